@@ -1,0 +1,23 @@
+# lumis_add_test(<name> SOURCES <files...> LIBS <targets...> [DBUS])
+#
+# Builds one QtTest executable and registers it with CTest. Every test runs on the offscreen
+# platform with a pinned locale and a private home, so no test reads or writes the user's
+# settings, configuration or lookup database. DBUS runs the test inside its own session bus.
+function(lumis_add_test name)
+    cmake_parse_arguments(ARG "DBUS" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt6::Test lumis_warnings ${ARG_LIBS})
+    set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
+    if(ARG_DBUS)
+        find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
+        add_test(NAME ${name} COMMAND ${DBUS_RUN_SESSION} -- $<TARGET_FILE:${name}>)
+    else()
+        add_test(NAME ${name} COMMAND ${name})
+    endif()
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;LUMIS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    add_test(NAME ${name}.home COMMAND ${CMAKE_COMMAND} -E make_directory ${home}/config ${home}/data ${home}/cache ${home}/runtime)
+    set_tests_properties(${name}.home PROPERTIES FIXTURES_SETUP ${name}.fixture)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}.fixture)
+endfunction()
