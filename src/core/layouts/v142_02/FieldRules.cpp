@@ -3,7 +3,8 @@
 #include "core/dictionary/modConvenios.h"
 #include "core/layouts/CodeChecks.h"
 #include "core/layouts/NumericText.h"
-#include "core/validation/modGeneral.h"
+#include "core/common/Blanks.h"
+#include "core/validators/FieldValidators.h"
 
 #include <QLocale>
 
@@ -61,7 +62,7 @@ Veredito dataNoPeriodo(const clsCampo &campo, const QString &valor)
 {
     if (!modGeneral::ValidaData(valor))
         return campo.MensagemInvalido;
-    if (modGeneral::DataNoPeriodo(QDate::fromString(valor, u"yyyyMMdd")))
+    if (modGeneral::DataNoPeriodo(valor))
         return aceito;
     const QLocale local = QLocale::system();
     return u"Informe uma Data no período de '"
@@ -153,8 +154,10 @@ Veredito regraDoCodigo(const clsCampo &campo, const QString &valor)
         return aceitaSe(ufOuExterior(valor));
     case 21:
         return aceitaSe(valor.isEmpty());
-    case 22:
-        return aceitaSe(modGeneral::ValidaCNPJ(valor));
+    case 22: {
+        QString copia = valor;
+        return aceitaSe(modGeneral::ValidaCNPJ(copia));
+    }
     case 34:
         return aceitaSe(valor.isEmpty() || ufOuExterior(valor));
     default:
@@ -168,13 +171,24 @@ std::optional<QString> ValidaCampo(const clsCampo &campo, const QString &valor)
 {
     if (campo.Formato == u"N") {
         if (campo.CampoObrigatorio && leadingNumber(valor) == 0)
-            return valor.trimmed().isEmpty() ? campo.MensagemObrigatorio : campo.MensagemInvalido;
-        if (!onlyDigits(valor.trimmed().toUpper()))
+            return trimBlanks(valor).isEmpty() ? campo.MensagemObrigatorio : campo.MensagemInvalido;
+        if (!onlyDigits(trimBlanks(valor)))
             return campo.MensagemInvalido;
-    } else if (campo.CampoObrigatorio && valor.trimmed().isEmpty()) {
+    } else if (campo.CampoObrigatorio && trimBlanks(valor).isEmpty()) {
         return campo.MensagemObrigatorio;
     }
     return regraDoCodigo(campo, valor);
+}
+
+std::optional<CampoRecusado> ValidaCampos(const clsTR &tr, const TextosCaixas &caixas)
+{
+    for (const clsCampo &campo : tr.Retorna_Campos()) {
+        if (!campo.temCaixaTexto())
+            continue;
+        if (std::optional<QString> mensagem = ValidaCampo(campo, trimBlanks(caixas.value(campo.CaixaTexto))))
+            return CampoRecusado{ campo.CaixaTexto, *mensagem };
+    }
+    return std::nullopt;
 }
 
 } // namespace Lumis::modConv142_02

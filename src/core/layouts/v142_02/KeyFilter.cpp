@@ -1,18 +1,20 @@
 #include "core/layouts/v142_02/modConv142_02.h"
 
+#include "core/validators/FieldValidators.h"
+
 namespace Lumis::modConv142_02 {
 
 namespace {
 
-constexpr char16_t backspace = 8;
-constexpr char16_t dropped = 0;
+constexpr int backspace = 8;
+constexpr int dropped = modGeneral::TeclaDescartada;
 
-bool isDigit(char16_t c)
+bool isDigit(int c)
 {
     return c >= u'0' && c <= u'9';
 }
 
-bool isLetter(char16_t c)
+bool isLetter(int c)
 {
     return c >= u'A' && c <= u'Z';
 }
@@ -27,7 +29,7 @@ const clsCampo *fieldOfBox(const clsTR &tr, const QString &caixa)
 
 } // namespace
 
-char16_t FiltraTecla(const clsTR &tr, const QString &caixa, char16_t tecla)
+int FiltraTecla(const clsTR &tr, const QString &caixa, int tecla)
 {
     if (tecla == backspace)
         return tecla;
@@ -37,7 +39,7 @@ char16_t FiltraTecla(const clsTR &tr, const QString &caixa, char16_t tecla)
     if (campo->Formato == u"N")
         return isDigit(tecla) ? tecla : dropped;
 
-    const char16_t maiuscula = QChar(tecla).toUpper().unicode();
+    const int maiuscula = int(QChar::toUpper(char32_t(tecla)));
     switch (campo->FuncaoValidacao) {
     case 0:
         return isDigit(maiuscula) || isLetter(maiuscula) || maiuscula == u' ' ? maiuscula : dropped;

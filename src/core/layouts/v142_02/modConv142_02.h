@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/dictionary/LineBinding.h"
 #include "core/dictionary/clsTR.h"
+#include "core/layouts/FieldRuleVerdict.h"
 
 #include <QString>
 
@@ -45,9 +47,13 @@ clsTR MontaTR_90();
 /// message to show when the value is refused, nothing when it passes.
 std::optional<QString> ValidaCampo(const clsCampo &campo, const QString &valor);
 
+/// Checks the boxed fields of \a tr in line order, each with its box's text in \a caixas trimmed
+/// of blanks; answers the first field refused (its box and message), nothing when all pass.
+std::optional<CampoRecusado> ValidaCampos(const clsTR &tr, const TextosCaixas &caixas);
+
 /// The 142/02 key filter: the character code that a key typed into the box \a caixa of a dialog
 /// of \a tr inserts (a capital where the field takes capitals), or 0 when the key is dropped.
 /// Backspace (8) always passes; a box bound to no field of \a tr takes no other key.
-char16_t FiltraTecla(const clsTR &tr, const QString &caixa, char16_t tecla);
+int FiltraTecla(const clsTR &tr, const QString &caixa, int tecla);
 
 } // namespace Lumis::modConv142_02
