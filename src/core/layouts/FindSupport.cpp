@@ -13,14 +13,14 @@ QStringList Find_ListaTRs(const clsConvenio *convenio)
 
 QList<ItemColuna> Find_ListaCampos(const clsTR *tr)
 {
-    QList<ItemColuna> itens{ ItemColuna{} };
+    QList<ItemColuna> itens{ItemColuna{}};
     if (!tr)
         return itens;
     for (const clsCampo &campo : tr->Retorna_Campos()) {
         // Each entry's data is the start of the field listed after it.
         itens.back().dado = campo.PosicaoIni - 1;
         const bool chave = campo.DenominacaoCampo.toUpper() == u"TIPO";
-        itens << ItemColuna{ chave ? QStringLiteral("TR") : campo.DenominacaoCampo };
+        itens << ItemColuna{chave ? QStringLiteral("TR") : campo.DenominacaoCampo};
     }
     return itens;
 }
@@ -30,8 +30,9 @@ qint16 Find_LargurasTR(const clsTR *tr, int numero, bool porPosicao)
     if (!tr)
         return 0;
     if (!porPosicao)
-        return numero >= 0 && numero < tr->Quantidade_Campos() ? tr->Retorna_Campo(numero + 1).Tamanho
-                                                               : 0;
+        return numero >= 0 && numero < tr->Quantidade_Campos()
+                       ? tr->Retorna_Campo(numero + 1).Tamanho
+                       : 0;
     for (const clsCampo &campo : tr->Retorna_Campos())
         if (campo.PosicaoIni <= numero && numero <= campo.PosicaoFim)
             return campo.Tamanho;

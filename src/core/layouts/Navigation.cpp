@@ -15,7 +15,8 @@ const clsCampo *CampoNaColuna(const clsTR &tr, int coluna, bool moveuEsquerda)
 
 void DeclaraPeriodo(const QString &dtInicial, const QString &dtFinal)
 {
-    const auto comoData = [](const QString &texto) { return QDate::fromString(texto, u"yyyyMMdd"); };
+    const auto comoData
+            = [](const QString &texto) { return QDate::fromString(texto, u"yyyyMMdd"); };
     if (modGeneral::ValidaData(dtInicial))
         modGeneral::gDtInicial = comoData(dtInicial);
     if (modGeneral::ValidaData(dtFinal))

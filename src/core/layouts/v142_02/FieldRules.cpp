@@ -18,8 +18,8 @@ const Veredito aceito = std::nullopt;
 
 bool umDe(const QString &valor, std::initializer_list<QStringView> aceitos)
 {
-    for (QStringView aceito : aceitos)
-        if (valor == aceito)
+    for (QStringView texto : aceitos)
+        if (valor == texto)
             return true;
     return false;
 }
@@ -53,7 +53,8 @@ Veredito modeloDocumento(const clsCampo &campo, const QString &valor)
     if (!modConvenios::ExisteModelo(*modelo))
         return campo.MensagemInvalido;
     // Models that the lookup table lists but this version does not admit.
-    if (modConvenios::ConexaoAberta() && (*modelo == 26 || *modelo == 27 || *modelo == 55 || *modelo == 57))
+    if (modConvenios::ConexaoAberta()
+        && (*modelo == 26 || *modelo == 27 || *modelo == 55 || *modelo == 57))
         return campo.MensagemInvalido;
     return aceito;
 }
@@ -66,8 +67,8 @@ Veredito dataNoPeriodo(const clsCampo &campo, const QString &valor)
         return aceito;
     const QLocale local = QLocale::system();
     return u"Informe uma Data no período de '"
-            + local.toString(modGeneral::gDtInicial, QLocale::ShortFormat) + u"' até '"
-            + local.toString(modGeneral::gDtFinal, QLocale::ShortFormat) + u"'.";
+           + local.toString(modGeneral::gDtInicial, QLocale::ShortFormat) + u"' até '"
+           + local.toString(modGeneral::gDtFinal, QLocale::ShortFormat) + u"'.";
 }
 
 Veredito mesEAno(const clsCampo &campo, const QString &valor)
@@ -91,11 +92,13 @@ Veredito cst(const clsCampo &campo, const QString &valor)
     if (!isNumber(valor))
         return campo.MensagemInvalido;
     if (valor.size() < 3)
-        return QStringLiteral("CST não possui quantidade de dígitos válidos.\nNúmero de dígitos válidos é 3.");
+        return QStringLiteral(
+                "CST não possui quantidade de dígitos válidos.\nNúmero de dígitos válidos é 3.");
     if (!QStringView(u"012").contains(valor.at(0)))
         return QStringLiteral("Primeiro dígito da CST inválido.\nDígitos válidos são 0, 1 e 2.");
     if (valor.at(1) == u'8')
-        return QStringLiteral("Segundo dígito da CST inválido.\nDígitos válidos são de 0 a 9, exceto 8.");
+        return QStringLiteral(
+                "Segundo dígito da CST inválido.\nDígitos válidos são de 0 a 9, exceto 8.");
     if (valor.back() != u'0' && valor.back() != u'1')
         return QStringLiteral("Terceiro dígito da CST inválido.\nDígitos válidos são 0 e 1.");
     return aceito;
@@ -104,9 +107,8 @@ Veredito cst(const clsCampo &campo, const QString &valor)
 // The rule of the field's check code; codes without a rule in this version accept every value.
 Veredito regraDoCodigo(const clsCampo &campo, const QString &valor)
 {
-    const auto aceitaSe = [&campo](bool passa) {
-        return passa ? aceito : Veredito(campo.MensagemInvalido);
-    };
+    const auto aceitaSe
+            = [&campo](bool passa) { return passa ? aceito : Veredito(campo.MensagemInvalido); };
     const double numero = leadingNumber(valor);
     switch (campo.FuncaoValidacao) {
     case 0:
@@ -130,22 +132,22 @@ Veredito regraDoCodigo(const clsCampo &campo, const QString &valor)
     case 8:
         return cfop(campo, valor);
     case 9:
-        return aceitaSe(umDe(valor, { u"P", u"T" }));
+        return aceitaSe(umDe(valor, {u"P", u"T"}));
     case 10:
-        return aceitaSe(umDe(valor, { u"S", u"N", u"E", u"X" }));
+        return aceitaSe(umDe(valor, {u"S", u"N", u"E", u"X"}));
     case 11:
         return mesEAno(campo, valor);
     case 12:
     case 16:
-        return aceitaSe(umDe(valor, { u"1", u"2", u"3" }));
+        return aceitaSe(umDe(valor, {u"1", u"2", u"3"}));
     case 13:
         return isNumber(valor) ? modeloDocumento(campo, valor)
-                               : aceitaSe(umDe(valor, { u"2B", u"2C", u"2D" }));
+                               : aceitaSe(umDe(valor, {u"2B", u"2C", u"2D"}));
     case 14:
         return aceitaSe(modConvenios::ValidaSitTribAliquota(valor));
     case 15:
     case 17:
-        return aceitaSe(umDe(valor, { u"1", u"2" }));
+        return aceitaSe(umDe(valor, {u"1", u"2"}));
     case 18:
         return aceitaSe(modConvenios::ValidaSitTributaria(valor));
     case 19:
@@ -185,8 +187,9 @@ std::optional<CampoRecusado> ValidaCampos(const clsTR &tr, const TextosCaixas &c
     for (const clsCampo &campo : tr.Retorna_Campos()) {
         if (!campo.temCaixaTexto())
             continue;
-        if (std::optional<QString> mensagem = ValidaCampo(campo, trimBlanks(caixas.value(campo.CaixaTexto))))
-            return CampoRecusado{ campo.CaixaTexto, *mensagem };
+        if (std::optional<QString> mensagem
+            = ValidaCampo(campo, trimBlanks(caixas.value(campo.CaixaTexto))))
+            return CampoRecusado{campo.CaixaTexto, *mensagem};
     }
     return std::nullopt;
 }
