@@ -25,9 +25,12 @@ QString failureText(const QFileDevice &file)
 
 } // namespace
 
-DocumentBuffer::DocumentBuffer() : DocumentBuffer(QByteArray()) { }
+DocumentBuffer::DocumentBuffer()
+    : DocumentBuffer(QByteArray())
+{ }
 
-DocumentBuffer::DocumentBuffer(QByteArray bytes) : m_bytes(std::move(bytes))
+DocumentBuffer::DocumentBuffer(QByteArray bytes)
+    : m_bytes(std::move(bytes))
 {
     indexLines();
 }
@@ -89,10 +92,9 @@ qint32 DocumentBuffer::lineLength(qint32 lineIndex) const
 
 qint32 DocumentBuffer::lineFromPosition(qint64 position) const
 {
-    const auto after = std::upper_bound(m_lines.begin(), m_lines.end(), position,
-                                        [](qint64 value, const Line &line) {
-                                            return value < line.position;
-                                        });
+    const auto after = std::upper_bound(
+            m_lines.begin(), m_lines.end(), position,
+            [](qint64 value, const Line &line) { return value < line.position; });
     return std::max(qint32(after - m_lines.begin()) - 1, 0);
 }
 

@@ -4,7 +4,9 @@
 
 namespace Lumis {
 
-TextDocument::TextDocument(QObject *parent) : QObject(parent) { }
+TextDocument::TextDocument(QObject *parent)
+    : QObject(parent)
+{ }
 
 void TextDocument::setBuffer(DocumentBuffer buffer)
 {
@@ -79,10 +81,10 @@ void TextDocument::replaceSelection(const QString &text)
 {
     const qint64 start = selectionStart();
     const qint64 lengthBefore = m_buffer.characterCount();
-    m_undoSteps.push_back({ start, selectedText(), 0 });
+    m_undoSteps.push_back({start, selectedText(), 0});
     m_buffer.replace(start, selectionLength(), text);
     const qint64 inserted = m_buffer.characterCount() - lengthBefore
-        + qint64(m_undoSteps.back().removedText.size());
+                            + qint64(m_undoSteps.back().removedText.size());
     m_undoSteps.back().insertedLength = inserted;
     m_anchor = m_caret = start + inserted;
     Q_EMIT textChanged();

@@ -11,7 +11,9 @@ namespace Lumis {
 
 /// The open document: its text over the file's bytes, the caret and selection, and the undo
 /// list of replacements. The document window shows it; every reader goes through DocumentView.
-class TextDocument : public QObject, public DocumentView
+class TextDocument
+    : public QObject
+    , public DocumentView
 {
     Q_OBJECT
 

@@ -48,8 +48,8 @@ QString LeTipoLinha(QIODevice &arquivo)
     if (arquivo.atEnd())
         return modConvenios::RetornaTipoTR(QString(126, u'0'));
     const QByteArray line = arquivo.readLine();
-    return modConvenios::RetornaTipoTR(Windows1252::decode(line.first(
-            std::min<qsizetype>(RecordKeyLength, line.size()))));
+    return modConvenios::RetornaTipoTR(
+            Windows1252::decode(line.first(std::min<qsizetype>(RecordKeyLength, line.size()))));
 }
 
 bool LocalizaLinhasTipo(const QString &caminho, const QString &tipo, qint32 &primeira,
