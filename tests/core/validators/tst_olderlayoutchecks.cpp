@@ -1,4 +1,3 @@
-#include "core/common/LeadingNumber.h"
 #include "core/validators/OlderLayoutChecks.h"
 
 #include <QTest>
@@ -17,8 +16,6 @@ class TestOlderLayoutChecks : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void leadingNumbers_data();
-    void leadingNumbers();
     void modelCodes_data();
     void modelCodes();
     void modelWithoutDatabaseIsAccepted();
@@ -29,27 +26,6 @@ private Q_SLOTS:
     void totalsPairs_data();
     void totalsPairs();
 };
-
-void TestOlderLayoutChecks::leadingNumbers_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("value");
-
-    QTest::newRow("integer") << u"1700"_s << 1700.0;
-    QTest::newRow("decimal comma stops") << u"12,5"_s << 12.0;
-    QTest::newRow("decimal point") << u"12.5"_s << 12.5;
-    QTest::newRow("blanks skipped") << u" 1 2 "_s << 12.0;
-    QTest::newRow("letters") << u"AB"_s << 0.0;
-    QTest::newRow("sign only") << u"-"_s << 0.0;
-    QTest::newRow("negative") << u"-3x"_s << -3.0;
-    QTest::newRow("empty") << QString() << 0.0;
-}
-
-void TestOlderLayoutChecks::leadingNumbers()
-{
-    QFETCH(QString, text);
-    QTEST(leadingNumber(text), "value");
-}
 
 void TestOlderLayoutChecks::modelCodes_data()
 {
@@ -87,7 +63,9 @@ void TestOlderLayoutChecks::taxSituationOrRate_data()
 
     QTest::newRow("rate 1700") << u"1700"_s << true << true;
     QTest::newRow("rate 0000") << u"0000"_s << false << false;
-    QTest::newRow("12,5") << u"12,5"_s << true << true;
+    QTest::newRow("12,5 reads as 12") << u"12,5"_s << true << true;
+    QTest::newRow("0,5 reads as 0") << u"0,5"_s << false << false;
+    QTest::newRow("0.5") << u"0.5"_s << true << true;
     QTest::newRow("ISS") << u"ISS"_s << true << false;
     QTest::newRow("canc in small letters") << u"canc"_s << true << false;
     QTest::newRow("F with blanks") << u" F  "_s << true << false;
