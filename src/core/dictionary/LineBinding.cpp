@@ -10,15 +10,6 @@ namespace Lumis::modConvenios {
 
 namespace {
 
-QString subtipoDe(QStringView chave, QChar terceiro)
-{
-    if (chave == u"60" && QStringView(u"DAIMR").contains(terceiro))
-        return QString(terceiro);
-    if (chave == u"61" && terceiro == u'R')
-        return QString(terceiro);
-    return {};
-}
-
 enum class VazioNumerico { Zeros, Brancos };
 
 QString preenche(const clsCampo &campo, const QString &valor, VazioNumerico vazio)
@@ -47,13 +38,6 @@ LinhaMontada montaLinha(const clsTR &tr, const TextosCaixas &caixas, VazioNumeri
 }
 
 } // namespace
-
-QString RetornaTipoTR(QStringView linha)
-{
-    const QStringView chave = linha.left(2);
-    const QChar terceiro = linha.size() > 2 ? linha.at(2).toUpper() : QChar();
-    return chave.toString() + subtipoDe(chave, terceiro);
-}
 
 TextosCaixas RetornaValoresSemEspacos(const clsTR &tr, QStringView linha)
 {

@@ -37,10 +37,6 @@ struct PainelAjuda
 
 namespace Lumis::modConvenios {
 
-/// The record key (`TipoRegistro`) of \a linha: characters 1-2 as they stand, followed by
-/// character 3 in capitals for "60" with D, A, I, M or R and for "61" with R.
-QString RetornaTipoTR(QStringView linha);
-
 /// Splits \a linha into the boxes of \a tr: every boxed field's characters PosicaoIni to
 /// PosicaoFim, trimmed of blanks. A field beyond the end of a short line reads as empty text.
 TextosCaixas RetornaValoresSemEspacos(const clsTR &tr, QStringView linha);

@@ -1,5 +1,6 @@
 #include "core/dictionary/LineBinding.h"
 #include "core/dictionary/TestRecordTypes.h"
+#include "core/document/RecordKey.h"
 
 #include <QTest>
 
