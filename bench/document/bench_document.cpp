@@ -1,16 +1,18 @@
 // Opens, walks and saves generated fiscal files of 100,000 and 1,000,000 lines and prints
-// the times and the resident memory. With --gui it also shows the document window's view
-// over the file and times its first paint.
+// the times and the resident memory. Opening includes the first paint of the document view.
 
+#include "core/document/BackgroundLoad.h"
 #include "core/document/DocumentView.h"
 #include "core/document/TextDocument.h"
+#include "gui/document/DocumentTextView.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTextStream>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace Lumis;
@@ -68,12 +70,30 @@ void measure(const QTemporaryDir &folder, qint64 lines)
     generate(path, lines);
     print(u"== %1 lines (%2 MB)"_s.arg(lines).arg(QFile(path).size() / 1e6, 0, 'f', 1));
 
+    // The GUI thread's longest pause while the file opens and the view paints it first.
+    QElapsedTimer sinceTick;
+    qint64 longestPause = 0;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout,
+                     [&] { longestPause = std::max(longestPause, sinceTick.restart()); });
+    ticker.start();
+    sinceTick.start();
+
     QElapsedTimer timer;
     timer.start();
-    Result<DocumentBuffer> loaded = DocumentBuffer::load(path);
+    Result<DocumentBuffer> loaded = loadKeepingEventsRunning(path);
     TextDocument document;
     document.setBuffer(std::move(loaded).value());
-    print(u"open:           %1 ms"_s.arg(timer.elapsed()));
+    DocumentTextView view(document);
+    view.resize(1000, 700);
+    view.show();
+    view.repaint();
+    const qint64 openTime = timer.elapsed();
+    longestPause = std::max(longestPause, sinceTick.elapsed());
+    ticker.stop();
+    print(u"open and paint: %1 ms, longest pause of the GUI thread %2 ms"_s.arg(openTime).arg(
+            longestPause));
 
     timer.restart();
     qint64 characters = 0;
