@@ -1,0 +1,367 @@
+#include "gui/dialogs/RecordDialog.h"
+
+#include "core/common/Twips.h"
+#include "core/dictionary/CurrentRecord.h"
+#include "core/dictionary/modConvenios.h"
+#include "core/document/DocumentState.h"
+#include "core/document/DocumentView.h"
+#include "gui/common/ModalSeam.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordEditing.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis {
+
+namespace {
+
+// Design geometry of every record dialog, in twips.
+constexpr int DialogWidth = 11820;
+constexpr int DialogHeight = 3825;
+constexpr int BoxHeight = 285;
+
+QRect twips(int left, int top, int width, int height)
+{
+    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
+                 twipsToPixels(height));
+}
+
+template<typename Widget>
+Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+QLabel *fixedLabel(const QString &caption, QWidget *parent, const QRect &geometry)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setGeometry(geometry);
+    return label;
+}
+
+int boxWidth(const QWidget &box, qint16 maxLength)
+{
+    return box.fontMetrics().horizontalAdvance(u'0') * (maxLength + 1) + 8;
+}
+
+// The help texts join their lines with CR LF; the help box shows one line per line.
+QString helpLines(const QString &text)
+{
+    return QString(text).replace(u"\r\n"_s, u"\n"_s);
+}
+
+void showWarning(const QString &text, QWidget *control)
+{
+    QMessageBox box(QMessageBox::Warning, u"Lumis  -  Atenção"_s, text, QMessageBox::Ok);
+    ModalSeam::exec(box);
+    if (auto *lineEdit = qobject_cast<QLineEdit *>(control); lineEdit && lineEdit->isEnabled()) {
+        lineEdit->selectAll();
+        lineEdit->setFocus();
+    }
+}
+
+void focusDocument()
+{
+    if (QWidget *box = modGeneral::CaixaDocumento())
+        box->setFocus();
+}
+
+} // namespace
+
+RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, QWidget *parent)
+    : QWidget(parent)
+    , m_rules(std::move(rules))
+    , m_firstBox(design.firstBox.toString())
+{
+    setObjectName(design.formName.toString());
+    setWindowFlag(Qt::FramelessWindowHint);
+    resize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
+    setStyleSheet(u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
+                  u"QLabel#lblTipo, QLabel#lblTamanho { color: #000080; }"_s);
+    buildRecordFrame(design);
+    buildHelpFrame();
+    modGeneral::BloqueiaEdicao(this);
+}
+
+RecordDialog::~RecordDialog() = default;
+
+QString RecordDialog::Nome() const
+{
+    return objectName();
+}
+
+void RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
+{
+    auto *frame1 = placed(new QGroupBox(design.title.toString(), this), u"Frame1"_s,
+                          twips(0, 30, 8415, 3585));
+    auto *area = new QWidget(frame1);
+    area->setGeometry(twips(90, 240, 8235, 2880));
+    auto *rows = new QVBoxLayout(area);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(twipsToPixels(60));
+
+    std::map<QStringView, QGroupBox *> groups;
+    std::map<std::pair<QStringView, int>, QHBoxLayout *> rowLayouts;
+    for (const BoxDesign &place : design.boxes) {
+        QHBoxLayout *&row = rowLayouts[{place.group, place.row}];
+        if (!row) {
+            row = new QHBoxLayout;
+            row->setSpacing(twipsToPixels(120));
+            if (place.group.isEmpty()) {
+                rows->addLayout(row);
+            } else {
+                QGroupBox *&group = groups[place.group];
+                if (!group) {
+                    group = new QGroupBox(place.group.toString(), area);
+                    auto *groupRows = new QVBoxLayout(group);
+                    groupRows->setContentsMargins(6, 2, 6, 4);
+                    rows->addWidget(group);
+                }
+                static_cast<QVBoxLayout *>(group->layout())->addLayout(row);
+            }
+        }
+        auto *box = new RecordBox(area);
+        box->setObjectName(place.box.toString());
+        box->setMaxLength(place.maxLength);
+        box->setFixedSize(boxWidth(*box, place.maxLength), twipsToPixels(BoxHeight));
+        auto *label = new QLabel(place.label.toString(), area);
+        label->setBuddy(box);
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(0);
+        cell->addWidget(label);
+        cell->addWidget(box);
+        row->addLayout(cell);
+        bindBox(box);
+    }
+    for (const auto &[key, row] : rowLayouts)
+        row->addStretch();
+    rows->addStretch();
+
+    m_cmdAtualizar = placed(new QPushButton(u"Atualizar"_s, frame1), u"cmdAtualizar"_s,
+                            twips(5340, 3150, 1485, 345));
+    m_cmdCancelar = placed(new QPushButton(u"Cancelar"_s, frame1), u"cmdCancelar"_s,
+                           twips(6870, 3150, 1485, 345));
+    connect(m_cmdAtualizar, &QPushButton::clicked, this, &RecordDialog::cmdAtualizar_Click);
+    connect(m_cmdCancelar, &QPushButton::clicked, this, &RecordDialog::cmdCancelar_Click);
+
+    QWidget *previous = nullptr;
+    for (QWidget *next : QList<QWidget *>(m_caixas.cbegin(), m_caixas.cend())
+                                 + QList<QWidget *>{m_cmdAtualizar, m_cmdCancelar}) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+void RecordDialog::buildHelpFrame()
+{
+    auto *frame2 = placed(new QGroupBox(u" Descrição de Campo "_s, this), u"Frame2"_s,
+                          twips(8460, 30, 3345, 3585));
+    fixedLabel(u"Campo:"_s, frame2, twips(60, 330, 540, 195));
+    fixedLabel(u"Tipo:"_s, frame2, twips(60, 555, 360, 195));
+    fixedLabel(u"Tamanho:"_s, frame2, twips(60, 780, 720, 195));
+    fixedLabel(u"Conteúdo:"_s, frame2, twips(60, 1020, 735, 195));
+    m_lblCampo = placed(new QLabel(frame2), u"lblCampo"_s, twips(840, 330, 2460, 225));
+    m_lblTipo = placed(new QLabel(frame2), u"lblTipo"_s, twips(840, 555, 2460, 225));
+    m_lblTamanho = placed(new QLabel(frame2), u"lblTamanho"_s, twips(840, 780, 2460, 225));
+    m_txtMsg = placed(new QPlainTextEdit(frame2), u"txtMsg"_s, twips(60, 1230, 3225, 2295));
+    m_txtMsg->setReadOnly(true);
+    m_txtMsg->setFocusPolicy(Qt::ClickFocus);
+    m_txtMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = m_txtMsg->palette();
+    palette.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    m_txtMsg->setPalette(palette);
+}
+
+void RecordDialog::bindBox(RecordBox *box)
+{
+    m_caixas.append(box);
+    box->setKeyFilter([this, box](int tecla) {
+        const std::shared_ptr<const clsTR> tr = registro();
+        return tr && m_rules.controlaKeyPress
+                       ? m_rules.controlaKeyPress(box->objectName(), *tr, tecla)
+                       : tecla;
+    });
+    connect(box, &RecordBox::focusReceived, this, [this, box] { PreencheNomes(box); });
+}
+
+RecordBox *RecordDialog::caixa(const QString &nome) const
+{
+    const auto found = std::find_if(m_caixas.cbegin(), m_caixas.cend(), [&](const RecordBox *box) {
+        return box->objectName() == nome;
+    });
+    return found == m_caixas.cend() ? nullptr : *found;
+}
+
+RecordBox *RecordDialog::primeiraCaixa() const
+{
+    return caixa(m_firstBox);
+}
+
+std::shared_ptr<const clsTR> RecordDialog::registro() const
+{
+    const std::shared_ptr<const clsConvenio> convenio = modConvenios::gConvenio();
+    return convenio ? convenio->Retorna_TR_Form(Nome()) : nullptr;
+}
+
+void RecordDialog::PreencheRegistro(qint32 linha, const QString &texto)
+{
+    m_linha = linha;
+    modTRs::gsLinha = texto;
+    RetornaValoresSemEspacos();
+}
+
+TextosCaixas RecordDialog::textosCaixas() const
+{
+    TextosCaixas textos;
+    for (const RecordBox *box : m_caixas)
+        textos.insert(box->objectName(), box->text());
+    return textos;
+}
+
+void RecordDialog::applyBoxTexts(const TextosCaixas &textos)
+{
+    for (auto it = textos.cbegin(); it != textos.cend(); ++it) {
+        if (RecordBox *box = caixa(it.key()))
+            box->setText(it.value());
+    }
+}
+
+void RecordDialog::RetornaValoresSemEspacos()
+{
+    if (const std::shared_ptr<const clsTR> tr = registro())
+        applyBoxTexts(modConvenios::RetornaValoresSemEspacos(*tr, modTRs::gsLinha));
+}
+
+void RecordDialog::PreencheNomes(RecordBox *box)
+{
+    const std::shared_ptr<const clsTR> tr = registro();
+    const std::optional<PainelAjuda> painel
+            = tr ? modConvenios::PreencheNomes(box->objectName(), *tr) : std::nullopt;
+    if (!painel)
+        return;
+    m_lblCampo->setText(painel->lblCampo);
+    if (painel->lblTipo)
+        m_lblTipo->setText(*painel->lblTipo);
+    m_lblTamanho->setText(painel->lblTamanho);
+    m_txtMsg->setPlainText(helpLines(painel->txtMsg));
+    if (box->isReadOnly())
+        box->deselect();
+    else
+        box->selectAll();
+}
+
+void RecordDialog::setEscapeCancels(bool cancels)
+{
+    m_escapeCancels = cancels;
+}
+
+void RecordDialog::cmdCancelar_Click()
+{
+    if (m_cmdCancelar->text() == u"Editar") {
+        modGeneral::HabilitaEdicao(this);
+        if (RecordBox *first = primeiraCaixa())
+            first->setFocus();
+        m_cmdCancelar->setDefault(false);
+        m_cmdAtualizar->setDefault(true);
+        setEscapeCancels(true);
+    } else {
+        modGeneral::BloqueiaEdicao(this);
+        focusDocument();
+        setEscapeCancels(false);
+    }
+    RetornaValoresSemEspacos();
+}
+
+bool RecordDialog::ValidaRegistro(const clsTR &tr)
+{
+    if (!m_rules.validaCampos)
+        return true;
+    const std::optional<CampoRecusado> recusado = m_rules.validaCampos(tr, textosCaixas());
+    if (!recusado)
+        return true;
+    if (!recusado->mensagem.isEmpty())
+        showWarning(recusado->mensagem, caixa(recusado->caixa));
+    return false;
+}
+
+LinhaMontada RecordDialog::MontaRegistro(const clsTR &tr, const TextosCaixas &caixas)
+{
+    return modConvenios::MontaLinha(tr, caixas);
+}
+
+void RecordDialog::cmdAtualizar_Click()
+{
+    const std::shared_ptr<const clsTR> tr = registro();
+    if (!tr || !ValidaRegistro(*tr))
+        return;
+    const LinhaMontada montada = MontaRegistro(*tr, textosCaixas());
+    if (montada.linha.size() != LarguraLinhaRegistro) {
+        showWarning(u"Erro: modConvenios\\MontaLinha\r\nO registro montado tem "_s
+                            + QString::number(montada.linha.size()) + u" posições em vez de "_s
+                            + QString::number(LarguraLinhaRegistro) + u"."_s,
+                    nullptr);
+        return;
+    }
+    if (!writeBack(montada.linha))
+        return;
+    applyBoxTexts(montada.caixas);
+    modTRs::gsLinha = montada.linha;
+    modDocument::gbAlterado = true;
+    modGeneral::BloqueiaEdicao(this);
+    setEscapeCancels(false);
+    focusDocument();
+    RegistroGravado();
+}
+
+bool RecordDialog::writeBack(const QString &linha)
+{
+    DocumentView *document = activeDocument();
+    if (!document || m_linha < 1 || m_linha > document->lineCount())
+        return false;
+    const qint64 start = document->selectionStart();
+    const qint64 length = document->selectionLength();
+    document->setSelection(document->lineStart(m_linha - 1), document->lineLength(m_linha - 1));
+    document->replaceSelection(linha);
+    document->setSelection(start, length);
+    return true;
+}
+
+void RecordDialog::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (m_escapeCancels)
+            m_cmdCancelar->click();
+        else
+            focusDocument();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        (m_cmdAtualizar->isDefault() ? m_cmdAtualizar : m_cmdCancelar)->click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void RecordDialog::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    modGeneral::PosicionaFormTR(this);
+}
+
+} // namespace Lumis
