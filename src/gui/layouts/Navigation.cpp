@@ -1,0 +1,118 @@
+#include "gui/layouts/Navigation.h"
+
+#include "core/common/Twips.h"
+#include "core/dictionary/LineBinding.h"
+#include "core/dictionary/modConvenios.h"
+#include "core/document/DocumentView.h"
+#include "core/layouts/Navigation.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/RecordEditing.h"
+#include "gui/document/DocumentHost.h"
+#include "gui/document/Navigators.h"
+
+#include <QLabel>
+#include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis::modConvenios {
+
+namespace {
+
+constexpr int ParkingPlace = 20000; // twips, far outside the visible area
+
+QList<ResolveDialogo> &resolvers()
+{
+    static QList<ResolveDialogo> registered;
+    return registered;
+}
+
+RecordDialog *dialogoDe(const clsTR &tr)
+{
+    for (const ResolveDialogo &resolve : resolvers())
+        if (RecordDialog *dialog = resolve(tr.Formulario))
+            return dialog;
+    return nullptr;
+}
+
+// Record dialogs live as frameless child windows of the main window.
+QWidget *janelaDe(RecordDialog *dialog)
+{
+    if (auto *subWindow = qobject_cast<QMdiSubWindow *>(dialog->parentWidget()))
+        return subWindow;
+    return DocumentHost::mdiArea()->addSubWindow(dialog, Qt::FramelessWindowHint);
+}
+
+void mostraAjuda(RecordDialog &dialog, const clsCampo &campo)
+{
+    const PainelAjuda painel = PainelDoCampo(campo);
+    dialog.findChild<QLabel *>(u"lblCampo"_s)->setText(painel.lblCampo);
+    if (painel.lblTipo)
+        dialog.findChild<QLabel *>(u"lblTipo"_s)->setText(*painel.lblTipo);
+    dialog.findChild<QLabel *>(u"lblTamanho"_s)->setText(painel.lblTamanho);
+    dialog.findChild<QPlainTextEdit *>(u"txtMsg"_s)
+            ->setPlainText(QString(painel.txtMsg).replace(u"\r\n"_s, u"\n"_s));
+}
+
+void traz(RecordDialog &dialog, const clsTR &tr)
+{
+    if (QWidget *atual = DocumentHost::currentRecordDialog())
+        atual->hide();
+    QWidget *janela = janelaDe(&dialog);
+    janela->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
+    if (tr.sTipo == u"10")
+        DeclaraPeriodo(dialog.caixa(u"txtDtInicial"_s)->text(),
+                       dialog.caixa(u"txtDtFinal"_s)->text());
+    dialog.show();
+    janela->show();
+    DocumentHost::setCurrentRecordDialog(&dialog);
+    DocumentHost::PosicionaFormTR(&dialog);
+}
+
+void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint16 coluna,
+                 qint32 linha, bool movidoEsquerda)
+{
+    dialog.PreencheRegistro(linha, modGeneral::RetornaLinha(box, linha));
+    if (DocumentHost::currentRecordDialog() != &dialog)
+        traz(dialog, tr);
+    if (const clsCampo *campo = CampoNaColuna(tr, coluna, movidoEsquerda)) {
+        box.setSelection(modGeneral::RetornaInicioLinha(box) + campo->PosicaoIni - 1,
+                         campo->Tamanho);
+        mostraAjuda(dialog, *campo);
+        if (campo->temCaixaTexto())
+            dialog.caixa(campo->CaixaTexto)->setFocus();
+    }
+    if (QWidget *documento = modGeneral::CaixaDocumento())
+        documento->setFocus();
+}
+
+} // namespace
+
+void RegistraDialogos(ResolveDialogo resolve)
+{
+    resolvers().append(std::move(resolve));
+}
+
+void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 linha, qint16 coluna,
+             const QString &tipo, bool &movidoEsquerda)
+{
+    const std::shared_ptr<const clsTR> tr = convenio ? convenio->Retorna_TR_Tipo(tipo) : nullptr;
+    RecordDialog *dialog = tr ? dialogoDe(*tr) : nullptr;
+    if (!dialog) {
+        DocumentNavigators::showInvalidRecord(box, linha, coluna, tipo, movidoEsquerda);
+        return;
+    }
+    SelecionaTR(*dialog, *tr, box, coluna, linha, movidoEsquerda);
+}
+
+void NavegarNoConvenioVivo(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
+                           bool &movidoEsquerda)
+{
+    Navegar(gConvenio().get(), box, linha, coluna, tipo, movidoEsquerda);
+}
+
+} // namespace Lumis::modConvenios
