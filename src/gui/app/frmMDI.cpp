@@ -240,8 +240,10 @@ void frmMDI::layOutDocumentAndDialog()
             layOutDocument(pixelsToTwips(frameGeometry().width()),
                            pixelsToTwips(frameGeometry().height()), toTwips(dialogFrame->geometry()));
     if (QWidget *document = modGeneral::RetornaForm(QStringLiteral("frmDocument"))) {
-        movableFrame(document)->setGeometry(toPixels(layout.document));
-        const QRect inside(QPoint(0, 0), document->size());
+        const QRect documentGeometry = toPixels(layout.document);
+        movableFrame(document)->setGeometry(documentGeometry);
+        // The document's own size follows its frame only later, so take the size given here.
+        const QRect inside(QPoint(0, 0), documentGeometry.size());
         for (const char *member : {"Frame1", "rtfText"}) {
             if (auto *child = document->findChild<QWidget *>(QLatin1StringView(member)))
                 child->setGeometry(inside);
