@@ -254,8 +254,7 @@ void frmMDI::layOutDocumentAndDialog()
     auto *helpText = dialog->findChild<QWidget *>(QStringLiteral("txtMsg"));
     if (!helpFrame || !helpText)
         return;
-    const double frameWidth =
-            helpFrameWidth(pixelsToTwips(dialog->width()), pixelsToTwips(helpFrame->x()));
+    const double frameWidth = helpFrameWidth(layout.dialog.width(), pixelsToTwips(helpFrame->x()));
     helpFrame->resize(twipsToPixels(frameWidth), helpFrame->height());
     helpText->resize(twipsToPixels(helpTextWidth(frameWidth)), helpText->height());
 }
