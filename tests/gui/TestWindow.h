@@ -8,13 +8,16 @@
 
 /// A loaded program window for tests: answers a given Nome and records the table commands that
 /// reach it by member name.
-class TestWindow : public QWidget, public Lumis::NamedWindow
+class TestWindow
+    : public QWidget
+    , public Lumis::NamedWindow
 {
     Q_OBJECT
 
 public:
     explicit TestWindow(const QString &nome, const QString &objectName = QString())
-        : NamedWindow(this), m_nome(nome)
+        : NamedWindow(this)
+        , m_nome(nome)
     {
         setObjectName(objectName.isEmpty() ? nome : objectName);
     }

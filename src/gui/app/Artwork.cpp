@@ -54,11 +54,12 @@ void paintArtwork(QPainter &painter, const QRectF &area)
 
     QFont title = painter.font();
     title.setBold(true);
-    title.setPixelSize(int(unit * 0.3));
+    title.setPixelSize(int(unit * 0.22));
     painter.setFont(title);
     painter.setPen(Ink);
+    // The title stays in the upper part, clear of the version text the splash puts under it.
     const QRectF titleArea(sheet.right() + unit * 0.22, area.top(),
-                           area.right() - sheet.right() - unit * 0.22, area.height() * 0.55);
+                           area.right() - sheet.right() - unit * 0.22, area.height() * 0.4);
     painter.drawText(titleArea, Qt::AlignLeft | Qt::AlignBottom, QStringLiteral("Lumis"));
     painter.restore();
 }

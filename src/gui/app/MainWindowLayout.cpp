@@ -26,13 +26,13 @@ std::optional<StatusPanelWidths> resizedStatusPanels(double windowWidth,
 
 DocumentLayout layOutDocument(double windowWidth, double windowHeight, const QRectF &dialogBefore)
 {
-    const double documentWidth =
-            windowWidth - RightMargin < 0 ? windowWidth : windowWidth - RightMargin;
+    const double documentWidth
+            = windowWidth - RightMargin < 0 ? windowWidth : windowWidth - RightMargin;
     const double documentHeight = std::max(
             windowHeight - (dialogBefore.height() + SpaceBesideDialog), MinimumDocumentHeight);
     const double dialogWidth = windowWidth - RightMargin >= WidestDesignedDialog
-            ? windowWidth - RightMargin
-            : dialogBefore.width();
+                                       ? windowWidth - RightMargin
+                                       : dialogBefore.width();
     return {QRectF(0, 0, documentWidth, documentHeight),
             QRectF(0, documentHeight, dialogWidth, DialogHeight)};
 }

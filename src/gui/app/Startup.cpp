@@ -40,8 +40,7 @@ VersionNumbers loadAndReachDatabase(const StartupEnvironment &environment, Datab
             numbers.minimum = gate.minimumVersion;
             numbers.program = ProgramVersion::current().number();
         }
-    } catch (const std::exception &) {
-    }
+    } catch (const std::exception &) { }
     return numbers;
 }
 
@@ -79,8 +78,7 @@ void Main(const StartupEnvironment &environment)
     enableTableTools(mainWindow, usable);
 
     const QDateTime splashLimit = start.addSecs(MinimumSplashSeconds);
-    while (environment.now() < splashLimit) {
-    }
+    while (environment.now() < splashLimit) { }
     splash.reset();
     mainWindow->AcertaMenuArquivo(false);
     mainWindow->show();
@@ -92,8 +90,8 @@ QString MensagemVersaoAntiga(const ProgramVersion &programVersion, int minimumVe
 {
     return u"O banco de dados contido neste servidor não é mais compatível com "
            u"esta versão do sistema ( "
-            + programVersion.text() + u" ). Para ter acesso, instale " + u"a versão "
-            + formatVersionNumber(minimumVersion) + u" ou maior do programa Lumis.";
+           + programVersion.text() + u" ). Para ter acesso, instale " + u"a versão "
+           + formatVersionNumber(minimumVersion) + u" ou maior do programa Lumis.";
 }
 
 } // namespace Lumis::modGeneral

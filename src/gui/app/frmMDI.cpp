@@ -11,10 +11,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 #include <QStatusBar>
 
 namespace Lumis {
@@ -75,7 +77,9 @@ frmMDI *frmMDI::instance()
 }
 
 frmMDI::frmMDI()
-    : NamedWindow(this), m_activeBar(new CommandBar(this)), m_mdiArea(new QMdiArea(this))
+    : NamedWindow(this)
+    , m_activeBar(new CommandBar(this))
+    , m_mdiArea(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("frmMDI"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -84,6 +88,11 @@ frmMDI::frmMDI()
     setCentralWidget(m_mdiArea);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     createStatusPanels();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(available.size() * 3 / 4);
+        move(available.center() - rect().center());
+    }
     connect(m_activeBar, &CommandBar::toolClicked, this, &frmMDI::runTool);
     registerOwnTools();
     // The layout version is known before any layout file is named.
@@ -222,8 +231,8 @@ void frmMDI::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (isMinimized())
         return;
-    if (const auto widths = resizedStatusPanels(pixelsToTwips(frameGeometry().width()),
-                                                m_panelWidths)) {
+    if (const auto widths
+        = resizedStatusPanels(pixelsToTwips(frameGeometry().width()), m_panelWidths)) {
         m_panelWidths = *widths;
         applyStatusPanelWidths();
     }
@@ -236,9 +245,9 @@ void frmMDI::layOutDocumentAndDialog()
     if (!dialog)
         return;
     QWidget *dialogFrame = movableFrame(dialog);
-    const DocumentLayout layout =
-            layOutDocument(pixelsToTwips(frameGeometry().width()),
-                           pixelsToTwips(frameGeometry().height()), toTwips(dialogFrame->geometry()));
+    const DocumentLayout layout = layOutDocument(pixelsToTwips(frameGeometry().width()),
+                                                 pixelsToTwips(frameGeometry().height()),
+                                                 toTwips(dialogFrame->geometry()));
     if (QWidget *document = modGeneral::RetornaForm(QStringLiteral("frmDocument"))) {
         const QRect documentGeometry = toPixels(layout.document);
         movableFrame(document)->setGeometry(documentGeometry);

@@ -17,7 +17,9 @@ class CommandBar;
 
 /// The program's main window: the MDI area that holds the document and its record dialog, the
 /// command bar whose tool clicks dispatch every command, and the five-panel status bar.
-class frmMDI : public QMainWindow, public NamedWindow
+class frmMDI
+    : public QMainWindow
+    , public NamedWindow
 {
     Q_OBJECT
 

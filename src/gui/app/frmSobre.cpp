@@ -19,7 +19,8 @@ namespace {
 class LogoPicture : public QWidget
 {
 public:
-    explicit LogoPicture(QWidget *parent) : QWidget(parent)
+    explicit LogoPicture(QWidget *parent)
+        : QWidget(parent)
     {
         setObjectName(QStringLiteral("picImagem"));
         setFixedSize(206, 123);
@@ -42,7 +43,8 @@ QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
 
 } // namespace
 
-frmSobre::frmSobre(QWidget *parent) : QDialog(parent)
+frmSobre::frmSobre(QWidget *parent)
+    : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSobre"));
     setWindowTitle(u"Sobre o " + applicationTitle());
@@ -53,9 +55,9 @@ frmSobre::frmSobre(QWidget *parent) : QDialog(parent)
     texts->addWidget(namedLabel(QStringLiteral("lblDescricao"),
                                 QStringLiteral("Editor de Arquivos do Convênio 57/95"), this),
                      0, 0);
-    texts->addWidget(namedLabel(QStringLiteral("lblVersao"), ProgramVersion::current().labelText(),
-                                this),
-                     0, 1);
+    texts->addWidget(
+            namedLabel(QStringLiteral("lblVersao"), ProgramVersion::current().labelText(), this), 0,
+            1);
     texts->addWidget(namedLabel(QStringLiteral("lblCopyright"),
                                 QStringLiteral("Parte Integrante da Família ZBK"), this),
                      1, 0, 1, 2);

@@ -4,8 +4,10 @@
 #include "core/common/Twips.h"
 #include "gui/app/Artwork.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 
 namespace Lumis {
 
@@ -24,7 +26,8 @@ QLabel *placedLabel(QWidget *parent, const QString &name, const QString &text, i
 
 } // namespace
 
-frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
+frmSplash::frmSplash()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(twipsToPixels(8310), twipsToPixels(4680));
@@ -34,11 +37,13 @@ frmSplash::frmSplash() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindow
     QLabel *version = placedLabel(this, QStringLiteral("lblVersao"),
                                   ProgramVersion::current().labelText(), 4125, 1980, 3285, 195);
     version->setFont(versionFont);
-    QLabel *copyright =
-            placedLabel(this, QStringLiteral("lblCopyright"),
-                        QStringLiteral("Parte Integrante da Família ZBK"), 165, 4450, 4395, 195);
+    QLabel *copyright
+            = placedLabel(this, QStringLiteral("lblCopyright"),
+                          QStringLiteral("Parte Integrante da Família ZBK"), 165, 4450, 4395, 195);
     // The lower label must stay inside the window whatever its font's height.
     copyright->move(copyright->x(), std::min(copyright->y(), height() - copyright->height() - 2));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void frmSplash::paintEvent(QPaintEvent *)

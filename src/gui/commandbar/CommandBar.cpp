@@ -30,7 +30,8 @@ QAction *CommandBand::tool(QStringView toolName) const
     return nullptr;
 }
 
-CommandBar::CommandBar(QMainWindow *window) : QObject(window)
+CommandBar::CommandBar(QMainWindow *window)
+    : QObject(window)
 {
     const auto designs = mainBandDesigns();
     m_bands.reserve(designs.size());

@@ -12,7 +12,8 @@ QList<NamedWindow *> &registry()
 }
 } // namespace
 
-NamedWindow::NamedWindow(QWidget *window) : m_window(window)
+NamedWindow::NamedWindow(QWidget *window)
+    : m_window(window)
 {
     registry().append(this);
 }

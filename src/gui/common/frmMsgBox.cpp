@@ -31,12 +31,12 @@ QRect twipsRect(double left, double top, double width, double height)
 } // namespace
 
 frmMsgBox::frmMsgBox(bool focusOnYes)
-    : NamedWindow(this),
-      m_frame(new QFrame(this)),
-      m_text(new QPlainTextEdit(m_frame)),
-      m_yes(new QPushButton(QStringLiteral("Sim"), this)),
-      m_no(new QPushButton(QStringLiteral("Não"), this)),
-      m_focusOnYes(focusOnYes)
+    : NamedWindow(this)
+    , m_frame(new QFrame(this))
+    , m_text(new QPlainTextEdit(m_frame))
+    , m_yes(new QPushButton(QStringLiteral("Sim"), this))
+    , m_no(new QPushButton(QStringLiteral("Não"), this))
+    , m_focusOnYes(focusOnYes)
 {
     setObjectName(QStringLiteral("frmMsgBox"));
     setWindowTitle(applicationTitle());

@@ -13,7 +13,9 @@ class QPushButton;
 namespace Lumis {
 
 /// The program's own yes/no question box, sized to its question.
-class frmMsgBox : public QDialog, public NamedWindow
+class frmMsgBox
+    : public QDialog
+    , public NamedWindow
 {
     Q_OBJECT
 

@@ -57,20 +57,20 @@ void TestMainWindowLayout::documentAndDialog_data()
     QTest::addColumn<QRectF>("dialog");
 
     QTest::newRow("small window keeps the dialog's width")
-            << QSizeF(8000, 5000) << QRectF(300, 2000, 9000, 3825)
-            << QRectF(0, 0, 7850, 850) << QRectF(0, 850, 9000, 3825);
+            << QSizeF(8000, 5000) << QRectF(300, 2000, 9000, 3825) << QRectF(0, 0, 7850, 850)
+            << QRectF(0, 850, 9000, 3825);
     QTest::newRow("wide window widens the dialog")
-            << QSizeF(12090, 9000) << QRectF(0, 0, 9000, 3825)
-            << QRectF(0, 0, 11940, 3825) << QRectF(0, 3825, 11940, 3825);
+            << QSizeF(12090, 9000) << QRectF(0, 0, 9000, 3825) << QRectF(0, 0, 11940, 3825)
+            << QRectF(0, 3825, 11940, 3825);
     QTest::newRow("just too narrow to widen")
-            << QSizeF(12089, 9000) << QRectF(0, 0, 9000, 3825)
-            << QRectF(0, 0, 11939, 3825) << QRectF(0, 3825, 9000, 3825);
+            << QSizeF(12089, 9000) << QRectF(0, 0, 9000, 3825) << QRectF(0, 0, 11939, 3825)
+            << QRectF(0, 3825, 9000, 3825);
     QTest::newRow("height of the dialog before counts")
-            << QSizeF(15000, 9000) << QRectF(0, 0, 9000, 2000)
-            << QRectF(0, 0, 14850, 5650) << QRectF(0, 5650, 14850, 3825);
+            << QSizeF(15000, 9000) << QRectF(0, 0, 9000, 2000) << QRectF(0, 0, 14850, 5650)
+            << QRectF(0, 5650, 14850, 3825);
     QTest::newRow("narrower than the margin")
-            << QSizeF(100, 9000) << QRectF(0, 0, 9000, 3825)
-            << QRectF(0, 0, 100, 3825) << QRectF(0, 3825, 9000, 3825);
+            << QSizeF(100, 9000) << QRectF(0, 0, 9000, 3825) << QRectF(0, 0, 100, 3825)
+            << QRectF(0, 3825, 9000, 3825);
 }
 
 void TestMainWindowLayout::documentAndDialog()

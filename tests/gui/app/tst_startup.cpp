@@ -24,7 +24,9 @@ namespace {
 class FakeClock
 {
 public:
-    explicit FakeClock(qint64 stepMs) : m_stepMs(stepMs) { }
+    explicit FakeClock(qint64 stepMs)
+        : m_stepMs(stepMs)
+    { }
 
     QDateTime read()
     {
@@ -150,8 +152,8 @@ void TestStartup::gateDecidesTheTableTools_data()
     QTest::newRow("no database") << false << false << 0 << false << false;
     QTest::newRow("field missing reads 20000") << true << true << 20000 << true << false;
     QTest::newRow("minimum 0 passes") << true << true << 0 << true << false;
-    QTest::newRow("minimum equal to the program") << true << true << ProgramVersion::current().number()
-                                                   << true << false;
+    QTest::newRow("minimum equal to the program")
+            << true << true << ProgramVersion::current().number() << true << false;
     QTest::newRow("program older than the minimum") << true << true << 999999 << false << true;
     QTest::newRow("globals without a row") << true << false << 0 << false << false;
 }

@@ -164,7 +164,7 @@ void TestCommandBar::shortcutsBelongToTheirCopies()
         for (QAction *tool : band.tools) {
             if (!tool->shortcut().isEmpty())
                 withShortcut << band.name + u'.' + tool->objectName() + u'='
-                                + tool->shortcut().toString();
+                                        + tool->shortcut().toString();
         }
     }
     QCOMPARE(withShortcut,

@@ -148,9 +148,8 @@ void TestBoxes::longQuestionSetsTheWidth()
     ModalSeam::answerNext([&](QDialog &dialog) {
         width = dialog.width();
         const QFontMetrics metrics(dialog.font());
-        for (const QString &line : dialog.findChild<QPlainTextEdit *>(u"Text1"_s)
-                                           ->toPlainText()
-                                           .split(u'\n'))
+        for (const QString &line :
+             dialog.findChild<QPlainTextEdit *>(u"Text1"_s)->toPlainText().split(u'\n'))
             textWidth = std::max(textWidth, metrics.horizontalAdvance(line));
         return 0;
     });
@@ -183,8 +182,7 @@ void TestBoxes::quebraLinhas_data()
     const QString long800 = QString(800, u'x');
     QTest::newRow("fits") << u"curta pergunta"_s << u"curta pergunta\r\n"_s;
     QTest::newRow("broken before the word that does not fit")
-            << a700 + u' ' + b100 + u' ' + u"fim"_s
-            << a700 + u" \r\n"_s + b100 + u" fim\r\n"_s;
+            << a700 + u' ' + b100 + u' ' + u"fim"_s << a700 + u" \r\n"_s + b100 + u" fim\r\n"_s;
     QTest::newRow("first word wider than the limit")
             << long800 + u" fim"_s << u"\r\n"_s + long800 + u" \r\nfim\r\n"_s;
     QTest::newRow("no blank at all") << long800 << u"\r\n"_s + long800 + u"\r\n"_s;
