@@ -55,18 +55,6 @@ QWidget *movableFrame(QWidget *window)
     return subWindow ? static_cast<QWidget *>(subWindow) : window;
 }
 
-QRect toPixels(const QRectF &twips)
-{
-    return QRect(twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),
-                 twipsToPixels(twips.height()));
-}
-
-QRectF toTwips(const QRect &pixels)
-{
-    return QRectF(pixelsToTwips(pixels.x()), pixelsToTwips(pixels.y()),
-                  pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height()));
-}
-
 } // namespace
 
 frmMDI *frmMDI::instance()
@@ -247,9 +235,9 @@ void frmMDI::layOutDocumentAndDialog()
     QWidget *dialogFrame = movableFrame(dialog);
     const DocumentLayout layout = layOutDocument(pixelsToTwips(frameGeometry().width()),
                                                  pixelsToTwips(frameGeometry().height()),
-                                                 toTwips(dialogFrame->geometry()));
+                                                 pixelsToTwips(dialogFrame->geometry()));
     if (QWidget *document = modGeneral::RetornaForm(QStringLiteral("frmDocument"))) {
-        const QRect documentGeometry = toPixels(layout.document);
+        const QRect documentGeometry = twipsToPixels(layout.document);
         movableFrame(document)->setGeometry(documentGeometry);
         // The document's own size follows its frame only later, so take the size given here.
         const QRect inside(QPoint(0, 0), documentGeometry.size());
@@ -258,7 +246,7 @@ void frmMDI::layOutDocumentAndDialog()
                 child->setGeometry(inside);
         }
     }
-    dialogFrame->setGeometry(toPixels(layout.dialog));
+    dialogFrame->setGeometry(twipsToPixels(layout.dialog));
     auto *helpFrame = dialog->findChild<QWidget *>(QStringLiteral("Frame2"));
     auto *helpText = dialog->findChild<QWidget *>(QStringLiteral("txtMsg"));
     if (!helpFrame || !helpText)

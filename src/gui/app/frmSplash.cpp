@@ -19,8 +19,9 @@ QLabel *placedLabel(QWidget *parent, const QString &name, const QString &text, i
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
-    label->setGeometry(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                       std::max(twipsToPixels(height), label->sizeHint().height()));
+    QRect geometry = twipsToPixels(QRectF(left, top, width, height));
+    geometry.setHeight(std::max(geometry.height(), label->sizeHint().height()));
+    label->setGeometry(geometry);
     return label;
 }
 

@@ -22,12 +22,6 @@ constexpr int ButtonWidth = 1200;
 constexpr int ButtonHeight = 385;
 const QString CrLf = QStringLiteral("\r\n");
 
-QRect twipsRect(double left, double top, double width, double height)
-{
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
-}
-
 } // namespace
 
 frmMsgBox::frmMsgBox(bool focusOnYes)
@@ -98,15 +92,16 @@ void frmMsgBox::layOut(const QString &question)
 
     const double boxWidth = std::max(widthOf(text) + 120 + 380, MinimumBoxWidth);
     const double frameHeight = textHeight + 380;
-    m_frame->setGeometry(twipsRect(120, 0, boxWidth - 120, frameHeight));
-    m_text->setGeometry(twipsRect(120, 0, boxWidth - 120, frameHeight));
+    m_frame->setGeometry(twipsToPixels(QRectF(120, 0, boxWidth - 120, frameHeight)));
+    m_text->setGeometry(twipsToPixels(QRectF(120, 0, boxWidth - 120, frameHeight)));
     m_text->setPlainText(QString(text).replace(CrLf, QStringLiteral("\n")));
 
     const auto yesLeft = int(roundHalfEven((boxWidth - 2560) / 2));
     const auto gap = int(roundHalfEven(boxWidth - (2 * yesLeft + 2400)));
     const double buttonTop = frameHeight - 200;
-    m_yes->setGeometry(twipsRect(yesLeft, buttonTop, ButtonWidth, ButtonHeight));
-    m_no->setGeometry(twipsRect(yesLeft + ButtonWidth + gap, buttonTop, ButtonWidth, ButtonHeight));
+    m_yes->setGeometry(twipsToPixels(QRectF(yesLeft, buttonTop, ButtonWidth, ButtonHeight)));
+    m_no->setGeometry(twipsToPixels(
+            QRectF(yesLeft + ButtonWidth + gap, buttonTop, ButtonWidth, ButtonHeight)));
     setFixedSize(twipsToPixels(boxWidth), twipsToPixels(frameHeight + 700));
 }
 
