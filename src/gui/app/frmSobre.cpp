@@ -48,7 +48,6 @@ frmSobre::frmSobre(QWidget *parent)
 {
     setObjectName(QStringLiteral("frmSobre"));
     setWindowTitle(u"Sobre o " + applicationTitle());
-    setMinimumSize(twipsToPixels(7875), twipsToPixels(3255));
 
     // Laid out rather than placed, so that no text is cut whatever the desktop's font.
     auto *texts = new QGridLayout;
@@ -84,6 +83,8 @@ frmSobre::frmSobre(QWidget *parent)
     layout->addLayout(top, 1);
     layout->addWidget(line);
     layout->addWidget(ok, 0, Qt::AlignRight);
+    // The designed size, grown where the desktop's font needs more room.
+    resize(sizeHint().expandedTo(QSize(twipsToPixels(7875), twipsToPixels(3255))));
 
     // The command that opens the box shows the hourglass; over the box the user sees the arrow.
     ScreenPointer::setDefault();

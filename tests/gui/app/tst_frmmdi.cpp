@@ -189,7 +189,14 @@ void TestFrmMDI::sobreShowsTheAboutBox()
     QString description;
     QString family;
     Qt::CursorShape pointer = Qt::WaitCursor;
+    QStringList clipped;
     ModalSeam::answerNext([&](QDialog &dialog) {
+        dialog.show();
+        for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->width() < label->sizeHint().width())
+                clipped << label->objectName();
+        }
+        dialog.hide();
         caption = dialog.windowTitle();
         version = dialog.findChild<QLabel *>(u"lblVersao"_s)->text();
         description = dialog.findChild<QLabel *>(u"lblDescricao"_s)->text();
@@ -203,6 +210,7 @@ void TestFrmMDI::sobreShowsTheAboutBox()
     QCOMPARE(description, u"Editor de Arquivos do Convênio 57/95"_s);
     QCOMPARE(family, u"Parte Integrante da Família ZBK"_s);
     QCOMPARE(pointer, Qt::ArrowCursor);
+    QCOMPARE(clipped, QStringList());
 }
 
 void TestFrmMDI::statusPanelsShareTheRest()

@@ -214,6 +214,10 @@ void TestStartup::splashShowsTheVersion()
     QCOMPARE(splash.findChild<QLabel *>(u"lblVersao"_s)->text(),
              ProgramVersion::current().labelText());
     QVERIFY(splash.findChild<QLabel *>(u"lblVersao"_s)->font().bold());
+    for (const QLabel *label : splash.findChildren<QLabel *>()) {
+        QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
+        QVERIFY(splash.rect().contains(label->geometry()));
+    }
 }
 
 QTEST_MAIN(TestStartup)
