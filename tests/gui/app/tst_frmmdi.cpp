@@ -29,6 +29,7 @@ private Q_SLOTS:
     void acertaMenuArquivoSwitchesOnlyDocumentTools_data();
     void acertaMenuArquivoSwitchesOnlyDocumentTools();
     void toolClickRunsItsActionUnderTheHourglass();
+    void shortcutsReachOneCopy();
     void inertToolsDoNothing_data();
     void inertToolsDoNothing();
     void tableToolsReachTheActiveTable_data();
@@ -114,6 +115,22 @@ void TestFrmMDI::toolClickRunsItsActionUnderTheHourglass()
     window->ActiveBar()->tool(u"mnuEditar", u"Localizar")->trigger();
     QCOMPARE(pointers, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
     QCOMPARE(ScreenPointer::shape(), Qt::ArrowCursor);
+}
+
+void TestFrmMDI::shortcutsReachOneCopy()
+{
+    frmMDI *window = frmMDI::instance();
+    window->AcertaMenuArquivo(true);
+    QStringList clicked;
+    for (const QString &tool : {u"Copiar"_s, u"Localizar"_s, u"Abrir"_s})
+        window->setToolAction(tool, [&clicked, tool] { clicked << tool; });
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(clicked, (QStringList{u"Copiar"_s, u"Localizar"_s, u"Abrir"_s}));
 }
 
 void TestFrmMDI::inertToolsDoNothing_data()
