@@ -53,6 +53,13 @@ void setPanelText(int panel, const QString &text)
     mainWindow()->statusBar()->showMessage(text);
 }
 
+QString panelText(int panel)
+{
+    return mainWindow()
+            ->property(QByteArray("panel" + QByteArray::number(panel)).constData())
+            .toString();
+}
+
 void AcertaMenuArquivo(bool) { }
 
 void ExibePopUp() { }
@@ -71,7 +78,8 @@ int SimNao(const QString &question, bool)
 {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Lumis"), question,
                     QMessageBox::Yes | QMessageBox::No);
-    return ModalSeam::exec(box) == QMessageBox::Yes ? 6 : 7;
+    const int answer = ModalSeam::exec(box);
+    return answer == QMessageBox::Yes || answer == 6 ? 6 : 7;
 }
 
 QWidget *currentRecordDialog()

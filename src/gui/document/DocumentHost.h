@@ -12,6 +12,7 @@ QMdiArea *mdiArea();
 QString caption();
 void setCaption(const QString &caption);
 void setPanelText(int panel, const QString &text);
+QString panelText(int panel);
 void AcertaMenuArquivo(bool enabled);
 void ExibePopUp();
 void setToolEnabled(const QString &band, const QString &tool, bool enabled);
