@@ -3,7 +3,7 @@
 #include "core/document/DocumentView.h"
 #include "core/layouts/Navigation.h"
 #include "gui/dialogs/RecordBox.h"
-#include "gui/document/DocumentHost.h"
+#include "gui/common/WarningBox.h"
 
 #include <QPushButton>
 
@@ -30,7 +30,7 @@ bool frm14202_Tr10::ValidaRegistro(const clsTR &tr)
         return false;
     // Both dates passed as AAAAMMDD, so their order as texts is their order as dates.
     if (texto(u"txtDtInicial"_s) > texto(u"txtDtFinal"_s)) {
-        DocumentHost::Mensagem(u"Informe uma data final maior ou igual a data inicial."_s,
+        modGeneral::Mensagem(u"Informe uma data final maior ou igual a data inicial."_s,
                                caixa(u"txtDtFinal"_s));
         return false;
     }

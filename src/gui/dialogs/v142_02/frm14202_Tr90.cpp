@@ -3,7 +3,7 @@
 #include "core/common/Blanks.h"
 #include "core/validators/OlderLayoutChecks.h"
 #include "gui/dialogs/RecordBox.h"
-#include "gui/document/DocumentHost.h"
+#include "gui/common/WarningBox.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,7 +31,7 @@ bool frm14202_Tr90::ValidaCamposTR90()
         const auto recusa = modTRs::ValidaTipoTotal90_14202(
                 trimBlanks(tipo->text()), trimBlanks(total->text()), QString::number(n));
         if (recusa) {
-            DocumentHost::Mensagem(recusa->mensagem,
+            modGeneral::Mensagem(recusa->mensagem,
                                    recusa->foco == modTRs::CaixaDoPar::Tipo ? tipo : total);
             return false;
         }
