@@ -1,5 +1,6 @@
 #include "core/common/ProgramVersion.h"
 #include "gui/app/Startup.h"
+#include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumis"));
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());
 
+    Lumis::Dialogs142_02::RegistraConvenio();
     Lumis::modGeneral::Main();
     return QApplication::exec();
 }

@@ -31,7 +31,7 @@ bool frm14202_Tr10::ValidaRegistro(const clsTR &tr)
     // Both dates passed as AAAAMMDD, so their order as texts is their order as dates.
     if (texto(u"txtDtInicial"_s) > texto(u"txtDtFinal"_s)) {
         modGeneral::Mensagem(u"Informe uma data final maior ou igual a data inicial."_s,
-                               caixa(u"txtDtFinal"_s));
+                             caixa(u"txtDtFinal"_s));
         return false;
     }
     return true;

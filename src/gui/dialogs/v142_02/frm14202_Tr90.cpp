@@ -32,7 +32,7 @@ bool frm14202_Tr90::ValidaCamposTR90()
                 trimBlanks(tipo->text()), trimBlanks(total->text()), QString::number(n));
         if (recusa) {
             modGeneral::Mensagem(recusa->mensagem,
-                                   recusa->foco == modTRs::CaixaDoPar::Tipo ? tipo : total);
+                                 recusa->foco == modTRs::CaixaDoPar::Tipo ? tipo : total);
             return false;
         }
     }
