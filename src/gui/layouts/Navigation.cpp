@@ -1,6 +1,8 @@
 #include "gui/layouts/Navigation.h"
 
+#include "core/common/Blanks.h"
 #include "core/common/Twips.h"
+#include "core/dictionary/CurrentRecord.h"
 #include "core/dictionary/LineBinding.h"
 #include "core/dictionary/modConvenios.h"
 #include "core/document/DocumentView.h"
@@ -76,7 +78,9 @@ void traz(RecordDialog &dialog, const clsTR &tr)
 void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint16 coluna,
                  qint32 linha, bool movidoEsquerda)
 {
-    dialog.PreencheRegistro(linha, modGeneral::RetornaLinha(box, linha));
+    const QString texto = modGeneral::RetornaLinha(box, linha);
+    modTRs::gsTR = trimBlanks(texto.left(2));
+    dialog.PreencheRegistro(linha, texto);
     if (DocumentHost::currentRecordDialog() != &dialog)
         traz(dialog, tr);
     if (const clsCampo *campo = CampoNaColuna(tr, coluna, movidoEsquerda)) {

@@ -1,5 +1,6 @@
 #include "gui/document/DocumentTestSupport.h"
 
+#include "core/dictionary/CurrentRecord.h"
 #include "core/dictionary/modConvenios.h"
 #include "core/document/TextDocument.h"
 #include "core/layouts/v142_02/modConv142_02.h"
@@ -142,6 +143,8 @@ void TestEditing142_02::caretOnTheSubtypeShowsItsHelp()
 {
     RecordDialog *dialog = showLine(11, 3); // 60D
     QCOMPARE(dialog->Nome(), u"frm14202_Tr60D");
+    QCOMPARE(modTRs::gsTR, u"60");
+    QCOMPARE(modTRs::gsLinha, document().lineText(10));
     QCOMPARE(document().selectionLength(), 1);
     QCOMPARE(label(dialog, u"lblCampo"_s), u"Subtipo");
     QCOMPARE(label(dialog, u"lblTipo"_s), u"Alfanumérico");
