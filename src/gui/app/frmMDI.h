@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
@@ -14,6 +15,8 @@ class QMdiArea;
 namespace Lumis {
 
 class CommandBar;
+class CustomizeBarsDialog;
+class DesktopCalculator;
 
 /// The program's main window: the MDI area that holds the document and its record dialog, the
 /// command bar whose tool clicks dispatch every command, and the five-panel status bar.
@@ -54,6 +57,15 @@ public:
     /// Makes a click on tool \a toolName (any copy) run \a action, under the hourglass.
     void setToolAction(const QString &toolName, std::function<void()> action);
 
+    /// Shows the command bar's customization dialog (one at a time) and returns it.
+    CustomizeBarsDialog *showCustomizeBars();
+
+    /// The calculator that tool "Calculadora" starts.
+    DesktopCalculator *calculator() const { return m_calculator; }
+
+    /// The bars' context menu: show or hide each bar, and customise them.
+    QMenu *createPopupMenu() override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -67,12 +79,15 @@ private:
     void runTool(const QString &toolName);
     bool ExecutaComandoTabela(const QString &nomeForm, const QString &comando);
     bool unloadOtherWindows();
+    void ExibeCalculadora();
 
     CommandBar *m_activeBar;
     QMdiArea *m_mdiArea;
     QList<QLabel *> m_panels;
     StatusPanelWidths m_panelWidths = DesignStatusPanelWidths;
     QHash<QString, std::function<void()>> m_toolActions;
+    DesktopCalculator *m_calculator;
+    QPointer<CustomizeBarsDialog> m_customizeBars;
 };
 
 } // namespace Lumis
