@@ -87,11 +87,15 @@ void CommandBar::createBandWidget(CommandBand &band)
         band.widget = m_window->menuBar();
         break;
     case BandKind::ToolBar:
-        band.widget = m_window->addToolBar(band.caption);
+    {
+        QToolBar *toolBar = m_window->addToolBar(band.caption);
         // Tools are dropped on toolbars from the customization dialog.
-        band.widget->setAcceptDrops(true);
-        band.widget->installEventFilter(this);
+        toolBar->setAcceptDrops(true);
+        toolBar->installEventFilter(this);
+        connect(toolBar, &QToolBar::visibilityChanged, this, &CommandBar::barsChanged);
+        band.widget = toolBar;
         break;
+    }
     case BandKind::DropDown:
     case BandKind::PopUp:
         band.widget = new QMenu(band.caption, m_window);
@@ -191,6 +195,7 @@ QString CommandBar::addUserBand(const QString &caption, const QString &bandName)
     band.kind = BandKind::ToolBar;
     band.isUserBand = true;
     createBandWidget(band);
+    Q_EMIT barsChanged();
     return name;
 }
 
@@ -208,6 +213,7 @@ void CommandBar::renameBand(QStringView bandName, const QString &caption)
     if (CommandBand *band = toolBarBand(bandName)) {
         band->caption = caption;
         band->widget->setWindowTitle(caption);
+        Q_EMIT barsChanged();
     }
 }
 
@@ -221,6 +227,7 @@ void CommandBar::deleteUserBand(QStringView bandName)
     m_window->removeToolBar(qobject_cast<QToolBar *>(found->widget));
     delete found->widget;
     m_bands.erase(found);
+    Q_EMIT barsChanged();
 }
 
 void CommandBar::resetBand(QStringView bandName)

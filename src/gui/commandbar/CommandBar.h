@@ -90,6 +90,8 @@ public:
 Q_SIGNALS:
     /// A copy of tool \a toolName was clicked (or its shortcut pressed).
     void toolClicked(const QString &toolName);
+    /// A bar was created, renamed, deleted, reset, shown or hidden.
+    void barsChanged();
 
 private:
     void createBandWidget(CommandBand &band);

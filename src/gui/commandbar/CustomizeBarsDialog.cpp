@@ -159,6 +159,7 @@ CustomizeBarsDialog::CustomizeBarsDialog(CommandBar *commandBar, QWidget *parent
     layout->addWidget(buttons);
     fillBars();
     fillCategories();
+    connect(m_commandBar, &CommandBar::barsChanged, this, &CustomizeBarsDialog::fillBars);
 }
 
 QWidget *CustomizeBarsDialog::createBarsPage()
@@ -207,19 +208,39 @@ QWidget *CustomizeBarsDialog::createCommandsPage()
     return page;
 }
 
-void CustomizeBarsDialog::fillBars(const QString &selectedBand)
+void CustomizeBarsDialog::fillBars()
 {
+    const std::vector<const CommandBand *> bands = m_commandBar->bars();
     const QSignalBlocker blocker(m_bars);
-    m_bars->clear();
-    for (const CommandBand *band : m_commandBar->bars()) {
-        auto *item = new QListWidgetItem(band->caption, m_bars);
+    // Only a bar added, removed or renamed rebuilds the list; a bar shown or hidden (maybe by
+    // this very list's check box) only updates its item.
+    bool sameBars = m_bars->count() == int(bands.size());
+    for (int row = 0; sameBars && row < m_bars->count(); ++row) {
+        sameBars = m_bars->item(row)->data(BandNameRole) == bands[std::size_t(row)]->name
+                && m_bars->item(row)->text() == bands[std::size_t(row)]->caption;
+    }
+    const QListWidgetItem *current = m_bars->currentItem();
+    const QString selected = current ? current->data(BandNameRole).toString() : QString();
+    if (!sameBars)
+        m_bars->clear();
+    for (std::size_t row = 0; row < bands.size(); ++row) {
+        const CommandBand *band = bands[row];
+        QListWidgetItem *item = sameBars ? m_bars->item(int(row))
+                                         : new QListWidgetItem(band->caption, m_bars);
         item->setData(BandNameRole, band->name);
         item->setCheckState(band->widget->isHidden() ? Qt::Unchecked : Qt::Checked);
         // The menu bar stays, so the bars' context menu and this dialog stay within reach.
         if (band->kind == BandKind::MenuBar)
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
-        if (band->name == selectedBand)
-            m_bars->setCurrentItem(item);
+    }
+    selectBar(selected);
+}
+
+void CustomizeBarsDialog::selectBar(const QString &bandName)
+{
+    for (int row = 0; row < m_bars->count(); ++row) {
+        if (m_bars->item(row)->data(BandNameRole) == bandName)
+            m_bars->setCurrentRow(row);
     }
     if (!m_bars->currentItem())
         m_bars->setCurrentRow(0);
@@ -289,7 +310,7 @@ void CustomizeBarsDialog::createBar()
     if (const auto name = askBarName(NewBarTitle, QString(), QString())) {
         const QString band = m_commandBar->addUserBand(*name);
         m_commandBar->band(band)->widget->show();
-        fillBars(band);
+        selectBar(band);
     }
 }
 
@@ -301,7 +322,6 @@ void CustomizeBarsDialog::renameBar()
     const QString bandName = band->name;
     if (const auto name = askBarName(RenameBarTitle, band->caption, bandName)) {
         m_commandBar->renameBand(bandName, *name);
-        fillBars(bandName);
     }
 }
 
@@ -314,17 +334,13 @@ void CustomizeBarsDialog::deleteBar()
     if (askOrTell(QMessageBox::Question, text(DeleteBarTitle), text(DeleteQuestion),
                   QMessageBox::Ok | QMessageBox::Cancel, this)) {
         m_commandBar->deleteUserBand(bandName);
-        fillBars();
     }
 }
 
 void CustomizeBarsDialog::resetBar()
 {
-    if (const CommandBand *band = selectedBand()) {
-        const QString bandName = band->name;
-        m_commandBar->resetBand(bandName);
-        fillBars(bandName);
-    }
+    if (const CommandBand *band = selectedBand())
+        m_commandBar->resetBand(QString(band->name));
 }
 
 std::optional<QString> CustomizeBarsDialog::askBarName(Text title, const QString &current,

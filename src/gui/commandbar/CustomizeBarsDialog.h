@@ -43,7 +43,8 @@ public:
 private:
     QWidget *createBarsPage();
     QWidget *createCommandsPage();
-    void fillBars(const QString &selectedBand = QString());
+    void fillBars();
+    void selectBar(const QString &bandName);
     void fillCategories();
     void showCategory();
     void showDescription();
