@@ -51,6 +51,11 @@ bool DesktopCalculator::isRunning() const
     return m_process && m_process->state() != QProcess::NotRunning;
 }
 
+qint64 DesktopCalculator::processId() const
+{
+    return isRunning() ? m_process->processId() : 0;
+}
+
 void DesktopCalculator::show()
 {
     // Raising another program's window is up to the window manager; the running calculator is

@@ -34,6 +34,8 @@ public:
     void closeOwn();
 
     bool isRunning() const;
+    /// The process id of the calculator started here, or 0.
+    qint64 processId() const;
 
 private:
     QProcess *m_process = nullptr;
