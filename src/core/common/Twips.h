@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
 
 namespace Lumis {
@@ -13,10 +14,34 @@ constexpr int twipsToPixels(double twips)
     return qRound(twips / TwipsPerPixel);
 }
 
+/// A point in twips to whole pixels.
+constexpr QPoint twipsToPixels(QPoint twips)
+{
+    return QPoint(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
+}
+
+/// A size in twips to whole pixels.
+constexpr QSize twipsToPixels(QSize twips)
+{
+    return QSize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+}
+
+/// A box in twips to whole pixels (corner and size converted apart).
+constexpr QRect twipsToPixels(const QRect &twips)
+{
+    return QRect(twipsToPixels(twips.topLeft()), twipsToPixels(twips.size()));
+}
+
 /// Pixels to twips.
 constexpr int pixelsToTwips(int pixels)
 {
     return pixels * TwipsPerPixel;
+}
+
+/// A point in pixels to twips.
+constexpr QPoint pixelsToTwips(QPoint pixels)
+{
+    return QPoint(pixelsToTwips(pixels.x()), pixelsToTwips(pixels.y()));
 }
 
 } // namespace Lumis
