@@ -30,6 +30,9 @@ function(lumis_add_test name)
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 300
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;LUMIS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    # Never the user's own session bus (nor one started for the user's display).
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT_MODIFICATION "DBUS_SESSION_BUS_ADDRESS=unset:;DISPLAY=unset:")
     add_test(NAME ${name}.home COMMAND ${CMAKE_COMMAND} -E make_directory ${home}/config ${home}/data ${home}/cache ${home}/runtime)
     set_tests_properties(${name}.home PROPERTIES FIXTURES_SETUP ${name}.fixture)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}.fixture)

@@ -1,5 +1,5 @@
-#include "AuxInterface.h"
-#include "FactoryInterface.h"
+#include "aux_program/AuxInterface.h"
+#include "aux_program/FactoryInterface.h"
 
 #include <QDBusConnectionInterface>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "AuxInterface.h"
-#include "FactoryInterface.h"
+#include "aux_program/AuxInterface.h"
+#include "aux_program/FactoryInterface.h"
 #include "aux_program/AuxService.h"
 #include "aux_program/AuxWindows.h"
 #include "aux_program/frmCalendario.h"
