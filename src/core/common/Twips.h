@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QRectF>
 #include <QtGlobal>
 
 namespace Lumis {
@@ -26,12 +27,6 @@ constexpr QSize twipsToPixels(QSize twips)
     return QSize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
 }
 
-/// A box in twips to whole pixels (corner and size converted apart).
-constexpr QRect twipsToPixels(const QRect &twips)
-{
-    return QRect(twipsToPixels(twips.topLeft()), twipsToPixels(twips.size()));
-}
-
 /// Pixels to twips.
 constexpr int pixelsToTwips(int pixels)
 {
@@ -42,6 +37,20 @@ constexpr int pixelsToTwips(int pixels)
 constexpr QPoint pixelsToTwips(QPoint pixels)
 {
     return QPoint(pixelsToTwips(pixels.x()), pixelsToTwips(pixels.y()));
+}
+
+/// A rectangle in twips as whole pixels, each edge value rounded to the nearest.
+inline QRect twipsToPixels(const QRectF &twips)
+{
+    return QRect(twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),
+                 twipsToPixels(twips.height()));
+}
+
+/// A rectangle in pixels as twips.
+inline QRectF pixelsToTwips(const QRect &pixels)
+{
+    return QRectF(pixelsToTwips(pixels.x()), pixelsToTwips(pixels.y()),
+                  pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height()));
 }
 
 } // namespace Lumis
