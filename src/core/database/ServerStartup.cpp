@@ -36,20 +36,21 @@ bool isRunning(ServiceStatus status)
     return status == ServiceStatus::Running;
 }
 
-// Looks at the service every two seconds until it is in a state \a reached accepts or the
-// limit, ten seconds from now, has passed. The clock is read before each sleep, so the last
-// sleep may end after the limit. No value when the state could not be read.
+// Reads the service's state every two seconds until it is one \a reached accepts or the limit,
+// ten seconds from now, has passed. The clock is read before each sleep, so the last sleep may
+// end after the limit. No value when the state could not be read.
 std::optional<ServiceStatus> pollService(DatabaseServer &server, WaitClock &clock,
-                                         ServiceStatus status, bool (*reached)(ServiceStatus))
+                                         bool (*reached)(ServiceStatus))
 {
     const qint64 limit = clock.currentMilliseconds() + WaitLimitMilliseconds;
-    while (clock.currentMilliseconds() < limit && !reached(status)) {
-        clock.sleep(PollMilliseconds);
-        status = server.status();
+    for (;;) {
+        const ServiceStatus status = server.status();
         if (!isServiceState(status))
             return std::nullopt;
+        if (reached(status) || clock.currentMilliseconds() >= limit)
+            return status;
+        clock.sleep(PollMilliseconds);
     }
-    return status;
 }
 
 bool logInWithoutPasswordOrWithIt(DatabaseServer &server, const QString &serverName,
@@ -59,18 +60,15 @@ bool logInWithoutPasswordOrWithIt(DatabaseServer &server, const QString &serverN
            || server.connect(serverName, credentials.login, credentials.password);
 }
 
-// The service check after its state is known; \a answer is what the caller answers when a
-// server call fails on the way.
+// The service check once its state is known: false only when a server call fails on the way.
 bool bringServiceUp(DatabaseServer &server, const QString &serverName, ServiceStatus status,
-                    const ServerCheckContext &context, bool &answer)
+                    const ServerCheckContext &context)
 {
     WaitClock &clock = *context.clock;
-    if (isRunning(status)) {
-        answer = true;
+    if (isRunning(status))
         return true;
-    }
     if (!isSteady(status)) {
-        const auto settled = pollService(server, clock, status, isSteady);
+        const auto settled = pollService(server, clock, isSteady);
         if (!settled)
             return false;
         status = *settled;
@@ -82,10 +80,9 @@ bool bringServiceUp(DatabaseServer &server, const QString &serverName, ServiceSt
         if (!server.start(serverName, context.credentials.login, context.credentials.password))
             return false;
     }
-    const auto reached = pollService(server, clock, status, isRunning);
+    const auto reached = pollService(server, clock, isRunning);
     if (!reached)
         return false;
-    answer = true;
     // Give a service that just came up time to open its databases; one that did not come up
     // gets a last, longer chance before the caller tries to log in.
     clock.sleep(isRunning(*reached) ? SettleMilliseconds : GiveUpMilliseconds);
@@ -191,9 +188,8 @@ bool IniciaServicoSQL(DatabaseServer &server, const QString &serverName,
         connectedHere = true;
         status = server.status();
     }
-    bool answer = false;
-    if (isServiceState(status))
-        bringServiceUp(server, serverName, status, context, answer);
+    const bool answer
+            = isServiceState(status) && bringServiceUp(server, serverName, status, context);
     if (connectedHere)
         server.disconnect();
     return answer;
