@@ -86,9 +86,9 @@ Result<void> EmbeddedInstance::writeFacts(const QString &folder, int versionMajo
     const PasswordHash hash = PasswordHash::create(login.password);
     QSettings facts(QDir(folder).filePath(FactsFileName), QSettings::IniFormat);
     facts.setValue(VersionKey, versionMajor);
-    facts.setValue(loginKey(login.login, u"Salt"_s), hash.salt.toBase64());
+    facts.setValue(loginKey(login.login, u"Salt"_s), QString::fromLatin1(hash.salt.toBase64()));
     facts.setValue(loginKey(login.login, u"Iterations"_s), hash.iterations);
-    facts.setValue(loginKey(login.login, u"Hash"_s), hash.hash.toBase64());
+    facts.setValue(loginKey(login.login, u"Hash"_s), QString::fromLatin1(hash.hash.toBase64()));
     facts.sync();
     if (facts.status() != QSettings::NoError)
         return Result<void>::failure(u"The facts of the server instance could not be written."_s);

@@ -8,7 +8,7 @@ namespace Lumis {
 namespace {
 
 constexpr int SaltBytes = 16;
-constexpr int DefaultIterations = 20000;
+constexpr int DefaultIterations = 100000;
 
 QByteArray randomSalt()
 {
