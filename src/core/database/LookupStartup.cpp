@@ -1,7 +1,9 @@
 #include "core/database/LookupStartup.h"
 
+#include "core/database/EmbeddedServer.h"
 #include "core/database/LookupQueries.h"
 #include "core/database/ServerStartup.h"
+#include "core/database/WaitClock.h"
 
 #include <limits>
 #include <optional>
@@ -76,6 +78,16 @@ LookupGate evaluateLookupGate(const ProgramVersion &program)
     const bool bothUnknown = gate.minimumVersion == 0 && gate.programVersion == 0;
     gate.isUsable = modGeneral::isLookupConnectionOpen() && !gate.isProgramTooOld() && !bothUnknown;
     return gate;
+}
+
+LookupGate startLookupDatabase(const ProgramVersion &program,
+                               const std::function<void(const QString &text)> &showWarning)
+{
+    SystemWaitClock clock;
+    EmbeddedServer server;
+    connectLookupDatabase(server, {modApi::RetornaNomeComputador(),
+                                   DatabaseCredentials::fromSettings(), &clock, showWarning});
+    return evaluateLookupGate(program);
 }
 
 QString oldProgramVersionMessage(const ProgramVersion &program, int minimumVersion)

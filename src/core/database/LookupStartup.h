@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace Lumis {
 
 class DatabaseServer;
@@ -35,6 +37,12 @@ void connectLookupDatabase(DatabaseServer &server, const ServerCheckContext &con
 /// connection is open and \a program is not older than the minimum. When the minimum cannot be
 /// read (no connection, no table, no row, not a number) both numbers stay 0 and it is not.
 LookupGate evaluateLookupGate(const ProgramVersion &program);
+
+/// The database steps of start-up on this computer: checks the user's embedded server with the
+/// login of the settings and the real clock (connectLookupDatabase), then reads the gate
+/// (evaluateLookupGate). \a showWarning shows the server-version warning, the only message.
+LookupGate startLookupDatabase(const ProgramVersion &program,
+                               const std::function<void(const QString &text)> &showWarning);
 
 /// The message that the program is too old for the database, naming the version to install.
 QString oldProgramVersionMessage(const ProgramVersion &program, int minimumVersion);

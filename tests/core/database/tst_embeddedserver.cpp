@@ -51,8 +51,8 @@ private Q_SLOTS:
     void keepsThePasswordOutOfFiles();
     void reportsBadDataWithoutLeavingAnInstance();
     void splitsSqlStatements();
-    void startsUpWithTheSetUpInstance();
-    void startsUpSilentlyWithoutInstance();
+    void startsUpFromTheEmbeddedServer_data();
+    void startsUpFromTheEmbeddedServer();
 };
 
 void TestEmbeddedServer::initTestCase()
@@ -254,38 +254,35 @@ void TestEmbeddedServer::splitsSqlStatements()
                           u"INSERT INTO t VALUES ('x;y'), ('it''s; fine')"_s}));
 }
 
-void TestEmbeddedServer::startsUpWithTheSetUpInstance()
+void TestEmbeddedServer::startsUpFromTheEmbeddedServer_data()
 {
-    QTemporaryDir servers;
-    QVERIFY(setUpLookupInstance(servers.path(), u"HOST\\SQLNORVIK"_s, LookupData, ProgramLogin));
-    FakeWaitClock clock;
-    EmbeddedServer server(servers.path());
-    QStringList warnings;
-    const ServerCheckContext context{u"HOST"_s, ProgramLogin, &clock,
-                                     [&warnings](const QString &text) { warnings.append(text); }};
-    connectLookupDatabase(server, context, servers.path());
-    QCOMPARE(modGeneral::gsServidor, u"HOST\\SQLNORVIK"_s);
-    QVERIFY(modGeneral::isLookupConnectionOpen());
-    QVERIFY(clock.sleeps.isEmpty());
-    QVERIFY(warnings.isEmpty());
+    QTest::addColumn<bool>("instanceExists");
+    QTest::newRow("instance set up") << true;
+    QTest::newRow("no instance: silent, no wait") << false;
 }
 
-void TestEmbeddedServer::startsUpSilentlyWithoutInstance()
+void TestEmbeddedServer::startsUpFromTheEmbeddedServer()
 {
+    QFETCH(bool, instanceExists);
     QTemporaryDir servers;
+    if (instanceExists)
+        QVERIFY(setUpLookupInstance(servers.path(), u"HOST\\SQLNORVIK"_s, LookupData,
+                                    ProgramLogin));
     FakeWaitClock clock;
     EmbeddedServer server(servers.path());
     QStringList warnings;
     const ServerCheckContext context{u"HOST"_s, ProgramLogin, &clock,
                                      [&warnings](const QString &text) { warnings.append(text); }};
     connectLookupDatabase(server, context, servers.path());
-    QVERIFY(!modGeneral::gcnBanco);
+    QCOMPARE(modGeneral::gsServidor, instanceExists ? u"HOST\\SQLNORVIK"_s : QString());
+    QCOMPARE(modGeneral::isLookupConnectionOpen(), instanceExists);
     QVERIFY(clock.sleeps.isEmpty());
     QVERIFY(warnings.isEmpty());
     const LookupGate gate = evaluateLookupGate(ProgramVersion::current());
-    QVERIFY(!gate.isUsable);
+    QCOMPARE(gate.isUsable, instanceExists);
     QVERIFY(!gate.isProgramTooOld());
-    QVERIFY(QDir(servers.path()).isEmpty());
+    if (!instanceExists)
+        QVERIFY2(QDir(servers.path()).isEmpty(), "looking creates nothing");
 }
 
 QTEST_GUILESS_MAIN(TestEmbeddedServer)

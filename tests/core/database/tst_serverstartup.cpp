@@ -30,6 +30,19 @@ FakeServerInstance runningServerWith(const QList<ServerDatabase> &databases, int
     return instance;
 }
 
+// A played server with the computer's own server in it, named as the check names it.
+struct PlayedServer
+{
+    explicit PlayedServer(const FakeServerInstance &ownServer)
+    {
+        server.instances.insert(OwnServer, ownServer);
+        server.setName(OwnServer);
+    }
+
+    FakeWaitClock clock;
+    FakeDatabaseServer server{clock};
+};
+
 QString expectedVersionWarning(const QString &version)
 {
     return u"A versão deste servidor de banco de dados não foi homologada para uso com o ZBK-Lumis. "_s
@@ -134,21 +147,19 @@ void TestServerStartup::bringsTheServiceUp_data()
 
 void TestServerStartup::bringsTheServiceUp()
 {
+    FakeServerInstance instance;
     QFETCH(StateTimeline, states);
     QFETCH(int, comesUpAfter);
-    FakeWaitClock clock;
-    FakeDatabaseServer server(clock);
-    FakeServerInstance instance;
     instance.states = states;
     instance.comesUpAfter = comesUpAfter;
-    server.instances.insert(OwnServer, instance);
-    server.setName(OwnServer);
+    PlayedServer played(instance);
 
-    QTEST(modGeneral::IniciaServicoSQL(server, OwnServer, contextWith(clock)), "answer");
-    QTEST(server.starts, "starts");
-    QTEST(server.continues, "continues");
-    QTEST(clock.sleeps, "sleeps");
-    QVERIFY(server.connectAttempts.isEmpty());
+    QTEST(modGeneral::IniciaServicoSQL(played.server, OwnServer, contextWith(played.clock)),
+          "answer");
+    QTEST(played.server.starts, "starts");
+    QTEST(played.server.continues, "continues");
+    QTEST(played.clock.sleeps, "sleeps");
+    QVERIFY(played.server.connectAttempts.isEmpty());
 }
 
 void TestServerStartup::logsInToReadAnUnreadableState_data()
@@ -165,19 +176,17 @@ void TestServerStartup::logsInToReadAnUnreadableState_data()
 
 void TestServerStartup::logsInToReadAnUnreadableState()
 {
-    QFETCH(QString, password);
-    FakeWaitClock clock;
-    FakeDatabaseServer server(clock);
     FakeServerInstance instance;
     instance.needsLoginForStatus = true;
+    QFETCH(QString, password);
     instance.password = password;
-    server.instances.insert(OwnServer, instance);
-    server.setName(OwnServer);
+    PlayedServer played(instance);
 
-    QTEST(modGeneral::IniciaServicoSQL(server, OwnServer, contextWith(clock)), "answer");
-    QTEST(server.connectAttempts, "attempts");
-    QVERIFY2(server.connectedTo.isEmpty(), "a login made by the check is ended");
-    QVERIFY(clock.sleeps.isEmpty());
+    QTEST(modGeneral::IniciaServicoSQL(played.server, OwnServer, contextWith(played.clock)),
+          "answer");
+    QTEST(played.server.connectAttempts, "attempts");
+    QVERIFY2(played.server.connectedTo.isEmpty(), "a login made by the check is ended");
+    QVERIFY(played.clock.sleeps.isEmpty());
 }
 
 void TestServerStartup::checksTheDatabase_data()
