@@ -41,7 +41,9 @@ std::optional<int> wholeNumber(const QVariant &value)
     return qRound(number);
 }
 
-std::optional<int> readMinimumVersion()
+} // namespace
+
+std::optional<int> readMinimumProgramVersion()
 {
     const auto globais = modGeneral::AbreRecordset(u"Select * FROM Globais"_s);
     if (!globais)
@@ -53,7 +55,6 @@ std::optional<int> readMinimumVersion()
     return wholeNumber(globais->value(MinimumVersionField));
 }
 
-} // namespace
 
 void connectLookupDatabase(DatabaseServer &server, const ServerCheckContext &context,
                            const QString &serversFolder)
@@ -68,34 +69,12 @@ void connectLookupDatabase(DatabaseServer &server, const ServerCheckContext &con
     modGeneral::gcnBanco->open();
 }
 
-LookupGate evaluateLookupGate(const ProgramVersion &program)
-{
-    LookupGate gate;
-    if (const auto minimum = readMinimumVersion()) {
-        gate.minimumVersion = *minimum;
-        gate.programVersion = program.number();
-    }
-    const bool bothUnknown = gate.minimumVersion == 0 && gate.programVersion == 0;
-    gate.isUsable = modGeneral::isLookupConnectionOpen() && !gate.isProgramTooOld() && !bothUnknown;
-    return gate;
-}
-
-LookupGate startLookupDatabase(const ProgramVersion &program,
-                               const std::function<void(const QString &text)> &showWarning)
+void connectLookupDatabase(const std::function<void(const QString &text)> &showWarning)
 {
     SystemWaitClock clock;
     EmbeddedServer server;
     connectLookupDatabase(server, {modApi::RetornaNomeComputador(),
                                    DatabaseCredentials::fromSettings(), &clock, showWarning});
-    return evaluateLookupGate(program);
-}
-
-QString oldProgramVersionMessage(const ProgramVersion &program, int minimumVersion)
-{
-    return u"O banco de dados contido neste servidor não é mais compatível com "
-           "esta versão do sistema ( "_s
-           + program.text() + u" ). Para ter acesso, instale a versão "_s
-           + formatVersionNumber(minimumVersion) + u" ou maior do programa Lumis."_s;
 }
 
 } // namespace Lumis

@@ -1,6 +1,7 @@
 #include "FakeDatabaseServer.h"
 #include "LookupInstanceFixture.h"
 
+#include "core/common/ProgramVersion.h"
 #include "core/database/EmbeddedServer.h"
 #include "core/database/LookupInstanceSetup.h"
 #include "core/database/LookupQueries.h"
@@ -189,9 +190,9 @@ void TestEmbeddedServer::setsUpTheInstanceOnceFromTheData()
              1);
     QCOMPARE(count(u"SELECT COUNT(*) FROM ProdutosNBM_NCM WHERE PNN_TIPO = 0"_s), 13179);
     QCOMPARE(count(u"SELECT COUNT(*) FROM UFs WHERE UFs_Aliquota IS NULL"_s), 27);
-    const auto gate = evaluateLookupGate(ProgramVersion::current());
-    QVERIFY(gate.isUsable);
-    QVERIFY(gate.minimumVersion <= ProgramVersion::current().number());
+    const auto minimum = readMinimumProgramVersion();
+    QVERIFY(minimum);
+    QVERIFY(*minimum <= ProgramVersion::current().number());
     modGeneral::gcnBanco.reset();
 
     // A second run leaves the instance as it is, whatever the data says now.
@@ -278,9 +279,7 @@ void TestEmbeddedServer::startsUpFromTheEmbeddedServer()
     QCOMPARE(modGeneral::isLookupConnectionOpen(), instanceExists);
     QVERIFY(clock.sleeps.isEmpty());
     QVERIFY(warnings.isEmpty());
-    const LookupGate gate = evaluateLookupGate(ProgramVersion::current());
-    QCOMPARE(gate.isUsable, instanceExists);
-    QVERIFY(!gate.isProgramTooOld());
+    QCOMPARE(readMinimumProgramVersion().has_value(), instanceExists);
     if (!instanceExists)
         QVERIFY2(QDir(servers.path()).isEmpty(), "looking creates nothing");
 }

@@ -10,6 +10,8 @@ using namespace Lumis;
 using namespace Lumis::Testing;
 using namespace Qt::StringLiterals;
 
+Q_DECLARE_METATYPE(std::optional<int>)
+
 namespace {
 
 const QString ServerName = u"HOST\\SQLNORVIK"_s;
@@ -27,9 +29,8 @@ private Q_SLOTS:
     void looksUpCodes_data();
     void looksUpCodes();
     void readsFieldsByName();
-    void gatesOnTheMinimumVersion_data();
-    void gatesOnTheMinimumVersion();
-    void namesTheVersionToInstall();
+    void readsTheMinimumVersion_data();
+    void readsTheMinimumVersion();
 
 private:
     void connectTo(const QStringList &statements);
@@ -53,6 +54,7 @@ void TestLookupQueries::connectTo(const QStringList &statements)
 void TestLookupQueries::withoutConnectionEveryCodePasses()
 {
     QVERIFY(!modGeneral::isLookupConnectionOpen());
+    QVERIFY(!readMinimumProgramVersion());
     QVERIFY(!modGeneral::AbreRecordset(u"SELECT * FROM TabModelosDF"_s));
     const Result<bool> empty = modGeneral::RecordsetVazio(nullptr);
     QVERIFY(empty.isOk());
@@ -117,53 +119,33 @@ void TestLookupQueries::readsFieldsByName()
     QVERIFY(!models->value(u"Modelo"_s).isValid());
 }
 
-void TestLookupQueries::gatesOnTheMinimumVersion_data()
+void TestLookupQueries::readsTheMinimumVersion_data()
 {
     QTest::addColumn<QStringList>("globais");
-    QTest::addColumn<int>("minimum");
-    QTest::addColumn<int>("program");
-    QTest::addColumn<bool>("usable");
-    QTest::addColumn<bool>("tooOld");
-    const int current = ProgramVersion::current().number();
+    QTest::addColumn<std::optional<int>>("minimum");
     const auto withValue = [](const QString &value) {
         return QStringList{u"CREATE TABLE Globais (Gbl_Menor_Versao_PrgLumis)"_s,
                            u"INSERT INTO Globais VALUES ("_s + value + u')'};
     };
+    const std::optional<int> unread;
     // clang-format off
-    QTest::newRow("no such field: 20000")
-            << QStringList{u"CREATE TABLE Globais (Outro INTEGER)"_s}  << 20000 << current << true  << false;
-    QTest::newRow("field in other case and without rows")
-            << QStringList{u"CREATE TABLE Globais (GBL_MENOR_VERSAO_PRGLUMIS INTEGER)"_s} << 0 << 0 << false << false;
-    QTest::newRow("program's own version")  << withValue(QString::number(current))      << current << current << true  << false;
-    QTest::newRow("above the program")      << withValue(QString::number(current + 100)) << current + 100 << current << false << true;
-    QTest::newRow("value 0 passes")         << withValue(u"0"_s)                          << 0     << current << true  << false;
-    QTest::newRow("number as text")         << withValue(u"'20000'"_s)                    << 20000 << current << true  << false;
-    QTest::newRow("not a number")           << withValue(u"'abc'"_s)                      << 0     << 0       << false << false;
-    QTest::newRow("NULL")                   << withValue(u"NULL"_s)                       << 0     << 0       << false << false;
-    QTest::newRow("no table Globais")       << QStringList{}                              << 0     << 0       << false << false;
+    QTest::newRow("no such field: 20000")   << QStringList{u"CREATE TABLE Globais (Outro INTEGER)"_s} << std::optional(20000);
+    QTest::newRow("field without rows")     << QStringList{u"CREATE TABLE Globais (GBL_MENOR_VERSAO_PRGLUMIS INTEGER)"_s} << unread;
+    QTest::newRow("value")                  << withValue(u"20800"_s)   << std::optional(20800);
+    QTest::newRow("value 0")                << withValue(u"0"_s)       << std::optional(0);
+    QTest::newRow("number as text")         << withValue(u"' 20000'"_s) << std::optional(20000);
+    QTest::newRow("not a number")           << withValue(u"'abc'"_s)   << unread;
+    QTest::newRow("NULL")                   << withValue(u"NULL"_s)    << unread;
+    QTest::newRow("no table Globais")       << QStringList{}           << unread;
     // clang-format on
 }
 
-void TestLookupQueries::gatesOnTheMinimumVersion()
+void TestLookupQueries::readsTheMinimumVersion()
 {
     QFETCH(QStringList, globais);
-    QFETCH(bool, usable);
     connectTo(programTables(globais));
-
-    const LookupGate gate = evaluateLookupGate(ProgramVersion::current());
-    QTEST(gate.minimumVersion, "minimum");
-    QTEST(gate.programVersion, "program");
-    QCOMPARE(gate.isUsable, usable);
-    QTEST(gate.isProgramTooOld(), "tooOld");
-    QVERIFY2(modGeneral::isLookupConnectionOpen(), "the gate never closes the connection");
-}
-
-void TestLookupQueries::namesTheVersionToInstall()
-{
-    QCOMPARE(oldProgramVersionMessage({2, 7, 0}, 20800),
-             u"O banco de dados contido neste servidor não é mais compatível com esta versão do "
-             "sistema ( 2.07.00 ). Para ter acesso, instale a versão 2.08.00 ou maior do "
-             "programa Lumis."_s);
+    QTEST(readMinimumProgramVersion(), "minimum");
+    QVERIFY2(modGeneral::isLookupConnectionOpen(), "reading never closes the connection");
 }
 
 QTEST_GUILESS_MAIN(TestLookupQueries)
