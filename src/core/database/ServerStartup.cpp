@@ -178,6 +178,7 @@ QString NomeServidor(const QString &serverName, const QString &computerName)
 bool IniciaServicoSQL(DatabaseServer &server, const QString &serverName,
                       const ServerCheckContext &context)
 {
+    Q_ASSERT(context.clock);
     ServiceStatus status = server.status();
     if (status == ServiceStatus::DoesNotExist)
         return false;

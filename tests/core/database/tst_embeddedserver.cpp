@@ -6,6 +6,7 @@
 #include "core/database/LookupInstanceSetup.h"
 #include "core/database/LookupQueries.h"
 #include "core/database/LookupStartup.h"
+#include "core/database/PasswordHash.h"
 #include "core/database/ServerStartup.h"
 
 #include <QCoreApplication>
@@ -42,6 +43,8 @@ class TestEmbeddedServer : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
+    void derivesKeysAsPbkdf2_data();
+    void derivesKeysAsPbkdf2();
     void namesFoldersSafely_data();
     void namesFoldersSafely();
     void playsTheServer();
@@ -68,6 +71,30 @@ void TestEmbeddedServer::cleanup()
 {
     modGeneral::gcnBanco.reset();
     modGeneral::gsServidor.clear();
+}
+
+void TestEmbeddedServer::derivesKeysAsPbkdf2_data()
+{
+    QTest::addColumn<int>("iterations");
+    QTest::addColumn<QByteArray>("key");
+    // The published PBKDF2-HMAC-SHA256 vectors for "password" and "salt".
+    // clang-format off
+    QTest::newRow("1")    << 1    << QByteArray("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b");
+    QTest::newRow("2")    << 2    << QByteArray("ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43");
+    QTest::newRow("4096") << 4096 << QByteArray("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
+    // clang-format on
+}
+
+void TestEmbeddedServer::derivesKeysAsPbkdf2()
+{
+    QFETCH(int, iterations);
+    QTEST(pbkdf2Sha256("password", "salt", iterations).toHex(), "key");
+
+    const PasswordHash hash = PasswordHash::create(u"kelvorxn"_s);
+    QVERIFY(hash.matches(u"kelvorxn"_s));
+    QVERIFY(!hash.matches(u"Kelvorxn"_s));
+    QVERIFY(PasswordHash::create(u"kelvorxn"_s).salt != hash.salt);
+    QVERIFY(!PasswordHash{}.matches(QString()));
 }
 
 void TestEmbeddedServer::namesFoldersSafely_data()
