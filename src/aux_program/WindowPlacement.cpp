@@ -1,12 +1,12 @@
 #include "aux_program/WindowPlacement.h"
 
+#include "core/common/Rounding.h"
 #include "core/common/Twips.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
-#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -23,10 +23,9 @@ constexpr int LoadLiftPixels = 110;
 constexpr int OffScreenFallback = 200;
 const QString LineBreak = u"\r\n"_s;
 
-// Halves go to the even neighbour, as in the window layout this follows.
 int nearest(double value)
 {
-    return static_cast<int>(std::lrint(value));
+    return static_cast<int>(Lumis::roundHalfEven(value));
 }
 
 int orFallback(int coordinate)
