@@ -33,7 +33,9 @@ function(lumis_add_test name)
     # Never the user's own session bus (nor one started for the user's display).
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT_MODIFICATION "DBUS_SESSION_BUS_ADDRESS=unset:;DISPLAY=unset:")
-    add_test(NAME ${name}.home COMMAND ${CMAKE_COMMAND} -E make_directory ${home}/config ${home}/data ${home}/cache ${home}/runtime)
+    # The runtime folder must be private to its owner, as the XDG rules require.
+    add_test(NAME ${name}.home COMMAND sh -c
+        "mkdir -p '${home}/config' '${home}/data' '${home}/cache' '${home}/runtime' && chmod 700 '${home}/runtime'")
     set_tests_properties(${name}.home PROPERTIES FIXTURES_SETUP ${name}.fixture)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}.fixture)
 endfunction()
