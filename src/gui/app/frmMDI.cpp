@@ -3,6 +3,7 @@
 #include "core/common/Twips.h"
 #include "gui/app/DesktopCalculator.h"
 #include "gui/app/frmSobre.h"
+#include "gui/auxiliary/AuxProgram.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/commandbar/CommandBarLayout.h"
 #include "gui/commandbar/CustomizeBarsDialog.h"
@@ -11,10 +12,12 @@
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
+#include "gui/common/WarningBox.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -89,11 +92,15 @@ frmMDI::frmMDI()
     }
     connect(m_activeBar, &CommandBar::toolClicked, this, &frmMDI::runTool);
     registerOwnTools();
+    // Without a session bus or the auxiliary program the window loads all the same.
+    gcAux = AuxProgram::create(QDBusConnection::sessionBus());
     // The layout version is known before any layout file is named.
     modGeneral::glVersaoLayout = m_activeBar->VersaoAtual();
     // A missing or unreadable layout leaves the design layout in force.
     restoreCommandBarLayout(*this, *m_activeBar, layoutFolder(), modGeneral::glVersaoLayout);
 }
+
+frmMDI::~frmMDI() = default;
 
 QString frmMDI::Nome() const
 {
@@ -190,6 +197,10 @@ void frmMDI::registerOwnTools()
     });
     setToolAction(QStringLiteral("Sair"), [this] { close(); });
     setToolAction(QStringLiteral("Calculadora"), [this] { ExibeCalculadora(); });
+    setToolAction(QStringLiteral("Calendario"), [this] {
+        if (!gcAux || !gcAux->ExibeCalendario(QStringLiteral("LUMIS")))
+            modGeneral::Mensagem(QStringLiteral("O calendário não está disponível."));
+    });
     // clang-format off
     const std::pair<QString, QString> tableCommands[] = {
         {QStringLiteral("CopiarTab"),    QStringLiteral("Copiar")},

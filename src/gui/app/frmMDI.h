@@ -8,12 +8,14 @@
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QMdiArea;
 
 namespace Lumis {
 
+class AuxProgram;
 class CommandBar;
 class CustomizeBarsDialog;
 class DesktopCalculator;
@@ -29,6 +31,7 @@ class frmMDI
 public:
     /// The one main window, created (loaded) on first use.
     static frmMDI *instance();
+    ~frmMDI() override;
 
     CommandBar *ActiveBar() const { return m_activeBar; }
     QStatusBar *StatusBar1() const { return statusBar(); }
@@ -88,6 +91,9 @@ private:
     QHash<QString, std::function<void()>> m_toolActions;
     DesktopCalculator *m_calculator;
     QPointer<CustomizeBarsDialog> m_customizeBars;
+    /// The auxiliary program's object while the window lives; none when the program cannot be
+    /// reached.
+    std::unique_ptr<AuxProgram> gcAux;
 };
 
 } // namespace Lumis
