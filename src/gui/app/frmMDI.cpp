@@ -325,8 +325,8 @@ void frmMDI::closeEvent(QCloseEvent *event)
         return;
     }
     m_calculator->closeOwn();
-    const QString layoutPath = QDir(layoutFolder()).filePath(
-            layoutFileName(modGeneral::glVersaoLayout));
+    const QString layoutPath
+            = QDir(layoutFolder()).filePath(layoutFileName(modGeneral::glVersaoLayout));
     if (!saveCommandBarLayout(*this, *m_activeBar, layoutPath))
         qWarning("The command bar's layout could not be saved to %s", qPrintable(layoutPath));
     QMainWindow::closeEvent(event);

@@ -86,8 +86,7 @@ void CommandBar::createBandWidget(CommandBand &band)
     case BandKind::MenuBar:
         band.widget = m_window->menuBar();
         break;
-    case BandKind::ToolBar:
-    {
+    case BandKind::ToolBar: {
         QToolBar *toolBar = m_window->addToolBar(band.caption);
         // Tools are dropped on toolbars from the customization dialog.
         toolBar->setAcceptDrops(true);

@@ -28,7 +28,7 @@ struct CommandBand
     QString name;
     QString caption;
     BandKind kind = BandKind::PopUp;
-    bool isUserBand = false; ///< created by the user in the customization dialog
+    bool isUserBand = false;   ///< created by the user in the customization dialog
     QWidget *widget = nullptr; ///< the QMenuBar, QMenu or QToolBar that shows the band
     QList<QAction *> tools;
 

@@ -217,7 +217,7 @@ void CustomizeBarsDialog::fillBars()
     bool sameBars = m_bars->count() == int(bands.size());
     for (int row = 0; sameBars && row < m_bars->count(); ++row) {
         sameBars = m_bars->item(row)->data(BandNameRole) == bands[std::size_t(row)]->name
-                && m_bars->item(row)->text() == bands[std::size_t(row)]->caption;
+                   && m_bars->item(row)->text() == bands[std::size_t(row)]->caption;
     }
     const QListWidgetItem *current = m_bars->currentItem();
     const QString selected = current ? current->data(BandNameRole).toString() : QString();
@@ -225,8 +225,8 @@ void CustomizeBarsDialog::fillBars()
         m_bars->clear();
     for (std::size_t row = 0; row < bands.size(); ++row) {
         const CommandBand *band = bands[row];
-        QListWidgetItem *item = sameBars ? m_bars->item(int(row))
-                                         : new QListWidgetItem(band->caption, m_bars);
+        QListWidgetItem *item
+                = sameBars ? m_bars->item(int(row)) : new QListWidgetItem(band->caption, m_bars);
         item->setData(BandNameRole, band->name);
         item->setCheckState(band->widget->isHidden() ? Qt::Unchecked : Qt::Checked);
         // The menu bar stays, so the bars' context menu and this dialog stay within reach.
@@ -279,8 +279,8 @@ void CustomizeBarsDialog::showCategory()
 void CustomizeBarsDialog::showDescription()
 {
     const QListWidgetItem *command = m_commands->currentItem();
-    const ToolDesign *tool = command ? findToolDesign(command->data(ToolNameRole).toString())
-                                     : nullptr;
+    const ToolDesign *tool
+            = command ? findToolDesign(command->data(ToolNameRole).toString()) : nullptr;
     m_description->setText(tool ? tool->description.toString() : QString());
 }
 

@@ -24,12 +24,14 @@ class CustomizeBarsDialog : public QDialog
 
 public:
     /// The dialog's texts in their design order: captions, button texts and prompts.
+    // clang-format off
     enum Text {
         Title, BarsPage, CommandsPage, UnusedText, NewBar, RenameBar, DeleteBar, ResetBar,
         Categories, Commands, Description, Close, NewBarTitle, NamePrompt, Ok, Cancel,
         RenameBarTitle, DeleteQuestion, DeleteBarTitle, NameTaken, KeyCtrl, KeyShift, KeyIns,
         KeyDel, KeyBackSpace, KeyAlt, TextCount
     };
+    // clang-format on
     static QString text(Text which);
 
     /// The caption under which \a tool is listed among the commands.
@@ -56,8 +58,7 @@ private:
     void renameBar();
     void deleteBar();
     void resetBar();
-    std::optional<QString> askBarName(Text title, const QString &current,
-                                      const QString &ownBand);
+    std::optional<QString> askBarName(Text title, const QString &current, const QString &ownBand);
     bool isNameTaken(const QString &name, const QString &ownBand) const;
 
     CommandBar *m_commandBar;

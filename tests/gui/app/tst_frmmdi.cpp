@@ -448,7 +448,8 @@ void TestFrmMDI::calculatorMissingOnlyWarns_data()
 
     QTest::newRow("nothing on PATH") << QString() << u"Nenhuma calculadora foi encontrada."_s;
     QTest::newRow("setting names a missing program")
-            << u"/nao/existe/calc"_s << u"Não foi possível iniciar a calculadora /nao/existe/calc."_s;
+            << u"/nao/existe/calc"_s
+            << u"Não foi possível iniciar a calculadora /nao/existe/calc."_s;
 }
 
 void TestFrmMDI::calculatorMissingOnlyWarns()

@@ -156,8 +156,8 @@ void TestCommandBarLayout::customizedBarsSurviveASaveAndLoad()
     QCOMPARE(designBar->widget->windowTitle(), u"Ferramentas do Lumis"_s);
     QVERIFY(designBar->widget->isHidden());
     QCOMPARE(target.designToolBarTools(),
-             (QStringList{u"Calculadora"_s, u"Calendario"_s, u"Localizar"_s, u"|"_s,
-                          u"Copiar"_s, u"Abrir"_s}));
+             (QStringList{u"Calculadora"_s, u"Calendario"_s, u"Localizar"_s, u"|"_s, u"Copiar"_s,
+                          u"Abrir"_s}));
     QCOMPARE(target.userBarCaptions(), QStringList{u"Minha barra"_s});
     const CommandBand *userBand = target.commandBar->band(u"UserBand1");
     QVERIFY(!userBand->widget->isHidden());
@@ -171,9 +171,10 @@ void TestCommandBarLayout::anUnusableFileLeavesTheDesignLayout_data()
     QTest::addColumn<QByteArray>("content");
 
     QTest::newRow("binary garbage") << QByteArray("\x00\xff\x13[[[=\x01\x02", 10);
-    QTest::newRow("someone else's ini") << QByteArray("[General]\nbars\\size=1\n"
-                                                      "bars\\1\\name=UserBand1\n"
-                                                      "bars\\1\\caption=X\nbars\\1\\userBar=true\n");
+    QTest::newRow("someone else's ini")
+            << QByteArray("[General]\nbars\\size=1\n"
+                          "bars\\1\\name=UserBand1\n"
+                          "bars\\1\\caption=X\nbars\\1\\userBar=true\n");
     QTest::newRow("empty") << QByteArray();
 }
 
@@ -203,8 +204,7 @@ void TestCommandBarLayout::onlyToolsABarMayHoldAreRestored()
 
     BarWindow target;
     QVERIFY(loadCommandBarLayout(*target.window, *target.commandBar, path));
-    QCOMPARE(target.designToolBarTools(),
-             (QStringList{u"Calculadora"_s, u"|"_s, u"Verificar"_s}));
+    QCOMPARE(target.designToolBarTools(), (QStringList{u"Calculadora"_s, u"|"_s, u"Verificar"_s}));
     // A copy of a tool the program keeps disabled starts disabled.
     QVERIFY(!target.commandBar->tool(DesignToolBar, u"Verificar")->isEnabled());
     QCOMPARE(target.commandBar->band(u"mnuArquivo")->caption, u"mnuArquivo"_s);

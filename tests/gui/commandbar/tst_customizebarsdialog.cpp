@@ -134,8 +134,8 @@ void TestCustomizeBarsDialog::showsItsTexts()
     QStringList buttons;
     for (const char *name : {"cmdNova", "cmdRenomear", "cmdExcluir", "cmdRedefinir", "cmdFechar"})
         buttons << button(QLatin1StringView(name))->text();
-    QCOMPARE(buttons, (QStringList{u"&Nova..."_s, u"&Renomear..."_s, u"&Excluir"_s,
-                                   u"Re&definir"_s, u"Fechar"_s}));
+    QCOMPARE(buttons, (QStringList{u"&Nova..."_s, u"&Renomear..."_s, u"&Excluir"_s, u"Re&definir"_s,
+                                   u"Fechar"_s}));
     QStringList labels;
     for (const QLabel *label : m_dialog->findChildren<QLabel *>())
         labels << label->text();
@@ -202,9 +202,9 @@ void TestCustomizeBarsDialog::createsRenamesAndDeletesBars()
     QStringList question;
     answerMessageWith(QMessageBox::Cancel, &question);
     button(u"cmdExcluir"_s)->click();
-    QCOMPARE(question, (QStringList{u"Excluir Barra de Ferramentas"_s,
-                                    u"Tem certeza de que deseja excluir?"_s, u"OK"_s,
-                                    u"Cancelar"_s}));
+    QCOMPARE(question,
+             (QStringList{u"Excluir Barra de Ferramentas"_s,
+                          u"Tem certeza de que deseja excluir?"_s, u"OK"_s, u"Cancelar"_s}));
     QVERIFY(m_commandBar->band(u"UserBand1"));
 
     QStringList ignored;
@@ -239,9 +239,9 @@ void TestCustomizeBarsDialog::refusesATakenName()
     answerNameWith(name);
     answerMessageWith(QMessageBox::Ok, &refusal);
     button(buttonName)->click();
-    QCOMPARE(refusal, (QStringList{title,
-                                   u"Este nome já está sendo usado por outra barra de ferramentas"_s,
-                                   u"OK"_s}));
+    QCOMPARE(refusal,
+             (QStringList{title, u"Este nome já está sendo usado por outra barra de ferramentas"_s,
+                          u"OK"_s}));
     QCOMPARE(barCaptions(), before);
 }
 
