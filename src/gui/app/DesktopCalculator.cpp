@@ -72,6 +72,8 @@ void DesktopCalculator::show()
         return;
     }
     m_process = new QProcess(this);
+    // Whatever the calculator prints goes where the program's own output goes, not into memory.
+    m_process->setProcessChannelMode(QProcess::ForwardedChannels);
     m_process->start(program, {});
     if (!m_process->waitForStarted(StartTimeoutMs))
         modGeneral::Mensagem(u"Não foi possível iniciar a calculadora " + program + u'.');

@@ -83,8 +83,7 @@ QString findCurrentLayoutFile(const QString &folder, int layoutVersion)
     QDir directory(folder);
     for (;;) {
         directory.refresh();
-        const QStringList names
-                = directory.entryList(pattern, QDir::Files | QDir::Hidden, QDir::Name);
+        const QStringList names = directory.entryList(pattern, QDir::Files, QDir::Name);
         if (names.isEmpty())
             return {};
         const QString &first = names.first();
