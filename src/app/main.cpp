@@ -1,4 +1,5 @@
 #include "core/common/ProgramVersion.h"
+#include "gui/app/LookupDatabaseStartup.h"
 #include "gui/app/Startup.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 
@@ -12,6 +13,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());
 
     Lumis::Dialogs142_02::RegistraConvenio();
-    Lumis::modGeneral::Main();
+    Lumis::StartupEnvironment environment;
+    environment.openDatabase = Lumis::openLookupDatabase;
+    Lumis::modGeneral::Main(environment);
     return QApplication::exec();
 }
