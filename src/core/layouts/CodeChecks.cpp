@@ -1,14 +1,23 @@
 #include "core/layouts/CodeChecks.h"
 
+#include "core/database/LookupQueries.h"
 #include "core/layouts/NumericText.h"
 
 namespace Lumis::modConvenios {
 
 namespace {
 
+// A lookup that cannot run (a missing table, say) refuses no code, as no connection does.
+bool temLinhaNaBase(const QString &sql, const QVariant &value)
+{
+    const std::unique_ptr<Recordset> linhas = modGeneral::AbreRecordset(sql, {value});
+    const Result<bool> vazio = modGeneral::RecordsetVazio(linhas.get());
+    return !(vazio.isOk() && vazio.value());
+}
+
 ConsultaCodigo &consultaInstalada()
 {
-    static ConsultaCodigo consulta;
+    static ConsultaCodigo consulta{modGeneral::isLookupConnectionOpen, temLinhaNaBase};
     return consulta;
 }
 

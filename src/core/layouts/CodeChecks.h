@@ -16,8 +16,8 @@ struct ConsultaCodigo
     std::function<bool(const QString &sql, const QVariant &value)> temLinha;
 };
 
-/// Installs the lookup that the code checks ask; without one no connection is open and every code
-/// is accepted.
+/// Installs the lookup that the code checks ask, in place of the lookup database of the run
+/// (modGeneral::gcnBanco); an empty one means that no connection is open, so every code passes.
 void setConsultaCodigo(ConsultaCodigo consulta);
 
 /// Whether the lookup connection is open.
