@@ -1,7 +1,7 @@
 #include "core/common/ProgramVersion.h"
+#include "gui/app/Startup.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
@@ -10,8 +10,6 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumis"));
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());
 
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Lumis"));
-    window.show();
+    Lumis::modGeneral::Main();
     return QApplication::exec();
 }

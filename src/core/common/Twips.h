@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+#include <QRectF>
 #include <QtGlobal>
 
 namespace Lumis {
@@ -17,6 +19,20 @@ constexpr int twipsToPixels(double twips)
 constexpr int pixelsToTwips(int pixels)
 {
     return pixels * TwipsPerPixel;
+}
+
+/// A rectangle in twips as whole pixels, each edge value rounded to the nearest.
+inline QRect twipsToPixels(const QRectF &twips)
+{
+    return QRect(twipsToPixels(twips.x()), twipsToPixels(twips.y()), twipsToPixels(twips.width()),
+                 twipsToPixels(twips.height()));
+}
+
+/// A rectangle in pixels as twips.
+inline QRectF pixelsToTwips(const QRect &pixels)
+{
+    return QRectF(pixelsToTwips(pixels.x()), pixelsToTwips(pixels.y()),
+                  pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height()));
 }
 
 } // namespace Lumis

@@ -1,0 +1,281 @@
+#include "gui/app/frmMDI.h"
+
+#include "core/common/Twips.h"
+#include "gui/app/frmSobre.h"
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/ApplicationTitle.h"
+#include "gui/common/FormLookup.h"
+#include "gui/common/ModalSeam.h"
+#include "gui/common/RunState.h"
+#include "gui/common/ScreenPointer.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QStatusBar>
+
+namespace Lumis {
+
+namespace {
+
+struct BandTool
+{
+    QStringView band;
+    QStringView tool;
+};
+
+// clang-format off
+// The tools that need an open document, in the order they are switched; every tool of band
+// "mnuEditar" follows them.
+constexpr BandTool documentTools[] = {
+    {u"mnuArquivo",       u"Fechar"},
+    {u"mnuArquivo",       u"Salvar"},
+    {u"mnuArquivo",       u"SalvarComo"},
+    {u"mnuArquivo",       u"Propriedades"},
+    {u"BarraFerramentas", u"Localizar"},
+    {u"BarraFerramentas", u"Copiar"},
+};
+// clang-format on
+
+QPointer<frmMDI> &theInstance()
+{
+    static QPointer<frmMDI> window;
+    return window;
+}
+
+// A document window or record dialog may sit in an MDI frame of its own; that frame is what moves.
+QWidget *movableFrame(QWidget *window)
+{
+    auto *subWindow = qobject_cast<QMdiSubWindow *>(window->parentWidget());
+    return subWindow ? static_cast<QWidget *>(subWindow) : window;
+}
+
+} // namespace
+
+frmMDI *frmMDI::instance()
+{
+    if (!theInstance())
+        theInstance() = new frmMDI;
+    return theInstance();
+}
+
+frmMDI::frmMDI()
+    : NamedWindow(this)
+    , m_activeBar(new CommandBar(this))
+    , m_mdiArea(new QMdiArea(this))
+{
+    setObjectName(QStringLiteral("frmMDI"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(applicationTitle());
+    m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    setCentralWidget(m_mdiArea);
+    statusBar()->setObjectName(QStringLiteral("StatusBar1"));
+    createStatusPanels();
+    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->availableGeometry();
+        resize(available.size() * 3 / 4);
+        move(available.center() - rect().center());
+    }
+    connect(m_activeBar, &CommandBar::toolClicked, this, &frmMDI::runTool);
+    registerOwnTools();
+    // The layout version is known before any layout file is named.
+    modGeneral::glVersaoLayout = m_activeBar->VersaoAtual();
+}
+
+QString frmMDI::Nome() const
+{
+    return QStringLiteral("frmMDI");
+}
+
+void frmMDI::createStatusPanels()
+{
+    for (int panel = 1; panel <= int(m_panelWidths.size()); ++panel) {
+        auto *label = new QLabel(statusBar());
+        label->setObjectName(QStringLiteral("Panel%1").arg(panel));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        statusBar()->addPermanentWidget(label);
+        m_panels.append(label);
+    }
+    applyStatusPanelWidths();
+}
+
+void frmMDI::applyStatusPanelWidths()
+{
+    for (int index = 0; index < m_panels.size(); ++index)
+        m_panels[index]->setFixedWidth(twipsToPixels(m_panelWidths[std::size_t(index)]));
+}
+
+void frmMDI::setPanelText(int panel, const QString &text)
+{
+    Q_ASSERT(panel >= 1 && panel <= m_panels.size());
+    m_panels[panel - 1]->setText(text);
+}
+
+QString frmMDI::panelText(int panel) const
+{
+    Q_ASSERT(panel >= 1 && panel <= m_panels.size());
+    return m_panels[panel - 1]->text();
+}
+
+double frmMDI::panelWidth(int panel) const
+{
+    Q_ASSERT(panel >= 1 && panel <= m_panels.size());
+    return m_panelWidths[std::size_t(panel - 1)];
+}
+
+void frmMDI::AcertaMenuArquivo(bool pValue)
+{
+    for (const BandTool &entry : documentTools)
+        m_activeBar->tool(entry.band, entry.tool)->setEnabled(pValue);
+    for (QAction *tool : m_activeBar->band(u"mnuEditar")->tools)
+        tool->setEnabled(pValue);
+}
+
+void frmMDI::ExibePopUp()
+{
+    m_activeBar->popUp(u"mnuPopUp");
+}
+
+void frmMDI::ExibePopupTab(const QString &pNomeForm)
+{
+    modGeneral::gsTabelaAtiva = pNomeForm;
+    m_activeBar->popUp(u"mnuPopupTab");
+}
+
+void frmMDI::ExibeLocalizar(const QString &pNomeForm, bool pUsaIndex)
+{
+    // The grid search dialog registers itself as "frmLocalizar" when it is created; until then
+    // there is nothing to show.
+    QWidget *dialog = modGeneral::RetornaForm(QStringLiteral("frmLocalizar"));
+    if (!dialog)
+        return;
+    dialog->setProperty("sNomeFormPai", pNomeForm);
+    QMetaObject::invokeMethod(dialog, "Exibir", Q_ARG(bool, pUsaIndex));
+    dialog->show();
+}
+
+void frmMDI::setToolAction(const QString &toolName, std::function<void()> action)
+{
+    m_toolActions.insert(toolName, std::move(action));
+}
+
+void frmMDI::runTool(const QString &toolName)
+{
+    ScreenPointer::setHourglass();
+    // A copy of the action: it may replace its own registration or unload this window.
+    if (const auto action = m_toolActions.value(toolName))
+        action();
+    ScreenPointer::setDefault();
+}
+
+void frmMDI::registerOwnTools()
+{
+    setToolAction(QStringLiteral("Sobre"), [this] {
+        frmSobre about(this);
+        ModalSeam::exec(about);
+    });
+    setToolAction(QStringLiteral("Sair"), [this] { close(); });
+    // clang-format off
+    const std::pair<QString, QString> tableCommands[] = {
+        {QStringLiteral("CopiarTab"),    QStringLiteral("Copiar")},
+        {QStringLiteral("LocalizarTab"), QStringLiteral("Localizar")},
+        {QStringLiteral("SortAscTab"),   QStringLiteral("SortAsc")},
+        {QStringLiteral("SortDescTab"),  QStringLiteral("SortDesc")},
+    };
+    // clang-format on
+    for (const auto &[tool, command] : tableCommands) {
+        setToolAction(tool, [this, command = command] {
+            ExecutaComandoTabela(modGeneral::gsTabelaAtiva, command);
+        });
+    }
+}
+
+bool frmMDI::ExecutaComandoTabela(const QString &nomeForm, const QString &comando)
+{
+    QWidget *target = modGeneral::RetornaForm(nomeForm);
+    if (!target)
+        return false;
+    if (comando == u"Copiar")
+        QMetaObject::invokeMethod(target, "Copia");
+    else if (comando == u"SortAsc")
+        QMetaObject::invokeMethod(target, "Classifica", Q_ARG(bool, true));
+    else if (comando == u"SortDesc")
+        QMetaObject::invokeMethod(target, "Classifica", Q_ARG(bool, false));
+    else if (comando == u"Localizar")
+        QMetaObject::invokeMethod(target, "ExibirLocalizar");
+    else
+        return false;
+    return true;
+}
+
+void frmMDI::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (isMinimized())
+        return;
+    if (const auto widths
+        = resizedStatusPanels(pixelsToTwips(frameGeometry().width()), m_panelWidths)) {
+        m_panelWidths = *widths;
+        applyStatusPanelWidths();
+    }
+    layOutDocumentAndDialog();
+}
+
+void frmMDI::layOutDocumentAndDialog()
+{
+    QWidget *dialog = modGeneral::gfrmTRAtual;
+    if (!dialog)
+        return;
+    QWidget *dialogFrame = movableFrame(dialog);
+    const DocumentLayout layout = layOutDocument(pixelsToTwips(frameGeometry().width()),
+                                                 pixelsToTwips(frameGeometry().height()),
+                                                 pixelsToTwips(dialogFrame->geometry()));
+    if (QWidget *document = modGeneral::RetornaForm(QStringLiteral("frmDocument"))) {
+        const QRect documentGeometry = twipsToPixels(layout.document);
+        movableFrame(document)->setGeometry(documentGeometry);
+        // The document's own size follows its frame only later, so take the size given here.
+        const QRect inside(QPoint(0, 0), documentGeometry.size());
+        for (const char *member : {"Frame1", "rtfText"}) {
+            if (auto *child = document->findChild<QWidget *>(QLatin1StringView(member)))
+                child->setGeometry(inside);
+        }
+    }
+    dialogFrame->setGeometry(twipsToPixels(layout.dialog));
+    auto *helpFrame = dialog->findChild<QWidget *>(QStringLiteral("Frame2"));
+    auto *helpText = dialog->findChild<QWidget *>(QStringLiteral("txtMsg"));
+    if (!helpFrame || !helpText)
+        return;
+    const double frameWidth = helpFrameWidth(layout.dialog.width(), pixelsToTwips(helpFrame->x()));
+    helpFrame->resize(twipsToPixels(frameWidth), helpFrame->height());
+    helpText->resize(twipsToPixels(helpTextWidth(frameWidth)), helpText->height());
+}
+
+bool frmMDI::unloadOtherWindows()
+{
+    for (NamedWindow *window : NamedWindow::loadedWindows()) {
+        // An earlier window's unload may already have unloaded this one.
+        if (window == this || !NamedWindow::loadedWindows().contains(window))
+            continue;
+        if (!window->unload())
+            return false;
+    }
+    return true;
+}
+
+void frmMDI::closeEvent(QCloseEvent *event)
+{
+    // A window that refuses to close (a save the user cancelled) keeps the program running.
+    if (!unloadOtherWindows()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace Lumis

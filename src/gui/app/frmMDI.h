@@ -1,0 +1,78 @@
+#pragma once
+
+#include "gui/app/MainWindowLayout.h"
+#include "gui/common/NamedWindow.h"
+
+#include <QHash>
+#include <QMainWindow>
+
+#include <functional>
+
+class QLabel;
+class QMdiArea;
+
+namespace Lumis {
+
+class CommandBar;
+
+/// The program's main window: the MDI area that holds the document and its record dialog, the
+/// command bar whose tool clicks dispatch every command, and the five-panel status bar.
+class frmMDI
+    : public QMainWindow
+    , public NamedWindow
+{
+    Q_OBJECT
+
+public:
+    /// The one main window, created (loaded) on first use.
+    static frmMDI *instance();
+
+    CommandBar *ActiveBar() const { return m_activeBar; }
+    QStatusBar *StatusBar1() const { return statusBar(); }
+    QMdiArea *mdiArea() const { return m_mdiArea; }
+
+    /// Writes \a text into status panel \a panel (1 to 5).
+    void setPanelText(int panel, const QString &text);
+    QString panelText(int panel) const;
+    /// Width in twips of status panel \a panel (1 to 5).
+    double panelWidth(int panel) const;
+
+    /// Enables or disables the tools that need an open document.
+    void AcertaMenuArquivo(bool pValue);
+
+    /// Shows band "mnuPopUp" as a pop-up menu.
+    void ExibePopUp();
+
+    /// Remembers \a pNomeForm as the active lookup table and shows band "mnuPopupTab".
+    void ExibePopupTab(const QString &pNomeForm);
+
+    /// Opens the grid search dialog "frmLocalizar" on the window named \a pNomeForm.
+    void ExibeLocalizar(const QString &pNomeForm, bool pUsaIndex);
+
+    QString Nome() const override;
+
+    /// Makes a click on tool \a toolName (any copy) run \a action, under the hourglass.
+    void setToolAction(const QString &toolName, std::function<void()> action);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    frmMDI();
+    void createStatusPanels();
+    void applyStatusPanelWidths();
+    void layOutDocumentAndDialog();
+    void registerOwnTools();
+    void runTool(const QString &toolName);
+    bool ExecutaComandoTabela(const QString &nomeForm, const QString &comando);
+    bool unloadOtherWindows();
+
+    CommandBar *m_activeBar;
+    QMdiArea *m_mdiArea;
+    QList<QLabel *> m_panels;
+    StatusPanelWidths m_panelWidths = DesignStatusPanelWidths;
+    QHash<QString, std::function<void()>> m_toolActions;
+};
+
+} // namespace Lumis

@@ -1,0 +1,299 @@
+#include "gui/app/frmMDI.h"
+
+#include "../TestWindow.h"
+#include "core/common/ProgramVersion.h"
+#include "core/common/Twips.h"
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/ModalSeam.h"
+#include "gui/common/RunState.h"
+#include "gui/common/ScreenPointer.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QTest>
+
+using namespace Lumis;
+using namespace Qt::StringLiterals;
+
+class TestFrmMDI : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+    void isTheNamedMainWindow();
+    void acertaMenuArquivoSwitchesOnlyDocumentTools_data();
+    void acertaMenuArquivoSwitchesOnlyDocumentTools();
+    void toolClickRunsItsActionUnderTheHourglass();
+    void shortcutsReachOneCopy();
+    void inertToolsDoNothing_data();
+    void inertToolsDoNothing();
+    void tableToolsReachTheActiveTable_data();
+    void tableToolsReachTheActiveTable();
+    void tableToolWithoutItsWindowDoesNothing();
+    void popupTabRemembersTheTable();
+    void sobreShowsTheAboutBox();
+    void statusPanelsShareTheRest();
+    void resizeLaysOutDocumentAndDialog();
+    void closingUnloadsTheOtherWindows();
+    void aWindowThatRefusesKeepsTheProgramRunning();
+};
+
+void TestFrmMDI::cleanup()
+{
+    ModalSeam::clearAnswers();
+    modGeneral::gfrmTRAtual = nullptr;
+    modGeneral::gsTabelaAtiva.clear();
+    delete frmMDI::instance();
+}
+
+void TestFrmMDI::isTheNamedMainWindow()
+{
+    frmMDI *window = frmMDI::instance();
+    QCOMPARE(frmMDI::instance(), window);
+    QCOMPARE(window->Nome(), u"frmMDI"_s);
+    QCOMPARE(window->windowTitle(), u"Lumis"_s);
+    QVERIFY(window->mdiArea());
+    QCOMPARE(window->StatusBar1()->objectName(), u"StatusBar1"_s);
+    QCOMPARE(modGeneral::glVersaoLayout, window->ActiveBar()->VersaoAtual());
+    window->setPanelText(5, u"Total de Linhas: 12"_s);
+    QCOMPARE(window->panelText(5), u"Total de Linhas: 12"_s);
+}
+
+void TestFrmMDI::acertaMenuArquivoSwitchesOnlyDocumentTools_data()
+{
+    QTest::addColumn<QString>("band");
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("switched");
+
+    // clang-format off
+    QTest::newRow("Fechar")               << u"mnuArquivo"_s       << u"Fechar"_s           << true;
+    QTest::newRow("Salvar")               << u"mnuArquivo"_s       << u"Salvar"_s           << true;
+    QTest::newRow("SalvarComo")           << u"mnuArquivo"_s       << u"SalvarComo"_s       << true;
+    QTest::newRow("Propriedades")         << u"mnuArquivo"_s       << u"Propriedades"_s     << true;
+    QTest::newRow("toolbar Localizar")    << u"BarraFerramentas"_s << u"Localizar"_s        << true;
+    QTest::newRow("toolbar Copiar")       << u"BarraFerramentas"_s << u"Copiar"_s           << true;
+    QTest::newRow("menu Copiar")          << u"mnuEditar"_s        << u"Copiar"_s           << true;
+    QTest::newRow("PrimeiroRegistro")     << u"mnuEditar"_s        << u"PrimeiroRegistro"_s << true;
+    QTest::newRow("ProximoTr")            << u"mnuEditar"_s        << u"ProximoTr"_s        << true;
+    QTest::newRow("menu Localizar")       << u"mnuEditar"_s        << u"Localizar"_s        << true;
+    QTest::newRow("Abrir")                << u"mnuArquivo"_s       << u"Abrir"_s            << false;
+    QTest::newRow("Sair")                 << u"mnuArquivo"_s       << u"Sair"_s             << false;
+    QTest::newRow("Calculadora")          << u"BarraFerramentas"_s << u"Calculadora"_s      << false;
+    QTest::newRow("pop-up Copiar")        << u"mnuPopUp"_s         << u"Copiar"_s           << false;
+    QTest::newRow("TabCFOP")              << u"mnuAAbrirTabelas"_s << u"TabCFOP"_s          << false;
+    QTest::newRow("Sobre")                << u"mnuAjuda"_s         << u"Sobre"_s            << false;
+    // clang-format on
+}
+
+void TestFrmMDI::acertaMenuArquivoSwitchesOnlyDocumentTools()
+{
+    QFETCH(QString, band);
+    QFETCH(QString, tool);
+    QFETCH(bool, switched);
+
+    frmMDI *window = frmMDI::instance();
+    QAction *action = window->ActiveBar()->tool(band, tool);
+    action->setEnabled(true);
+    window->AcertaMenuArquivo(false);
+    QCOMPARE(action->isEnabled(), !switched);
+    action->setEnabled(false);
+    window->AcertaMenuArquivo(true);
+    QCOMPARE(action->isEnabled(), switched);
+}
+
+void TestFrmMDI::toolClickRunsItsActionUnderTheHourglass()
+{
+    frmMDI *window = frmMDI::instance();
+    QList<Qt::CursorShape> pointers;
+    window->setToolAction(u"Localizar"_s, [&] { pointers << ScreenPointer::shape(); });
+    window->ActiveBar()->tool(u"mnuPopUp", u"Localizar")->trigger();
+    window->ActiveBar()->tool(u"mnuEditar", u"Localizar")->trigger();
+    QCOMPARE(pointers, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::WaitCursor}));
+    QCOMPARE(ScreenPointer::shape(), Qt::ArrowCursor);
+}
+
+void TestFrmMDI::shortcutsReachOneCopy()
+{
+    frmMDI *window = frmMDI::instance();
+    window->AcertaMenuArquivo(true);
+    QStringList clicked;
+    for (const QString &tool : {u"Copiar"_s, u"Localizar"_s, u"Abrir"_s})
+        window->setToolAction(tool, [&clicked, tool] { clicked << tool; });
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(clicked, (QStringList{u"Copiar"_s, u"Localizar"_s, u"Abrir"_s}));
+}
+
+void TestFrmMDI::inertToolsDoNothing_data()
+{
+    QTest::addColumn<QString>("band");
+    QTest::newRow("TopicosAjuda") << u"mnuAjuda"_s;
+    QTest::newRow("VersaoAtual") << u"mnuControleVersaoActiveBar"_s;
+    QTest::newRow("Arquivo") << u"mnuBarra"_s;
+    QTest::newRow("Calendario") << u"BarraFerramentas"_s;
+}
+
+void TestFrmMDI::inertToolsDoNothing()
+{
+    QFETCH(QString, band);
+    frmMDI *window = frmMDI::instance();
+    window->ActiveBar()->tool(band, QString::fromLatin1(QTest::currentDataTag()))->trigger();
+    QCOMPARE(ModalSeam::pendingAnswers(), 0);
+    QCOMPARE(ScreenPointer::shape(), Qt::ArrowCursor);
+    QCOMPARE(frmMDI::instance(), window);
+}
+
+void TestFrmMDI::tableToolsReachTheActiveTable_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("call");
+    QTest::newRow("copy") << u"CopiarTab"_s << u"Copia"_s;
+    QTest::newRow("find") << u"LocalizarTab"_s << u"ExibirLocalizar"_s;
+    QTest::newRow("ascending") << u"SortAscTab"_s << u"Classifica(true)"_s;
+    QTest::newRow("descending") << u"SortDescTab"_s << u"Classifica(false)"_s;
+}
+
+void TestFrmMDI::tableToolsReachTheActiveTable()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, call);
+
+    frmMDI *window = frmMDI::instance();
+    TestWindow models(u"frmTabModelos"_s);
+    TestWindow cfop(u"frmTabCFOP"_s);
+    modGeneral::gsTabelaAtiva = u"FRMTABCFOP"_s;
+    window->ActiveBar()->tool(u"mnuPopupTab", tool)->trigger();
+    QCOMPARE(cfop.calls, QStringList{call});
+    QVERIFY(models.calls.isEmpty());
+}
+
+void TestFrmMDI::tableToolWithoutItsWindowDoesNothing()
+{
+    frmMDI *window = frmMDI::instance();
+    modGeneral::gsTabelaAtiva = u"frmTabUFs"_s;
+    window->ActiveBar()->tool(u"mnuPopupTab", u"CopiarTab")->trigger();
+    QCOMPARE(ScreenPointer::shape(), Qt::ArrowCursor);
+}
+
+void TestFrmMDI::popupTabRemembersTheTable()
+{
+    frmMDI *window = frmMDI::instance();
+    window->ExibePopupTab(u"frmTabNbmNcm0"_s);
+    QCOMPARE(modGeneral::gsTabelaAtiva, u"frmTabNbmNcm0"_s);
+    auto *menu = qobject_cast<QMenu *>(window->ActiveBar()->band(u"mnuPopupTab")->widget);
+    QVERIFY(menu->isVisible());
+    menu->hide();
+
+    window->ExibePopUp();
+    menu = qobject_cast<QMenu *>(window->ActiveBar()->band(u"mnuPopUp")->widget);
+    QVERIFY(menu->isVisible());
+    menu->hide();
+}
+
+void TestFrmMDI::sobreShowsTheAboutBox()
+{
+    QString caption;
+    QString version;
+    QString description;
+    QString family;
+    Qt::CursorShape pointer = Qt::WaitCursor;
+    QStringList clipped;
+    ModalSeam::answerNext([&](QDialog &dialog) {
+        dialog.show();
+        for (const QLabel *label : dialog.findChildren<QLabel *>()) {
+            if (label->width() < label->sizeHint().width())
+                clipped << label->objectName();
+        }
+        dialog.hide();
+        caption = dialog.windowTitle();
+        version = dialog.findChild<QLabel *>(u"lblVersao"_s)->text();
+        description = dialog.findChild<QLabel *>(u"lblDescricao"_s)->text();
+        family = dialog.findChild<QLabel *>(u"lblCopyright"_s)->text();
+        pointer = ScreenPointer::shape();
+        return int(QDialog::Accepted);
+    });
+    frmMDI::instance()->ActiveBar()->tool(u"mnuAjuda", u"Sobre")->trigger();
+    QCOMPARE(caption, u"Sobre o Lumis"_s);
+    QCOMPARE(version, ProgramVersion::current().labelText());
+    QCOMPARE(description, u"Editor de Arquivos do Convênio 57/95"_s);
+    QCOMPARE(family, u"Parte Integrante da Família ZBK"_s);
+    QCOMPARE(pointer, Qt::ArrowCursor);
+    QCOMPARE(clipped, QStringList());
+}
+
+void TestFrmMDI::statusPanelsShareTheRest()
+{
+    frmMDI *window = frmMDI::instance();
+    window->resize(800, 600);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const double rest = pixelsToTwips(window->frameGeometry().width()) - 3580;
+    QCOMPARE(window->panelWidth(1), 1440.0);
+    QCOMPARE(window->panelWidth(4), rest / 3 * 2);
+    QCOMPARE(window->panelWidth(5), rest - rest / 3 * 2);
+    QCOMPARE(window->findChild<QLabel *>(u"Panel4"_s)->width(), twipsToPixels(rest / 3 * 2));
+}
+
+void TestFrmMDI::resizeLaysOutDocumentAndDialog()
+{
+    frmMDI *window = frmMDI::instance();
+    auto *document = new TestWindow(u"frmDocument"_s);
+    auto *text = new QWidget(document);
+    text->setObjectName(u"rtfText"_s);
+    auto *dialog = new TestWindow(u"frm14202_Tr50"_s);
+    auto *help = new QWidget(dialog);
+    help->setObjectName(u"Frame2"_s);
+    help->setGeometry(8, 0, 100, 100);
+    auto *helpText = new QWidget(help);
+    helpText->setObjectName(u"txtMsg"_s);
+    window->mdiArea()->addSubWindow(document, Qt::FramelessWindowHint)->show();
+    QMdiSubWindow *dialogFrame = window->mdiArea()->addSubWindow(dialog, Qt::FramelessWindowHint);
+    dialogFrame->setGeometry(0, 0, 600, 255);
+    dialogFrame->show();
+    modGeneral::gfrmTRAtual = dialog;
+
+    window->resize(700, 600);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    const QRect frame = window->frameGeometry();
+    const double documentHeight = std::max(pixelsToTwips(frame.height()) - (3825 + 1350), 850);
+    QCOMPARE(document->parentWidget()->geometry(),
+             QRect(0, 0, twipsToPixels(pixelsToTwips(frame.width()) - 150),
+                   twipsToPixels(documentHeight)));
+    QCOMPARE(text->geometry(), QRect(QPoint(0, 0), document->parentWidget()->size()));
+    QCOMPARE(dialogFrame->geometry(), QRect(0, twipsToPixels(documentHeight), 600, 255));
+    QCOMPARE(help->width(), twipsToPixels(pixelsToTwips(dialog->width()) - (120 + 50)));
+    QCOMPARE(helpText->width(), twipsToPixels(pixelsToTwips(dialog->width()) - (120 + 50) - 150));
+}
+
+void TestFrmMDI::closingUnloadsTheOtherWindows()
+{
+    QPointer<frmMDI> window = frmMDI::instance();
+    QPointer<TestWindow> find = new TestWindow(u"frmFind"_s);
+    window->show();
+    QVERIFY(window->close());
+    QTRY_VERIFY(find.isNull());
+    QTRY_VERIFY(window.isNull());
+}
+
+void TestFrmMDI::aWindowThatRefusesKeepsTheProgramRunning()
+{
+    frmMDI *window = frmMDI::instance();
+    TestWindow document(u"frmDocument"_s);
+    document.refusesToClose = true;
+    window->show();
+    QVERIFY(!window->close());
+    QVERIFY(window->isVisible());
+}
+
+QTEST_MAIN(TestFrmMDI)
+#include "tst_frmmdi.moc"
