@@ -5,7 +5,8 @@
 #include "core/dictionary/modConvenios.h"
 #include "core/document/DocumentState.h"
 #include "core/document/DocumentView.h"
-#include "gui/common/ModalSeam.h"
+#include "gui/app/frmMDI.h"
+#include "gui/common/WarningBox.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordEditing.h"
 
@@ -13,7 +14,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,8 +35,7 @@ constexpr int BoxHeight = 285;
 
 QRect twips(int left, int top, int width, int height)
 {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
+    return twipsToPixels(QRectF(left, top, width, height));
 }
 
 template<typename Widget>
@@ -63,16 +64,6 @@ QString helpLines(const QString &text)
     return QString(text).replace(u"\r\n"_s, u"\n"_s);
 }
 
-void showWarning(const QString &text, QWidget *control)
-{
-    QMessageBox box(QMessageBox::Warning, u"Lumis  -  Atenção"_s, text, QMessageBox::Ok);
-    ModalSeam::exec(box);
-    if (auto *lineEdit = qobject_cast<QLineEdit *>(control); lineEdit && lineEdit->isEnabled()) {
-        lineEdit->selectAll();
-        lineEdit->setFocus();
-    }
-}
-
 void focusDocument()
 {
     if (QWidget *box = modGeneral::CaixaDocumento())
@@ -83,12 +74,14 @@ void focusDocument()
 
 RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, QWidget *parent)
     : QWidget(parent)
+    , NamedWindow(this)
     , m_rules(std::move(rules))
     , m_firstBox(design.firstBox.toString())
 {
     setObjectName(design.formName.toString());
-    setWindowFlag(Qt::FramelessWindowHint);
     resize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
+    if (!parent)
+        frmMDI::instance()->mdiArea()->addSubWindow(this, Qt::FramelessWindowHint)->hide();
     setStyleSheet(u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
                   u"QLabel#lblTipo, QLabel#lblTamanho { color: #000080; }"_s);
     buildRecordFrame(design);
@@ -294,7 +287,7 @@ bool RecordDialog::ValidaRegistro(const clsTR &tr)
     if (!recusado)
         return true;
     if (!recusado->mensagem.isEmpty())
-        showWarning(recusado->mensagem, caixa(recusado->caixa));
+        modGeneral::Mensagem(recusado->mensagem, caixa(recusado->caixa));
     return false;
 }
 
@@ -310,10 +303,11 @@ void RecordDialog::cmdAtualizar_Click()
         return;
     const LinhaMontada montada = MontaRegistro(*tr, textosCaixas());
     if (montada.linha.size() != LarguraLinhaRegistro) {
-        showWarning(u"Erro: modConvenios\\MontaLinha\r\nO registro montado tem "_s
-                            + QString::number(montada.linha.size()) + u" posições em vez de "_s
-                            + QString::number(LarguraLinhaRegistro) + u"."_s,
-                    nullptr);
+        modGeneral::Mensagem(u"Erro: modConvenios\\MontaLinha\r\nO registro montado tem "_s
+                                     + QString::number(montada.linha.size())
+                                     + u" posições em vez de "_s
+                                     + QString::number(LarguraLinhaRegistro) + u"."_s,
+                             nullptr);
         return;
     }
     if (!writeBack(montada.linha))

@@ -3,6 +3,7 @@
 #include "core/dictionary/LineBinding.h"
 #include "core/dictionary/clsTR.h"
 #include "core/layouts/FieldRuleVerdict.h"
+#include "gui/common/NamedWindow.h"
 #include "gui/dialogs/RecordDialogDesign.h"
 
 #include <QList>
@@ -39,9 +40,12 @@ struct RecordRules
 /// field's help, filters keys and validates through the version's rules, and writes the rebuilt
 /// line back over the document line it was filled from, as one undoable step.
 ///
-/// A new dialog is in view mode ("Editar"). Dialogs with behaviour of their own (header,
+/// A new dialog is in view mode ("Editar"), hidden in a frameless subwindow of the main
+/// window's MDI area unless a parent is given. Dialogs with behaviour of their own (header,
 /// totals) derive from it and override the protected steps of the update.
-class RecordDialog : public QWidget
+class RecordDialog
+    : public QWidget
+    , public NamedWindow
 {
     Q_OBJECT
 
@@ -50,7 +54,7 @@ public:
     ~RecordDialog() override;
 
     /// The dialog's name, which the dictionary binds.
-    QString Nome() const;
+    QString Nome() const override;
 
     /// Fills the boxes from \a texto, the text of the 1-based document line \a linha, and keeps
     /// the text in modTRs::gsLinha; a later write-back replaces that line.
