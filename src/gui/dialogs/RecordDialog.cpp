@@ -46,10 +46,12 @@ Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
     return widget;
 }
 
+// A fixed caption of the help panel at its design place, as wide as its text needs.
 QLabel *fixedLabel(const QString &caption, QWidget *parent, const QRect &geometry)
 {
     auto *label = new QLabel(caption, parent);
-    label->setGeometry(geometry);
+    label->move(geometry.topLeft());
+    label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
     return label;
 }
 
@@ -163,13 +165,21 @@ void RecordDialog::buildHelpFrame()
 {
     auto *frame2 = placed(new QGroupBox(u" Descrição de Campo "_s, this), u"Frame2"_s,
                           twips(8460, 30, 3345, 3585));
-    fixedLabel(u"Campo:"_s, frame2, twips(60, 330, 540, 195));
-    fixedLabel(u"Tipo:"_s, frame2, twips(60, 555, 360, 195));
-    fixedLabel(u"Tamanho:"_s, frame2, twips(60, 780, 720, 195));
-    fixedLabel(u"Conteúdo:"_s, frame2, twips(60, 1020, 735, 195));
-    m_lblCampo = placed(new QLabel(frame2), u"lblCampo"_s, twips(840, 330, 2460, 225));
-    m_lblTipo = placed(new QLabel(frame2), u"lblTipo"_s, twips(840, 555, 2460, 225));
-    m_lblTamanho = placed(new QLabel(frame2), u"lblTamanho"_s, twips(840, 780, 2460, 225));
+    int captionsEnd = 0;
+    for (const QLabel *caption : {fixedLabel(u"Campo:"_s, frame2, twips(60, 330, 540, 195)),
+                                  fixedLabel(u"Tipo:"_s, frame2, twips(60, 555, 360, 195)),
+                                  fixedLabel(u"Tamanho:"_s, frame2, twips(60, 780, 720, 195)),
+                                  fixedLabel(u"Conteúdo:"_s, frame2, twips(60, 1020, 735, 195))})
+        captionsEnd = std::max(captionsEnd, caption->geometry().right());
+    // The values stand right of the captions, at their design place when the captions fit.
+    const auto valueLabel = [&](const QString &name, int top) {
+        QRect geometry = twips(840, top, 2460, 225);
+        geometry.moveLeft(std::max(geometry.left(), captionsEnd + 4));
+        return placed(new QLabel(frame2), name, geometry);
+    };
+    m_lblCampo = valueLabel(u"lblCampo"_s, 330);
+    m_lblTipo = valueLabel(u"lblTipo"_s, 555);
+    m_lblTamanho = valueLabel(u"lblTamanho"_s, 780);
     m_txtMsg = placed(new QPlainTextEdit(frame2), u"txtMsg"_s, twips(60, 1230, 3225, 2295));
     m_txtMsg->setReadOnly(true);
     m_txtMsg->setFocusPolicy(Qt::ClickFocus);
