@@ -224,6 +224,12 @@ void RecordDialog::PreencheRegistro(qint32 linha, const QString &texto)
 {
     m_linha = linha;
     modTRs::gsLinha = texto;
+    if (const std::shared_ptr<const clsTR> tr = registro()) {
+        for (const clsCampo &campo : tr->Retorna_Campos()) {
+            if (RecordBox *box = caixa(campo.CaixaTexto))
+                box->setMaxLength(campo.Tamanho);
+        }
+    }
     RetornaValoresSemEspacos();
 }
 
@@ -256,15 +262,20 @@ void RecordDialog::PreencheNomes(RecordBox *box)
             = tr ? modConvenios::PreencheNomes(box->objectName(), *tr) : std::nullopt;
     if (!painel)
         return;
-    m_lblCampo->setText(painel->lblCampo);
-    if (painel->lblTipo)
-        m_lblTipo->setText(*painel->lblTipo);
-    m_lblTamanho->setText(painel->lblTamanho);
-    m_txtMsg->setPlainText(helpLines(painel->txtMsg));
+    MostraPainel(*painel);
     if (box->isReadOnly())
         box->deselect();
     else
         box->selectAll();
+}
+
+void RecordDialog::MostraPainel(const PainelAjuda &painel)
+{
+    m_lblCampo->setText(painel.lblCampo);
+    if (painel.lblTipo)
+        m_lblTipo->setText(*painel.lblTipo);
+    m_lblTamanho->setText(painel.lblTamanho);
+    m_txtMsg->setPlainText(helpLines(painel.txtMsg));
 }
 
 void RecordDialog::setEscapeCancels(bool cancels)

@@ -57,8 +57,12 @@ public:
     QString Nome() const override;
 
     /// Fills the boxes from \a texto, the text of the 1-based document line \a linha, and keeps
-    /// the text in modTRs::gsLinha; a later write-back replaces that line.
+    /// the text in modTRs::gsLinha; a later write-back replaces that line. Each box takes its
+    /// field's width in the live dictionary as its maximum length.
     void PreencheRegistro(qint32 linha, const QString &texto);
+
+    /// Shows \a painel in the help panel (a format left empty keeps the one shown).
+    void MostraPainel(const PainelAjuda &painel);
 
     /// The field boxes in tab order.
     const QList<RecordBox *> &caixas() const { return m_caixas; }

@@ -47,7 +47,7 @@ constexpr RecordDialogDesign Tr11{u"frm14202_Tr11",
 
 constexpr BoxDesign Tr60MBoxes[] = {
     {u"txtData",    u"Data:",     1, u"", 8},
-    {u"txtSit",     u"Situação:", 1, u"", 1},
+    {u"txtSit",     u"Situação:", 1, u"", 3}, // the dictionary's width 1 holds
     {u"txtBrancos", u"Brancos:",  2, u"", 114},
 };
 constexpr RecordDialogDesign Tr60M{u"frm14202_Tr60M", u" TR 60 ", u"txtData", Tr60MBoxes};
@@ -324,6 +324,7 @@ void TestRecordDialog::helpPanelFollowsFocus()
         dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
 
     RecordBox *target = dialog.caixa(box);
+    QCOMPARE(dialog.caixa(u"txtSit"_s)->maxLength(), 1);
     target->setFocus(Qt::TabFocusReason);
 
     QTEST(dialog.findChild<QLabel *>(u"lblCampo"_s)->text(), "campo");
