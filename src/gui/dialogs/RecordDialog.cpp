@@ -55,9 +55,10 @@ QLabel *fixedLabel(const QString &caption, QWidget *parent, const QRect &geometr
     return label;
 }
 
-int boxWidth(const QWidget &box, qint16 maxLength)
+// Room for the field's characters, but never wider than the record frame's field area.
+int boxWidth(const QWidget &box, qint16 maxLength, int areaWidth)
 {
-    return box.fontMetrics().horizontalAdvance(u'0') * (maxLength + 1) + 8;
+    return std::min(box.fontMetrics().horizontalAdvance(u'0') * (maxLength + 1) + 8, areaWidth);
 }
 
 // The help texts join their lines with CR LF; the help box shows one line per line.
@@ -131,7 +132,7 @@ void RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
         auto *box = new RecordBox(area);
         box->setObjectName(place.box.toString());
         box->setMaxLength(place.maxLength);
-        box->setFixedSize(boxWidth(*box, place.maxLength), twipsToPixels(BoxHeight));
+        box->setFixedSize(boxWidth(*box, place.maxLength, area->width()), twipsToPixels(BoxHeight));
         auto *label = new QLabel(place.label.toString(), area);
         label->setBuddy(box);
         auto *cell = new QVBoxLayout;
