@@ -2,15 +2,18 @@
 
 #include "core/common/Twips.h"
 #include "gui/app/frmSobre.h"
+#include "gui/auxiliary/AuxProgram.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/ApplicationTitle.h"
 #include "gui/common/FormLookup.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
+#include "gui/common/WarningBox.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -85,7 +88,11 @@ frmMDI::frmMDI()
     registerOwnTools();
     // The layout version is known before any layout file is named.
     modGeneral::glVersaoLayout = m_activeBar->VersaoAtual();
+    // Without a session bus or the auxiliary program the window loads all the same.
+    gcAux = AuxProgram::create(QDBusConnection::sessionBus());
 }
+
+frmMDI::~frmMDI() = default;
 
 QString frmMDI::Nome() const
 {
@@ -181,6 +188,10 @@ void frmMDI::registerOwnTools()
         ModalSeam::exec(about);
     });
     setToolAction(QStringLiteral("Sair"), [this] { close(); });
+    setToolAction(QStringLiteral("Calendario"), [this] {
+        if (!gcAux || !gcAux->ExibeCalendario(QStringLiteral("LUMIS")))
+            modGeneral::Mensagem(QStringLiteral("O calendário não está disponível."));
+    });
     // clang-format off
     const std::pair<QString, QString> tableCommands[] = {
         {QStringLiteral("CopiarTab"),    QStringLiteral("Copiar")},

@@ -7,12 +7,14 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QMdiArea;
 
 namespace Lumis {
 
+class AuxProgram;
 class CommandBar;
 
 /// The program's main window: the MDI area that holds the document and its record dialog, the
@@ -26,6 +28,7 @@ class frmMDI
 public:
     /// The one main window, created (loaded) on first use.
     static frmMDI *instance();
+    ~frmMDI() override;
 
     CommandBar *ActiveBar() const { return m_activeBar; }
     QStatusBar *StatusBar1() const { return statusBar(); }
@@ -75,6 +78,9 @@ private:
     QList<QLabel *> m_panels;
     StatusPanelWidths m_panelWidths = DesignStatusPanelWidths;
     QHash<QString, std::function<void()>> m_toolActions;
+    /// The auxiliary program's object while the window lives; none when the program cannot be
+    /// reached.
+    std::unique_ptr<AuxProgram> gcAux;
 };
 
 } // namespace Lumis

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QStatusBar>
 #include <QTest>
 
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void shortcutsReachOneCopy();
     void inertToolsDoNothing_data();
     void inertToolsDoNothing();
+    void calendarioWithoutAuxiliaryProgramWarns();
     void tableToolsReachTheActiveTable_data();
     void tableToolsReachTheActiveTable();
     void tableToolWithoutItsWindowDoesNothing();
@@ -139,7 +141,6 @@ void TestFrmMDI::inertToolsDoNothing_data()
     QTest::newRow("TopicosAjuda") << u"mnuAjuda"_s;
     QTest::newRow("VersaoAtual") << u"mnuControleVersaoActiveBar"_s;
     QTest::newRow("Arquivo") << u"mnuBarra"_s;
-    QTest::newRow("Calendario") << u"BarraFerramentas"_s;
 }
 
 void TestFrmMDI::inertToolsDoNothing()
@@ -150,6 +151,19 @@ void TestFrmMDI::inertToolsDoNothing()
     QCOMPARE(ModalSeam::pendingAnswers(), 0);
     QCOMPARE(ScreenPointer::shape(), Qt::ArrowCursor);
     QCOMPARE(frmMDI::instance(), window);
+}
+
+// The test runs without a session bus, so the main window has no auxiliary program.
+void TestFrmMDI::calendarioWithoutAuxiliaryProgramWarns()
+{
+    QString warning;
+    ModalSeam::answerNext([&](QDialog &dialog) {
+        warning = static_cast<QMessageBox &>(dialog).text();
+        return int(QMessageBox::Ok);
+    });
+    frmMDI::instance()->ActiveBar()->tool(u"mnuPopUp", u"Calendario")->trigger();
+    QCOMPARE(warning, u"O calendário não está disponível."_s);
+    QCOMPARE(ScreenPointer::shape(), Qt::ArrowCursor);
 }
 
 void TestFrmMDI::tableToolsReachTheActiveTable_data()
