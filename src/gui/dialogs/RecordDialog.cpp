@@ -58,7 +58,7 @@ QLabel *fixedLabel(const QString &caption, QWidget *parent, const QRect &geometr
 // Room for the field's characters, but never wider than the record frame's field area.
 int boxWidth(const QWidget &box, qint16 maxLength, int areaWidth)
 {
-    return std::min(box.fontMetrics().horizontalAdvance(u'0') * (maxLength + 1) + 8, areaWidth);
+    return std::min(box.fontMetrics().horizontalAdvance(u'0') * maxLength + 8, areaWidth);
 }
 
 // The help texts join their lines with CR LF; the help box shows one line per line.
@@ -85,7 +85,9 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
     resize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
     if (!parent)
         frmMDI::instance()->mdiArea()->addSubWindow(this, Qt::FramelessWindowHint)->hide();
-    setStyleSheet(u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
+    // The dialogs were designed in an 8-point font: their frames hold no more at a larger one.
+    setStyleSheet(u"* { font-size: 8pt; } "
+                  u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
                   u"QLabel#lblTipo, QLabel#lblTamanho { color: #000080; }"_s);
     buildRecordFrame(design);
     buildHelpFrame();
@@ -105,46 +107,7 @@ void RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
                           twips(0, 30, 8415, 3585));
     auto *area = new QWidget(frame1);
     area->setGeometry(twips(90, 240, 8235, 2880));
-    auto *rows = new QVBoxLayout(area);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(twipsToPixels(60));
-
-    std::map<QStringView, QGroupBox *> groups;
-    std::map<std::pair<QStringView, int>, QHBoxLayout *> rowLayouts;
-    for (const BoxDesign &place : design.boxes) {
-        QHBoxLayout *&row = rowLayouts[{place.group, place.row}];
-        if (!row) {
-            row = new QHBoxLayout;
-            row->setSpacing(twipsToPixels(120));
-            if (place.group.isEmpty()) {
-                rows->addLayout(row);
-            } else {
-                QGroupBox *&group = groups[place.group];
-                if (!group) {
-                    group = new QGroupBox(place.group.toString(), area);
-                    auto *groupRows = new QVBoxLayout(group);
-                    groupRows->setContentsMargins(6, 2, 6, 4);
-                    rows->addWidget(group);
-                }
-                static_cast<QVBoxLayout *>(group->layout())->addLayout(row);
-            }
-        }
-        auto *box = new RecordBox(area);
-        box->setObjectName(place.box.toString());
-        box->setMaxLength(place.maxLength);
-        box->setFixedSize(boxWidth(*box, place.maxLength, area->width()), twipsToPixels(BoxHeight));
-        auto *label = new QLabel(place.label.toString(), area);
-        label->setBuddy(box);
-        auto *cell = new QVBoxLayout;
-        cell->setSpacing(0);
-        cell->addWidget(label);
-        cell->addWidget(box);
-        row->addLayout(cell);
-        bindBox(box);
-    }
-    for (const auto &[key, row] : rowLayouts)
-        row->addStretch();
-    rows->addStretch();
+    arrangeBlocks(area, buildBoxRows(area, design.boxes));
 
     m_cmdAtualizar = placed(new QPushButton(u"Atualizar"_s, frame1), u"cmdAtualizar"_s,
                             twips(5340, 3150, 1485, 345));
@@ -160,6 +123,79 @@ void RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
             setTabOrder(previous, next);
         previous = next;
     }
+}
+
+QList<RecordDialog::Block> RecordDialog::buildBoxRows(QWidget *area,
+                                                      std::span<const BoxDesign> boxes)
+{
+    QList<Block> blocks;
+    std::map<QStringView, QGroupBox *> groups;
+    std::map<std::pair<QStringView, int>, QHBoxLayout *> rows;
+    for (const BoxDesign &place : boxes) {
+        QHBoxLayout *&row = rows[{place.group, place.row}];
+        if (!row) {
+            row = new QHBoxLayout;
+            row->setSpacing(twipsToPixels(75));
+            if (place.group.isEmpty()) {
+                blocks.append({row, nullptr});
+            } else {
+                QGroupBox *&group = groups[place.group];
+                if (!group) {
+                    group = new QGroupBox(place.group.toString(), area);
+                    auto *groupRows = new QVBoxLayout(group);
+                    groupRows->setContentsMargins(6, 0, 6, 2);
+                    groupRows->setSpacing(twipsToPixels(30));
+                    blocks.append({nullptr, group});
+                }
+                static_cast<QVBoxLayout *>(group->layout())->addLayout(row);
+            }
+        }
+        auto *box = new RecordBox(area);
+        box->setObjectName(place.box.toString());
+        box->setMaxLength(place.maxLength);
+        box->ensurePolished(); // measured in the dialog's own font
+        box->setFixedSize(boxWidth(*box, place.maxLength, area->width()), twipsToPixels(BoxHeight));
+        auto *label = new QLabel(place.label.toString(), area);
+        label->setBuddy(box);
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(0);
+        cell->addWidget(label);
+        cell->addWidget(box);
+        row->addLayout(cell);
+        bindBox(box);
+    }
+    for (const auto &[key, row] : rows)
+        row->addStretch();
+    return blocks;
+}
+
+// Rows of boxes placed directly in the record frame take a line each; captioned sub-frames
+// stand side by side while they fit in the frame's width.
+void RecordDialog::arrangeBlocks(QWidget *area, const QList<Block> &blocks)
+{
+    auto *lines = new QVBoxLayout(area);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(twipsToPixels(45));
+    QHBoxLayout *groupLine = nullptr;
+    int usedWidth = 0;
+    for (const Block &block : blocks) {
+        if (block.row) {
+            lines->addLayout(block.row);
+            groupLine = nullptr;
+            continue;
+        }
+        block.group->ensurePolished();
+        const int width = block.group->sizeHint().width();
+        if (!groupLine || usedWidth + lines->spacing() + width > area->width()) {
+            groupLine = new QHBoxLayout;
+            groupLine->addStretch();
+            lines->addLayout(groupLine);
+            usedWidth = -lines->spacing();
+        }
+        groupLine->insertWidget(groupLine->count() - 1, block.group);
+        usedWidth += lines->spacing() + width;
+    }
+    lines->addStretch();
 }
 
 void RecordDialog::buildHelpFrame()

@@ -13,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -97,7 +99,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    /// A row of boxes placed directly in the record frame, or a captioned sub-frame.
+    struct Block
+    {
+        QHBoxLayout *row;
+        QGroupBox *group;
+    };
+
     void buildRecordFrame(const RecordDialogDesign &design);
+    QList<Block> buildBoxRows(QWidget *area, std::span<const BoxDesign> boxes);
+    void arrangeBlocks(QWidget *area, const QList<Block> &blocks);
     void buildHelpFrame();
     void bindBox(RecordBox *box);
     void PreencheNomes(RecordBox *box);
