@@ -372,7 +372,7 @@ void TestRecordDialog::subFramesStandSideBySideWhileTheyFit()
     };
     QVERIFY(frameOf(u"txtA"_s));
     QVERIFY(!frameOf(u"txtD"_s)); // directly in the record frame
-                                  // QCOMPARE(frameOf(u"txtA"_s)->title(), u"Primeiro "_s);
+    QCOMPARE(frameOf(u"txtA"_s)->title(), u"Primeiro "_s);
     QCOMPARE(frameOf(u"txtB"_s)->y(), frameOf(u"txtA"_s)->y());
     QVERIFY(frameOf(u"txtB"_s)->x() > frameOf(u"txtA"_s)->geometry().right());
     QVERIFY(frameOf(u"txtC"_s)->y() > frameOf(u"txtA"_s)->geometry().bottom());
