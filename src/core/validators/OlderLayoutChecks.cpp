@@ -1,6 +1,7 @@
 #include "core/validators/OlderLayoutChecks.h"
 
 #include "core/common/Blanks.h"
+#include "core/database/LookupQueries.h"
 
 #include <QStringList>
 
@@ -59,11 +60,13 @@ bool zero(QStringView texto)
 }
 
 // The document models are kept in the lookup database; while no connection is open every
-// code is accepted.
+// code is accepted. A lookup that cannot run refuses nothing either.
 bool modeloNaBase(int codigo)
 {
-    Q_UNUSED(codigo);
-    return true;
+    const std::unique_ptr<Recordset> modelos = modGeneral::AbreRecordset(
+            u"SELECT * FROM TabModelosDF WHERE Codigo = ?"_s, {QString::number(codigo)});
+    const Result<bool> vazio = modGeneral::RecordsetVazio(modelos.get());
+    return !(vazio.isOk() && vazio.value());
 }
 
 bool validaModelo(QStringView valor)

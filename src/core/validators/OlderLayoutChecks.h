@@ -13,7 +13,8 @@ namespace Lumis::modTRs {
 std::optional<int> CodigoModelo(QStringView valor);
 
 /// True when \a valor (without surrounding blanks; letter codes are accepted by the callers
-/// before) names a document model of the lookup database, or when no database is open.
+/// before) names a document model of the lookup database (the code of CodigoModelo, without
+/// leading zeros), or when no database is open or the lookup cannot run.
 bool ValidaModelo_3199(QStringView valor);
 bool ValidaModelo_6698(QStringView valor);
 

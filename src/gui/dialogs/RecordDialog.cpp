@@ -5,7 +5,8 @@
 #include "core/dictionary/modConvenios.h"
 #include "core/document/DocumentState.h"
 #include "core/document/DocumentView.h"
-#include "gui/common/ModalSeam.h"
+#include "gui/app/frmMDI.h"
+#include "gui/common/WarningBox.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordEditing.h"
 
@@ -13,7 +14,8 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,8 +35,7 @@ constexpr int BoxHeight = 285;
 
 QRect twips(int left, int top, int width, int height)
 {
-    return QRect(twipsToPixels(left), twipsToPixels(top), twipsToPixels(width),
-                 twipsToPixels(height));
+    return twipsToPixels(QRectF(left, top, width, height));
 }
 
 template<typename Widget>
@@ -45,32 +46,25 @@ Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
     return widget;
 }
 
+// A fixed caption of the help panel at its design place, as wide as its text needs.
 QLabel *fixedLabel(const QString &caption, QWidget *parent, const QRect &geometry)
 {
     auto *label = new QLabel(caption, parent);
-    label->setGeometry(geometry);
+    label->move(geometry.topLeft());
+    label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
     return label;
 }
 
-int boxWidth(const QWidget &box, qint16 maxLength)
+// Room for the field's characters, but never wider than the record frame's field area.
+int boxWidth(const QWidget &box, qint16 maxLength, int areaWidth)
 {
-    return box.fontMetrics().horizontalAdvance(u'0') * (maxLength + 1) + 8;
+    return std::min(box.fontMetrics().horizontalAdvance(u'0') * maxLength + 8, areaWidth);
 }
 
 // The help texts join their lines with CR LF; the help box shows one line per line.
 QString helpLines(const QString &text)
 {
     return QString(text).replace(u"\r\n"_s, u"\n"_s);
-}
-
-void showWarning(const QString &text, QWidget *control)
-{
-    QMessageBox box(QMessageBox::Warning, u"Lumis  -  Atenção"_s, text, QMessageBox::Ok);
-    ModalSeam::exec(box);
-    if (auto *lineEdit = qobject_cast<QLineEdit *>(control); lineEdit && lineEdit->isEnabled()) {
-        lineEdit->selectAll();
-        lineEdit->setFocus();
-    }
 }
 
 void focusDocument()
@@ -83,13 +77,17 @@ void focusDocument()
 
 RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, QWidget *parent)
     : QWidget(parent)
+    , NamedWindow(this)
     , m_rules(std::move(rules))
     , m_firstBox(design.firstBox.toString())
 {
     setObjectName(design.formName.toString());
-    setWindowFlag(Qt::FramelessWindowHint);
     resize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
-    setStyleSheet(u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
+    if (!parent)
+        frmMDI::instance()->mdiArea()->addSubWindow(this, Qt::FramelessWindowHint)->hide();
+    // The dialogs were designed in an 8-point font: their frames hold no more at a larger one.
+    setStyleSheet(u"* { font-size: 8pt; } "
+                  u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
                   u"QLabel#lblTipo, QLabel#lblTamanho { color: #000080; }"_s);
     buildRecordFrame(design);
     buildHelpFrame();
@@ -109,46 +107,7 @@ void RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
                           twips(0, 30, 8415, 3585));
     auto *area = new QWidget(frame1);
     area->setGeometry(twips(90, 240, 8235, 2880));
-    auto *rows = new QVBoxLayout(area);
-    rows->setContentsMargins(0, 0, 0, 0);
-    rows->setSpacing(twipsToPixels(60));
-
-    std::map<QStringView, QGroupBox *> groups;
-    std::map<std::pair<QStringView, int>, QHBoxLayout *> rowLayouts;
-    for (const BoxDesign &place : design.boxes) {
-        QHBoxLayout *&row = rowLayouts[{place.group, place.row}];
-        if (!row) {
-            row = new QHBoxLayout;
-            row->setSpacing(twipsToPixels(120));
-            if (place.group.isEmpty()) {
-                rows->addLayout(row);
-            } else {
-                QGroupBox *&group = groups[place.group];
-                if (!group) {
-                    group = new QGroupBox(place.group.toString(), area);
-                    auto *groupRows = new QVBoxLayout(group);
-                    groupRows->setContentsMargins(6, 2, 6, 4);
-                    rows->addWidget(group);
-                }
-                static_cast<QVBoxLayout *>(group->layout())->addLayout(row);
-            }
-        }
-        auto *box = new RecordBox(area);
-        box->setObjectName(place.box.toString());
-        box->setMaxLength(place.maxLength);
-        box->setFixedSize(boxWidth(*box, place.maxLength), twipsToPixels(BoxHeight));
-        auto *label = new QLabel(place.label.toString(), area);
-        label->setBuddy(box);
-        auto *cell = new QVBoxLayout;
-        cell->setSpacing(0);
-        cell->addWidget(label);
-        cell->addWidget(box);
-        row->addLayout(cell);
-        bindBox(box);
-    }
-    for (const auto &[key, row] : rowLayouts)
-        row->addStretch();
-    rows->addStretch();
+    arrangeBlocks(area, buildBoxRows(area, design.boxes));
 
     m_cmdAtualizar = placed(new QPushButton(u"Atualizar"_s, frame1), u"cmdAtualizar"_s,
                             twips(5340, 3150, 1485, 345));
@@ -166,17 +125,98 @@ void RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
     }
 }
 
+QList<RecordDialog::Block> RecordDialog::buildBoxRows(QWidget *area,
+                                                      std::span<const BoxDesign> boxes)
+{
+    QList<Block> blocks;
+    std::map<QStringView, QGroupBox *> groups;
+    std::map<std::pair<QStringView, int>, QHBoxLayout *> rows;
+    for (const BoxDesign &place : boxes) {
+        QHBoxLayout *&row = rows[{place.group, place.row}];
+        if (!row) {
+            row = new QHBoxLayout;
+            row->setSpacing(twipsToPixels(75));
+            if (place.group.isEmpty()) {
+                blocks.append({row, nullptr});
+            } else {
+                QGroupBox *&group = groups[place.group];
+                if (!group) {
+                    group = new QGroupBox(place.group.toString(), area);
+                    auto *groupRows = new QVBoxLayout(group);
+                    groupRows->setContentsMargins(6, 0, 6, 2);
+                    groupRows->setSpacing(twipsToPixels(30));
+                    blocks.append({nullptr, group});
+                }
+                static_cast<QVBoxLayout *>(group->layout())->addLayout(row);
+            }
+        }
+        auto *box = new RecordBox(area);
+        box->setObjectName(place.box.toString());
+        box->setMaxLength(place.maxLength);
+        box->ensurePolished(); // measured in the dialog's own font
+        box->setFixedSize(boxWidth(*box, place.maxLength, area->width()), twipsToPixels(BoxHeight));
+        auto *label = new QLabel(place.label.toString(), area);
+        label->setBuddy(box);
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(0);
+        cell->addWidget(label);
+        cell->addWidget(box);
+        row->addLayout(cell);
+        bindBox(box);
+    }
+    for (const auto &[key, row] : rows)
+        row->addStretch();
+    return blocks;
+}
+
+// Rows of boxes placed directly in the record frame take a line each; captioned sub-frames
+// stand side by side while they fit in the frame's width.
+void RecordDialog::arrangeBlocks(QWidget *area, const QList<Block> &blocks)
+{
+    auto *lines = new QVBoxLayout(area);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(twipsToPixels(45));
+    QHBoxLayout *groupLine = nullptr;
+    int usedWidth = 0;
+    for (const Block &block : blocks) {
+        if (block.row) {
+            lines->addLayout(block.row);
+            groupLine = nullptr;
+            continue;
+        }
+        block.group->ensurePolished();
+        const int width = block.group->sizeHint().width();
+        if (!groupLine || usedWidth + lines->spacing() + width > area->width()) {
+            groupLine = new QHBoxLayout;
+            groupLine->addStretch();
+            lines->addLayout(groupLine);
+            usedWidth = -lines->spacing();
+        }
+        groupLine->insertWidget(groupLine->count() - 1, block.group);
+        usedWidth += lines->spacing() + width;
+    }
+    lines->addStretch();
+}
+
 void RecordDialog::buildHelpFrame()
 {
     auto *frame2 = placed(new QGroupBox(u" Descrição de Campo "_s, this), u"Frame2"_s,
                           twips(8460, 30, 3345, 3585));
-    fixedLabel(u"Campo:"_s, frame2, twips(60, 330, 540, 195));
-    fixedLabel(u"Tipo:"_s, frame2, twips(60, 555, 360, 195));
-    fixedLabel(u"Tamanho:"_s, frame2, twips(60, 780, 720, 195));
-    fixedLabel(u"Conteúdo:"_s, frame2, twips(60, 1020, 735, 195));
-    m_lblCampo = placed(new QLabel(frame2), u"lblCampo"_s, twips(840, 330, 2460, 225));
-    m_lblTipo = placed(new QLabel(frame2), u"lblTipo"_s, twips(840, 555, 2460, 225));
-    m_lblTamanho = placed(new QLabel(frame2), u"lblTamanho"_s, twips(840, 780, 2460, 225));
+    int captionsEnd = 0;
+    for (const QLabel *caption : {fixedLabel(u"Campo:"_s, frame2, twips(60, 330, 540, 195)),
+                                  fixedLabel(u"Tipo:"_s, frame2, twips(60, 555, 360, 195)),
+                                  fixedLabel(u"Tamanho:"_s, frame2, twips(60, 780, 720, 195)),
+                                  fixedLabel(u"Conteúdo:"_s, frame2, twips(60, 1020, 735, 195))})
+        captionsEnd = std::max(captionsEnd, caption->geometry().right());
+    // The values stand right of the captions, at their design place when the captions fit.
+    const auto valueLabel = [&](const QString &name, int top) {
+        QRect geometry = twips(840, top, 2460, 225);
+        geometry.moveLeft(std::max(geometry.left(), captionsEnd + 4));
+        return placed(new QLabel(frame2), name, geometry);
+    };
+    m_lblCampo = valueLabel(u"lblCampo"_s, 330);
+    m_lblTipo = valueLabel(u"lblTipo"_s, 555);
+    m_lblTamanho = valueLabel(u"lblTamanho"_s, 780);
     m_txtMsg = placed(new QPlainTextEdit(frame2), u"txtMsg"_s, twips(60, 1230, 3225, 2295));
     m_txtMsg->setReadOnly(true);
     m_txtMsg->setFocusPolicy(Qt::ClickFocus);
@@ -221,6 +261,12 @@ void RecordDialog::PreencheRegistro(qint32 linha, const QString &texto)
 {
     m_linha = linha;
     modTRs::gsLinha = texto;
+    if (const std::shared_ptr<const clsTR> tr = registro()) {
+        for (const clsCampo &campo : tr->Retorna_Campos()) {
+            if (RecordBox *box = caixa(campo.CaixaTexto))
+                box->setMaxLength(campo.Tamanho);
+        }
+    }
     RetornaValoresSemEspacos();
 }
 
@@ -253,15 +299,20 @@ void RecordDialog::PreencheNomes(RecordBox *box)
             = tr ? modConvenios::PreencheNomes(box->objectName(), *tr) : std::nullopt;
     if (!painel)
         return;
-    m_lblCampo->setText(painel->lblCampo);
-    if (painel->lblTipo)
-        m_lblTipo->setText(*painel->lblTipo);
-    m_lblTamanho->setText(painel->lblTamanho);
-    m_txtMsg->setPlainText(helpLines(painel->txtMsg));
+    MostraPainel(*painel);
     if (box->isReadOnly())
         box->deselect();
     else
         box->selectAll();
+}
+
+void RecordDialog::MostraPainel(const PainelAjuda &painel)
+{
+    m_lblCampo->setText(painel.lblCampo);
+    if (painel.lblTipo)
+        m_lblTipo->setText(*painel.lblTipo);
+    m_lblTamanho->setText(painel.lblTamanho);
+    m_txtMsg->setPlainText(helpLines(painel.txtMsg));
 }
 
 void RecordDialog::setEscapeCancels(bool cancels)
@@ -294,7 +345,7 @@ bool RecordDialog::ValidaRegistro(const clsTR &tr)
     if (!recusado)
         return true;
     if (!recusado->mensagem.isEmpty())
-        showWarning(recusado->mensagem, caixa(recusado->caixa));
+        modGeneral::Mensagem(recusado->mensagem, caixa(recusado->caixa));
     return false;
 }
 
@@ -310,10 +361,11 @@ void RecordDialog::cmdAtualizar_Click()
         return;
     const LinhaMontada montada = MontaRegistro(*tr, textosCaixas());
     if (montada.linha.size() != LarguraLinhaRegistro) {
-        showWarning(u"Erro: modConvenios\\MontaLinha\r\nO registro montado tem "_s
-                            + QString::number(montada.linha.size()) + u" posições em vez de "_s
-                            + QString::number(LarguraLinhaRegistro) + u"."_s,
-                    nullptr);
+        modGeneral::Mensagem(u"Erro: modConvenios\\MontaLinha\r\nO registro montado tem "_s
+                                     + QString::number(montada.linha.size())
+                                     + u" posições em vez de "_s
+                                     + QString::number(LarguraLinhaRegistro) + u"."_s,
+                             nullptr);
         return;
     }
     if (!writeBack(montada.linha))
@@ -351,7 +403,11 @@ void RecordDialog::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        (m_cmdAtualizar->isDefault() ? m_cmdAtualizar : m_cmdCancelar)->click();
+        // A button with the focus takes Enter itself; elsewhere the default button does.
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()))
+            focused->click();
+        else
+            (m_cmdAtualizar->isDefault() ? m_cmdAtualizar : m_cmdCancelar)->click();
         return;
     default:
         QWidget::keyPressEvent(event);

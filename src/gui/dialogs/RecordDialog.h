@@ -3,6 +3,7 @@
 #include "core/dictionary/LineBinding.h"
 #include "core/dictionary/clsTR.h"
 #include "core/layouts/FieldRuleVerdict.h"
+#include "gui/common/NamedWindow.h"
 #include "gui/dialogs/RecordDialogDesign.h"
 
 #include <QList>
@@ -12,6 +13,8 @@
 #include <memory>
 #include <optional>
 
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -39,9 +42,12 @@ struct RecordRules
 /// field's help, filters keys and validates through the version's rules, and writes the rebuilt
 /// line back over the document line it was filled from, as one undoable step.
 ///
-/// A new dialog is in view mode ("Editar"). Dialogs with behaviour of their own (header,
+/// A new dialog is in view mode ("Editar"), hidden in a frameless subwindow of the main
+/// window's MDI area unless a parent is given. Dialogs with behaviour of their own (header,
 /// totals) derive from it and override the protected steps of the update.
-class RecordDialog : public QWidget
+class RecordDialog
+    : public QWidget
+    , public NamedWindow
 {
     Q_OBJECT
 
@@ -50,11 +56,15 @@ public:
     ~RecordDialog() override;
 
     /// The dialog's name, which the dictionary binds.
-    QString Nome() const;
+    QString Nome() const override;
 
     /// Fills the boxes from \a texto, the text of the 1-based document line \a linha, and keeps
-    /// the text in modTRs::gsLinha; a later write-back replaces that line.
+    /// the text in modTRs::gsLinha; a later write-back replaces that line. Each box takes its
+    /// field's width in the live dictionary as its maximum length.
     void PreencheRegistro(qint32 linha, const QString &texto);
+
+    /// Shows \a painel in the help panel (a format left empty keeps the one shown).
+    void MostraPainel(const PainelAjuda &painel);
 
     /// The field boxes in tab order.
     const QList<RecordBox *> &caixas() const { return m_caixas; }
@@ -89,7 +99,16 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    /// A row of boxes placed directly in the record frame, or a captioned sub-frame.
+    struct Block
+    {
+        QHBoxLayout *row;
+        QGroupBox *group;
+    };
+
     void buildRecordFrame(const RecordDialogDesign &design);
+    QList<Block> buildBoxRows(QWidget *area, std::span<const BoxDesign> boxes);
+    void arrangeBlocks(QWidget *area, const QList<Block> &blocks);
     void buildHelpFrame();
     void bindBox(RecordBox *box);
     void PreencheNomes(RecordBox *box);

@@ -1,16 +1,26 @@
 #include "gui/dialogs/RecordEditing.h"
 
+#include "core/common/Twips.h"
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/FormLookup.h"
+
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPalette>
 #include <QPushButton>
-#include <QWidget>
 
 using namespace Qt::StringLiterals;
 
 namespace Lumis::modGeneral {
 
 namespace {
+
+constexpr double DialogHeight = 3825;
+
+const QString DocumentWindow = u"frmDocument"_s;
 
 void setFieldBoxesLocked(QWidget *frm, bool locked)
 {
@@ -26,18 +36,15 @@ void setFieldBoxesLocked(QWidget *frm, bool locked)
     }
 }
 
-QWidget *documentWindow()
+// The file commands, the "Abrir" tool and the document follow the mode: while a record is
+// being changed the caret cannot leave its line and no file can be opened, saved or closed.
+void setDocumentCommandsEnabled(bool enabled)
 {
-    const QWidgetList widgets = QApplication::allWidgets();
-    const auto found = std::find_if(widgets.cbegin(), widgets.cend(), [](const QWidget *widget) {
-        return widget->objectName() == u"frmDocument";
-    });
-    return found == widgets.cend() ? nullptr : *found;
-}
-
-void setDocumentEnabled(bool enabled)
-{
-    if (QWidget *document = documentWindow()) {
+    frmMDI *main = frmMDI::instance();
+    main->AcertaMenuArquivo(enabled);
+    if (QAction *abrir = main->ActiveBar()->tool(u"mnuArquivo", u"Abrir"))
+        abrir->setEnabled(enabled);
+    if (QWidget *document = RetornaForm(DocumentWindow)) {
         if (auto *frame = document->findChild<QWidget *>(u"Frame1"_s))
             frame->setEnabled(enabled);
     }
@@ -47,7 +54,7 @@ void setDocumentEnabled(bool enabled)
 
 QWidget *CaixaDocumento()
 {
-    QWidget *document = documentWindow();
+    QWidget *document = RetornaForm(DocumentWindow);
     return document ? document->findChild<QWidget *>(u"rtfText"_s) : nullptr;
 }
 
@@ -62,12 +69,9 @@ void BloqueiaEdicao(QWidget *frm)
         cmdCancelar->setText(u"Editar"_s);
         cmdCancelar->setDefault(true);
     }
-    setDocumentEnabled(true);
-    QWidget *document = documentWindow();
-    if (document && document->isVisible()) {
-        if (QWidget *box = CaixaDocumento())
-            box->setFocus();
-    }
+    setDocumentCommandsEnabled(true);
+    if (QWidget *box = CaixaDocumento(); box && FormVisivel(DocumentWindow))
+        box->setFocus();
 }
 
 void HabilitaEdicao(QWidget *frm)
@@ -77,12 +81,15 @@ void HabilitaEdicao(QWidget *frm)
         cmdAtualizar->show();
     if (auto *cmdCancelar = frm->findChild<QPushButton *>(u"cmdCancelar"_s))
         cmdCancelar->setText(u"Cancelar"_s);
-    setDocumentEnabled(false);
+    setDocumentCommandsEnabled(false);
 }
 
 void PosicionaFormTR(QWidget *frm)
 {
-    Q_UNUSED(frm);
+    auto *subWindow = qobject_cast<QMdiSubWindow *>(frm->parentWidget());
+    QWidget *frame = subWindow ? static_cast<QWidget *>(subWindow) : frm;
+    frame->resize(frame->width(), twipsToPixels(DialogHeight));
+    frmMDI::instance()->layOutDocumentAndDialog(frm);
 }
 
 } // namespace Lumis::modGeneral

@@ -1,6 +1,5 @@
 #include "core/dictionary/LineBinding.h"
 #include "core/dictionary/TestRecordTypes.h"
-#include "core/document/RecordKey.h"
 
 #include <QTest>
 
@@ -37,8 +36,6 @@ class TestLineBinding : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void recordKey_data();
-    void recordKey();
     void splitsWellFormedLine();
     void splitsShortLine();
     void splitThenRebuildGivesSameLine_data();
@@ -51,33 +48,6 @@ private Q_SLOTS:
     void helpPanel();
     void helpPanelOfUnknownBox();
 };
-
-void TestLineBinding::recordKey_data()
-{
-    QTest::addColumn<QString>("line");
-    QTest::addColumn<QString>("key");
-
-    QTest::newRow("60m") << u"60m123"_s << u"60M"_s;
-    QTest::newRow("60 with each subtype") << u"60D"_s << u"60D"_s;
-    QTest::newRow("60a") << u"60a"_s << u"60A"_s;
-    QTest::newRow("60i") << u"60i"_s << u"60I"_s;
-    QTest::newRow("60R") << u"60R"_s << u"60R"_s;
-    QTest::newRow("60X") << u"60X"_s << u"60"_s;
-    QTest::newRow("60 blank") << u"60 "_s << u"60"_s;
-    QTest::newRow("61r") << u"61r"_s << u"61R"_s;
-    QTest::newRow("61A") << u"61A"_s << u"61"_s;
-    QTest::newRow("61 blank") << u"61 0"_s << u"61"_s;
-    QTest::newRow("90R") << u"90R"_s << u"90"_s;
-    QTest::newRow("blank and 1") << u" 1xx"_s << u" 1"_s;
-    QTest::newRow("two characters") << u"60"_s << u"60"_s;
-    QTest::newRow("empty") << QString() << QString();
-}
-
-void TestLineBinding::recordKey()
-{
-    QFETCH(QString, line);
-    QTEST(modConvenios::RetornaTipoTR(line), "key");
-}
 
 void TestLineBinding::splitsWellFormedLine()
 {

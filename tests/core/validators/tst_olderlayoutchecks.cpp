@@ -1,4 +1,8 @@
+#include "../database/LookupInstanceFixture.h"
+#include "core/database/LookupQueries.h"
 #include "core/validators/OlderLayoutChecks.h"
+
+#include <QTemporaryDir>
 
 #include <QTest>
 
@@ -19,6 +23,8 @@ private Q_SLOTS:
     void modelCodes_data();
     void modelCodes();
     void modelWithoutDatabaseIsAccepted();
+    void modelsAreLookedUp_data();
+    void modelsAreLookedUp();
     void taxSituationOrRate_data();
     void taxSituationOrRate();
     void taxSituation_data();
@@ -53,6 +59,35 @@ void TestOlderLayoutChecks::modelCodes()
 void TestOlderLayoutChecks::modelWithoutDatabaseIsAccepted()
 {
     QVERIFY(modTRs::ValidaModelo_3199(u"99"));
+}
+
+void TestOlderLayoutChecks::modelsAreLookedUp_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("valid");
+
+    // The fixture's database holds the models 1 and 55.
+    QTest::newRow("01 is model 1") << u"01"_s << true;
+    QTest::newRow("1") << u"1"_s << true;
+    QTest::newRow("505 is model 55") << u"505"_s << true;
+    QTest::newRow("55") << u"55"_s << true;
+    QTest::newRow("99 unknown") << u"99"_s << false;
+    QTest::newRow("2 unknown") << u"2"_s << false;
+}
+
+void TestOlderLayoutChecks::modelsAreLookedUp()
+{
+    QFETCH(QString, value);
+    QTemporaryDir servers;
+    const QString serverName = u"HOST\\SQLNORVIK"_s;
+    QVERIFY(Testing::createInstance(servers.path(), serverName, Testing::programTables({})));
+    modGeneral::gcnBanco = std::make_unique<DatabaseConnection>(
+            ConnectionSettings{serverName, u"Sys"_s, Testing::ProgramLogin, 7, servers.path()});
+    QVERIFY(modGeneral::gcnBanco->open());
+
+    QTEST(modTRs::ValidaModelo_3199(value), "valid");
+    QTEST(modTRs::ValidaModelo_6698(value), "valid");
+    modGeneral::gcnBanco.reset();
 }
 
 void TestOlderLayoutChecks::taxSituationOrRate_data()

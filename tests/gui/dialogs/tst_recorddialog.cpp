@@ -1,18 +1,25 @@
+#include "../TestWindow.h"
+#include "core/common/Twips.h"
 #include "core/dictionary/CurrentRecord.h"
 #include "core/dictionary/TestRecordTypes.h"
 #include "core/dictionary/modConvenios.h"
 #include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
 #include "core/validators/FieldValidators.h"
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/CommandBar.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -40,10 +47,19 @@ constexpr RecordDialogDesign Tr11{u"frm14202_Tr11",
 
 constexpr BoxDesign Tr60MBoxes[] = {
     {u"txtData",    u"Data:",     1, u"", 8},
-    {u"txtSit",     u"Situação:", 1, u"", 1},
+    {u"txtSit",     u"Situação:", 1, u"", 3}, // the dictionary's width 1 holds
     {u"txtBrancos", u"Brancos:",  2, u"", 114},
 };
 constexpr RecordDialogDesign Tr60M{u"frm14202_Tr60M", u" TR 60 ", u"txtData", Tr60MBoxes};
+
+// Captioned sub-frames: two narrow ones side by side, a wide one on a line of its own.
+constexpr BoxDesign GruposBoxes[] = {
+    {u"txtA", u"A:", 1, u"Primeiro ", 8},
+    {u"txtB", u"B:", 1, u"Segundo ",  8},
+    {u"txtC", u"C:", 1, u"Terceiro ", 60},
+    {u"txtD", u"D:", 1, u"",          5},
+};
+constexpr RecordDialogDesign GruposDesign{u"frmGrupos", u" Grupos ", u"txtA", GruposBoxes};
 
 // A layout whose widths do not make a whole record.
 constexpr FieldRow Curto[] = {
@@ -124,13 +140,16 @@ private Q_SLOTS:
     void cleanup();
 
     void loadsInViewMode();
+    void showingLaysOutUnderDocument();
     void editarEntersEditModeOnFirstBox();
     void helpPanelFollowsFocus_data();
     void helpPanelFollowsFocus();
     void tabOrderFollowsDesign();
+    void subFramesStandSideBySideWhileTheyFit();
     void keysAreFiltered_data();
     void keysAreFiltered();
     void pastedAndComposedTextIsFiltered();
+    void modesSwitchDocumentAndFileTools();
     void escapeInViewModeGoesToDocument();
     void escapeInEditModeCancels();
     void cancelarRestoresBoxesFromLine();
@@ -143,7 +162,6 @@ private:
     RecordDialog &open(const RecordDialogDesign &design, qint32 linha);
     void type(const QString &box, const QString &text);
 
-    std::unique_ptr<QWidget> m_window;
     QWidget *m_documentFrame = nullptr;
     QPlainTextEdit *m_rtfText = nullptr;
     std::unique_ptr<TextDocument> m_document;
@@ -163,16 +181,15 @@ void TestRecordDialog::init()
     modDocument::gbAlterado = false;
     warnings().clear();
 
-    // The main window's area: the document window above, the record dialog below.
-    m_window = std::make_unique<QWidget>();
-    m_window->resize(800, 500);
-    auto *documentWindow = new QWidget(m_window.get());
-    documentWindow->setObjectName(u"frmDocument"_s);
-    documentWindow->setGeometry(0, 0, 800, 200);
+    // The document window stand-in, as the main window's MDI child above the record dialog.
+    auto *documentWindow = new TestWindow(u"frmDocument"_s);
     m_documentFrame = new QWidget(documentWindow);
     m_documentFrame->setObjectName(u"Frame1"_s);
     m_rtfText = new QPlainTextEdit(m_documentFrame);
     m_rtfText->setObjectName(u"rtfText"_s);
+    frmMDI *main = frmMDI::instance();
+    main->mdiArea()->addSubWindow(documentWindow, Qt::FramelessWindowHint)->show();
+    main->resize(900, 700);
 }
 
 void TestRecordDialog::cleanup()
@@ -180,7 +197,7 @@ void TestRecordDialog::cleanup()
     QCOMPARE(ModalSeam::pendingAnswers(), 0);
     ModalSeam::clearAnswers();
     m_dialog = nullptr;
-    m_window.reset();
+    delete frmMDI::instance();
     setActiveDocument(nullptr);
     m_document.reset();
     modConvenios::setGConvenio(nullptr);
@@ -188,12 +205,13 @@ void TestRecordDialog::cleanup()
 
 RecordDialog &TestRecordDialog::open(const RecordDialogDesign &design, qint32 linha)
 {
-    m_dialog = new RecordDialog(design, testRules(), m_window.get());
-    m_dialog->move(0, 200);
+    m_dialog = new RecordDialog(design, testRules());
     m_dialog->PreencheRegistro(linha, m_document->lineText(linha - 1));
-    m_window->show();
-    QApplication::setActiveWindow(m_window.get());
-    [&] { QVERIFY(QTest::qWaitForWindowActive(m_window.get())); }();
+    m_dialog->show();
+    frmMDI *main = frmMDI::instance();
+    main->show();
+    QApplication::setActiveWindow(main);
+    [&] { QVERIFY(QTest::qWaitForWindowActive(main)); }();
     return *m_dialog;
 }
 
@@ -236,6 +254,25 @@ void TestRecordDialog::loadsInViewMode()
     QCOMPARE(modTRs::gsLinha, linha11());
 }
 
+void TestRecordDialog::showingLaysOutUnderDocument()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    QWidget *dialogFrame = dialog.parentWidget();
+    QVERIFY(qobject_cast<QMdiSubWindow *>(dialogFrame));
+    QVERIFY(dialogFrame->isVisible());
+
+    const QRect main = frmMDI::instance()->frameGeometry();
+    const int documentHeight = std::max(pixelsToTwips(main.height()) - (3825 + 1350), 850);
+    QCOMPARE(dialogFrame->geometry(),
+             QRect(0, twipsToPixels(documentHeight),
+                   twipsToPixels(pixelsToTwips(main.width()) - 150), twipsToPixels(3825)));
+    QCOMPARE(m_rtfText->parentWidget()->height(), twipsToPixels(documentHeight));
+    const QWidget *frame2 = dialog.findChild<QWidget *>(u"Frame2"_s);
+    const int frame2Width = pixelsToTwips(dialog.width()) - (pixelsToTwips(frame2->x()) + 50);
+    QCOMPARE(frame2->width(), twipsToPixels(frame2Width));
+    QCOMPARE(dialog.findChild<QWidget *>(u"txtMsg"_s)->width(), twipsToPixels(frame2Width - 150));
+}
+
 void TestRecordDialog::editarEntersEditModeOnFirstBox()
 {
     RecordDialog &dialog = open(Tr11, 2);
@@ -259,8 +296,14 @@ void TestRecordDialog::editarEntersEditModeOnFirstBox()
     QVERIFY(!m_documentFrame->isEnabled());
     QCOMPARE(dialog.caixa(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES"_s);
 
-    // Enter presses the default button: "Atualizar" in edit mode.
+    // Enter presses the button that has the focus, elsewhere the default button: "Atualizar".
+    cmdCancelar->setFocus();
+    QTest::keyClick(cmdCancelar, Qt::Key_Return);
+    QCOMPARE(cmdCancelar->text(), u"Editar"_s);
+    QVERIFY(!modDocument::gbAlterado);
+    cmdCancelar->click();
     QTest::keyClick(dialog.caixa(u"txtNumero"_s), Qt::Key_Return);
+    QVERIFY(modDocument::gbAlterado);
     QCOMPARE(cmdCancelar->text(), u"Editar"_s);
     QVERIFY(m_documentFrame->isEnabled());
     QCOMPARE(QApplication::focusWidget(), m_rtfText);
@@ -297,6 +340,7 @@ void TestRecordDialog::helpPanelFollowsFocus()
         dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
 
     RecordBox *target = dialog.caixa(box);
+    QCOMPARE(dialog.caixa(u"txtSit"_s)->maxLength(), 1);
     target->setFocus(Qt::TabFocusReason);
 
     QTEST(dialog.findChild<QLabel *>(u"lblCampo"_s)->text(), "campo");
@@ -321,6 +365,25 @@ void TestRecordDialog::tabOrderFollowsDesign()
     QCOMPARE(visited, QStringList({u"txtLogradouro"_s, u"txtNumero"_s, u"txtComplemento"_s,
                                    u"txtBairro"_s, u"txtCEP"_s, u"txtNome"_s, u"txtTelefone"_s,
                                    u"cmdAtualizar"_s, u"cmdCancelar"_s}));
+}
+
+void TestRecordDialog::subFramesStandSideBySideWhileTheyFit()
+{
+    QWidget host;
+    RecordDialog dialog(GruposDesign, testRules(), &host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const auto frameOf = [&](const QString &box) {
+        return qobject_cast<QGroupBox *>(dialog.caixa(box)->parentWidget());
+    };
+    QVERIFY(frameOf(u"txtA"_s));
+    QVERIFY(!frameOf(u"txtD"_s)); // directly in the record frame
+    QCOMPARE(frameOf(u"txtA"_s)->title(), u"Primeiro "_s);
+    QCOMPARE(frameOf(u"txtB"_s)->y(), frameOf(u"txtA"_s)->y());
+    QVERIFY(frameOf(u"txtB"_s)->x() > frameOf(u"txtA"_s)->geometry().right());
+    QVERIFY(frameOf(u"txtC"_s)->y() > frameOf(u"txtA"_s)->geometry().bottom());
+    QVERIFY(dialog.caixa(u"txtD"_s)->mapTo(&dialog, QPoint()).y()
+            > frameOf(u"txtC"_s)->mapTo(&dialog, QPoint(0, frameOf(u"txtC"_s)->height())).y());
 }
 
 void TestRecordDialog::keysAreFiltered_data()
@@ -373,6 +436,23 @@ void TestRecordDialog::pastedAndComposedTextIsFiltered()
     composed.setCommitString(u"x9y"_s);
     QApplication::sendEvent(dialog.caixa(u"txtNumero"_s), &composed);
     QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"79"_s);
+}
+
+void TestRecordDialog::modesSwitchDocumentAndFileTools()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    const CommandBar *bar = frmMDI::instance()->ActiveBar();
+    const QList<QAction *> tools{bar->tool(u"mnuArquivo", u"Abrir"),
+                                 bar->tool(u"mnuArquivo", u"Salvar"),
+                                 bar->tool(u"mnuArquivo", u"Fechar")};
+    auto *cmdCancelar = dialog.findChild<QPushButton *>(u"cmdCancelar"_s);
+
+    for (const bool editing : {true, false}) {
+        cmdCancelar->click();
+        QCOMPARE(m_documentFrame->isEnabled(), !editing);
+        for (const QAction *tool : tools)
+            QVERIFY2(tool->isEnabled() == !editing, qPrintable(tool->objectName()));
+    }
 }
 
 void TestRecordDialog::escapeInViewModeGoesToDocument()
