@@ -9,15 +9,8 @@
 #include "gui/dialogs/v142_02/frm14202_Tr10.h"
 #include "gui/dialogs/v142_02/frm14202_Tr90.h"
 
-#include "core/common/Twips.h"
-
-#include <QBoxLayout>
-#include <QGridLayout>
-#include <QGroupBox>
 #include <QHash>
-#include <QLabel>
 #include <QPointer>
-#include <QPushButton>
 
 namespace Lumis::Dialogs142_02 {
 
@@ -425,61 +418,6 @@ constexpr RecordDialogDesign allDesigns[] = {
     {u"frm14202_Tr90", u" TR 90  -  Totalização do Arquivo ", u"txtIE", boxesTr90},
 };
 // clang-format on
-QGroupBox *subFrame(const RecordDialog &dialog, QStringView caption)
-{
-    for (QGroupBox *group : dialog.findChildren<QGroupBox *>())
-        if (group->title() == caption)
-            return group;
-    return nullptr;
-}
-
-// Two sub-frames side by side hold their boxes closer than the record frame does: each box just
-// as wide as its digits, little room between them.
-void tighten(QGroupBox *group)
-{
-    group->layout()->setContentsMargins(4, 0, 4, 2);
-    for (QBoxLayout *row : group->findChildren<QBoxLayout *>())
-        if (row->direction() == QBoxLayout::LeftToRight)
-            row->setSpacing(4);
-    for (RecordBox *box : group->findChildren<RecordBox *>())
-        box->setFixedWidth(box->fontMetrics().horizontalAdvance(u'0') * box->maxLength() + 8);
-}
-
-// The four sub-frames of record 71 stand two above two, and its Brancos box sits in the record
-// frame at the bottom left, level with the buttons.
-void arrangeRecord71(RecordDialog &dialog)
-{
-    QGroupBox *tomador = subFrame(dialog, u"Tomador ");
-    auto *rows = qobject_cast<QBoxLayout *>(tomador->parentWidget()->layout());
-    auto *grid = new QGridLayout;
-    grid->setSpacing(2);
-    const QList<QGroupBox *> groups{tomador, subFrame(dialog, u"Remetente/Destinatário "),
-                                    subFrame(dialog, u"Conhecimento "),
-                                    subFrame(dialog, u"Nota Fiscal ")};
-    for (int i = 0; i < groups.size(); ++i) {
-        tighten(groups.at(i));
-        grid->addWidget(groups.at(i), i / 2, i % 2);
-    }
-    rows->insertLayout(0, grid);
-
-    auto *recordFrame = dialog.findChild<QGroupBox *>(QStringLiteral("Frame1"));
-    const QPushButton *atualizar
-            = recordFrame->findChild<QPushButton *>(QStringLiteral("cmdAtualizar"));
-    RecordBox *brancos = dialog.caixa(QStringLiteral("txtBrancos"));
-    for (QLabel *label : dialog.findChildren<QLabel *>()) {
-        if (label->buddy() != brancos)
-            continue;
-        label->setParent(recordFrame);
-        label->adjustSize();
-        label->move(twipsToPixels(90), atualizar->geometry().center().y() - label->height() / 2);
-        label->show();
-        brancos->setParent(recordFrame);
-        brancos->move(label->geometry().right() + twipsToPixels(60),
-                      atualizar->geometry().center().y() - brancos->height() / 2);
-        brancos->show();
-    }
-}
-
 RecordDialog *create(const RecordDialogDesign &design)
 {
     const QString name = design.formName.toString();
@@ -491,8 +429,6 @@ RecordDialog *create(const RecordDialogDesign &design)
     // The agreement-number box of record 55 takes every key as typed.
     if (name == u"frm14202_Tr55")
         created->caixa(QStringLiteral("txtNrConvenio"))->setKeyFilter({});
-    if (name == u"frm14202_Tr71")
-        arrangeRecord71(*created);
     return created;
 }
 

@@ -484,7 +484,7 @@ void TestDialogs142_02::designMatchesTable()
     RecordDialog *form = Dialogs142_02::dialog(expected.name.toString());
     QVERIFY(form);
     QCOMPARE(form->Nome(), expected.name);
-    QVERIFY(form->isHidden());
+    QVERIFY(!form->isVisible());
     QCOMPARE(form->findChild<QGroupBox *>(u"Frame1"_s)->title(), expected.title);
     const auto tr = form->registro();
     QVERIFY(tr);
@@ -524,12 +524,16 @@ void TestDialogs142_02::editarFocusesTheFirstBox()
 {
     QFETCH(int, dialog);
     RecordDialog *form = Dialogs142_02::dialog(expectedDialogs[dialog].name.toString());
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    // Record dialogs are child windows of the main window.
+    QWidget *mainWindow = form->QWidget::window();
+    mainWindow->show();
+    QApplication::setActiveWindow(mainWindow);
+    QVERIFY(QTest::qWaitForWindowActive(mainWindow));
+    form->parentWidget()->show();
     form->findChild<QPushButton *>(u"cmdCancelar"_s)->click();
     QCOMPARE(QApplication::focusWidget(), form->caixas().first());
     form->findChild<QPushButton *>(u"cmdCancelar"_s)->click();
-    form->hide();
+    form->parentWidget()->hide();
 }
 
 void TestDialogs142_02::agreementNumberKeepsItsCase()

@@ -5,6 +5,7 @@
 #include "core/document/TextDocument.h"
 #include "core/layouts/v142_02/modConv142_02.h"
 #include "core/validators/FieldValidators.h"
+#include "gui/app/frmMDI.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
@@ -72,6 +73,7 @@ private:
 
 void TestEditing142_02::initTestCase()
 {
+    frmMDI::instance(); // the main window that holds the document and the record dialogs
     Dialogs142_02::RegistraConvenio();
 }
 
