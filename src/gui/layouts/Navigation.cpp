@@ -15,7 +15,6 @@
 
 #include <QLabel>
 #include <QList>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
@@ -41,12 +40,19 @@ RecordDialog *dialogoDe(const clsTR &tr)
     return nullptr;
 }
 
-// Record dialogs live as frameless child windows of the main window.
-QWidget *janelaDe(RecordDialog *dialog)
+// A record dialog is shown and hidden with the child window of the main window that holds it.
+QWidget *janelaDe(QWidget *dialog)
 {
-    if (auto *subWindow = qobject_cast<QMdiSubWindow *>(dialog->parentWidget()))
-        return subWindow;
-    return DocumentHost::mdiArea()->addSubWindow(dialog, Qt::FramelessWindowHint);
+    auto *subWindow = qobject_cast<QMdiSubWindow *>(dialog->parentWidget());
+    return subWindow ? static_cast<QWidget *>(subWindow) : dialog;
+}
+
+void escondeAtual()
+{
+    QWidget *atual = DocumentHost::currentRecordDialog();
+    // A panel that was never shown is left alone, so that showing it later shows it whole.
+    if (atual && janelaDe(atual)->isVisible())
+        janelaDe(atual)->hide();
 }
 
 void mostraAjuda(RecordDialog &dialog, const clsCampo &campo)
@@ -62,8 +68,7 @@ void mostraAjuda(RecordDialog &dialog, const clsCampo &campo)
 
 void traz(RecordDialog &dialog, const clsTR &tr)
 {
-    if (QWidget *atual = DocumentHost::currentRecordDialog())
-        atual->hide();
+    escondeAtual();
     QWidget *janela = janelaDe(&dialog);
     janela->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
     if (tr.sTipo == u"10")
@@ -72,7 +77,7 @@ void traz(RecordDialog &dialog, const clsTR &tr)
     dialog.show();
     janela->show();
     DocumentHost::setCurrentRecordDialog(&dialog);
-    DocumentHost::PosicionaFormTR(&dialog);
+    modGeneral::PosicionaFormTR(&dialog);
 }
 
 void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint16 coluna,
@@ -107,6 +112,8 @@ void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 linha, qint1
     const std::shared_ptr<const clsTR> tr = convenio ? convenio->Retorna_TR_Tipo(tipo) : nullptr;
     RecordDialog *dialog = tr ? dialogoDe(*tr) : nullptr;
     if (!dialog) {
+        if (qobject_cast<RecordDialog *>(DocumentHost::currentRecordDialog()))
+            escondeAtual();
         DocumentNavigators::showInvalidRecord(box, linha, coluna, tipo, movidoEsquerda);
         return;
     }

@@ -181,10 +181,13 @@ void TestEditing142_02::unknownSubtypeShowsTheInvalidPanel()
     QVERIFY(dialog);
     showLine(9);
     QCOMPARE(DocumentHost::currentRecordDialog(), frmTrInvalido::instance());
-    QVERIFY(dialog->isHidden());
+    QVERIFY(frmTrInvalido::instance()->isVisible());
+    QVERIFY(!dialog->isVisible());
     showLine(9, 5);
     QCOMPARE(DocumentHost::currentRecordDialog(), frmTrInvalido::instance());
     QCOMPARE(showLine(10)->Nome(), u"frm14202_Tr60A");
+    QVERIFY(DocumentHost::currentRecordDialog()->isVisible());
+    QVERIFY(!frmTrInvalido::instance()->isVisible());
 }
 
 void TestEditing142_02::dictionaryIsKeptForTheSameVersion()
