@@ -8,6 +8,7 @@
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
+#include "gui/document/DocumentCommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -181,6 +182,7 @@ void frmMDI::registerOwnTools()
         ModalSeam::exec(about);
     });
     setToolAction(QStringLiteral("Sair"), [this] { close(); });
+    registerDocumentTools(*this);
     // clang-format off
     const std::pair<QString, QString> tableCommands[] = {
         {QStringLiteral("CopiarTab"),    QStringLiteral("Copiar")},

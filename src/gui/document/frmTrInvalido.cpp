@@ -51,6 +51,7 @@ constexpr double MessagePointSize = 13.5;
 } // namespace
 
 frmTrInvalido::frmTrInvalido()
+    : NamedWindow(this)
 {
     setObjectName(QStringLiteral("frmTrInvalido"));
     resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/NamedWindow.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -9,13 +11,15 @@ namespace Lumis {
 /// The panel shown under the document for a line whose record type the file's version does
 /// not have: "Tipo de Registro Inválido" and an empty help panel. No fields, no buttons; it
 /// never enters edit mode. One instance, created on first use.
-class frmTrInvalido : public QWidget
+class frmTrInvalido
+    : public QWidget
+    , public NamedWindow
 {
     Q_OBJECT
 
 public:
     static frmTrInvalido *instance();
-    QString Nome() const;
+    QString Nome() const override;
 
 private:
     frmTrInvalido();

@@ -67,12 +67,12 @@ void TestDocumentWindow::opensEveryVersion()
     const QString path = writeFile(m_folder, u"version.txt"_s, fiscalFile(code, {"11", "50"}));
     frmDocument *document = open(path);
     QVERIFY(document);
-    QCOMPARE(DocumentHost::panelText(4), version);
-    QCOMPARE(DocumentHost::panelText(5), u"Total de Linhas: 4"_s);
-    QCOMPARE(DocumentHost::panelText(1), u"Linha: 1"_s);
-    QCOMPARE(DocumentHost::caption(), u"Lumis  -  Arquivo: "_s + path);
+    QCOMPARE(frmMDI::instance()->panelText(4), version);
+    QCOMPARE(frmMDI::instance()->panelText(5), u"Total de Linhas: 4"_s);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 1"_s);
+    QCOMPARE(frmMDI::instance()->windowTitle(), u"Lumis  -  Arquivo: "_s + path);
     QCOMPARE(modGeneral::gsArquivo, path);
-    QCOMPARE(DocumentHost::currentRecordDialog(), frmTrInvalido::instance());
+    QCOMPARE(modGeneral::gfrmTRAtual.data(), frmTrInvalido::instance());
     QVERIFY(activeDocument());
 }
 
@@ -96,8 +96,8 @@ void TestDocumentWindow::refusesUnknownVersions()
     modDocument::AbreArquivo();
     QVERIFY(!frmDocument::loaded());
     QCOMPARE(message, u"Arquivo incorreto. Impossível identificar o Convênio."_s);
-    QCOMPARE(DocumentHost::caption(), u"Lumis"_s);
-    QCOMPARE(DocumentHost::panelText(4), QString());
+    QCOMPARE(frmMDI::instance()->windowTitle(), u"Lumis"_s);
+    QCOMPARE(frmMDI::instance()->panelText(4), QString());
     QCOMPARE(modGeneral::gsArquivo, previousPath);
 }
 
@@ -119,7 +119,7 @@ void TestDocumentWindow::saveAsMovesToTheNewPath()
     modDocument::gbAlterado = true;
     QVERIFY(modDocument::SalvaArquivoComo());
     QCOMPARE(title, u"Salvar como ..."_s);
-    QCOMPARE(DocumentHost::caption(), u"Lumis  -  Arquivo: "_s + newPath);
+    QCOMPARE(frmMDI::instance()->windowTitle(), u"Lumis  -  Arquivo: "_s + newPath);
     QCOMPARE(modGeneral::gsArquivo, newPath);
     QVERIFY(!modDocument::gbAlterado);
     QCOMPARE(readFile(newPath), bytes);
@@ -148,7 +148,7 @@ void TestDocumentWindow::failedSaveKeepsTheOldFileAndTheMark()
     QVERIFY(modDocument::gbAlterado);
     QCOMPARE(readFile(path), bytes);
 
-    answerBox(6);
+    answerQuestion(true);
     answerBox(QMessageBox::Ok);
     QVERIFY(!document->close());
     QCOMPARE(frmDocument::loaded(), document);
@@ -157,15 +157,13 @@ void TestDocumentWindow::failedSaveKeepsTheOldFileAndTheMark()
 
 void TestDocumentWindow::closeQuestion_data()
 {
-    QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("Sim saves") << 6 << true;
-    QTest::newRow("Não discards") << 7 << false;
+    QTest::newRow("Sim saves") << true;
+    QTest::newRow("Não discards") << false;
 }
 
 void TestDocumentWindow::closeQuestion()
 {
-    QFETCH(int, answer);
     QFETCH(bool, saved);
     const QByteArray bytes = fiscalFile('2', {"11"});
     const QString path = writeFile(m_folder, u"changed.txt"_s, bytes);
@@ -176,14 +174,17 @@ void TestDocumentWindow::closeQuestion()
     modDocument::gbAlterado = true;
 
     QString question;
-    answerBox(answer, &question);
+    bool focusOnNo = false;
+    answerQuestion(saved, &question, &focusOnNo);
     QVERIFY(document->close());
+    // The box shows its CR LF as a line break of its own.
     QCOMPARE(question,
-             u"O arquivo "_s + path + u" foi alterado.\r\nDeseja salvar estas alterações?"_s);
+             u"O arquivo "_s + path + u" foi alterado.\nDeseja salvar estas alterações?\n"_s);
+    QVERIFY(focusOnNo);
     QVERIFY(!modDocument::gbAlterado);
     QCOMPARE(readFile(path) == bytes, !saved);
-    QCOMPARE(DocumentHost::caption(), u"Lumis"_s);
-    QCOMPARE(DocumentHost::panelText(1), QString());
+    QCOMPARE(frmMDI::instance()->windowTitle(), u"Lumis"_s);
+    QCOMPARE(frmMDI::instance()->panelText(1), QString());
 }
 
 void TestDocumentWindow::unmodifiedDocumentClosesWithoutQuestion()
@@ -205,7 +206,7 @@ void TestDocumentWindow::movesBetweenRecordTypes()
     text.setSelection(text.lineStart(4) + 10, 0);
     RecordNavigation::ExibeTrAnterior();
     QCOMPARE(caretLine(), 3);
-    QCOMPARE(DocumentHost::panelText(1), u"Linha: 3"_s);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 3"_s);
     text.setSelection(text.lineStart(5), 0);
     RecordNavigation::ExibeProximoTr();
     QCOMPARE(caretLine(), 7);
@@ -228,7 +229,7 @@ void TestDocumentWindow::firstAndLastLine()
     QVERIFY(document);
     RecordNavigation::IrParaFinal();
     QCOMPARE(document->documento().selectionStart(), qint64(2 * 127));
-    QCOMPARE(DocumentHost::panelText(1), u"Linha: 3"_s);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 3"_s);
     RecordNavigation::IrParaInicio();
     QCOMPARE(document->documento().selectionStart(), qint64(0));
 }
@@ -250,7 +251,7 @@ void TestDocumentWindow::keysMoveWithoutChangingText()
     QTest::keyClicks(box, u"xyz"_s);
     QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(modGeneral::RetornaLinhaAtual(text), 2);
-    QCOMPARE(DocumentHost::panelText(1), u"Linha: 2"_s);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 2"_s);
     QCOMPARE(text.buffer().toBytes(), bytes);
     QVERIFY(!modDocument::gbAlterado);
 
