@@ -5,6 +5,10 @@
 #include "gui/document/RecordNavigation.h"
 #include "gui/document/frmTrInvalido.h"
 
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/FormLookup.h"
+
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -32,6 +36,12 @@ private Q_SLOTS:
     void firstAndLastLine();
     void keysMoveWithoutChangingText();
     void copiesTheSelection();
+    void openToolDropsDeclinedChanges();
+    void closeToolDisablesTheDocumentTools();
+    void exitWithAFailedSaveKeepsRunning();
+    void verifyCommandClearsTheMarkOnlyAfterASave_data();
+    void verifyCommandClearsTheMarkOnlyAfterASave();
+    void propertiesAndGoToTools();
 
 private:
     QTemporaryDir m_folder;
@@ -271,6 +281,108 @@ void TestDocumentWindow::copiesTheSelection()
     document->documento().setSelection(127, 4);
     RecordNavigation::CopiaTexto();
     QCOMPARE(QGuiApplication::clipboard()->text(), u"11  "_s);
+}
+
+namespace {
+
+QAction *tool(QStringView band, QStringView name)
+{
+    return frmMDI::instance()->ActiveBar()->tool(band, name);
+}
+
+/// A document whose first line was replaced by a record dialog's write-back.
+frmDocument *openChanged(const QString &path)
+{
+    frmDocument *document = open(path);
+    if (!document)
+        return nullptr;
+    modGeneral::SelecionaLinhaAtual();
+    document->documento().replaceSelection(QString::fromLatin1(record("90")));
+    modDocument::gbAlterado = true;
+    return document;
+}
+
+} // namespace
+
+void TestDocumentWindow::openToolDropsDeclinedChanges()
+{
+    const QByteArray bytes = fiscalFile('2', {"11"});
+    const QString path = writeFile(m_folder, u"declined.txt"_s, bytes);
+    QVERIFY(openChanged(path));
+    answerQuestion(false);
+    QString title;
+    ModalSeam::answerNext([&title](QDialog &dialog) {
+        title = dialog.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    tool(u"mnuArquivo", u"Abrir")->trigger();
+    QCOMPARE(title, u"Selecione o Arquivo"_s);
+    QVERIFY(!frmDocument::loaded());
+    QVERIFY(!modDocument::gbAlterado);
+    QCOMPARE(readFile(path), bytes);
+    QVERIFY(!tool(u"mnuArquivo", u"Fechar")->isEnabled());
+}
+
+void TestDocumentWindow::closeToolDisablesTheDocumentTools()
+{
+    QVERIFY(open(writeFile(m_folder, u"tools.txt"_s, fiscalFile('2'))));
+    QVERIFY(tool(u"mnuArquivo", u"Salvar")->isEnabled());
+    QVERIFY(tool(u"BarraFerramentas", u"Copiar")->isEnabled());
+    tool(u"mnuArquivo", u"Fechar")->trigger();
+    QVERIFY(!frmDocument::loaded());
+    QVERIFY(!tool(u"mnuArquivo", u"Salvar")->isEnabled());
+}
+
+void TestDocumentWindow::exitWithAFailedSaveKeepsRunning()
+{
+    QVERIFY(openChanged(writeFile(m_folder, QString(255, u'b'), fiscalFile('2'))));
+    answerQuestion(true);
+    answerBox(QMessageBox::Ok);
+    QVERIFY(!frmMDI::instance()->close());
+    QVERIFY(frmDocument::loaded());
+    QVERIFY(modDocument::gbAlterado);
+}
+
+void TestDocumentWindow::verifyCommandClearsTheMarkOnlyAfterASave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("stillModified");
+    QTest::newRow("saved") << u"verify.txt"_s << false;
+    QTest::newRow("save failed") << QString(255, u'c') << true;
+}
+
+void TestDocumentWindow::verifyCommandClearsTheMarkOnlyAfterASave()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, stillModified);
+    QVERIFY(openChanged(writeFile(m_folder, name, fiscalFile('2'))));
+    QString question;
+    answerQuestion(true, &question);
+    if (stillModified)
+        answerBox(QMessageBox::Ok);
+    // The tool is disabled in the design; its action runs once something enables it.
+    tool(u"mnuFerramentas", u"Verificar")->setEnabled(true);
+    tool(u"mnuFerramentas", u"Verificar")->trigger();
+    tool(u"mnuFerramentas", u"Verificar")->setEnabled(false);
+    QVERIFY(question.simplified().contains(
+            u" foi modificado. É preciso que você salve o arquivo"_s));
+    QCOMPARE(modDocument::gbAlterado, stillModified);
+}
+
+void TestDocumentWindow::propertiesAndGoToTools()
+{
+    QVERIFY(open(writeFile(m_folder, u"properties.txt"_s, fiscalFile('2'))));
+    QString title;
+    ModalSeam::answerNext([&title](QDialog &dialog) {
+        title = dialog.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    tool(u"mnuArquivo", u"Propriedades")->trigger();
+    QCOMPARE(title, u"Propriedades do Arquivo"_s);
+    tool(u"mnuEditar", u"IrParaLinha")->trigger();
+    QWidget *goTo = modGeneral::RetornaForm(u"frmGoTo"_s);
+    QVERIFY(goTo && goTo->isVisible());
+    goTo->close();
 }
 
 QTEST_MAIN(TestDocumentWindow)
