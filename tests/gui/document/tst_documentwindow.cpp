@@ -113,7 +113,7 @@ void TestDocumentWindow::refusesUnknownVersions()
 
 void TestDocumentWindow::cancelledOpenDoesNothing()
 {
-    cancelFileDialog();
+    cancelDialog();
     modDocument::AbreArquivo();
     QVERIFY(!frmDocument::loaded());
 }
@@ -135,7 +135,7 @@ void TestDocumentWindow::saveAsMovesToTheNewPath()
     QCOMPARE(readFile(newPath), bytes);
     QCOMPARE(readFile(oldPath), bytes);
 
-    cancelFileDialog();
+    cancelDialog();
     QVERIFY(!modDocument::SalvaArquivoComo());
     QCOMPARE(modGeneral::gsArquivo, newPath);
 }
@@ -311,10 +311,7 @@ void TestDocumentWindow::openToolDropsDeclinedChanges()
     QVERIFY(openChanged(path));
     answerQuestion(false);
     QString title;
-    ModalSeam::answerNext([&title](QDialog &dialog) {
-        title = dialog.windowTitle();
-        return int(QDialog::Rejected);
-    });
+    cancelDialog(&title);
     tool(u"mnuArquivo", u"Abrir")->trigger();
     QCOMPARE(title, u"Selecione o Arquivo"_s);
     QVERIFY(!frmDocument::loaded());
@@ -373,10 +370,7 @@ void TestDocumentWindow::propertiesAndGoToTools()
 {
     QVERIFY(open(writeFile(m_folder, u"properties.txt"_s, fiscalFile('2'))));
     QString title;
-    ModalSeam::answerNext([&title](QDialog &dialog) {
-        title = dialog.windowTitle();
-        return int(QDialog::Rejected);
-    });
+    cancelDialog(&title);
     tool(u"mnuArquivo", u"Propriedades")->trigger();
     QCOMPARE(title, u"Propriedades do Arquivo"_s);
     tool(u"mnuEditar", u"IrParaLinha")->trigger();
