@@ -1,4 +1,5 @@
 #include "core/common/ProgramVersion.h"
+#include "gui/app/LookupDatabaseStartup.h"
 #include "gui/app/Startup.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumis"));
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());
 
-    Lumis::modGeneral::Main();
+    Lumis::StartupEnvironment environment;
+    environment.openDatabase = Lumis::openLookupDatabase;
+    Lumis::modGeneral::Main(environment);
     return QApplication::exec();
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/common/Result.h"
+#include "core/database/DatabaseCredentials.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace Lumis {
+
+/// What setting up the lookup instance did.
+enum class LookupSetupOutcome {
+    Created,
+    /// The instance existed already and was left as it was.
+    LeftAlone,
+};
+
+/// The major version a new embedded instance states.
+inline constexpr int EmbeddedServerVersionMajor = 10;
+
+/// Creates the embedded server instance \a serverName under \a serversFolder with database
+/// "Sys" built from the lookup data in \a dataFolder (schema.sql, globais.sql, modelos.sql and
+/// the tables cfop.tsv, nbm.tsv, ncm.tsv, ufs.tsv) and one login, \a login. An instance that
+/// exists already is left alone. The instance is built aside and moved into place only when
+/// complete, so a failure leaves nothing behind; its message names the file and line at fault.
+Result<LookupSetupOutcome> setUpLookupInstance(const QString &serversFolder,
+                                               const QString &serverName, const QString &dataFolder,
+                                               const DatabaseCredentials &login);
+
+/// Splits SQL text into its statements at the semicolons outside quotes; "--" comments go.
+QStringList splitSqlStatements(const QString &sql);
+
+} // namespace Lumis

@@ -1,0 +1,42 @@
+#include "core/database/DatabaseCredentials.h"
+#include "core/database/EmbeddedInstance.h"
+#include "core/database/LookupInstanceSetup.h"
+#include "core/database/ServerStartup.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+using namespace Lumis;
+using namespace Qt::StringLiterals;
+
+// Usage: lumis-lookup-setup DATA-FOLDER
+// Creates the lookup database instance of this computer's server from the files in
+// DATA-FOLDER, unless it exists already.
+int main(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(u"Lumis"_s);
+    QCoreApplication::setApplicationName(u"Lumis"_s);
+    QTextStream out(stdout);
+    QTextStream errors(stderr);
+
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
+        errors << "Usage: lumis-lookup-setup DATA-FOLDER\n";
+        return 2;
+    }
+    const QString serverName
+            = modGeneral::NomeServidor(u"(LOCAL)"_s, modApi::RetornaNomeComputador());
+    const QString serversFolder = EmbeddedInstance::defaultServersFolder();
+    const auto outcome = setUpLookupInstance(serversFolder, serverName, arguments[1],
+                                             DatabaseCredentials::fromSettings());
+    if (!outcome) {
+        errors << "The lookup database could not be created: " << outcome.message() << '\n';
+        return 1;
+    }
+    if (*outcome == LookupSetupOutcome::Created)
+        out << "Created the lookup database of server " << serverName << ".\n";
+    else
+        out << "The lookup database of server " << serverName << " exists; left as it is.\n";
+    return 0;
+}

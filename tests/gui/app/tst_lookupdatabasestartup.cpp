@@ -1,0 +1,175 @@
+#include "gui/app/LookupDatabaseStartup.h"
+
+#include "core/database/DatabaseCredentials.h"
+#include "core/database/EmbeddedInstance.h"
+#include "core/database/LookupInstanceSetup.h"
+#include "core/database/LookupQueries.h"
+#include "core/database/ServerStartup.h"
+#include "gui/app/frmMDI.h"
+#include "gui/app/frmSplash.h"
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/ModalSeam.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTest>
+
+using namespace Lumis;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+enum class Instance { Missing, AsShipped, ServerVersion9, NeedsNewerProgram };
+
+QString ownServerName()
+{
+    return modGeneral::NomeServidor(u"(LOCAL)"_s, modApi::RetornaNomeComputador());
+}
+
+QString instancePath()
+{
+    return EmbeddedInstance::locate(EmbeddedInstance::defaultServersFolder(), ownServerName())
+            ->path();
+}
+
+bool raiseMinimumVersionAbove(int programVersion)
+{
+    const QString file = EmbeddedInstance::databaseFilePath(instancePath(), u"Sys"_s);
+    bool updated = false;
+    {
+        QSqlDatabase sys = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"edit"_s);
+        sys.setDatabaseName(file);
+        updated = sys.open()
+                  && QSqlQuery(sys).exec(u"UPDATE Globais SET Gbl_Menor_Versao_PrgLumis = "_s
+                                         + QString::number(programVersion + 100));
+        sys.close();
+    }
+    QSqlDatabase::removeDatabase(u"edit"_s);
+    return updated;
+}
+
+bool prepare(Instance instance)
+{
+    if (instance == Instance::Missing)
+        return true;
+    if (!setUpLookupInstance(EmbeddedInstance::defaultServersFolder(), ownServerName(),
+                             QStringLiteral(LUMIS_LOOKUP_DATA),
+                             DatabaseCredentials::fromSettings()))
+        return false;
+    if (instance == Instance::ServerVersion9) {
+        QSettings facts(QDir(instancePath()).filePath(u"instance.ini"_s), QSettings::IniFormat);
+        facts.setValue(u"Server/VersionMajor"_s, 9);
+        return true;
+    }
+    if (instance == Instance::NeedsNewerProgram)
+        return raiseMinimumVersionAbove(ProgramVersion::current().number());
+    return true;
+}
+
+bool splashIsUp()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<frmSplash *>(widget) && widget->isVisible())
+            return true;
+    }
+    return false;
+}
+
+QList<bool> tableToolStates()
+{
+    QList<bool> states;
+    for (QStringView tool : {u"TabCFOP", u"TabModelos", u"TabNBM", u"TabNCM", u"TabUFs"})
+        states << frmMDI::instance()->ActiveBar()->tool(u"mnuAAbrirTabelas", tool)->isEnabled();
+    return states;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Instance)
+
+class TestLookupDatabaseStartup : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void startsWithTheLookupDatabase_data();
+    void startsWithTheLookupDatabase();
+};
+
+void TestLookupDatabaseStartup::initTestCase()
+{
+    QCoreApplication::setOrganizationName(u"Lumis"_s);
+    QCoreApplication::setApplicationName(u"Lumis"_s);
+    QVERIFY(EmbeddedInstance::defaultServersFolder().startsWith(qEnvironmentVariable("HOME")));
+}
+
+void TestLookupDatabaseStartup::cleanup()
+{
+    ModalSeam::clearAnswers();
+    delete frmMDI::instance();
+    modGeneral::gcnBanco.reset();
+    modGeneral::gsServidor.clear();
+    QDir(EmbeddedInstance::defaultServersFolder()).removeRecursively();
+}
+
+void TestLookupDatabaseStartup::startsWithTheLookupDatabase_data()
+{
+    QTest::addColumn<Instance>("instance");
+    QTest::addColumn<bool>("toolsEnabled");
+    QTest::addColumn<bool>("connectionOpen");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("messageOverSplash");
+
+    const QString serverVersionWarning
+            = u"A versão deste servidor de banco de dados não foi homologada para uso com o "
+              "ZBK-Lumis. \r\n\r\nA execução do ZBK-Lumis continuará sem acesso a banco de "
+              "dados. \r\n\r\n               Versão servidor encontrada:       9"_s;
+    const ProgramVersion program = ProgramVersion::current();
+    // clang-format off
+    QTest::newRow("no instance: silent")     << Instance::Missing           << false << false << QString()            << false;
+    QTest::newRow("the shipped instance")    << Instance::AsShipped         << true  << true  << QString()            << false;
+    QTest::newRow("server version 9")        << Instance::ServerVersion9    << false << false << serverVersionWarning << true;
+    QTest::newRow("program older than the database")
+            << Instance::NeedsNewerProgram << false << true
+            << modGeneral::MensagemVersaoAntiga(program, program.number() + 100) << false;
+    // clang-format on
+}
+
+void TestLookupDatabaseStartup::startsWithTheLookupDatabase()
+{
+    QFETCH(Instance, instance);
+    QFETCH(QString, message);
+    QVERIFY(prepare(instance));
+
+    QString shown;
+    bool shownOverSplash = false;
+    ModalSeam::answerNext([&](QDialog &dialog) {
+        shown = static_cast<QMessageBox &>(dialog).text();
+        shownOverSplash = splashIsUp();
+        return int(QMessageBox::Ok);
+    });
+    const QDateTime start = QDateTime::currentDateTime();
+    qint64 elapsed = 0;
+    StartupEnvironment environment;
+    environment.now = [&] { return start.addMSecs(elapsed += 1000); };
+    environment.openDatabase = openLookupDatabase;
+    modGeneral::Main(environment);
+
+    QVERIFY(frmMDI::instance()->isVisible());
+    QFETCH(bool, toolsEnabled);
+    QCOMPARE(tableToolStates(), QList<bool>(5, toolsEnabled));
+    QTEST(modGeneral::isLookupConnectionOpen(), "connectionOpen");
+    QCOMPARE(shown, message);
+    QCOMPARE(ModalSeam::pendingAnswers(), message.isEmpty() ? 1 : 0);
+    QTEST(shownOverSplash, "messageOverSplash");
+}
+
+QTEST_MAIN(TestLookupDatabaseStartup)
+#include "tst_lookupdatabasestartup.moc"
