@@ -12,11 +12,8 @@
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
-<<<<<<< HEAD
-#include "gui/document/DocumentCommands.h"
-=======
 #include "gui/common/WarningBox.h"
->>>>>>> main
+#include "gui/document/DocumentCommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -200,15 +197,12 @@ void frmMDI::registerOwnTools()
         ModalSeam::exec(about);
     });
     setToolAction(QStringLiteral("Sair"), [this] { close(); });
-<<<<<<< HEAD
-    registerDocumentTools(*this);
-=======
     setToolAction(QStringLiteral("Calculadora"), [this] { ExibeCalculadora(); });
     setToolAction(QStringLiteral("Calendario"), [this] {
         if (!gcAux || !gcAux->ExibeCalendario(QStringLiteral("LUMIS")))
             modGeneral::Mensagem(QStringLiteral("O calendário não está disponível."));
     });
->>>>>>> main
+    registerDocumentTools(*this);
     // clang-format off
     const std::pair<QString, QString> tableCommands[] = {
         {QStringLiteral("CopiarTab"),    QStringLiteral("Copiar")},
