@@ -2,6 +2,7 @@
 
 #include "core/document/TextDocument.h"
 #include "gui/document/DocumentTextView.h"
+#include "gui/document/Navigators.h"
 #include "gui/document/RecordNavigation.h"
 #include "gui/document/frmTrInvalido.h"
 
@@ -200,7 +201,10 @@ void TestDocumentWindow::closeQuestion()
 void TestDocumentWindow::unmodifiedDocumentClosesWithoutQuestion()
 {
     QVERIFY(open(writeFile(m_folder, u"plain.txt"_s, fiscalFile('2'))));
+    QWidget *panelFrame = DocumentNavigators::frameOf(frmTrInvalido::instance());
+    QVERIFY(!panelFrame->isHidden());
     closeDocument();
+    QVERIFY(panelFrame->isHidden());
     QVERIFY(!frmDocument::loaded());
     QVERIFY(!activeDocument());
 }
