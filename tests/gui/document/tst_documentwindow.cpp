@@ -28,6 +28,9 @@ private Q_SLOTS:
     void refusesUnknownVersions_data();
     void refusesUnknownVersions();
     void cancelledOpenDoesNothing();
+    void openThenSaveWritesTheSameBytes_data();
+    void openThenSaveWritesTheSameBytes();
+    void clickShowsTheCaretLine();
     void saveAsMovesToTheNewPath();
     void failedSaveKeepsTheOldFileAndTheMark();
     void closeQuestion_data();
@@ -117,6 +120,39 @@ void TestDocumentWindow::cancelledOpenDoesNothing()
     cancelDialog();
     modDocument::AbreArquivo();
     QVERIFY(!frmDocument::loaded());
+}
+
+void TestDocumentWindow::openThenSaveWritesTheSameBytes_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("CR LF, no final break") << u"crlf_no_final_break.txt"_s;
+    QTest::newRow("bytes 0x00-0xFF") << u"high_bytes.txt"_s;
+    QTest::newRow("short and long lines") << u"short_line.txt"_s;
+}
+
+void TestDocumentWindow::openThenSaveWritesTheSameBytes()
+{
+    QFETCH(QString, fixture);
+    const QByteArray bytes
+            = readFile(qEnvironmentVariable("LUMIS_TEST_DATA") + u"/document/"_s + fixture);
+    const QString path = writeFile(m_folder, fixture, bytes);
+    QVERIFY(open(path));
+    QVERIFY(modDocument::SalvaArquivo());
+    QCOMPARE(readFile(path), bytes);
+}
+
+void TestDocumentWindow::clickShowsTheCaretLine()
+{
+    frmDocument *document
+            = open(writeFile(m_folder, u"click.txt"_s, fiscalFile('2', {"11", "50"})));
+    QVERIFY(document);
+    DocumentTextView *box = document->rtfText();
+    box->resize(800, 400);
+    const int lineHeight = box->fontMetrics().height();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(40, 2 * lineHeight + 2));
+    QCOMPARE(modGeneral::RetornaLinhaAtual(document->documento()), 3);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 3"_s);
+    QVERIFY(document->mCurrentColumn > 1);
 }
 
 void TestDocumentWindow::saveAsMovesToTheNewPath()
