@@ -1,10 +1,13 @@
 #include "gui/document/Navigators.h"
 
 #include "core/common/Twips.h"
-#include "gui/document/DocumentHost.h"
+#include "gui/app/frmMDI.h"
+#include "gui/common/RunState.h"
 #include "gui/document/frmTrInvalido.h"
 
+#include <QCoreApplication>
 #include <QHash>
+#include <QResizeEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -13,6 +16,7 @@ namespace Lumis::DocumentNavigators {
 namespace {
 
 constexpr int ParkingPlace = 20000; // twips, far outside the visible area
+constexpr int RecordDialogHeight = 3825;
 
 QHash<QString, Navigator> &navigators()
 {
@@ -26,14 +30,24 @@ QHash<QString, DictionaryBuilder> &dictionaryBuilders()
     return registered;
 }
 
-QWidget *subWindowOf(QWidget *panel)
+/// Lays out the document and the record dialog in \a frame inside the main window, as the main
+/// window does when it is resized.
+void layOutUnderDocument(QWidget *frame)
 {
-    if (auto *subWindow = qobject_cast<QMdiSubWindow *>(panel->parentWidget()))
-        return subWindow;
-    return DocumentHost::mdiArea()->addSubWindow(panel, Qt::FramelessWindowHint);
+    frame->resize(frame->width(), twipsToPixels(RecordDialogHeight));
+    frmMDI *mainWindow = frmMDI::instance();
+    QResizeEvent sameSize(mainWindow->size(), mainWindow->size());
+    QCoreApplication::sendEvent(mainWindow, &sameSize);
 }
 
 } // namespace
+
+QWidget *frameOf(QWidget *window)
+{
+    if (auto *subWindow = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        return subWindow;
+    return window;
+}
 
 void setNavigator(const QString &nomeConvenio, Navigator navigator)
 {
@@ -59,17 +73,17 @@ void buildDictionary(const QString &nomeConvenio)
 void showInvalidRecord(DocumentView &, qint32, qint16, const QString &, bool &)
 {
     frmTrInvalido *panel = frmTrInvalido::instance();
-    QWidget *current = DocumentHost::currentRecordDialog();
+    QWidget *current = modGeneral::gfrmTRAtual.data();
     if (current && current != panel)
-        current->hide();
-    QWidget *frame = subWindowOf(panel);
+        frameOf(current)->hide();
+    QWidget *frame = frameOf(panel);
     const bool isShown = frame->isVisible() && current == panel;
-    DocumentHost::setCurrentRecordDialog(panel);
+    modGeneral::gfrmTRAtual = panel;
     if (isShown)
         return;
     frame->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
     frame->show();
-    DocumentHost::PosicionaFormTR(panel);
+    layOutUnderDocument(frame);
 }
 
 } // namespace Lumis::DocumentNavigators

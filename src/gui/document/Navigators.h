@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class QWidget;
+
 namespace Lumis {
 
 class DocumentView;
@@ -28,6 +30,9 @@ Navigator navigator(const QString &nomeConvenio);
 void setDictionaryBuilder(const QString &nomeConvenio, DictionaryBuilder builder);
 /// Runs the dictionary builder of \a nomeConvenio, when it has one.
 void buildDictionary(const QString &nomeConvenio);
+
+/// The MDI frame that holds \a window inside the main window, or \a window itself.
+QWidget *frameOf(QWidget *window);
 
 /// The stand-in navigator: hides the current record dialog and shows frmTrInvalido.
 void showInvalidRecord(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,

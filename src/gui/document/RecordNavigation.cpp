@@ -3,7 +3,7 @@
 #include "core/document/DocumentState.h"
 #include "core/document/RecordTypeMoves.h"
 #include "core/document/TextDocument.h"
-#include "gui/document/DocumentHost.h"
+#include "gui/common/WarningBox.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
 #include "gui/document/modDocument.h"
@@ -32,14 +32,14 @@ void moveToRecordType(TypeLineFinder findLine, const QString &noneMessage)
         return;
     QFile savedFile(modGeneral::gsArquivo);
     if (!savedFile.open(QIODevice::ReadOnly)) {
-        DocumentHost::Mensagem(modDocument::MensagemErroAbertura
-                               + QString::number(int(savedFile.error())) + u" - "_s
-                               + savedFile.errorString());
+        modGeneral::Mensagem(modDocument::MensagemErroAbertura
+                             + QString::number(int(savedFile.error())) + u" - "_s
+                             + savedFile.errorString());
         return;
     }
     const qint32 line = findLine(savedFile, modGeneral::RetornaTRLinhaAtual(document->documento()));
     if (line == 0) {
-        DocumentHost::Mensagem(noneMessage);
+        modGeneral::Mensagem(noneMessage);
         document->rtfText()->setFocus();
         return;
     }

@@ -55,6 +55,7 @@ QIcon fileIcon(const QFileInfo &file)
 
 frmDocInfo::frmDocInfo(QWidget *parent)
     : QDialog(parent)
+    , NamedWindow(this)
 {
     setObjectName(u"frmDocInfo"_s);
     setWindowTitle(u"Propriedades do Arquivo"_s);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/NamedWindow.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -11,13 +13,15 @@ namespace Lumis {
 
 /// "Propriedades do Arquivo": name, icon, path, size, line count, dates (UTC) and attributes
 /// of the open file. Nothing in it can be changed; Esc closes it.
-class frmDocInfo : public QDialog
+class frmDocInfo
+    : public QDialog
+    , public NamedWindow
 {
     Q_OBJECT
 
 public:
     explicit frmDocInfo(QWidget *parent = nullptr);
-    QString Nome() const;
+    QString Nome() const override;
 
 private:
     void GetFileInfo();

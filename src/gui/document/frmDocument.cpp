@@ -4,7 +4,12 @@
 #include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
 #include "core/document/modTRs.h"
-#include "gui/document/DocumentHost.h"
+#include "gui/app/frmMDI.h"
+#include "gui/common/FormLookup.h"
+#include "gui/common/RunState.h"
+#include "gui/common/ScreenPointer.h"
+#include "gui/common/WarningBox.h"
+#include "gui/common/frmMsgBox.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/Navigators.h"
 #include "gui/document/modDocument.h"
@@ -59,7 +64,8 @@ frmDocument *frmDocument::loaded()
 }
 
 frmDocument::frmDocument()
-    : m_document(new TextDocument(this))
+    : NamedWindow(this)
+    , m_document(new TextDocument(this))
     , m_frame(new QFrame(this))
     , m_rtfText(new DocumentTextView(*m_document, m_frame))
 {
@@ -96,11 +102,11 @@ QString frmDocument::Nome() const
 
 bool frmDocument::CarregaArquivo(const QString &pFileName)
 {
-    DocumentHost::setHourglass(true);
+    ScreenPointer::setHourglass();
     Result<DocumentBuffer> loaded = loadKeepingEventsRunning(pFileName);
     if (!loaded) {
-        DocumentHost::setHourglass(false);
-        DocumentHost::Mensagem(modDocument::MensagemErroAbertura + loaded.message());
+        ScreenPointer::setDefault();
+        modGeneral::Mensagem(modDocument::MensagemErroAbertura + loaded.message());
         unloadDocument();
         return false;
     }
@@ -111,15 +117,16 @@ bool frmDocument::CarregaArquivo(const QString &pFileName)
     const QString header = modGeneral::RetornaLinha(*m_document, 1);
     modDocument::gsConvenio = modTRs::IdentificaConvenio(header.mid(VersionCodeIndex, 1));
     if (modDocument::gsConvenio.isEmpty()) {
-        DocumentHost::Mensagem(u"Arquivo incorreto. Impossível identificar o Convênio."_s);
-        close();
+        modGeneral::Mensagem(u"Arquivo incorreto. Impossível identificar o Convênio."_s);
+        unload();
         return false;
     }
     DocumentNavigators::buildDictionary(modDocument::gsConvenio);
-    DocumentHost::setCaption(DocumentHost::caption() + u"  -  Arquivo: "_s + pFileName);
-    DocumentHost::setPanelText(4,
-                               u"Arquivo do convênio "_s + maskedVersion(modDocument::gsConvenio));
-    DocumentHost::setHourglass(false);
+    frmMDI::instance()->setWindowTitle(frmMDI::instance()->windowTitle() + u"  -  Arquivo: "_s
+                                       + pFileName);
+    frmMDI::instance()->setPanelText(4, u"Arquivo do convênio "_s
+                                                + maskedVersion(modDocument::gsConvenio));
+    ScreenPointer::setDefault();
     return true;
 }
 
@@ -128,7 +135,7 @@ void frmDocument::AtualizaPosicaoCursor()
     m_caretLine = modGeneral::RetornaLinhaAtual(*m_document);
     mCurrentColumn = modGeneral::RetornaColunaAtual(*m_document);
     m_caretRecordKey = modGeneral::RetornaTRLinhaAtual(*m_document);
-    DocumentHost::setPanelText(1, u"Linha: "_s + QLocale().toString(m_caretLine));
+    frmMDI::instance()->setPanelText(1, u"Linha: "_s + QLocale().toString(m_caretLine));
 }
 
 void frmDocument::showRecord(bool movedLeft)
@@ -202,7 +209,7 @@ void frmDocument::handleKeyRelease(int key)
 void frmDocument::showPopUp()
 {
     m_rtfText->viewport()->setCursor(Qt::ArrowCursor);
-    DocumentHost::ExibePopUp();
+    frmMDI::instance()->ExibePopUp();
     m_rtfText->viewport()->setCursor(Qt::IBeamCursor);
 }
 
@@ -212,7 +219,7 @@ bool frmDocument::confirmClose()
         return true;
     const QString question = u"O arquivo "_s + modGeneral::gsArquivo + u" foi alterado."_s
                              + u"\r\n"_s + u"Deseja salvar estas alterações?"_s;
-    if (DocumentHost::SimNao(question, false) == 6)
+    if (frmMsgBox::SimNao(question, false) == 6)
         return modDocument::SalvaArquivo();
     modDocument::gbAlterado = false;
     return true;
@@ -233,21 +240,19 @@ void frmDocument::unloadDocument()
 {
     if (!modDocument::gsConvenio.isEmpty()) {
         hide();
-        QWidget *recordDialog = DocumentHost::currentRecordDialog();
-        if (recordDialog)
-            recordDialog->hide();
-        DocumentHost::DescarregaForm(u"frmFind"_s);
-        DocumentHost::DescarregaForm(u"frmVerificacoes"_s);
+        // Record dialogs live for the whole run: the current one is hidden, not destroyed.
+        if (QWidget *recordDialog = modGeneral::gfrmTRAtual.data())
+            DocumentNavigators::frameOf(recordDialog)->hide();
+        modGeneral::DescarregaForm(u"frmFind"_s);
+        modGeneral::DescarregaForm(u"frmVerificacoes"_s);
         QApplication::processEvents();
-        if (recordDialog)
-            recordDialog->close();
     }
     theInstance() = nullptr;
     setActiveDocument(nullptr);
-    DocumentHost::setCurrentRecordDialog(nullptr);
+    modGeneral::gfrmTRAtual = nullptr;
     for (const int panel : {1, 4, 5})
-        DocumentHost::setPanelText(panel, QString());
-    DocumentHost::setCaption(u"Lumis"_s);
+        frmMDI::instance()->setPanelText(panel, QString());
+    frmMDI::instance()->setWindowTitle(u"Lumis"_s);
     if (auto *subWindow = qobject_cast<QMdiSubWindow *>(parentWidget()))
         subWindow->deleteLater();
     deleteLater();

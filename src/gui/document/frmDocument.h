@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/NamedWindow.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -13,7 +15,9 @@ class TextDocument;
 /// The one document window: a frameless child of the main window that holds the open fiscal
 /// file in its read-only box "rtfText" (inside the frame "Frame1") and turns every click and
 /// key release in it into showing the record of the caret line.
-class frmDocument : public QWidget
+class frmDocument
+    : public QWidget
+    , public NamedWindow
 {
     Q_OBJECT
 
@@ -31,7 +35,7 @@ public:
     /// Updates the caret state and shows the record of the caret line.
     void rtfText_Click();
     void Posiciona();
-    QString Nome() const;
+    QString Nome() const override;
 
     DocumentTextView *rtfText() const { return m_rtfText; }
     TextDocument &documento() const;

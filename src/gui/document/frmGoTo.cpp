@@ -2,7 +2,9 @@
 
 #include "core/common/Twips.h"
 #include "core/document/TextDocument.h"
-#include "gui/document/DocumentHost.h"
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/KeyForwarding.h"
+#include "gui/common/WarningBox.h"
 #include "gui/document/frmDocument.h"
 
 #include <QGroupBox>
@@ -52,7 +54,8 @@ frmGoTo *frmGoTo::instance()
 }
 
 frmGoTo::frmGoTo()
-    : QDialog(DocumentHost::mdiArea()->window())
+    : QDialog(frmMDI::instance())
+    , NamedWindow(this)
 {
     setObjectName(u"frmGoTo"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -78,6 +81,7 @@ frmGoTo::frmGoTo()
     closeButton->setObjectName(u"cmdClose"_s);
     closeButton->setGeometry(toPixels(CmdClose));
     connect(closeButton, &QPushButton::clicked, this, &frmGoTo::close);
+    forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
 }
 
 QString frmGoTo::Nome() const
@@ -91,7 +95,7 @@ void frmGoTo::cmdGo_Click()
     bool isNumber = false;
     const double value = QLocale().toDouble(m_txtGo->text(), &isNumber);
     if (!isNumber) {
-        DocumentHost::Mensagem(u"Informe um valor numérico"_s, m_txtGo);
+        modGeneral::Mensagem(u"Informe um valor numérico"_s, m_txtGo);
         return;
     }
     frmDocument *document = frmDocument::loaded();
@@ -102,7 +106,7 @@ void frmGoTo::cmdGo_Click()
             = isLineNumber ? document->documento().lineStart(qint32(std::nearbyint(value - 1)))
                            : -1;
     if (start < 0) {
-        DocumentHost::Mensagem(u"Informe um número de linha válido!"_s, m_txtGo);
+        modGeneral::Mensagem(u"Informe um número de linha válido!"_s, m_txtGo);
         return;
     }
     document->documento().setSelection(start, 0);

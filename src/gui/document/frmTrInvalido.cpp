@@ -1,10 +1,13 @@
 #include "gui/document/frmTrInvalido.h"
 
 #include "core/common/Twips.h"
+#include "gui/app/frmMDI.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -51,6 +54,7 @@ constexpr double MessagePointSize = 13.5;
 } // namespace
 
 frmTrInvalido::frmTrInvalido()
+    : NamedWindow(this)
 {
     setObjectName(QStringLiteral("frmTrInvalido"));
     resize(twipsToPixels(DesignWidth), twipsToPixels(DesignHeight));
@@ -90,8 +94,10 @@ frmTrInvalido::frmTrInvalido()
 frmTrInvalido *frmTrInvalido::instance()
 {
     static QPointer<frmTrInvalido> panel;
-    if (!panel)
+    if (!panel) {
         panel = new frmTrInvalido;
+        frmMDI::instance()->mdiArea()->addSubWindow(panel, Qt::FramelessWindowHint)->hide();
+    }
     return panel;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/NamedWindow.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -8,14 +10,16 @@ namespace Lumis {
 
 /// The panel shown under the document for a line whose record type the file's version does
 /// not have: "Tipo de Registro Inválido" and an empty help panel. No fields, no buttons; it
-/// never enters edit mode. One instance, created on first use.
-class frmTrInvalido : public QWidget
+/// never enters edit mode. One instance, created on first use (hidden, in the main window).
+class frmTrInvalido
+    : public QWidget
+    , public NamedWindow
 {
     Q_OBJECT
 
 public:
     static frmTrInvalido *instance();
-    QString Nome() const;
+    QString Nome() const override;
 
 private:
     frmTrInvalido();

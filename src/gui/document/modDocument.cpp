@@ -3,7 +3,10 @@
 #include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
 #include "gui/common/ModalSeam.h"
-#include "gui/document/DocumentHost.h"
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/RunState.h"
+#include "gui/common/WarningBox.h"
 #include "gui/document/frmDocument.h"
 #include "gui/document/frmTrInvalido.h"
 
@@ -21,7 +24,7 @@ namespace {
 /// The path the user chose in the open or save dialog, or an empty text when cancelled.
 QString chooseFile(QFileDialog::AcceptMode mode, const QString &title, const QString &filter)
 {
-    QFileDialog dialog(DocumentHost::mdiArea()->window(), title, QString(), filter);
+    QFileDialog dialog(frmMDI::instance()->mdiArea()->window(), title, QString(), filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -34,7 +37,7 @@ QString chooseFile(QFileDialog::AcceptMode mode, const QString &title, const QSt
 void showDocumentWindow(frmDocument *document)
 {
     QMdiSubWindow *subWindow
-            = DocumentHost::mdiArea()->addSubWindow(document, Qt::FramelessWindowHint);
+            = frmMDI::instance()->mdiArea()->addSubWindow(document, Qt::FramelessWindowHint);
     subWindow->show();
 }
 
@@ -45,7 +48,7 @@ bool saveTo(const QString &path)
         return false;
     const Result<void> saved = document->documento().buffer().save(path);
     if (!saved)
-        DocumentHost::Mensagem(MensagemErroGravacao + saved.message());
+        modGeneral::Mensagem(MensagemErroGravacao + saved.message());
     return saved.isOk();
 }
 
@@ -60,16 +63,16 @@ void AbreArquivo()
     frmDocument *document = frmDocument::instance();
     if (!document->CarregaArquivo(path))
         return;
-    DocumentHost::setCurrentRecordDialog(frmTrInvalido::instance());
+    modGeneral::gfrmTRAtual = frmTrInvalido::instance();
     showDocumentWindow(document);
     document->Posiciona();
     modGeneral::gsArquivo = path;
-    DocumentHost::AcertaMenuArquivo(true);
-    DocumentHost::setPanelText(
+    frmMDI::instance()->AcertaMenuArquivo(true);
+    frmMDI::instance()->setPanelText(
             5, u"Total de Linhas: "_s
                        + QLocale().toString(modGeneral::RetornaTotalLinhas(document->documento())));
-    DocumentHost::setToolEnabled(u"BarraFerramentas"_s, u"Localizar"_s, true);
-    DocumentHost::setToolEnabled(u"BarraFerramentas"_s, u"Copiar"_s, true);
+    frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Localizar")->setEnabled(true);
+    frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Copiar")->setEnabled(true);
 }
 
 bool SalvaArquivo()
@@ -86,7 +89,8 @@ bool SalvaArquivoComo()
             = chooseFile(QFileDialog::AcceptSave, u"Salvar como ..."_s, u"Text Files (*.txt)"_s);
     if (path.isEmpty() || !saveTo(path))
         return false;
-    DocumentHost::setCaption(DocumentHost::caption().replace(modGeneral::gsArquivo, path));
+    frmMDI::instance()->setWindowTitle(
+            frmMDI::instance()->windowTitle().replace(modGeneral::gsArquivo, path));
     modGeneral::gsArquivo = path;
     gbAlterado = false;
     return true;

@@ -2,7 +2,8 @@
 
 #include "core/document/DocumentState.h"
 #include "gui/common/ModalSeam.h"
-#include "gui/document/DocumentHost.h"
+#include "gui/app/frmMDI.h"
+#include "gui/common/RunState.h"
 #include "gui/document/frmDocument.h"
 #include "gui/document/modDocument.h"
 
@@ -10,6 +11,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -61,9 +63,14 @@ inline void answerFileDialog(const QString &path, QString *title = nullptr)
     });
 }
 
-inline void cancelFileDialog()
+/// Cancels the next dialog, noting its title.
+inline void cancelDialog(QString *title = nullptr)
 {
-    ModalSeam::answerNext([](QDialog &) { return int(QDialog::Rejected); });
+    ModalSeam::answerNext([title](QDialog &dialog) {
+        if (title)
+            *title = dialog.windowTitle();
+        return int(QDialog::Rejected);
+    });
 }
 
 /// The text a message or question box shows.
@@ -83,6 +90,21 @@ inline void answerBox(int answer, QString *text = nullptr)
         if (text)
             *text = boxText(dialog);
         return answer;
+    });
+}
+
+/// Answers the next yes/no question by clicking "Sim" or "Não", noting its text and whether
+/// "Não" had the focus (was the default button).
+inline void answerQuestion(bool yes, QString *text = nullptr, bool *focusOnNo = nullptr)
+{
+    ModalSeam::answerNext([yes, text, focusOnNo](QDialog &dialog) {
+        if (text)
+            *text = boxText(dialog);
+        auto *no = dialog.findChild<QPushButton *>(u"CmdNao"_s);
+        if (focusOnNo)
+            *focusOnNo = no->isDefault();
+        (yes ? dialog.findChild<QPushButton *>(u"cmdSim"_s) : no)->click();
+        return dialog.result();
     });
 }
 

@@ -2,9 +2,14 @@
 
 #include "core/document/TextDocument.h"
 #include "gui/document/DocumentTextView.h"
+#include "gui/document/Navigators.h"
 #include "gui/document/RecordNavigation.h"
 #include "gui/document/frmTrInvalido.h"
 
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/FormLookup.h"
+
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -23,6 +28,9 @@ private Q_SLOTS:
     void refusesUnknownVersions_data();
     void refusesUnknownVersions();
     void cancelledOpenDoesNothing();
+    void openThenSaveWritesTheSameBytes_data();
+    void openThenSaveWritesTheSameBytes();
+    void clickShowsTheCaretLine();
     void saveAsMovesToTheNewPath();
     void failedSaveKeepsTheOldFileAndTheMark();
     void closeQuestion_data();
@@ -32,6 +40,12 @@ private Q_SLOTS:
     void firstAndLastLine();
     void keysMoveWithoutChangingText();
     void copiesTheSelection();
+    void openToolDropsDeclinedChanges();
+    void closeToolDisablesTheDocumentTools();
+    void exitWithAFailedSaveKeepsRunning();
+    void verifyCommandClearsTheMarkOnlyAfterASave_data();
+    void verifyCommandClearsTheMarkOnlyAfterASave();
+    void propertiesAndGoToTools();
 
 private:
     QTemporaryDir m_folder;
@@ -67,12 +81,12 @@ void TestDocumentWindow::opensEveryVersion()
     const QString path = writeFile(m_folder, u"version.txt"_s, fiscalFile(code, {"11", "50"}));
     frmDocument *document = open(path);
     QVERIFY(document);
-    QCOMPARE(DocumentHost::panelText(4), version);
-    QCOMPARE(DocumentHost::panelText(5), u"Total de Linhas: 4"_s);
-    QCOMPARE(DocumentHost::panelText(1), u"Linha: 1"_s);
-    QCOMPARE(DocumentHost::caption(), u"Lumis  -  Arquivo: "_s + path);
+    QCOMPARE(frmMDI::instance()->panelText(4), version);
+    QCOMPARE(frmMDI::instance()->panelText(5), u"Total de Linhas: 4"_s);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 1"_s);
+    QCOMPARE(frmMDI::instance()->windowTitle(), u"Lumis  -  Arquivo: "_s + path);
     QCOMPARE(modGeneral::gsArquivo, path);
-    QCOMPARE(DocumentHost::currentRecordDialog(), frmTrInvalido::instance());
+    QCOMPARE(modGeneral::gfrmTRAtual.data(), frmTrInvalido::instance());
     QVERIFY(activeDocument());
 }
 
@@ -96,16 +110,49 @@ void TestDocumentWindow::refusesUnknownVersions()
     modDocument::AbreArquivo();
     QVERIFY(!frmDocument::loaded());
     QCOMPARE(message, u"Arquivo incorreto. Impossível identificar o Convênio."_s);
-    QCOMPARE(DocumentHost::caption(), u"Lumis"_s);
-    QCOMPARE(DocumentHost::panelText(4), QString());
+    QCOMPARE(frmMDI::instance()->windowTitle(), u"Lumis"_s);
+    QCOMPARE(frmMDI::instance()->panelText(4), QString());
     QCOMPARE(modGeneral::gsArquivo, previousPath);
 }
 
 void TestDocumentWindow::cancelledOpenDoesNothing()
 {
-    cancelFileDialog();
+    cancelDialog();
     modDocument::AbreArquivo();
     QVERIFY(!frmDocument::loaded());
+}
+
+void TestDocumentWindow::openThenSaveWritesTheSameBytes_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("CR LF, no final break") << u"crlf_no_final_break.txt"_s;
+    QTest::newRow("bytes 0x00-0xFF") << u"high_bytes.txt"_s;
+    QTest::newRow("short and long lines") << u"short_line.txt"_s;
+}
+
+void TestDocumentWindow::openThenSaveWritesTheSameBytes()
+{
+    QFETCH(QString, fixture);
+    const QByteArray bytes
+            = readFile(qEnvironmentVariable("LUMIS_TEST_DATA") + u"/document/"_s + fixture);
+    const QString path = writeFile(m_folder, fixture, bytes);
+    QVERIFY(open(path));
+    QVERIFY(modDocument::SalvaArquivo());
+    QCOMPARE(readFile(path), bytes);
+}
+
+void TestDocumentWindow::clickShowsTheCaretLine()
+{
+    frmDocument *document
+            = open(writeFile(m_folder, u"click.txt"_s, fiscalFile('2', {"11", "50"})));
+    QVERIFY(document);
+    DocumentTextView *box = document->rtfText();
+    box->resize(800, 400);
+    const int lineHeight = box->fontMetrics().height();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(40, 2 * lineHeight + 2));
+    QCOMPARE(modGeneral::RetornaLinhaAtual(document->documento()), 3);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 3"_s);
+    QVERIFY(document->mCurrentColumn > 1);
 }
 
 void TestDocumentWindow::saveAsMovesToTheNewPath()
@@ -119,13 +166,13 @@ void TestDocumentWindow::saveAsMovesToTheNewPath()
     modDocument::gbAlterado = true;
     QVERIFY(modDocument::SalvaArquivoComo());
     QCOMPARE(title, u"Salvar como ..."_s);
-    QCOMPARE(DocumentHost::caption(), u"Lumis  -  Arquivo: "_s + newPath);
+    QCOMPARE(frmMDI::instance()->windowTitle(), u"Lumis  -  Arquivo: "_s + newPath);
     QCOMPARE(modGeneral::gsArquivo, newPath);
     QVERIFY(!modDocument::gbAlterado);
     QCOMPARE(readFile(newPath), bytes);
     QCOMPARE(readFile(oldPath), bytes);
 
-    cancelFileDialog();
+    cancelDialog();
     QVERIFY(!modDocument::SalvaArquivoComo());
     QCOMPARE(modGeneral::gsArquivo, newPath);
 }
@@ -148,7 +195,7 @@ void TestDocumentWindow::failedSaveKeepsTheOldFileAndTheMark()
     QVERIFY(modDocument::gbAlterado);
     QCOMPARE(readFile(path), bytes);
 
-    answerBox(6);
+    answerQuestion(true);
     answerBox(QMessageBox::Ok);
     QVERIFY(!document->close());
     QCOMPARE(frmDocument::loaded(), document);
@@ -157,15 +204,13 @@ void TestDocumentWindow::failedSaveKeepsTheOldFileAndTheMark()
 
 void TestDocumentWindow::closeQuestion_data()
 {
-    QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("saved");
-    QTest::newRow("Sim saves") << 6 << true;
-    QTest::newRow("Não discards") << 7 << false;
+    QTest::newRow("Sim saves") << true;
+    QTest::newRow("Não discards") << false;
 }
 
 void TestDocumentWindow::closeQuestion()
 {
-    QFETCH(int, answer);
     QFETCH(bool, saved);
     const QByteArray bytes = fiscalFile('2', {"11"});
     const QString path = writeFile(m_folder, u"changed.txt"_s, bytes);
@@ -176,20 +221,26 @@ void TestDocumentWindow::closeQuestion()
     modDocument::gbAlterado = true;
 
     QString question;
-    answerBox(answer, &question);
+    bool focusOnNo = false;
+    answerQuestion(saved, &question, &focusOnNo);
     QVERIFY(document->close());
+    // The box shows its CR LF as a line break of its own.
     QCOMPARE(question,
-             u"O arquivo "_s + path + u" foi alterado.\r\nDeseja salvar estas alterações?"_s);
+             u"O arquivo "_s + path + u" foi alterado.\nDeseja salvar estas alterações?\n"_s);
+    QVERIFY(focusOnNo);
     QVERIFY(!modDocument::gbAlterado);
     QCOMPARE(readFile(path) == bytes, !saved);
-    QCOMPARE(DocumentHost::caption(), u"Lumis"_s);
-    QCOMPARE(DocumentHost::panelText(1), QString());
+    QCOMPARE(frmMDI::instance()->windowTitle(), u"Lumis"_s);
+    QCOMPARE(frmMDI::instance()->panelText(1), QString());
 }
 
 void TestDocumentWindow::unmodifiedDocumentClosesWithoutQuestion()
 {
     QVERIFY(open(writeFile(m_folder, u"plain.txt"_s, fiscalFile('2'))));
+    QWidget *panelFrame = DocumentNavigators::frameOf(frmTrInvalido::instance());
+    QVERIFY(!panelFrame->isHidden());
     closeDocument();
+    QVERIFY(panelFrame->isHidden());
     QVERIFY(!frmDocument::loaded());
     QVERIFY(!activeDocument());
 }
@@ -205,7 +256,7 @@ void TestDocumentWindow::movesBetweenRecordTypes()
     text.setSelection(text.lineStart(4) + 10, 0);
     RecordNavigation::ExibeTrAnterior();
     QCOMPARE(caretLine(), 3);
-    QCOMPARE(DocumentHost::panelText(1), u"Linha: 3"_s);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 3"_s);
     text.setSelection(text.lineStart(5), 0);
     RecordNavigation::ExibeProximoTr();
     QCOMPARE(caretLine(), 7);
@@ -228,7 +279,7 @@ void TestDocumentWindow::firstAndLastLine()
     QVERIFY(document);
     RecordNavigation::IrParaFinal();
     QCOMPARE(document->documento().selectionStart(), qint64(2 * 127));
-    QCOMPARE(DocumentHost::panelText(1), u"Linha: 3"_s);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 3"_s);
     RecordNavigation::IrParaInicio();
     QCOMPARE(document->documento().selectionStart(), qint64(0));
 }
@@ -250,7 +301,7 @@ void TestDocumentWindow::keysMoveWithoutChangingText()
     QTest::keyClicks(box, u"xyz"_s);
     QTest::keyClick(box, Qt::Key_Down);
     QCOMPARE(modGeneral::RetornaLinhaAtual(text), 2);
-    QCOMPARE(DocumentHost::panelText(1), u"Linha: 2"_s);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 2"_s);
     QCOMPARE(text.buffer().toBytes(), bytes);
     QVERIFY(!modDocument::gbAlterado);
 
@@ -270,6 +321,102 @@ void TestDocumentWindow::copiesTheSelection()
     document->documento().setSelection(127, 4);
     RecordNavigation::CopiaTexto();
     QCOMPARE(QGuiApplication::clipboard()->text(), u"11  "_s);
+}
+
+namespace {
+
+QAction *tool(QStringView band, QStringView name)
+{
+    return frmMDI::instance()->ActiveBar()->tool(band, name);
+}
+
+/// A document whose first line was replaced by a record dialog's write-back.
+frmDocument *openChanged(const QString &path)
+{
+    frmDocument *document = open(path);
+    if (!document)
+        return nullptr;
+    modGeneral::SelecionaLinhaAtual();
+    document->documento().replaceSelection(QString::fromLatin1(record("90")));
+    modDocument::gbAlterado = true;
+    return document;
+}
+
+} // namespace
+
+void TestDocumentWindow::openToolDropsDeclinedChanges()
+{
+    const QByteArray bytes = fiscalFile('2', {"11"});
+    const QString path = writeFile(m_folder, u"declined.txt"_s, bytes);
+    QVERIFY(openChanged(path));
+    answerQuestion(false);
+    QString title;
+    cancelDialog(&title);
+    tool(u"mnuArquivo", u"Abrir")->trigger();
+    QCOMPARE(title, u"Selecione o Arquivo"_s);
+    QVERIFY(!frmDocument::loaded());
+    QVERIFY(!modDocument::gbAlterado);
+    QCOMPARE(readFile(path), bytes);
+    QVERIFY(!tool(u"mnuArquivo", u"Fechar")->isEnabled());
+}
+
+void TestDocumentWindow::closeToolDisablesTheDocumentTools()
+{
+    QVERIFY(open(writeFile(m_folder, u"tools.txt"_s, fiscalFile('2'))));
+    QVERIFY(tool(u"mnuArquivo", u"Salvar")->isEnabled());
+    QVERIFY(tool(u"BarraFerramentas", u"Copiar")->isEnabled());
+    tool(u"mnuArquivo", u"Fechar")->trigger();
+    QVERIFY(!frmDocument::loaded());
+    QVERIFY(!tool(u"mnuArquivo", u"Salvar")->isEnabled());
+}
+
+void TestDocumentWindow::exitWithAFailedSaveKeepsRunning()
+{
+    QVERIFY(openChanged(writeFile(m_folder, QString(255, u'b'), fiscalFile('2'))));
+    answerQuestion(true);
+    answerBox(QMessageBox::Ok);
+    QVERIFY(!frmMDI::instance()->close());
+    QVERIFY(frmDocument::loaded());
+    QVERIFY(modDocument::gbAlterado);
+}
+
+void TestDocumentWindow::verifyCommandClearsTheMarkOnlyAfterASave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("stillModified");
+    QTest::newRow("saved") << u"verify.txt"_s << false;
+    QTest::newRow("save failed") << QString(255, u'c') << true;
+}
+
+void TestDocumentWindow::verifyCommandClearsTheMarkOnlyAfterASave()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, stillModified);
+    QVERIFY(openChanged(writeFile(m_folder, name, fiscalFile('2'))));
+    QString question;
+    answerQuestion(true, &question);
+    if (stillModified)
+        answerBox(QMessageBox::Ok);
+    // The tool is disabled in the design; its action runs once something enables it.
+    tool(u"mnuFerramentas", u"Verificar")->setEnabled(true);
+    tool(u"mnuFerramentas", u"Verificar")->trigger();
+    tool(u"mnuFerramentas", u"Verificar")->setEnabled(false);
+    QVERIFY(question.simplified().contains(
+            u" foi modificado. É preciso que você salve o arquivo"_s));
+    QCOMPARE(modDocument::gbAlterado, stillModified);
+}
+
+void TestDocumentWindow::propertiesAndGoToTools()
+{
+    QVERIFY(open(writeFile(m_folder, u"properties.txt"_s, fiscalFile('2'))));
+    QString title;
+    cancelDialog(&title);
+    tool(u"mnuArquivo", u"Propriedades")->trigger();
+    QCOMPARE(title, u"Propriedades do Arquivo"_s);
+    tool(u"mnuEditar", u"IrParaLinha")->trigger();
+    QWidget *goTo = modGeneral::RetornaForm(u"frmGoTo"_s);
+    QVERIFY(goTo && goTo->isVisible());
+    goTo->close();
 }
 
 QTEST_MAIN(TestDocumentWindow)
