@@ -10,12 +10,11 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordEditing.h"
-#include "gui/document/DocumentHost.h"
+#include "gui/common/RunState.h"
 #include "gui/document/Navigators.h"
 
 #include <QLabel>
 #include <QList>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
@@ -40,19 +39,12 @@ RecordDialog *dialogoDe(const clsTR &tr)
     return nullptr;
 }
 
-// A record dialog is shown and hidden with the child window of the main window that holds it.
-QWidget *janelaDe(QWidget *dialog)
-{
-    auto *subWindow = qobject_cast<QMdiSubWindow *>(dialog->parentWidget());
-    return subWindow ? static_cast<QWidget *>(subWindow) : dialog;
-}
-
 void escondeAtual()
 {
-    QWidget *atual = DocumentHost::currentRecordDialog();
+    QWidget *atual = modGeneral::gfrmTRAtual.data();
     // A panel that was never shown is left alone, so that showing it later shows it whole.
-    if (atual && janelaDe(atual)->isVisible())
-        janelaDe(atual)->hide();
+    if (atual && DocumentNavigators::frameOf(atual)->isVisible())
+        DocumentNavigators::frameOf(atual)->hide();
 }
 
 void mostraAjuda(RecordDialog &dialog, const clsCampo &campo)
@@ -69,14 +61,14 @@ void mostraAjuda(RecordDialog &dialog, const clsCampo &campo)
 void traz(RecordDialog &dialog, const clsTR &tr)
 {
     escondeAtual();
-    QWidget *janela = janelaDe(&dialog);
+    QWidget *janela = DocumentNavigators::frameOf(&dialog);
     janela->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
     if (tr.sTipo == u"10")
         DeclaraPeriodo(dialog.caixa(u"txtDtInicial"_s)->text(),
                        dialog.caixa(u"txtDtFinal"_s)->text());
     dialog.show();
     janela->show();
-    DocumentHost::setCurrentRecordDialog(&dialog);
+    modGeneral::gfrmTRAtual = &dialog;
     modGeneral::PosicionaFormTR(&dialog);
 }
 
@@ -86,7 +78,7 @@ void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint1
     const QString texto = modGeneral::RetornaLinha(box, linha);
     modTRs::gsTR = trimBlanks(texto.left(2));
     dialog.PreencheRegistro(linha, texto);
-    if (DocumentHost::currentRecordDialog() != &dialog)
+    if (modGeneral::gfrmTRAtual != &dialog)
         traz(dialog, tr);
     if (const clsCampo *campo = CampoNaColuna(tr, coluna, movidoEsquerda)) {
         box.setSelection(modGeneral::RetornaInicioLinha(box) + campo->PosicaoIni - 1,
@@ -112,8 +104,6 @@ void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 linha, qint1
     const std::shared_ptr<const clsTR> tr = convenio ? convenio->Retorna_TR_Tipo(tipo) : nullptr;
     RecordDialog *dialog = tr ? dialogoDe(*tr) : nullptr;
     if (!dialog) {
-        if (qobject_cast<RecordDialog *>(DocumentHost::currentRecordDialog()))
-            escondeAtual();
         DocumentNavigators::showInvalidRecord(box, linha, coluna, tipo, movidoEsquerda);
         return;
     }

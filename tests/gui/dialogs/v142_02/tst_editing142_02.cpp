@@ -9,7 +9,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
-#include "gui/document/DocumentHost.h"
+#include "gui/common/RunState.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmTrInvalido.h"
 
@@ -82,7 +82,7 @@ void TestEditing142_02::init()
     modDocument::gbAlterado = false;
     ModalSeam::clearAnswers();
     QVERIFY(open(writeFile(m_folder, u"all.txt"_s, fixture())));
-    QWidget *window = DocumentHost::mdiArea()->window();
+    QWidget *window = frmMDI::instance();
     window->resize(1000, 700);
     window->show();
     QApplication::setActiveWindow(window);
@@ -100,7 +100,7 @@ RecordDialog *TestEditing142_02::showLine(qint32 line, qint32 column)
 {
     document().setSelection(document().lineStart(line - 1) + column - 1, 0);
     frmDocument::loaded()->rtfText_Click();
-    return qobject_cast<RecordDialog *>(DocumentHost::currentRecordDialog());
+    return qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
 }
 
 RecordDialog *TestEditing142_02::edit(qint32 line)
@@ -180,13 +180,13 @@ void TestEditing142_02::unknownSubtypeShowsTheInvalidPanel()
     RecordDialog *dialog = showLine(9 - 1);
     QVERIFY(dialog);
     showLine(9);
-    QCOMPARE(DocumentHost::currentRecordDialog(), frmTrInvalido::instance());
+    QCOMPARE(modGeneral::gfrmTRAtual.data(), frmTrInvalido::instance());
     QVERIFY(frmTrInvalido::instance()->isVisible());
     QVERIFY(!dialog->isVisible());
     showLine(9, 5);
-    QCOMPARE(DocumentHost::currentRecordDialog(), frmTrInvalido::instance());
+    QCOMPARE(modGeneral::gfrmTRAtual.data(), frmTrInvalido::instance());
     QCOMPARE(showLine(10)->Nome(), u"frm14202_Tr60A");
-    QVERIFY(DocumentHost::currentRecordDialog()->isVisible());
+    QVERIFY(modGeneral::gfrmTRAtual.data()->isVisible());
     QVERIFY(!frmTrInvalido::instance()->isVisible());
 }
 
