@@ -7,15 +7,13 @@
 #include "core/dictionary/modConvenios.h"
 #include "core/document/DocumentView.h"
 #include "core/layouts/Navigation.h"
+#include "gui/common/RunState.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordEditing.h"
-#include "gui/common/RunState.h"
 #include "gui/document/Navigators.h"
 
-#include <QLabel>
 #include <QList>
-#include <QPlainTextEdit>
 
 using namespace Qt::StringLiterals;
 
@@ -47,17 +45,6 @@ void escondeAtual()
         DocumentNavigators::frameOf(atual)->hide();
 }
 
-void mostraAjuda(RecordDialog &dialog, const clsCampo &campo)
-{
-    const PainelAjuda painel = PainelDoCampo(campo);
-    dialog.findChild<QLabel *>(u"lblCampo"_s)->setText(painel.lblCampo);
-    if (painel.lblTipo)
-        dialog.findChild<QLabel *>(u"lblTipo"_s)->setText(*painel.lblTipo);
-    dialog.findChild<QLabel *>(u"lblTamanho"_s)->setText(painel.lblTamanho);
-    dialog.findChild<QPlainTextEdit *>(u"txtMsg"_s)
-            ->setPlainText(QString(painel.txtMsg).replace(u"\r\n"_s, u"\n"_s));
-}
-
 void traz(RecordDialog &dialog, const clsTR &tr)
 {
     escondeAtual();
@@ -83,7 +70,7 @@ void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint1
     if (const clsCampo *campo = CampoNaColuna(tr, coluna, movidoEsquerda)) {
         box.setSelection(modGeneral::RetornaInicioLinha(box) + campo->PosicaoIni - 1,
                          campo->Tamanho);
-        mostraAjuda(dialog, *campo);
+        dialog.MostraPainel(PainelDoCampo(*campo));
         if (campo->temCaixaTexto())
             dialog.caixa(campo->CaixaTexto)->setFocus();
     }
