@@ -146,12 +146,14 @@ void frmLocalizar::cmdLocalizar_Click()
         ScreenPointer::setDefault();
         return;
     }
-    remember(typed);
+    remember(request.text);
     ScreenPointer::setDefault();
 }
 
 void frmLocalizar::remember(const QString &text)
 {
+    // The history holds trimmed texts, as they are compared, so that blanks typed around a
+    // text do not add it again.
     if (modGeneral::TextoNovoCombo(m_cboLocalizar)) {
         m_cboLocalizar->insertItem(0, text);
         m_cboLocalizar->setCurrentIndex(0);
