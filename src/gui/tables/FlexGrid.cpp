@@ -4,6 +4,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace Lumis {
 
@@ -84,13 +85,26 @@ void FlexGrid::setCaption(int column, const QString &caption)
     m_model->setCaption(column, caption);
 }
 
+int FlexGrid::shownWidth(int column, double twips) const
+{
+    const int pixels = twipsToPixels(twips);
+    if (pixels <= 0)
+        return 0;
+    // Our fonts are wider than the ones the widths were chosen for: a caption is never cut.
+    const QHeaderView *header = horizontalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const int captionWidth
+            = header->fontMetrics().horizontalAdvance(m_model->caption(column)) + 2 * margin + 2;
+    return std::max(pixels, captionWidth);
+}
+
 double FlexGrid::colWidth(int column) const
 {
     if (isColumnHidden(column))
         return 0;
     // The width set in twips is answered as set while the pixels it became are unchanged.
     const double set = m_widthsInTwips.value(column, -1);
-    if (set >= 0 && twipsToPixels(set) == columnWidth(column))
+    if (set >= 0 && shownWidth(column, set) == columnWidth(column))
         return set;
     return pixelsToTwips(columnWidth(column));
 }
@@ -98,7 +112,7 @@ double FlexGrid::colWidth(int column) const
 void FlexGrid::setColWidth(int column, double twips)
 {
     m_widthsInTwips.insert(column, twips);
-    const int pixels = twipsToPixels(twips);
+    const int pixels = shownWidth(column, twips);
     setColumnHidden(column, pixels <= 0);
     if (pixels > 0)
         setColumnWidth(column, pixels);

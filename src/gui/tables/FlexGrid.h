@@ -10,7 +10,7 @@ namespace Lumis {
 /// The grid of the lookup-table windows: a read-only table view over its own GridModel that
 /// answers in the terms the grid procedures use. Rows are counted with the one fixed row, the
 /// header, first: grid row r (r >= 1) is model row r - 1. Column widths are in twips; width 0
-/// hides a column.
+/// hides a column, and a shown column is at least as wide as its caption.
 class FlexGrid : public QTableView
 {
     Q_OBJECT
@@ -74,6 +74,7 @@ protected:
 
 private:
     void followScrollBar(int value);
+    int shownWidth(int column, double twips) const;
     int rowsInView() const;
 
     GridModel *m_model;

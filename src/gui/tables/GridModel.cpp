@@ -5,7 +5,6 @@
 #include <QLocale>
 
 #include <algorithm>
-#include <numeric>
 
 namespace Lumis {
 
@@ -25,17 +24,35 @@ bool isNumber(const QVariant &value)
     }
 }
 
-// The generic order: nothing before everything, numbers by value, text as text.
-int compareGeneric(const QVariant &left, const QVariant &right)
+// A value as a sort reads it: nothing before everything, numbers by value, text as text.
+struct SortKey
 {
-    if (left.isNull() || right.isNull())
-        return int(right.isNull()) - int(left.isNull());
-    if (isNumber(left) && isNumber(right)) {
-        const double a = left.toDouble();
-        const double b = right.toDouble();
-        return a < b ? -1 : (b < a ? 1 : 0);
-    }
-    return left.toString().compare(right.toString());
+    bool isNull = false;
+    bool isNumber = false;
+    double number = 0;
+    QString text;
+};
+
+SortKey sortKeyOf(const QVariant &value, GridSortKind kind)
+{
+    if (value.isNull())
+        return SortKey{true, false, 0, QString()};
+    if (kind == GridSortKind::TextIgnoringCase)
+        return SortKey{false, false, 0, value.toString().toCaseFolded()};
+    if (isNumber(value))
+        return SortKey{false, true, value.toDouble(), QString()};
+    return SortKey{false, false, 0, value.toString()};
+}
+
+int compareKeys(const SortKey &left, const SortKey &right)
+{
+    if (left.isNull || right.isNull)
+        return int(right.isNull) - int(left.isNull);
+    if (left.isNumber && right.isNumber)
+        return left.number < right.number ? -1 : (right.number < left.number ? 1 : 0);
+    if (left.isNumber != right.isNumber) // a number before text
+        return left.isNumber ? -1 : 1;
+    return left.text.compare(right.text);
 }
 
 QString formatNumber(const QVariant &value, const QString &format)
@@ -173,32 +190,32 @@ void GridModel::setRowsColor(std::vector<QRgb> &colors, int first, int last, QRg
 
 void GridModel::sortRows(int column, GridSortKind kind, Qt::SortOrder order)
 {
-    std::vector<int> positions(std::size_t(m_rows.size()));
-    std::iota(positions.begin(), positions.end(), 0);
-    const auto compare = [&](int a, int b) {
-        const QVariant &left = m_rows[a][column];
-        const QVariant &right = m_rows[b][column];
-        const int result = kind == GridSortKind::TextIgnoringCase
-                                   ? left.toString().compare(right.toString(), Qt::CaseInsensitive)
-                                   : compareGeneric(left, right);
+    // Each value's key is read once and sorted together with its row, so a million rows take
+    // a second or two rather than many.
+    std::vector<std::pair<SortKey, int>> keyed;
+    keyed.reserve(std::size_t(m_rows.size()));
+    for (int row = 0; row < m_rows.size(); ++row)
+        keyed.emplace_back(sortKeyOf(m_rows[row][column], kind), row);
+    const auto before = [order](const auto &left, const auto &right) {
+        const int result = compareKeys(left.first, right.first);
         return order == Qt::AscendingOrder ? result < 0 : result > 0;
     };
     Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-    std::stable_sort(positions.begin(), positions.end(), compare);
+    std::stable_sort(keyed.begin(), keyed.end(), before);
     QList<QVariantList> sorted;
     sorted.reserve(m_rows.size());
-    std::vector<int> newRowOf(positions.size());
-    for (std::size_t position = 0; position < positions.size(); ++position) {
-        sorted.append(std::move(m_rows[positions[position]]));
-        newRowOf[std::size_t(positions[position])] = int(position);
+    std::vector<int> newRowOf(keyed.size());
+    for (std::size_t position = 0; position < keyed.size(); ++position) {
+        sorted.append(std::move(m_rows[keyed[position].second]));
+        newRowOf[std::size_t(keyed[position].second)] = int(position);
     }
     m_rows = std::move(sorted);
-    const QModelIndexList before = persistentIndexList();
-    QModelIndexList after;
-    after.reserve(before.size());
-    for (const QModelIndex &old : before)
-        after.append(index(newRowOf[std::size_t(old.row())], old.column()));
-    changePersistentIndexList(before, after);
+    const QModelIndexList persistent = persistentIndexList();
+    QModelIndexList moved;
+    moved.reserve(persistent.size());
+    for (const QModelIndex &old : persistent)
+        moved.append(index(newRowOf[std::size_t(old.row())], old.column()));
+    changePersistentIndexList(persistent, moved);
     Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

@@ -48,8 +48,8 @@ QString rowCountText(qint64 rows)
     return locale.toString(rows) + QStringLiteral(" linhas");
 }
 
-LookupTableWindow::LookupTableWindow(QWidget *owner, const QString &className,
-                                     double clientWidth, double clientHeight)
+LookupTableWindow::LookupTableWindow(QWidget *owner, const QString &className, double clientWidth,
+                                     double clientHeight)
     : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                              | Qt::WindowCloseButtonHint)
     , NamedWindow(this)
@@ -102,10 +102,9 @@ void LookupTableWindow::fill(const QString &sql, const QVariantList &boundValues
     mLinhaAnterior = 0;
     std::unique_ptr<Recordset> recordset = modGeneral::AbreRecordset(sql, boundValues);
     m_grid->setRedraw(false);
-    const int columnCount
-            = recordset ? recordset->query().record().count() : int(columns.size());
-    m_grid->fill(columnCount, recordset ? readRows(*recordset, columnCount)
-                                        : QList<QVariantList>());
+    const int columnCount = recordset ? recordset->query().record().count() : int(columns.size());
+    m_grid->fill(columnCount,
+                 recordset ? readRows(*recordset, columnCount) : QList<QVariantList>());
     for (int column = 0; column < int(columns.size()) && column < columnCount; ++column) {
         const GridColumnDesign &design = columns[std::size_t(column)];
         modGeneral::AlinhaColunasGrid(m_grid, column, QString::fromUtf16(design.caption),

@@ -88,8 +88,8 @@ void clsGridInfo::InitCols(FlexGrid *pGrid, int pHeaderRow)
         probe.setCaption(pGrid->textMatrix(headerRow, index));
         probe.setIndexCol(index);
         const QString visibility = storedVisibility(probe);
-        const clsColInfo &column = Add(probe.Caption(), qint32(width), index,
-                                       readNumber(visibility) == 1.0);
+        const clsColInfo &column
+                = Add(probe.Caption(), qint32(width), index, readNumber(visibility) == 1.0);
         pGrid->setColWidth(index, visibility == u"1" ? storedWidth(column, width) : 0);
     }
 }
@@ -105,13 +105,12 @@ QMenu *clsGridInfo::createPopupMenu(QWidget *parent)
         return entry;
     };
     addEntry(QStringLiteral("mnuColuna0"), QStringLiteral("Exbir Todas Colunas"), ShowAllColumns);
-    addEntry(QStringLiteral("mnuColuna1"), QStringLiteral("Ajustar Largura Padrão"),
-             DefaultWidths);
+    addEntry(QStringLiteral("mnuColuna1"), QStringLiteral("Ajustar Largura Padrão"), DefaultWidths);
     menu->addSeparator();
     for (int position = 1; position <= Count(); ++position) {
         const clsColInfo &column = m_columns[std::size_t(position - 1)];
-        QAction *entry = addEntry(QStringLiteral("mnuColuna%1").arg(position), column.Caption(),
-                                  position);
+        QAction *entry
+                = addEntry(QStringLiteral("mnuColuna%1").arg(position), column.Caption(), position);
         entry->setCheckable(true);
         entry->setChecked(readNumber(storedVisibility(column)) == 1.0);
     }

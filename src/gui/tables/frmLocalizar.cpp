@@ -30,8 +30,8 @@ frmLocalizar::frmLocalizar(QWidget *owner)
     setWindowTitle(QStringLiteral("Localizar"));
     setModal(false);
     createControls();
-    m_cboDirecao->addItems({QStringLiteral("Abaixo"), QStringLiteral("Acima"),
-                            QStringLiteral("Tudo")});
+    m_cboDirecao->addItems(
+            {QStringLiteral("Abaixo"), QStringLiteral("Acima"), QStringLiteral("Tudo")});
     m_cboDirecao->setCurrentIndex(int(SearchDirection::Tudo));
     m_cboCoincidir->addItems({QStringLiteral("Qualquer parte do Campo"),
                               QStringLiteral("Campo Inteiro"), QStringLiteral("Início do Campo")});
@@ -130,8 +130,9 @@ void frmLocalizar::cmdLocalizar_Click()
     request.columnEntry = m_cboExaminar->currentIndex();
     request.direction = SearchDirection(m_cboDirecao->currentIndex());
     request.match = SearchMatch(m_cboCoincidir->currentIndex());
-    const GridSearchView view{grid->rows(), grid->fixedRows(), grid->row(),
-                              [grid](int row, int column) { return grid->textMatrix(row, column); }};
+    const GridSearchView view{
+            grid->rows(), grid->fixedRows(), grid->row(),
+            [grid](int row, int column) { return grid->textMatrix(row, column); }};
     switch (m_search.step(request, view)) {
     case GridSearchOutcome::Found:
         QMetaObject::invokeMethod(owner, "Localizar", Q_ARG(int, m_search.position()));

@@ -21,7 +21,9 @@ frmTabModelos::frmTabModelos(QWidget *owner)
     : LookupTableWindow(owner, QStringLiteral("frmTabModelos"), 7635, 4150)
 {
     setWindowTitle(QStringLiteral("Tabela de Modelos de Documentos Fiscais"));
-    move(twipsToPixels(1800), twipsToPixels(1110));
+    // The design place, taken from the main window's corner so the window clears its bars.
+    const QPoint corner = owner ? owner->geometry().topLeft() : QPoint();
+    move(corner + QPoint(twipsToPixels(1800), twipsToPixels(1110)));
     fill(QStringLiteral("SELECT Codigo, Modelo FROM TabModelosDF"), {}, columns);
 }
 

@@ -111,8 +111,8 @@ void TestGridSearch::steps_data()
     QTest::addColumn<SearchMatch>("match");
     QTest::addColumn<QList<int>>("outcomes");
 
-    const QStringList rows3and7{u"a"_s, u"b"_s, u"x"_s, u"c"_s, u"d"_s, u"e"_s, u"x"_s, u"f"_s,
-                                u"g"_s};
+    const QStringList rows3and7{u"a"_s, u"b"_s, u"x"_s, u"c"_s, u"d"_s,
+                                u"e"_s, u"x"_s, u"f"_s, u"g"_s};
     const QStringList rows3and5and7{u"a"_s, u"b"_s, u"x"_s, u"c"_s, u"x"_s, u"e"_s, u"x"_s};
     // clang-format off
     QTest::newRow("Tudo wraps, then reports none, then a new pass")
@@ -157,8 +157,7 @@ void TestGridSearch::changingTheCaseRestarts()
     search.rebind(0, SearchDirection::Abaixo, SearchMatch::QualquerParte);
     QCOMPARE(press(search, grid, request(u"x"_s, SearchDirection::Tudo), 2), (QList<int>{3, 4}));
     // The match ignores case, but another case is another search: it starts at the current row.
-    QCOMPARE(press(search, grid, request(u"X"_s, SearchDirection::Tudo), 3),
-             (QList<int>{1, 3, 4}));
+    QCOMPARE(press(search, grid, request(u"X"_s, SearchDirection::Tudo), 3), (QList<int>{1, 3, 4}));
 }
 
 void TestGridSearch::movingInTheGridRestarts()

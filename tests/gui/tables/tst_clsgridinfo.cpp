@@ -101,10 +101,10 @@ void TestClsGridInfo::firstRunShowsEveryColumn()
                                             entry->data().toString(),
                                             entry->isChecked() ? u"v"_s : u""_s);
     }
-    QCOMPARE(entries, (QStringList{u"mnuColuna0|Exbir Todas Colunas|100|"_s,
-                                   u"mnuColuna1|Ajustar Largura Padrão|200|"_s,
-                                   u"mnuColuna1|Código|1|v"_s, u"mnuColuna2|Modelo|2|v"_s,
-                                   u"mnuColuna3|Alíquota|3|v"_s}));
+    QCOMPARE(entries,
+             (QStringList{u"mnuColuna0|Exbir Todas Colunas|100|"_s,
+                          u"mnuColuna1|Ajustar Largura Padrão|200|"_s, u"mnuColuna1|Código|1|v"_s,
+                          u"mnuColuna2|Modelo|2|v"_s, u"mnuColuna3|Alíquota|3|v"_s}));
 }
 
 void TestClsGridInfo::hiddenColumnStaysHiddenAndComesBackAtItsWidth()

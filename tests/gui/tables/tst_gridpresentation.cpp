@@ -35,8 +35,9 @@ struct ShownGrid
         grid.resize(300, grid.horizontalHeader()->sizeHint().height()
                                  + 10 * grid.verticalHeader()->defaultSectionSize() + 4);
         grid.show();
-        QObject::connect(&grid, &FlexGrid::beforeScroll, &grid,
-                         [this](int, int newTopRow) { modGeneral::FormataGrid(&grid, newTopRow, 3); });
+        QObject::connect(&grid, &FlexGrid::beforeScroll, &grid, [this](int, int newTopRow) {
+            modGeneral::FormataGrid(&grid, newTopRow, 3);
+        });
     }
 
     QList<int> rowsNotInFormulaBands(int first, int last) const

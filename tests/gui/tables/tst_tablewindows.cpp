@@ -163,8 +163,8 @@ void TestTableWindows::initTestCase()
     QCoreApplication::setOrganizationName(u"Lumis"_s);
     QCoreApplication::setApplicationName(u"Lumis"_s);
     QVERIFY(createInstance(m_servers.path(), FixtureServer, FixtureTables));
-    QVERIFY(setUpLookupInstance(m_servers.path(), ShippedServer,
-                                QStringLiteral(LUMIS_LOOKUP_DATA), ProgramLogin));
+    QVERIFY(setUpLookupInstance(m_servers.path(), ShippedServer, QStringLiteral(LUMIS_LOOKUP_DATA),
+                                ProgramLogin));
 }
 
 void TestTableWindows::init()
@@ -500,8 +500,8 @@ void TestTableWindows::findListsOnlyVisibleColumns()
     window->VSFlexGrid1()->setCol(1);
     window->gridInfo()->ExibirOcultarColuna(2, true);
     window->ExibirLocalizar();
-    auto *columns = modGeneral::RetornaForm(u"frmLocalizar"_s)->findChild<QComboBox *>(
-            u"cboExaminar"_s);
+    auto *columns
+            = modGeneral::RetornaForm(u"frmLocalizar"_s)->findChild<QComboBox *>(u"cboExaminar"_s);
     QCOMPARE(columns->count(), 2);
     QCOMPARE(columns->itemText(1), u"Alíquota"_s);
     QCOMPARE(columns->itemData(1).toInt(), 2);
