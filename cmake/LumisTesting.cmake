@@ -2,7 +2,19 @@
 #
 # Builds one QtTest executable and registers it with CTest. Every test runs on the offscreen
 # platform with a pinned locale and a private home, so no test reads or writes the user's
-# settings, configuration or lookup database. DBUS runs the test inside its own session bus.
+# settings, configuration or lookup database. DBUS runs the test inside its own session bus,
+# whose configuration is the standard session one plus LUMIS_TEST_DBUS_SERVICES, so the bus can
+# start the services built here (and none installed for the user) by activation.
+set(LUMIS_TEST_DBUS_SERVICES "${PROJECT_BINARY_DIR}/test-dbus/services")
+file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/test-dbus/session.conf" CONTENT [[
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <include>/usr/share/dbus-1/session.conf</include>
+  <servicedir>@LUMIS_TEST_DBUS_SERVICES@</servicedir>
+</busconfig>
+]] @ONLY)
+
 function(lumis_add_test name)
     cmake_parse_arguments(ARG "DBUS" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
@@ -10,14 +22,20 @@ function(lumis_add_test name)
     set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
     if(ARG_DBUS)
         find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
-        add_test(NAME ${name} COMMAND ${DBUS_RUN_SESSION} -- $<TARGET_FILE:${name}>)
+        add_test(NAME ${name} COMMAND ${DBUS_RUN_SESSION}
+            --config-file=${PROJECT_BINARY_DIR}/test-dbus/session.conf -- $<TARGET_FILE:${name}>)
     else()
         add_test(NAME ${name} COMMAND ${name})
     endif()
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 300
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;LUMIS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
-    add_test(NAME ${name}.home COMMAND ${CMAKE_COMMAND} -E make_directory ${home}/config ${home}/data ${home}/cache ${home}/runtime)
+    # Never the user's own session bus (nor one started for the user's display).
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT_MODIFICATION "DBUS_SESSION_BUS_ADDRESS=unset:;DISPLAY=unset:")
+    # The runtime folder must be private to its owner, as the XDG rules require.
+    add_test(NAME ${name}.home COMMAND sh -c
+        "mkdir -p '${home}/config' '${home}/data' '${home}/cache' '${home}/runtime' && chmod 700 '${home}/runtime'")
     set_tests_properties(${name}.home PROPERTIES FIXTURES_SETUP ${name}.fixture)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}.fixture)
 endfunction()

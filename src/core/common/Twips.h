@@ -15,10 +15,28 @@ constexpr int twipsToPixels(double twips)
     return qRound(twips / TwipsPerPixel);
 }
 
+/// A point in twips to whole pixels.
+constexpr QPoint twipsToPixels(QPoint twips)
+{
+    return QPoint(twipsToPixels(twips.x()), twipsToPixels(twips.y()));
+}
+
+/// A size in twips to whole pixels.
+constexpr QSize twipsToPixels(QSize twips)
+{
+    return QSize(twipsToPixels(twips.width()), twipsToPixels(twips.height()));
+}
+
 /// Pixels to twips.
 constexpr int pixelsToTwips(int pixels)
 {
     return pixels * TwipsPerPixel;
+}
+
+/// A point in pixels to twips.
+constexpr QPoint pixelsToTwips(QPoint pixels)
+{
+    return QPoint(pixelsToTwips(pixels.x()), pixelsToTwips(pixels.y()));
 }
 
 /// A rectangle in twips as whole pixels, each edge value rounded to the nearest.

@@ -1,22 +1,30 @@
 #include "gui/app/frmMDI.h"
 
 #include "core/common/Twips.h"
+#include "gui/app/DesktopCalculator.h"
 #include "gui/app/frmSobre.h"
+#include "gui/auxiliary/AuxProgram.h"
 #include "gui/commandbar/CommandBar.h"
+#include "gui/commandbar/CommandBarLayout.h"
+#include "gui/commandbar/CustomizeBarsDialog.h"
 #include "gui/common/ApplicationTitle.h"
 #include "gui/common/FormLookup.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
+#include "gui/common/WarningBox.h"
 #include "gui/tables/TableTools.h"
 #include "gui/tables/frmLocalizar.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDBusConnection>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QStatusBar>
@@ -70,6 +78,7 @@ frmMDI::frmMDI()
     : NamedWindow(this)
     , m_activeBar(new CommandBar(this))
     , m_mdiArea(new QMdiArea(this))
+    , m_calculator(new DesktopCalculator(this))
 {
     setObjectName(QStringLiteral("frmMDI"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -85,9 +94,15 @@ frmMDI::frmMDI()
     }
     connect(m_activeBar, &CommandBar::toolClicked, this, &frmMDI::runTool);
     registerOwnTools();
+    // Without a session bus or the auxiliary program the window loads all the same.
+    gcAux = AuxProgram::create(QDBusConnection::sessionBus());
     // The layout version is known before any layout file is named.
     modGeneral::glVersaoLayout = m_activeBar->VersaoAtual();
+    // A missing or unreadable layout leaves the design layout in force.
+    restoreCommandBarLayout(*this, *m_activeBar, layoutFolder(), modGeneral::glVersaoLayout);
 }
+
+frmMDI::~frmMDI() = default;
 
 QString frmMDI::Nome() const
 {
@@ -182,6 +197,11 @@ void frmMDI::registerOwnTools()
         ModalSeam::exec(about);
     });
     setToolAction(QStringLiteral("Sair"), [this] { close(); });
+    setToolAction(QStringLiteral("Calculadora"), [this] { ExibeCalculadora(); });
+    setToolAction(QStringLiteral("Calendario"), [this] {
+        if (!gcAux || !gcAux->ExibeCalendario(QStringLiteral("LUMIS")))
+            modGeneral::Mensagem(QStringLiteral("O calendário não está disponível."));
+    });
     registerTableTools(*this);
     // clang-format off
     const std::pair<QString, QString> tableCommands[] = {
@@ -196,6 +216,35 @@ void frmMDI::registerOwnTools()
             ExecutaComandoTabela(modGeneral::gsTabelaAtiva, command);
         });
     }
+}
+
+void frmMDI::ExibeCalculadora()
+{
+    m_calculator->show();
+}
+
+CustomizeBarsDialog *frmMDI::showCustomizeBars()
+{
+    if (!m_customizeBars) {
+        m_customizeBars = new CustomizeBarsDialog(m_activeBar, this);
+        m_customizeBars->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_customizeBars->show();
+    m_customizeBars->raise();
+    m_customizeBars->activateWindow();
+    return m_customizeBars;
+}
+
+QMenu *frmMDI::createPopupMenu()
+{
+    QMenu *menu = QMainWindow::createPopupMenu();
+    if (!menu)
+        menu = new QMenu(this);
+    menu->addSeparator();
+    QAction *customize = menu->addAction(QStringLiteral("Personalizar..."));
+    customize->setObjectName(QStringLiteral("Personalizar"));
+    connect(customize, &QAction::triggered, this, &frmMDI::showCustomizeBars);
+    return menu;
 }
 
 bool frmMDI::ExecutaComandoTabela(const QString &nomeForm, const QString &comando)
@@ -277,6 +326,11 @@ void frmMDI::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
+    m_calculator->closeOwn();
+    const QString layoutPath
+            = QDir(layoutFolder()).filePath(layoutFileName(modGeneral::glVersaoLayout));
+    if (!saveCommandBarLayout(*this, *m_activeBar, layoutPath))
+        qWarning("The command bar's layout could not be saved to %s", qPrintable(layoutPath));
     QMainWindow::closeEvent(event);
 }
 

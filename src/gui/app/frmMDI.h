@@ -5,15 +5,20 @@
 
 #include <QHash>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QMdiArea;
 
 namespace Lumis {
 
+class AuxProgram;
 class CommandBar;
+class CustomizeBarsDialog;
+class DesktopCalculator;
 
 /// The program's main window: the MDI area that holds the document and its record dialog, the
 /// command bar whose tool clicks dispatch every command, and the five-panel status bar.
@@ -26,6 +31,7 @@ class frmMDI
 public:
     /// The one main window, created (loaded) on first use.
     static frmMDI *instance();
+    ~frmMDI() override;
 
     CommandBar *ActiveBar() const { return m_activeBar; }
     QStatusBar *StatusBar1() const { return statusBar(); }
@@ -54,6 +60,15 @@ public:
     /// Makes a click on tool \a toolName (any copy) run \a action, under the hourglass.
     void setToolAction(const QString &toolName, std::function<void()> action);
 
+    /// Shows the command bar's customization dialog (one at a time) and returns it.
+    CustomizeBarsDialog *showCustomizeBars();
+
+    /// The calculator that tool "Calculadora" starts.
+    DesktopCalculator *calculator() const { return m_calculator; }
+
+    /// The bars' context menu: show or hide each bar, and customise them.
+    QMenu *createPopupMenu() override;
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -67,12 +82,18 @@ private:
     void runTool(const QString &toolName);
     bool ExecutaComandoTabela(const QString &nomeForm, const QString &comando);
     bool unloadOtherWindows();
+    void ExibeCalculadora();
 
     CommandBar *m_activeBar;
     QMdiArea *m_mdiArea;
     QList<QLabel *> m_panels;
     StatusPanelWidths m_panelWidths = DesignStatusPanelWidths;
     QHash<QString, std::function<void()>> m_toolActions;
+    DesktopCalculator *m_calculator;
+    QPointer<CustomizeBarsDialog> m_customizeBars;
+    /// The auxiliary program's object while the window lives; none when the program cannot be
+    /// reached.
+    std::unique_ptr<AuxProgram> gcAux;
 };
 
 } // namespace Lumis

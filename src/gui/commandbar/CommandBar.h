@@ -5,6 +5,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -14,6 +15,12 @@ class QWidget;
 
 namespace Lumis {
 
+/// The drag-and-drop format that carries a tool's name from the customization dialog to a bar.
+inline QString toolMimeType()
+{
+    return QStringLiteral("application/x-lumis-tool");
+}
+
 /// One band of a command bar: a menu bar, a drop-down or pop-up menu, or a toolbar, and its own
 /// copies of its tools.
 struct CommandBand
@@ -21,6 +28,7 @@ struct CommandBand
     QString name;
     QString caption;
     BandKind kind = BandKind::PopUp;
+    bool isUserBand = false;   ///< created by the user in the customization dialog
     QWidget *widget = nullptr; ///< the QMenuBar, QMenu or QToolBar that shows the band
     QList<QAction *> tools;
 
@@ -53,15 +61,48 @@ public:
     /// The layout version carried by tool "VersaoAtual" of band "mnuControleVersaoActiveBar".
     int VersaoAtual() const;
 
+    /// The bands a user sees and customises as bars: the menu bar and the toolbars.
+    std::vector<const CommandBand *> bars() const;
+
+    /// Creates a new, empty toolbar captioned \a caption and returns its name.
+    QString addUserBand(const QString &caption, const QString &bandName = QString());
+    /// Gives toolbar \a bandName the caption \a caption.
+    void renameBand(QStringView bandName, const QString &caption);
+    /// Removes toolbar \a bandName, which the user created.
+    void deleteUserBand(QStringView bandName);
+    /// Gives toolbar \a bandName its design caption and tools again.
+    void resetBand(QStringView bandName);
+
+    /// Appends a copy of tool \a toolName to toolbar \a bandName; returns it.
+    QAction *addToolToBand(QStringView bandName, QStringView toolName);
+    /// The tools of \a band in order, "|" standing for a separator.
+    static QStringList toolList(const CommandBand &band);
+    /// Replaces the tools of toolbar \a bandName with \a tools (names and "|"); names that the
+    /// band may not hold are skipped.
+    void setToolList(QStringView bandName, const QStringList &tools);
+    /// Whether tool \a toolName may stand in toolbar \a bandName: a tool with a category, or one
+    /// of the band's design tools.
+    bool acceptsTool(QStringView bandName, QStringView toolName) const;
+
+    /// The copies whose shortcut answers while the main window is active.
+    QList<QAction *> keyboardTools() const;
+
 Q_SIGNALS:
     /// A copy of tool \a toolName was clicked (or its shortcut pressed).
     void toolClicked(const QString &toolName);
+    /// A bar was created, renamed, deleted, reset, shown or hidden.
+    void barsChanged();
 
 private:
-    void createBandWidget(QMainWindow *window, CommandBand &band);
+    void createBandWidget(CommandBand &band);
     void fillBand(CommandBand &band, QStringView toolList);
+    void rebuildBand(CommandBand &band, const QStringList &tools);
     QAction *createTool(const CommandBand &band, QStringView toolName);
+    QAction *appendToolCopy(CommandBand &band, QStringView toolName);
+    CommandBand *toolBarBand(QStringView bandName);
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
+    QMainWindow *m_window;
     std::vector<CommandBand> m_bands;
 };
 

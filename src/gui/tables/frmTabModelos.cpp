@@ -1,5 +1,8 @@
 #include "gui/tables/frmTabModelos.h"
 
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/KeyForwarding.h"
+
 #include "core/common/Twips.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/tables/FlexGrid.h"
@@ -21,6 +24,7 @@ frmTabModelos::frmTabModelos(QWidget *owner)
     : LookupTableWindow(owner, QStringLiteral("frmTabModelos"), 7635, 4150)
 {
     setWindowTitle(QStringLiteral("Tabela de Modelos de Documentos Fiscais"));
+    forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
     // The design place, taken from the main window's corner so the window clears its bars.
     const QPoint corner = owner ? owner->geometry().topLeft() : QPoint();
     move(corner + QPoint(twipsToPixels(1800), twipsToPixels(1110)));

@@ -1,5 +1,8 @@
 #include "gui/tables/frmTabNbmNcm.h"
 
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/KeyForwarding.h"
+
 #include "core/common/Twips.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/tables/FlexGrid.h"
@@ -20,6 +23,7 @@ frmTabNbmNcm::frmTabNbmNcm(QWidget *owner)
 {
     VSFlexGrid1()->setMinimumSize(twipsToPixels(2000), twipsToPixels(1000));
     centreOnOwner();
+    forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
 }
 
 void frmTabNbmNcm::MontaDados(const QString &pOpcao)

@@ -1,5 +1,8 @@
 #include "gui/tables/frmTabUFs.h"
 
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/KeyForwarding.h"
+
 namespace Lumis {
 
 namespace {
@@ -17,6 +20,7 @@ frmTabUFs::frmTabUFs(QWidget *owner)
 {
     setWindowTitle(QStringLiteral("Tabela de UFs"));
     centreOnOwner();
+    forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
     fill(QStringLiteral("SELECT UFs_Sigla, UFs_Nome, UFs_Aliquota FROM UFs"), {}, columns);
 }
 

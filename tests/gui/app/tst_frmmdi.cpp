@@ -3,6 +3,9 @@
 #include "../TestWindow.h"
 #include "core/common/ProgramVersion.h"
 #include "core/common/Twips.h"
+#include "gui/app/DesktopCalculator.h"
+#include "gui/commandbar/CommandBarLayout.h"
+#include "gui/commandbar/CustomizeBarsDialog.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RunState.h"
@@ -13,7 +16,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMessageBox>
 #include <QStatusBar>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Lumis;
@@ -24,6 +34,7 @@ class TestFrmMDI : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void cleanup();
     void isTheNamedMainWindow();
     void acertaMenuArquivoSwitchesOnlyDocumentTools_data();
@@ -32,6 +43,7 @@ private Q_SLOTS:
     void shortcutsReachOneCopy();
     void inertToolsDoNothing_data();
     void inertToolsDoNothing();
+    void calendarioWithoutAuxiliaryProgramWarns();
     void tableToolsReachTheActiveTable_data();
     void tableToolsReachTheActiveTable();
     void tableToolWithoutItsWindowDoesNothing();
@@ -41,7 +53,61 @@ private Q_SLOTS:
     void resizeLaysOutDocumentAndDialog();
     void closingUnloadsTheOtherWindows();
     void aWindowThatRefusesKeepsTheProgramRunning();
+    void layoutSavedAtExitIsAppliedAtNextStart();
+    void barsContextMenuOpensTheCustomization();
+    void calculatorStartsOnceAndClosesAtExit();
+    void calculatorMissingOnlyWarns_data();
+    void calculatorMissingOnlyWarns();
+
+private:
+    QTemporaryDir m_temporary;
 };
+
+namespace {
+
+QString currentLayoutPath()
+{
+    return QDir(layoutFolder()).filePath(layoutFileName(modGeneral::glVersaoLayout));
+}
+
+// A stand-in calculator: notes each start next to itself and waits to be ended.
+QString writeFakeCalculator(const QString &folder)
+{
+    const QString path = QDir(folder).filePath(u"fake-calculator"_s);
+    QFile script(path);
+    if (!script.open(QIODevice::WriteOnly))
+        return {};
+    script.write("#!/bin/sh\necho $$ >> \"$0.starts\"\nexec sleep 30\n");
+    script.setPermissions(script.permissions() | QFile::ExeOwner);
+    return path;
+}
+
+int startsOf(const QString &calculator)
+{
+    QFile starts(calculator + u".starts"_s);
+    if (!starts.open(QIODevice::ReadOnly))
+        return 0;
+    return int(starts.readAll().count('\n'));
+}
+
+bool processExists(qint64 processId)
+{
+    return QFile::exists(u"/proc/"_s + QString::number(processId));
+}
+
+void clickCalculator()
+{
+    frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Calculadora")->trigger();
+}
+
+} // namespace
+
+void TestFrmMDI::initTestCase()
+{
+    QCoreApplication::setOrganizationName(u"Lumis"_s);
+    QCoreApplication::setApplicationName(u"Lumis"_s);
+    QVERIFY(m_temporary.isValid());
+}
 
 void TestFrmMDI::cleanup()
 {
@@ -49,6 +115,8 @@ void TestFrmMDI::cleanup()
     modGeneral::gfrmTRAtual = nullptr;
     modGeneral::gsTabelaAtiva.clear();
     delete frmMDI::instance();
+    QFile::remove(currentLayoutPath());
+    QSettings().remove(DesktopCalculator::programSetting());
 }
 
 void TestFrmMDI::isTheNamedMainWindow()
@@ -139,7 +207,6 @@ void TestFrmMDI::inertToolsDoNothing_data()
     QTest::newRow("TopicosAjuda") << u"mnuAjuda"_s;
     QTest::newRow("VersaoAtual") << u"mnuControleVersaoActiveBar"_s;
     QTest::newRow("Arquivo") << u"mnuBarra"_s;
-    QTest::newRow("Calendario") << u"BarraFerramentas"_s;
 }
 
 void TestFrmMDI::inertToolsDoNothing()
@@ -150,6 +217,19 @@ void TestFrmMDI::inertToolsDoNothing()
     QCOMPARE(ModalSeam::pendingAnswers(), 0);
     QCOMPARE(ScreenPointer::shape(), Qt::ArrowCursor);
     QCOMPARE(frmMDI::instance(), window);
+}
+
+// The test runs without a session bus, so the main window has no auxiliary program.
+void TestFrmMDI::calendarioWithoutAuxiliaryProgramWarns()
+{
+    QString warning;
+    ModalSeam::answerNext([&](QDialog &dialog) {
+        warning = static_cast<QMessageBox &>(dialog).text();
+        return int(QMessageBox::Ok);
+    });
+    frmMDI::instance()->ActiveBar()->tool(u"mnuPopUp", u"Calendario")->trigger();
+    QCOMPARE(warning, u"O calendário não está disponível."_s);
+    QCOMPARE(ScreenPointer::shape(), Qt::ArrowCursor);
 }
 
 void TestFrmMDI::tableToolsReachTheActiveTable_data()
@@ -293,6 +373,102 @@ void TestFrmMDI::aWindowThatRefusesKeepsTheProgramRunning()
     window->show();
     QVERIFY(!window->close());
     QVERIFY(window->isVisible());
+}
+
+void TestFrmMDI::layoutSavedAtExitIsAppliedAtNextStart()
+{
+    QPointer<frmMDI> window = frmMDI::instance();
+    CommandBar *bar = window->ActiveBar();
+    const QString userBar = bar->addUserBand(u"Minha barra"_s);
+    bar->addToolToBand(userBar, u"TabNCM");
+    bar->addToolToBand(u"BarraFerramentas", u"Abrir");
+    bar->renameBand(u"BarraFerramentas", u"Ferramentas"_s);
+    window->show();
+    bar->band(u"BarraFerramentas")->widget->hide();
+    QVERIFY(window->close());
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(QFile::exists(currentLayoutPath()));
+
+    bar = frmMDI::instance()->ActiveBar();
+    const CommandBand *designBar = bar->band(u"BarraFerramentas");
+    QCOMPARE(designBar->caption, u"Ferramentas"_s);
+    QVERIFY(designBar->widget->isHidden());
+    QCOMPARE(CommandBar::toolList(*designBar).last(), u"Abrir"_s);
+    QCOMPARE(bar->band(userBar)->caption, u"Minha barra"_s);
+    QCOMPARE(CommandBar::toolList(*bar->band(userBar)), QStringList{u"TabNCM"_s});
+    QVERIFY(!bar->band(userBar)->widget->isHidden());
+}
+
+void TestFrmMDI::barsContextMenuOpensTheCustomization()
+{
+    frmMDI *window = frmMDI::instance();
+    const std::unique_ptr<QMenu> menu(window->createPopupMenu());
+    auto *customize = menu->findChild<QAction *>(u"Personalizar"_s);
+    QVERIFY(customize);
+    customize->trigger();
+    auto *dialog = window->findChild<CustomizeBarsDialog *>();
+    QVERIFY(dialog && dialog->isVisible());
+    customize->trigger();
+    QCOMPARE(window->findChildren<CustomizeBarsDialog *>().size(), 1);
+}
+
+void TestFrmMDI::calculatorStartsOnceAndClosesAtExit()
+{
+    const QString calculator = writeFakeCalculator(m_temporary.path());
+    QSettings().setValue(DesktopCalculator::programSetting(), calculator);
+    // A calculator the user started elsewhere is none of the program's business.
+    QProcess othersCalculator;
+    othersCalculator.start(calculator, {});
+    QVERIFY(othersCalculator.waitForStarted());
+    QTRY_COMPARE(startsOf(calculator), 1);
+
+    QPointer<frmMDI> window = frmMDI::instance();
+    clickCalculator();
+    QTRY_COMPARE(startsOf(calculator), 2);
+    const qint64 started = window->calculator()->processId();
+    QVERIFY(started > 0);
+    clickCalculator();
+    QCOMPARE(window->calculator()->processId(), started);
+    QCOMPARE(ModalSeam::pendingAnswers(), 0);
+
+    window->show();
+    QVERIFY(window->close());
+    QTRY_VERIFY(window.isNull());
+    QVERIFY(!processExists(started));
+    QCOMPARE(othersCalculator.state(), QProcess::Running);
+    othersCalculator.kill();
+    othersCalculator.waitForFinished();
+    QCOMPARE(startsOf(calculator), 2);
+}
+
+void TestFrmMDI::calculatorMissingOnlyWarns_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("nothing on PATH") << QString() << u"Nenhuma calculadora foi encontrada."_s;
+    QTest::newRow("setting names a missing program")
+            << u"/nao/existe/calc"_s
+            << u"Não foi possível iniciar a calculadora /nao/existe/calc."_s;
+}
+
+void TestFrmMDI::calculatorMissingOnlyWarns()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, message);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", m_temporary.path().toUtf8() + "/empty");
+    if (!program.isEmpty())
+        QSettings().setValue(DesktopCalculator::programSetting(), program);
+    QString shown;
+    ModalSeam::answerNext([&shown](QDialog &dialog) {
+        shown = dynamic_cast<QMessageBox &>(dialog).text();
+        return int(QMessageBox::Ok);
+    });
+    clickCalculator();
+    qputenv("PATH", path);
+    QCOMPARE(shown, message);
+    QVERIFY(!frmMDI::instance()->calculator()->isRunning());
 }
 
 QTEST_MAIN(TestFrmMDI)

@@ -143,6 +143,8 @@ private Q_SLOTS:
     void shippedTablesFill();
     void withoutDatabaseTheGridIsEmpty();
     void productTablesOncePerOption();
+    void shortcutsReachTheCommandBar_data();
+    void shortcutsReachTheCommandBar();
     void headerDoubleClickSorts();
     void popupCommandsActOnTheRightClickedCell();
     void cfopFilterRefills();
@@ -292,6 +294,29 @@ void TestTableWindows::productTablesOncePerOption()
     for (NamedWindow *window : NamedWindow::loadedWindows())
         products += window->Nome().startsWith(u"frmTabNbmNcm") ? 1 : 0;
     QCOMPARE(products, 2);
+}
+
+void TestTableWindows::shortcutsReachTheCommandBar_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("forwards");
+
+    QTest::newRow("models") << u"TabModelos"_s << u"frmTabModelos"_s << true;
+    QTest::newRow("NBM") << u"TabNBM"_s << u"frmTabNbmNcm0"_s << true;
+    QTest::newRow("UFs") << u"TabUFs"_s << u"frmTabUFs"_s << true;
+    QTest::newRow("CFOP keeps its keys") << u"TabCFOP"_s << u"frmTabCFOP"_s << false;
+}
+
+void TestTableWindows::shortcutsReachTheCommandBar()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, nome);
+    QFETCH(bool, forwards);
+    LookupTableWindow *window = open(tool, nome);
+    QCOMPARE(window->actions().contains(
+                     frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")),
+             forwards);
 }
 
 void TestTableWindows::headerDoubleClickSorts()

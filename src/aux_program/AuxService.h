@@ -1,0 +1,46 @@
+#pragma once
+
+#include "aux_program/AuxObjectRegistry.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusObjectPath>
+#include <QDBusServiceWatcher>
+#include <QObject>
+
+namespace NorvikAux {
+
+class AuxWindows;
+
+/// The factory on the bus: creates one auxiliary object per call for the calling peer and
+/// releases it on that peer's request or when the peer leaves the bus.
+class AuxService
+    : public QObject
+    , protected QDBusContext
+{
+    Q_OBJECT
+
+public:
+    AuxService(const QDBusConnection &connection, AuxWindows &windows);
+
+    /// Puts the factory on the bus and takes the service name; false when either fails.
+    bool publish();
+
+public Q_SLOTS:
+    QDBusObjectPath Create();
+    void Release(const QDBusObjectPath &path);
+
+Q_SIGNALS:
+    /// The last living object was released: the program has nothing left to do.
+    void lastObjectReleased();
+
+private:
+    void unpublishObjects(const QStringList &paths, const QString &owner);
+    void releaseObjectsOf(const QString &owner);
+
+    QDBusConnection m_connection;
+    AuxObjectRegistry m_registry;
+    QDBusServiceWatcher m_owners;
+};
+
+} // namespace NorvikAux

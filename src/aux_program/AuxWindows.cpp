@@ -1,0 +1,83 @@
+#include "aux_program/AuxWindows.h"
+
+#include "aux_program/WindowPlacement.h"
+#include "aux_program/frmCalendario.h"
+#include "aux_program/frmCalendarioDropDown.h"
+#include "aux_program/frmMsg.h"
+#include "core/common/Twips.h"
+
+namespace NorvikAux {
+
+namespace {
+// Closing deletes the window later; it is gone for the program at once.
+template<typename Window>
+void unload(QPointer<Window> &window)
+{
+    if (window)
+        window->close();
+    window.clear();
+}
+} // namespace
+
+AuxWindows::~AuxWindows()
+{
+    unloadAll();
+}
+
+frmMsg *AuxWindows::waitWindow() const
+{
+    return m_waitWindow;
+}
+
+frmCalendario *AuxWindows::calendarWindow() const
+{
+    return m_calendarWindow;
+}
+
+frmCalendarioDropDown *AuxWindows::dropDown() const
+{
+    return m_dropDown;
+}
+
+void AuxWindows::showCalendar(const QString &title)
+{
+    if (!m_calendarWindow)
+        m_calendarWindow = new frmCalendario;
+    m_calendarWindow->setWindowTitle(title);
+    m_calendarWindow->show();
+    m_calendarWindow->raise();
+}
+
+quint64 AuxWindows::showDropDown(int left, int top, int height, const QString &date, clsAux *opener)
+{
+    if (!m_dropDown)
+        m_dropDown = new frmCalendarioDropDown;
+    return m_dropDown->Exibe(left, top, height, date, opener);
+}
+
+void AuxWindows::showWaitMessage(const QString &message)
+{
+    if (!m_waitWindow) {
+        m_waitWindow = new frmMsg;
+        const QSize size(Lumis::pixelsToTwips(m_waitWindow->width()),
+                         Lumis::pixelsToTwips(m_waitWindow->height()));
+        Module1::PosicionaJanela(m_waitWindow,
+                                 Module1::waitWindowLoadPosition(size, frmMsg::screenSize()));
+    }
+    m_waitWindow->ExibeMsg(message);
+    m_waitWindow->show();
+}
+
+void AuxWindows::hideWaitWindow()
+{
+    unload(m_waitWindow);
+}
+
+void AuxWindows::unloadAll()
+{
+    unload(m_waitWindow);
+    unload(m_calendarWindow);
+    unload(m_dropDown);
+}
+
+} // namespace NorvikAux

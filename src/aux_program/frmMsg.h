@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+
+namespace NorvikAux {
+
+/// The wait window: "Aguarde..." over a message, without title bar, topmost. It sizes and
+/// places itself for each message it shows.
+class frmMsg : public QWidget
+{
+    Q_OBJECT
+
+public:
+    frmMsg();
+
+    /// Lays out and shows \a pTxt: the message broken into lines, the window grown to fit it.
+    void ExibeMsg(const QString &pTxt);
+
+    /// The screen's size in twips.
+    static QSize screenSize();
+
+private:
+    int textWidth(const QString &text) const;
+    QSize textSize(const QString &text) const;
+
+    QFrame *m_frame;
+    QLabel *m_title;
+    QLabel *m_text;
+};
+
+} // namespace NorvikAux

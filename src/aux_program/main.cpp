@@ -1,0 +1,32 @@
+#include "aux_program/AuxNames.h"
+#include "aux_program/AuxService.h"
+#include "aux_program/AuxWindows.h"
+
+#include <QApplication>
+#include <QDBusConnection>
+
+using namespace NorvikAux;
+
+// Started by the session bus when a client asks for the service; ends when the last auxiliary
+// object has been released.
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("NorvikAux"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    AuxWindows windows;
+    AuxService service(bus, windows);
+    if (!bus.isConnected() || !service.publish())
+        return 1;
+    QObject::connect(
+            &service, &AuxService::lastObjectReleased, &application,
+            [&bus] {
+                // Leaving the bus first also flushes the reply to the last release.
+                bus.unregisterService(AuxNames::service());
+                QApplication::quit();
+            },
+            Qt::QueuedConnection);
+    return QApplication::exec();
+}

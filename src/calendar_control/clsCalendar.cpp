@@ -1,0 +1,155 @@
+#include "calendar_control/clsCalendar.h"
+
+#include "calendar_control/CalendarGrid.h"
+#include "calendar_control/CalendarPicture.h"
+#include "core/common/Twips.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+namespace Diarix {
+
+using namespace CalendarGrid;
+
+namespace {
+struct CellLook
+{
+    QColor foreColor;
+    QColor backColor;
+    QColor rectColor;
+    bool bold;
+};
+
+QColor windowColour()
+{
+    return QGuiApplication::palette().color(QPalette::Base);
+}
+
+void paintCell(QPainter &painter, const QRect &twipsBox, const QString &text, const CellLook &look)
+{
+    const QRect box = Lumis::twipsToPixels(twipsBox);
+    painter.fillRect(box, look.backColor);
+    painter.setPen(look.rectColor);
+    painter.drawRect(box);
+    QFont font = painter.font();
+    font.setBold(look.bold);
+    painter.setFont(font);
+    painter.setPen(look.foreColor);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+void DesenhaCabecalho(QPainter &painter)
+{
+    const Metrics header = headerMetrics();
+    const QLine line = headerLine(header);
+    painter.setPen(Qt::black);
+    painter.drawLine(Lumis::twipsToPixels(line.p1()), Lumis::twipsToPixels(line.p2()));
+    const CellLook look{Qt::black, windowColour(), windowColour(), true};
+    for (int column = 0; column < Columns; ++column)
+        paintCell(painter, cellBox(column, header), weekdayInitial(column), look);
+}
+
+void DesenhaDia(QPainter &painter, int cell, const QString &text, const CellLook &look)
+{
+    paintCell(painter, cellBox(cell, dayMetrics()), text, look);
+}
+} // namespace
+
+clsCalendar::clsCalendar(QDate today, QObject *parent)
+    : QObject(parent)
+    , m_today(today)
+    , m_shownMonth(today.month())
+    , m_shownYear(today.year())
+{
+    RefreshMonthData();
+}
+
+void clsCalendar::setShownMonth(int iNewValue)
+{
+    m_shownMonth = iNewValue;
+    RefreshMonthData();
+}
+
+void clsCalendar::setShownYear(int iNewValue)
+{
+    m_shownYear = iNewValue;
+    RefreshMonthData();
+}
+
+void clsCalendar::setPictureBox(CalendarPicture *picAny)
+{
+    if (m_picContainer)
+        disconnect(m_picContainer, nullptr, this, nullptr);
+    m_picContainer = picAny;
+    connect(picAny, &CalendarPicture::mousePressed, this, &clsCalendar::m_picContainer_MouseDown);
+}
+
+void clsCalendar::RefreshMonthData()
+{
+    const QDate first(m_shownYear, m_shownMonth, 1);
+    const QColor window = windowColour();
+    m_monthDataCol.Clear();
+    for (int i = 0; i < first.daysInMonth(); ++i)
+        m_monthDataCol.Add(first.addDays(i), false, window, Qt::black, window, false);
+}
+
+void clsCalendar::SelectDay(QDate dtDate)
+{
+    if (dtDate.month() != m_shownMonth || dtDate.year() != m_shownYear)
+        return;
+    for (const auto &day : m_monthDataCol)
+        day->setSelected(false);
+    m_monthDataCol.Item(clsDayInfoCol::FormatKey(dtDate))->setSelected(true);
+}
+
+void clsCalendar::DesenhaCalendario()
+{
+    if (!m_picContainer)
+        return;
+    QPainter painter(&m_picContainer->surface());
+    painter.setFont(m_picContainer->font());
+    DesenhaCabecalho(painter);
+
+    const CellLook blank{Qt::black, windowColour(), windowColour(), false};
+    for (int cell = 0; cell < CellCount; ++cell) {
+        if (!dateAtCell(m_shownYear, m_shownMonth, cell).isValid())
+            DesenhaDia(painter, cell, QString(), blank);
+    }
+    for (const auto &day : m_monthDataCol) {
+        DesenhaDia(painter, cellOfDate(day->DateTime()), QString::number(day->DateTime().day()),
+                   {day->ForeColor(), day->BackColor(), day->RectColor(), day->Bold()});
+    }
+    m_picContainer->update();
+}
+
+void clsCalendar::m_picContainer_MouseDown(Qt::MouseButton button, QPoint twips)
+{
+    const int cell = cellAt(twips, dayMetrics());
+    if (button != Qt::LeftButton || cell < 0)
+        return;
+    const QDate clicked = dateAtCell(m_shownYear, m_shownMonth, cell);
+    if (!clicked.isValid())
+        return;
+    RefreshMonthData();
+    SelectDay(clicked);
+    DesenhaCalendario();
+    Q_EMIT DateClicked(button, clicked, cell);
+}
+
+void clsCalendar::CarregaAnos(QComboBox *pCbo) const
+{
+    for (int year = FirstYear; year <= LastYear; ++year)
+        pCbo->addItem(QString::number(year));
+    pCbo->setCurrentIndex(nearestShownYear(m_today.year()) - FirstYear);
+}
+
+void clsCalendar::CarregaMeses(QComboBox *pCbo) const
+{
+    for (int month = 1; month <= 12; ++month)
+        pCbo->addItem(monthName(month));
+    pCbo->setCurrentIndex(m_today.month() - 1);
+}
+
+} // namespace Diarix

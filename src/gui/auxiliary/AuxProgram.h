@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QString>
+
+#include <memory>
+
+class BrLumisNorvikAuxFactoryInterface;
+class BrLumisNorvikAuxAuxInterface;
+
+namespace Lumis {
+
+/// The main window's object of the auxiliary program NorvikAux, reached over the session bus.
+/// The bus starts the program on the first request; the object is released when this goes.
+class AuxProgram
+{
+public:
+    /// Creates an object of the auxiliary program on \a bus; nullptr, without a word, when there
+    /// is no bus or the program cannot be started.
+    static std::unique_ptr<AuxProgram> create(const QDBusConnection &bus);
+    ~AuxProgram();
+
+    /// Shows the auxiliary program's calendar window titled \a pAppName; false when the program
+    /// could not be reached.
+    bool ExibeCalendario(const QString &pAppName);
+
+private:
+    AuxProgram(std::unique_ptr<BrLumisNorvikAuxFactoryInterface> factory, const QString &path);
+
+    std::unique_ptr<BrLumisNorvikAuxFactoryInterface> m_factory;
+    std::unique_ptr<BrLumisNorvikAuxAuxInterface> m_object;
+};
+
+} // namespace Lumis

@@ -1,0 +1,175 @@
+#include "aux_program/AuxInterface.h"
+#include "aux_program/FactoryInterface.h"
+#include "aux_program/AuxService.h"
+#include "aux_program/AuxWindows.h"
+#include "aux_program/frmCalendario.h"
+#include "aux_program/frmCalendarioDropDown.h"
+#include "aux_program/frmMsg.h"
+#include "calendar_control/CalendarGrid.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace NorvikAux;
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString Service = u"br.lumis.NorvikAux"_s;
+const QString FactoryPath = u"/br/lumis/NorvikAux"_s;
+
+// The service answers on this thread, so a client waits for a reply by running the event loop.
+bool arrives(const QDBusPendingCall &call)
+{
+    return QTest::qWaitFor([&call] { return call.isFinished(); }, 5000);
+}
+
+// One peer on the bus: its own connection, with the factory's proxy.
+struct Client
+{
+    explicit Client(const QString &connectionName)
+        : name(connectionName)
+        , connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName))
+        , factory(Service, FactoryPath, connection)
+    { }
+    ~Client() { QDBusConnection::disconnectFromBus(name); }
+
+    std::unique_ptr<BrLumisNorvikAuxAuxInterface> object(const QString &path)
+    {
+        return std::make_unique<BrLumisNorvikAuxAuxInterface>(Service, path, connection);
+    }
+
+    QString create()
+    {
+        QDBusPendingReply<QDBusObjectPath> reply = factory.Create();
+        return arrives(reply) && reply.isValid() ? reply.value().path() : QString();
+    }
+
+    QString name;
+    QDBusConnection connection;
+    BrLumisNorvikAuxFactoryInterface factory;
+};
+
+QString errorOf(const QDBusPendingCall &call)
+{
+    return arrives(call) && call.isError() ? call.error().name() : QString();
+}
+} // namespace
+
+class TestAuxBus : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void twoClientsShareTheWaitWindow();
+    void refusesForeignPeers();
+    void sendsPickedDateToOpenerOnly();
+    void releasesObjectsOfPeerLeavingTheBus();
+
+private:
+    std::unique_ptr<AuxWindows> m_windows;
+    std::unique_ptr<AuxService> m_service;
+};
+
+void TestAuxBus::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"service"_s);
+    QVERIFY(bus.isConnected());
+    m_windows = std::make_unique<AuxWindows>();
+    m_service = std::make_unique<AuxService>(bus, *m_windows);
+    QVERIFY(m_service->publish());
+}
+
+void TestAuxBus::cleanup()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestAuxBus::twoClientsShareTheWaitWindow()
+{
+    Client first(u"first"_s);
+    Client second(u"second"_s);
+    const QString firstPath = first.create();
+    const QString secondPath = second.create();
+    QVERIFY(!firstPath.isEmpty() && !secondPath.isEmpty());
+    QVERIFY(firstPath != secondPath);
+    QSignalSpy allReleased(m_service.get(), &AuxService::lastObjectReleased);
+
+    QVERIFY(arrives(first.object(firstPath)->ExibeCalendario(u"LUMIS"_s)));
+    QCOMPARE(m_windows->calendarWindow()->windowTitle(), u"LUMIS"_s);
+    QVERIFY(arrives(first.object(firstPath)->ShowAguarde(u"Lendo"_s)));
+    QVERIFY(arrives(second.object(secondPath)->ShowAguarde(u"Gravando"_s)));
+    QCOMPARE(m_windows->waitWindow()->findChild<QLabel *>(u"Text1"_s)->text(), u"\nGravando"_s);
+
+    QVERIFY(arrives(second.factory.Release(QDBusObjectPath(secondPath))));
+    QVERIFY(!m_windows->waitWindow());
+    QVERIFY(!m_windows->calendarWindow());
+    QCOMPARE(allReleased.count(), 0);
+    QVERIFY(arrives(first.factory.Release(QDBusObjectPath(firstPath))));
+    QCOMPARE(allReleased.count(), 1);
+}
+
+void TestAuxBus::refusesForeignPeers()
+{
+    Client owner(u"owner"_s);
+    Client stranger(u"stranger"_s);
+    const QString path = owner.create();
+    const QString denied = u"org.freedesktop.DBus.Error.AccessDenied"_s;
+    QCOMPARE(errorOf(stranger.object(path)->ShowAguarde(u"Olá"_s)), denied);
+    QCOMPARE(errorOf(stranger.object(path)->ExibeCalendarioDropDown(1, 1, 285, QString())), denied);
+    QCOMPARE(errorOf(stranger.factory.Release(QDBusObjectPath(path))), denied);
+    QVERIFY(!m_windows->waitWindow() && !m_windows->dropDown());
+    QCOMPARE(errorOf(owner.factory.Release(QDBusObjectPath(u"/br/lumis/NorvikAux/Aux/999"_s))),
+             u"org.freedesktop.DBus.Error.UnknownObject"_s);
+    QCOMPARE(errorOf(owner.factory.Release(QDBusObjectPath(path))), QString());
+}
+
+void TestAuxBus::sendsPickedDateToOpenerOnly()
+{
+    Client opener(u"opener"_s);
+    Client other(u"other"_s);
+    const QString path = opener.create();
+    auto openerView = opener.object(path);
+    auto otherView = other.object(path); // listens on the same object
+    QSignalSpy openerHeard(openerView.get(), &BrLumisNorvikAuxAuxInterface::DataSelecionada);
+    QSignalSpy otherHeard(otherView.get(), &BrLumisNorvikAuxAuxInterface::DataSelecionada);
+
+    QDBusPendingReply<qulonglong> shown
+            = openerView->ExibeCalendarioDropDown(100, 200, 285, u"01/08/2026"_s);
+    QVERIFY(arrives(shown));
+    QCOMPARE(shown.value(), quint64(m_windows->dropDown()->winId()));
+    const QRect cell = Diarix::CalendarGrid::cellBox(20, Diarix::CalendarGrid::dayMetrics());
+    QTest::mouseClick(m_windows->dropDown()->findChild<QWidget *>(u"picCalendar"_s), Qt::LeftButton,
+                      {}, cell.center() / 15);
+
+    QVERIFY(openerHeard.wait(5000));
+    // A round trip on each connection: a signal sent before the reply would have arrived by now.
+    const QString otherPath = other.create();
+    QVERIFY(arrives(other.factory.Release(QDBusObjectPath(otherPath))));
+    QVERIFY(arrives(openerView->HideAguarde()));
+    QCOMPARE(openerHeard.count(), 1);
+    QCOMPARE(openerHeard.at(0).at(0).toString(), u"2026-08-15"_s);
+    QCOMPARE(otherHeard.count(), 0);
+    QVERIFY(arrives(opener.factory.Release(QDBusObjectPath(path))));
+}
+
+void TestAuxBus::releasesObjectsOfPeerLeavingTheBus()
+{
+    QSignalSpy allReleased(m_service.get(), &AuxService::lastObjectReleased);
+    {
+        Client leaving(u"leaving"_s);
+        const QString path = leaving.create();
+        QVERIFY(arrives(leaving.object(path)->ShowAguarde(u"Aguarde"_s)));
+        QVERIFY(m_windows->waitWindow());
+    }
+    QVERIFY(allReleased.wait(5000));
+    QVERIFY(!m_windows->waitWindow());
+}
+
+QTEST_MAIN(TestAuxBus)
+#include "tst_auxbus.moc"

@@ -1,0 +1,302 @@
+#include "aux_program/AuxWindows.h"
+#include "aux_program/WindowPlacement.h"
+#include "aux_program/clsAux.h"
+#include "aux_program/frmCalendario.h"
+#include "aux_program/frmCalendarioDropDown.h"
+#include "aux_program/frmMsg.h"
+#include "calendar_control/CalendarGrid.h"
+#include "calendar_control/kvCal.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+using namespace NorvikAux;
+using namespace Qt::StringLiterals;
+
+class TestAuxWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void breaksMessageIntoLines_data();
+    void breaksMessageIntoLines();
+    void sizesAndPlacesWaitWindow_data();
+    void sizesAndPlacesWaitWindow();
+    void placesLoadedWaitWindow();
+    void placesDropDown_data();
+    void placesDropDown();
+    void objectsShareOneWaitWindow();
+    void updateWithoutShowLoadsWaitWindow();
+    void showsCalendarWindow();
+    void dropDownReportsPickedDayOnce();
+    void dropDownClosesWithoutEvent_data();
+    void dropDownClosesWithoutEvent();
+    void secondDropDownMovesAndStartsOver();
+
+private:
+    static void processDeletions();
+    std::unique_ptr<AuxWindows> m_windows;
+};
+
+namespace {
+// 100 twips per character; a text with line breaks measures its widest line.
+int fakeWidth(const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(u"\r\n"_s))
+        widest = std::max(widest, int(line.size()) * 100);
+    return widest;
+}
+
+QString repeated(QChar character, int count)
+{
+    return QString(count, character);
+}
+
+QPoint pixelOfCell(int cell)
+{
+    return Diarix::CalendarGrid::cellBox(cell, Diarix::CalendarGrid::dayMetrics()).center() / 15;
+}
+} // namespace
+
+void TestAuxWindows::processDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TestAuxWindows::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    m_windows = std::make_unique<AuxWindows>();
+}
+
+void TestAuxWindows::cleanup()
+{
+    m_windows->unloadAll();
+    processDeletions();
+}
+
+void TestAuxWindows::breaksMessageIntoLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("broken");
+    const QString word20 = repeated(u'a', 19) + u' '; // 2000 twips with its blank
+    const QString long60 = repeated(u'x', 60);        // 6000 twips: wider than a line
+    // clang-format off
+    QTest::newRow("fits")             << u"Gravando arquivo"_s
+                                      << u"\r\nGravando arquivo"_s;
+    QTest::newRow("exactly 5300")     << repeated(u'b', 53)
+                                      << u"\r\n"_s + repeated(u'b', 53);
+    QTest::newRow("break before word") << word20 + word20 + word20 + u"fim"_s
+                                       << u"\r\n"_s + word20 + word20 + u"\r\n"_s + word20 + u"fim"_s;
+    QTest::newRow("long first word")  << long60 + u" a b"_s
+                                      << u"\r\n\r\n"_s + long60 + u" \r\na \r\nb"_s;
+    // clang-format on
+}
+
+void TestAuxWindows::breaksMessageIntoLines()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, broken);
+    QCOMPARE(Module1::QuebraTexto(text, fakeWidth), broken);
+}
+
+void TestAuxWindows::sizesAndPlacesWaitWindow_data()
+{
+    QTest::addColumn<QSize>("message");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QRect>("window");
+    // clang-format off
+    QTest::newRow("short message")       << QSize(2000, 450)  << QSize(12000, 9000) << QRect(3290, 2070, 5420, 1560);
+    QTest::newRow("just below the grow") << QSize(4539, 450)  << QSize(12000, 9000) << QRect(3290, 2070, 5420, 1560);
+    QTest::newRow("grows from 4540")     << QSize(4540, 450)  << QSize(12000, 9000) << QRect(3350, 2070, 5300, 1560);
+    QTest::newRow("wide and tall")       << QSize(6000, 1500) << QSize(12000, 9000) << QRect(2620, 1850, 6760, 2000);
+    QTest::newRow("small screen")        << QSize(2000, 450)  << QSize(4500, 3000)  << QRect(200, 200, 5420, 1560);
+    // clang-format on
+}
+
+void TestAuxWindows::sizesAndPlacesWaitWindow()
+{
+    QFETCH(QSize, message);
+    QFETCH(QSize, screen);
+    QFETCH(QRect, window);
+    QCOMPARE(Module1::waitWindowBox(message, screen), window);
+}
+
+void TestAuxWindows::placesLoadedWaitWindow()
+{
+    QCOMPARE(Module1::waitWindowLoadPosition(QSize(5420, 1560), QSize(12000, 9000)),
+             QPoint(219, 138));
+    QCOMPARE(Module1::waitWindowLoadPosition(QSize(5420, 1560), QSize(5000, 3000)),
+             QPoint(200, 200));
+}
+
+void TestAuxWindows::placesDropDown_data()
+{
+    QTest::addColumn<QPoint>("field");
+    QTest::addColumn<int>("screenHeight");
+    QTest::addColumn<QPoint>("topLeft");
+    // The drop-down is 2265 twips high; the field 285.
+    // clang-format off
+    QTest::newRow("below the field")      << QPoint(100, 200) << 9000 << QPoint(1500, 3285);
+    QTest::newRow("just fits below")      << QPoint(100, 430) << 9000 << QPoint(1500, 6735);
+    QTest::newRow("above near the bottom") << QPoint(100, 431) << 9000 << QPoint(1500, 4200);
+    QTest::newRow("not clamped")          << QPoint(790, 10)  << 450  << QPoint(11850, -2115);
+    // clang-format on
+}
+
+void TestAuxWindows::placesDropDown()
+{
+    QFETCH(QPoint, field);
+    QFETCH(int, screenHeight);
+    QFETCH(QPoint, topLeft);
+    QCOMPARE(Module1::dropDownPosition(field, 285, 2265, screenHeight), topLeft);
+}
+
+void TestAuxWindows::objectsShareOneWaitWindow()
+{
+    auto first = std::make_unique<clsAux>(*m_windows);
+    clsAux second(*m_windows);
+    first->ShowAguarde(u"  Lendo o arquivo  "_s);
+    QPointer<frmMsg> window = m_windows->waitWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->findChild<QLabel *>(u"Label1"_s)->text(), u"Aguarde..."_s);
+    QCOMPARE(window->findChild<QLabel *>(u"Text1"_s)->text(), u"\nLendo o arquivo"_s);
+    QCOMPARE(window->size(), QSize(5420 / 15, 1560 / 15));
+    const QSize screen = frmMsg::screenSize();
+    QCOMPARE(window->pos(),
+             QPoint((screen.width() - 5420) / 30, (screen.height() - 1560) / 30 - 110));
+
+    second.ShowAguarde(u"Gravando"_s);
+    QCOMPARE(m_windows->waitWindow(), window.data());
+    QCOMPARE(window->findChild<QLabel *>(u"Text1"_s)->text(), u"\nGravando"_s);
+
+    first.reset();
+    QVERIFY(!m_windows->waitWindow());
+    processDeletions();
+    QVERIFY(!window);
+    second.HideAguarde(); // not loaded: nothing happens
+}
+
+void TestAuxWindows::updateWithoutShowLoadsWaitWindow()
+{
+    clsAux object(*m_windows);
+    object.AtualizaMsgAguarde(u"Conferindo"_s);
+    QVERIFY(m_windows->waitWindow() && m_windows->waitWindow()->isVisible());
+    QVERIFY(m_windows->waitWindow()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    object.HideAguarde();
+    QVERIFY(!m_windows->waitWindow());
+}
+
+void TestAuxWindows::showsCalendarWindow()
+{
+    clsAux object(*m_windows);
+    object.ExibeCalendario(u"LUMIS"_s);
+    QPointer<frmCalendario> window = m_windows->calendarWindow();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->windowTitle(), u"LUMIS"_s);
+    QCOMPARE(window->pos(), QPoint(200, 90));
+    QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    object.ExibeCalendario(u"OUTRO"_s);
+    QCOMPARE(m_windows->calendarWindow(), window.data());
+    QCOMPARE(window->windowTitle(), u"OUTRO"_s);
+
+    QSignalSpy picked(window->findChild<Diarix::kvCal *>(), &Diarix::kvCal::DataSelecionada);
+    QWidget *picture = window->findChild<QWidget *>(u"picCalendar"_s);
+    QTest::mouseClick(picture, Qt::LeftButton, {}, pixelOfCell(20));
+    QCOMPARE(picked.count(), 1); // selected in place; nobody is told
+    QVERIFY(window->isVisible());
+
+    window->findChild<QComboBox *>(u"cboMonth"_s)->setFocus();
+    QTest::keyClick(window->findChild<QComboBox *>(u"cboMonth"_s), Qt::Key_Escape);
+    processDeletions();
+    QVERIFY(!window);
+}
+
+void TestAuxWindows::dropDownReportsPickedDayOnce()
+{
+    clsAux opener(*m_windows);
+    QSignalSpy picked(&opener, &clsAux::DataSelecionada);
+    const quint64 id = opener.ExibeCalendarioDropDown(100, 200, 285, u"01/08/2026"_s);
+    QPointer<frmCalendarioDropDown> dropDown = m_windows->dropDown();
+    QVERIFY(dropDown && dropDown->isVisible());
+    QCOMPARE(id, quint64(dropDown->winId()));
+    QCOMPARE(dropDown->pos(), QPoint(100, 219)); // 3285 twips
+    QCOMPARE(dropDown->size(), QSize(2535 / 15, 2265 / 15));
+
+    QTest::mouseClick(dropDown->findChild<QWidget *>(u"picCalendar"_s), Qt::LeftButton, {},
+                      pixelOfCell(20));
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.at(0).at(0).toDate(), QDate(2026, 8, 15));
+    processDeletions();
+    QVERIFY(!dropDown);
+    QCOMPARE(picked.count(), 1);
+}
+
+void TestAuxWindows::dropDownClosesWithoutEvent_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Esc") << u"escape"_s;
+    QTest::newRow("focus elsewhere") << u"focus"_s;
+    QTest::newRow("application switch") << u"switch"_s;
+}
+
+void TestAuxWindows::dropDownClosesWithoutEvent()
+{
+    QFETCH(QString, how);
+    clsAux opener(*m_windows);
+    QSignalSpy picked(&opener, &clsAux::DataSelecionada);
+    opener.ExibeCalendario(u"LUMIS"_s);
+    opener.ExibeCalendarioDropDown(100, 200, 285, QString());
+    QPointer<frmCalendarioDropDown> dropDown = m_windows->dropDown();
+    QVERIFY(dropDown->isVisible());
+    QWidget *picture = dropDown->findChild<QWidget *>(u"picCalendar"_s);
+    if (how == u"escape"_s) {
+        QTest::keyClick(picture, Qt::Key_Escape);
+    } else if (how == u"focus"_s) {
+        QWidget *elsewhere = m_windows->calendarWindow()->findChild<QComboBox *>(u"cboYear"_s);
+        m_windows->calendarWindow()->activateWindow();
+        elsewhere->setFocus();
+        QTRY_VERIFY_WITH_TIMEOUT(!dropDown || !dropDown->isVisible(), 2000);
+    } else {
+        Q_EMIT qApp->applicationStateChanged(Qt::ApplicationInactive);
+    }
+    processDeletions();
+    QVERIFY(!dropDown);
+    QCOMPARE(picked.count(), 0);
+}
+
+void TestAuxWindows::secondDropDownMovesAndStartsOver()
+{
+    clsAux first(*m_windows);
+    clsAux second(*m_windows);
+    QSignalSpy firstPicked(&first, &clsAux::DataSelecionada);
+    QSignalSpy secondPicked(&second, &clsAux::DataSelecionada);
+    const quint64 id = first.ExibeCalendarioDropDown(100, 200, 285, u"10/03/2027"_s);
+    QPointer<frmCalendarioDropDown> dropDown = m_windows->dropDown();
+    QCOMPARE(second.ExibeCalendarioDropDown(300, 100, 285, u"ontem"_s), id);
+    QCOMPARE(m_windows->dropDown(), dropDown.data());
+    QCOMPARE(dropDown->pos(), QPoint(300, 119));
+    QVERIFY(dropDown->isVisible());
+    const QDate today = QDate::currentDate();
+    QCOMPARE(dropDown->findChild<QComboBox *>(u"cboYear"_s)->currentText(),
+             QString::number(today.year()));
+    QCOMPARE(dropDown->findChild<QComboBox *>(u"cboMonth"_s)->currentIndex(), today.month() - 1);
+
+    const QDate firstOfMonth(today.year(), today.month(), 1);
+    QTest::mouseClick(dropDown->findChild<QWidget *>(u"picCalendar"_s), Qt::LeftButton, {},
+                      pixelOfCell(Diarix::CalendarGrid::cellOfDate(firstOfMonth)));
+    QCOMPARE(firstPicked.count(), 0);
+    QCOMPARE(secondPicked.count(), 1);
+    QCOMPARE(secondPicked.at(0).at(0).toDate(), firstOfMonth);
+}
+
+QTEST_MAIN(TestAuxWindows)
+#include "tst_auxwindows.moc"
