@@ -13,6 +13,7 @@
 #include "gui/tables/clsGridInfo.h"
 #include "gui/tables/frmLocalizar.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -323,6 +324,8 @@ void TestTableWindows::headerDoubleClickSorts()
 {
     LookupTableWindow *window = open(u"TabModelos"_s, u"frmTabModelos"_s);
     FlexGrid *grid = window->VSFlexGrid1();
+    QAbstractItemModelTester tester(grid->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     QHeaderView *header = grid->horizontalHeader();
     const auto doubleClickHeader = [&](int index) {
         const QPoint at(header->sectionViewportPosition(index) + header->sectionSize(index) / 2,
@@ -378,6 +381,8 @@ void TestTableWindows::cfopFilterRefills()
 {
     LookupTableWindow *window = open(u"TabCFOP"_s, u"frmTabCFOP"_s);
     FlexGrid *grid = window->VSFlexGrid1();
+    QAbstractItemModelTester tester(grid->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
     const auto choose = [window](const QString &toolName) {
         window->findChild<QAction *>(toolName)->trigger();
     };
