@@ -13,6 +13,7 @@
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
+#include "gui/document/DocumentCommands.h"
 #include "gui/tables/TableTools.h"
 #include "gui/tables/frmLocalizar.h"
 
@@ -202,6 +203,7 @@ void frmMDI::registerOwnTools()
         if (!gcAux || !gcAux->ExibeCalendario(QStringLiteral("LUMIS")))
             modGeneral::Mensagem(QStringLiteral("O calendário não está disponível."));
     });
+    registerDocumentTools(*this);
     registerTableTools(*this);
     // clang-format off
     const std::pair<QString, QString> tableCommands[] = {
