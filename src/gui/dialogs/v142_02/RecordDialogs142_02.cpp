@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace Lumis::Dialogs142_02 {
 
 namespace {
@@ -447,12 +449,14 @@ RecordRules rules()
 RecordDialog *dialog(const QString &formName)
 {
     static QHash<QString, QPointer<RecordDialog>> instances;
+    const auto design
+            = std::find_if(std::cbegin(allDesigns), std::cend(allDesigns),
+                           [&](const RecordDialogDesign &d) { return d.formName == formName; });
+    if (design == std::cend(allDesigns))
+        return nullptr;
     QPointer<RecordDialog> &instance = instances[formName];
-    if (!instance) {
-        for (const RecordDialogDesign &design : allDesigns)
-            if (design.formName == formName)
-                instance = create(design);
-    }
+    if (!instance)
+        instance = create(*design);
     return instance;
 }
 

@@ -3,9 +3,11 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
+#include "gui/document/Navigators.h"
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -461,6 +463,7 @@ private Q_SLOTS:
     void editarFocusesTheFirstBox_data();
     void editarFocusesTheFirstBox();
     void agreementNumberKeepsItsCase();
+    void closedDialogIsCreatedAgain();
 };
 
 void TestDialogs142_02::initTestCase()
@@ -541,6 +544,18 @@ void TestDialogs142_02::agreementNumberKeepsItsCase()
     RecordDialog *form = Dialogs142_02::dialog(u"frm14202_Tr55"_s);
     QCOMPARE(form->caixa(u"txtNrConvenio"_s)->filterKey(u'a'), u'a');
     QCOMPARE(form->caixa(u"txtNumero"_s)->filterKey(u'a'), u'A');
+}
+
+void TestDialogs142_02::closedDialogIsCreatedAgain()
+{
+    QVERIFY(!Dialogs142_02::dialog(u"frm7603_Tr53"_s));
+    QPointer<RecordDialog> first = Dialogs142_02::dialog(u"frm14202_Tr74"_s);
+    delete DocumentNavigators::frameOf(first);
+    QVERIFY(!first);
+    RecordDialog *again = Dialogs142_02::dialog(u"frm14202_Tr74"_s);
+    QVERIFY(again);
+    QCOMPARE(again->registro(), modConvenios::gConvenio()->Retorna_TR_Tipo(u"74"_s));
+    QCOMPARE(again->caixa(u"txtBrancos"_s)->maxLength(), 45);
 }
 
 QTEST_MAIN(TestDialogs142_02)
