@@ -1,4 +1,5 @@
 #include "core/layouts/legacy/LegacyColumns.h"
+#include "core/layouts/legacy/LegacyModules.h"
 
 #include <limits>
 
@@ -22,6 +23,15 @@ qint16 widthAtPosition(const LegacyRecordType &type, qint32 position)
 }
 
 } // namespace
+
+std::optional<LegacyVersion> legacyVersionFromName(QStringView nomeConvenio)
+{
+    if (nomeConvenio == u"3199")
+        return LegacyVersion::Conv31_99;
+    if (nomeConvenio == u"6698")
+        return LegacyVersion::Conv66_98;
+    return std::nullopt;
+}
 
 QStringList legacyRecordKeys(LegacyVersion version)
 {

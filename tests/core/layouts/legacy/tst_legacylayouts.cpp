@@ -1,6 +1,5 @@
 #include "core/layouts/legacy/LegacyColumns.h"
-#include "core/layouts/legacy/modConv31_99.h"
-#include "core/layouts/legacy/modConv66_98.h"
+#include "core/layouts/legacy/LegacyModules.h"
 
 #include <QTest>
 
@@ -655,6 +654,9 @@ void TestLegacyLayouts::recordTypeLists()
     QCOMPARE(modConv66_98::MontaCboTr_6698(),
              (QStringList{u"10"_s, u"11"_s, u"50"_s, u"51"_s, u"53"_s, u"54"_s, u"55"_s, u"60"_s,
                           u"61"_s, u"70"_s, u"71"_s, u"75"_s, u"90"_s}));
+    QCOMPARE(legacyVersionFromName(u"3199"), LegacyVersion::Conv31_99);
+    QCOMPARE(legacyVersionFromName(u"6698"), LegacyVersion::Conv66_98);
+    QCOMPARE(legacyVersionFromName(u"14202"), std::nullopt);
 }
 
 void TestLegacyLayouts::columnLists_data()

@@ -1,7 +1,6 @@
 #include "../../database/LookupInstanceFixture.h"
 #include "core/database/LookupQueries.h"
-#include "core/layouts/legacy/modConv31_99.h"
-#include "core/layouts/legacy/modConv66_98.h"
+#include "core/layouts/legacy/LegacyModules.h"
 #include "core/validators/FieldValidators.h"
 
 #include <QLocale>
