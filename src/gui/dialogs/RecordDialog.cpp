@@ -403,7 +403,11 @@ void RecordDialog::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        (m_cmdAtualizar->isDefault() ? m_cmdAtualizar : m_cmdCancelar)->click();
+        // A button with the focus takes Enter itself; elsewhere the default button does.
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()))
+            focused->click();
+        else
+            (m_cmdAtualizar->isDefault() ? m_cmdAtualizar : m_cmdCancelar)->click();
         return;
     default:
         QWidget::keyPressEvent(event);

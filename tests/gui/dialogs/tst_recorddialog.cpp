@@ -296,8 +296,14 @@ void TestRecordDialog::editarEntersEditModeOnFirstBox()
     QVERIFY(!m_documentFrame->isEnabled());
     QCOMPARE(dialog.caixa(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES"_s);
 
-    // Enter presses the default button: "Atualizar" in edit mode.
+    // Enter presses the button that has the focus, elsewhere the default button: "Atualizar".
+    cmdCancelar->setFocus();
+    QTest::keyClick(cmdCancelar, Qt::Key_Return);
+    QCOMPARE(cmdCancelar->text(), u"Editar"_s);
+    QVERIFY(!modDocument::gbAlterado);
+    cmdCancelar->click();
     QTest::keyClick(dialog.caixa(u"txtNumero"_s), Qt::Key_Return);
+    QVERIFY(modDocument::gbAlterado);
     QCOMPARE(cmdCancelar->text(), u"Editar"_s);
     QVERIFY(m_documentFrame->isEnabled());
     QCOMPARE(QApplication::focusWidget(), m_rtfText);
@@ -372,7 +378,7 @@ void TestRecordDialog::subFramesStandSideBySideWhileTheyFit()
     };
     QVERIFY(frameOf(u"txtA"_s));
     QVERIFY(!frameOf(u"txtD"_s)); // directly in the record frame
-                                  // QCOMPARE(frameOf(u"txtA"_s)->title(), u"Primeiro "_s);
+    QCOMPARE(frameOf(u"txtA"_s)->title(), u"Primeiro "_s);
     QCOMPARE(frameOf(u"txtB"_s)->y(), frameOf(u"txtA"_s)->y());
     QVERIFY(frameOf(u"txtB"_s)->x() > frameOf(u"txtA"_s)->geometry().right());
     QVERIFY(frameOf(u"txtC"_s)->y() > frameOf(u"txtA"_s)->geometry().bottom());
