@@ -14,14 +14,6 @@ bool fitsInt16(qint32 n)
     return n >= std::numeric_limits<qint16>::min() && n <= std::numeric_limits<qint16>::max();
 }
 
-qint16 widthAtPosition(const LegacyRecordType &type, qint32 position)
-{
-    for (const LegacyField &field : type.fields)
-        if (position >= field.start && position <= field.end())
-            return field.width;
-    return 0;
-}
-
 } // namespace
 
 std::optional<LegacyVersion> legacyVersionFromName(QStringView nomeConvenio)
@@ -62,10 +54,9 @@ qint16 legacyFieldWidth(LegacyVersion version, QStringView tipo, qint32 n, bool 
     const LegacyRecordType *type = findLegacyRecordType(version, tipo);
     if (!type || !fitsInt16(n))
         return 0;
-    if (porPosicao)
-        return widthAtPosition(*type, n);
-    const LegacyField *column = legacyColumn(*type, n);
-    return column ? column->width : 0;
+    const LegacyField *field
+            = porPosicao ? legacyFieldAtPosition(*type, n) : legacyColumn(*type, n);
+    return field ? field->width : 0;
 }
 
 qint16 legacyColumnIndex(LegacyVersion version, QStringView tipo, qint32 offset, qint32 inicioLinha)

@@ -74,4 +74,9 @@ QString writeLegacyField(LegacyFieldKind kind, qint16 width, QStringView value);
 /// counted); none for a negative index or one past the last column.
 const LegacyField *legacyColumn(const LegacyRecordType &recordType, int column);
 
+/// The field of \a recordType that holds the 1-based position \a position, fillers included (the
+/// record key for positions 1 and 2); none outside 1-126. The navigation selects it under the
+/// caret.
+const LegacyField *legacyFieldAtPosition(const LegacyRecordType &recordType, int position);
+
 } // namespace Lumis

@@ -437,6 +437,14 @@ const LegacyRecordType *findLegacyRecordType(LegacyVersion version, QStringView 
     return found == types.end() ? nullptr : &*found;
 }
 
+const LegacyField *legacyFieldAtPosition(const LegacyRecordType &recordType, int position)
+{
+    for (const LegacyField &field : recordType.fields)
+        if (position >= field.start && position <= field.end())
+            return &field;
+    return nullptr;
+}
+
 QString legacyFieldText(QStringView line, const LegacyField &field)
 {
     const qsizetype first = field.start - 1;

@@ -70,6 +70,8 @@ class TestLegacyLayouts : public QObject
 private Q_SLOTS:
     void everyLayoutTilesTheLine_data();
     void everyLayoutTilesTheLine();
+    void rebuiltLinesBlankTheFillers_data() { everyLayoutTilesTheLine_data(); }
+    void rebuiltLinesBlankTheFillers();
     void fieldsFollowTheFileFormat_data();
     void fieldsFollowTheFileFormat();
     void replacementKinds_data();
@@ -117,6 +119,25 @@ void TestLegacyLayouts::everyLayoutTilesTheLine()
     QCOMPARE(first.caption, u"TR");
     QCOMPARE(first.kind, LegacyFieldKind::Key);
     QCOMPARE(first.width, 2);
+}
+
+void TestLegacyLayouts::rebuiltLinesBlankTheFillers()
+{
+    QFETCH(LegacyVersion, version);
+    QFETCH(QString, key);
+    const LegacyRecordType *type = findLegacyRecordType(version, key);
+    QVERIFY(type);
+    const QString line(126, u'7');
+    QString rebuilt;
+    QString expected;
+    for (const LegacyField &field : type->fields) {
+        rebuilt += writeLegacyField(field.kind, field.width, legacyFieldText(line, field));
+        expected += QString(field.width, field.isColumn() ? u'7' : u' ');
+        QCOMPARE(legacyFieldAtPosition(*type, field.end()), &field);
+    }
+    QCOMPARE(rebuilt, expected);
+    QVERIFY(!legacyFieldAtPosition(*type, 0));
+    QVERIFY(!legacyFieldAtPosition(*type, 127));
 }
 
 void TestLegacyLayouts::fieldsFollowTheFileFormat_data()
