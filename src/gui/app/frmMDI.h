@@ -60,6 +60,9 @@ public:
     /// Makes a click on tool \a toolName (any copy) run \a action, under the hourglass.
     void setToolAction(const QString &toolName, std::function<void()> action);
 
+    /// Lays out the document window and the record dialog \a dialog (none: nothing to do).
+    void layOutDocumentAndDialog(QWidget *dialog);
+
     /// Shows the command bar's customization dialog (one at a time) and returns it.
     CustomizeBarsDialog *showCustomizeBars();
 
@@ -77,7 +80,6 @@ private:
     frmMDI();
     void createStatusPanels();
     void applyStatusPanelWidths();
-    void layOutDocumentAndDialog();
     void registerOwnTools();
     void runTool(const QString &toolName);
     bool ExecutaComandoTabela(const QString &nomeForm, const QString &comando);
