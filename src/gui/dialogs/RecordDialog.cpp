@@ -83,8 +83,11 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
 {
     setObjectName(design.formName.toString());
     resize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
-    if (!parent)
+    if (!parent) {
+        // Loaded hidden, frame and all; showing the dialog shows its frame.
         frmMDI::instance()->mdiArea()->addSubWindow(this, Qt::FramelessWindowHint)->hide();
+        hide();
+    }
     // The dialogs were designed in an 8-point font: their frames hold no more at a larger one.
     setStyleSheet(u"* { font-size: 8pt; } "
                   u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "

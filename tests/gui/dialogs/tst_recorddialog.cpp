@@ -206,6 +206,10 @@ void TestRecordDialog::cleanup()
 RecordDialog &TestRecordDialog::open(const RecordDialogDesign &design, qint32 linha)
 {
     m_dialog = new RecordDialog(design, testRules());
+    [&] {
+        QVERIFY(m_dialog->isHidden());
+        QVERIFY(m_dialog->parentWidget()->isHidden());
+    }();
     m_dialog->PreencheRegistro(linha, m_document->lineText(linha - 1));
     m_dialog->show();
     frmMDI *main = frmMDI::instance();
