@@ -273,12 +273,11 @@ void frmMDI::resizeEvent(QResizeEvent *event)
         m_panelWidths = *widths;
         applyStatusPanelWidths();
     }
-    layOutDocumentAndDialog();
+    layOutDocumentAndDialog(modGeneral::gfrmTRAtual);
 }
 
-void frmMDI::layOutDocumentAndDialog()
+void frmMDI::layOutDocumentAndDialog(QWidget *dialog)
 {
-    QWidget *dialog = modGeneral::gfrmTRAtual;
     if (!dialog)
         return;
     QWidget *dialogFrame = movableFrame(dialog);

@@ -69,6 +69,9 @@ public:
     /// The bars' context menu: show or hide each bar, and customise them.
     QMenu *createPopupMenu() override;
 
+    /// Lays out the document window and the record dialog \a dialog (none: nothing to do).
+    void layOutDocumentAndDialog(QWidget *dialog);
+
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -77,7 +80,6 @@ private:
     frmMDI();
     void createStatusPanels();
     void applyStatusPanelWidths();
-    void layOutDocumentAndDialog();
     void registerOwnTools();
     void runTool(const QString &toolName);
     bool ExecutaComandoTabela(const QString &nomeForm, const QString &comando);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+namespace Lumis {
+
+/// \a text without its leading and trailing blanks. Only the blank (U+0020) is removed: a tab or
+/// another control character in a fixed-width field is data and stays.
+inline QString trimBlanks(QStringView text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text.at(first) == u' ')
+        ++first;
+    while (last > first && text.at(last - 1) == u' ')
+        --last;
+    return text.sliced(first, last - first).toString();
+}
+
+} // namespace Lumis

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/common/Result.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <vector>
+
+class QIODevice;
+
+namespace Lumis {
+
+/// The text of a fiscal file, kept as the file's own bytes.
+///
+/// Lines end at LF; a CR right before it belongs to the line break. Every other byte, of any
+/// value, is a character of its line (Windows-1252). Lines keep the break they had, so a file
+/// opened and written back unchanged is byte-identical, whatever its line lengths and whether
+/// or not it ends in a line break. Reading a line by number takes constant time.
+///
+/// Positions count characters from the start of the text, each line break as one character.
+class DocumentBuffer
+{
+public:
+    DocumentBuffer();
+    explicit DocumentBuffer(QByteArray bytes);
+
+    /// Reads the whole file; fails with "<number> - <description>" when it cannot be read.
+    static Result<DocumentBuffer> load(const QString &path);
+
+    qint32 lineCount() const { return qint32(m_lines.size()); }
+    /// -1 for a line that does not exist.
+    qint64 lineStart(qint32 lineIndex) const;
+    qint32 lineLength(qint32 lineIndex) const;
+    qint32 lineFromPosition(qint64 position) const;
+    QString lineText(qint32 lineIndex) const;
+    /// Number of characters, line breaks included.
+    qint64 characterCount() const;
+    qint32 longestLineLength() const;
+    /// Text between two positions (end exclusive), line breaks as "\n".
+    QString text(qint64 from, qint64 to) const;
+
+    /// Replaces \a length characters at \a start by \a text, where "\n" (or "\r\n") starts a
+    /// new line. New line breaks copy the break of the line the change starts in.
+    void replace(qint64 start, qint64 length, const QString &text);
+
+    QByteArray toBytes() const;
+    /// Writes the bytes to \a device; fails with "<number> - <description>".
+    Result<void> writeTo(QIODevice &device) const;
+    /// Writes a temporary file in the target's folder and renames it over the target, which
+    /// keeps its permissions; on failure the old file stays whole.
+    Result<void> save(const QString &path) const;
+
+private:
+    struct Line
+    {
+        qint64 byteOffset = 0; // in m_bytes, or in m_editedBytes when isEdited
+        qint64 position = 0;
+        qint32 length = 0;
+        quint8 breakLength = 0; // 0 (last line), 1 (LF) or 2 (CR LF)
+        bool isEdited = false;
+    };
+
+    void indexLines();
+    QByteArrayView lineBytes(const Line &line) const;
+    static QByteArrayView breakBytes(const Line &line);
+    void updatePositionsFrom(qint32 lineIndex);
+
+    QByteArray m_bytes;
+    QByteArray m_editedBytes;
+    std::vector<Line> m_lines;
+    qint32 m_longestLineLength = 0;
+    bool m_isEdited = false;
+};
+
+} // namespace Lumis

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+/// Run state of the open document.
+namespace Lumis::modGeneral {
+/// Full path of the last file opened or saved under a new name; empty after a failed open.
+extern QString gsArquivo;
+} // namespace Lumis::modGeneral
+
+namespace Lumis::modDocument {
+/// The document has changes that are not saved.
+extern bool gbAlterado;
+/// Version name of the open file ("6698", "3199", "14202", "7603").
+extern QString gsConvenio;
+} // namespace Lumis::modDocument

@@ -1,0 +1,112 @@
+#include "core/document/TextDocument.h"
+
+#include <algorithm>
+
+namespace Lumis {
+
+TextDocument::TextDocument(QObject *parent)
+    : QObject(parent)
+{ }
+
+void TextDocument::setBuffer(DocumentBuffer buffer)
+{
+    m_buffer = std::move(buffer);
+    m_undoSteps.clear();
+    m_anchor = m_caret = 0;
+    Q_EMIT textChanged();
+    Q_EMIT selectionChanged();
+}
+
+qint32 TextDocument::lineCount() const
+{
+    return m_buffer.lineCount();
+}
+
+qint64 TextDocument::lineStart(qint32 lineIndex) const
+{
+    return m_buffer.lineStart(lineIndex);
+}
+
+qint32 TextDocument::lineLength(qint32 lineIndex) const
+{
+    return m_buffer.lineLength(lineIndex);
+}
+
+qint32 TextDocument::lineFromPosition(qint64 position) const
+{
+    return m_buffer.lineFromPosition(position);
+}
+
+QString TextDocument::lineText(qint32 lineIndex) const
+{
+    return m_buffer.lineText(lineIndex);
+}
+
+QString TextDocument::textRange(qint64 from, qint64 to) const
+{
+    return m_buffer.text(from, to);
+}
+
+qint64 TextDocument::selectionStart() const
+{
+    return std::min(m_anchor, m_caret);
+}
+
+qint64 TextDocument::selectionLength() const
+{
+    return std::abs(m_caret - m_anchor);
+}
+
+QString TextDocument::selectedText() const
+{
+    return m_buffer.text(selectionStart(), selectionStart() + selectionLength());
+}
+
+void TextDocument::setSelection(qint64 start, qint64 length)
+{
+    m_anchor = clampPosition(start);
+    m_caret = clampPosition(m_anchor + std::max<qint64>(length, 0));
+    Q_EMIT selectionChanged();
+}
+
+void TextDocument::moveCaret(qint64 position, bool extend)
+{
+    m_caret = clampPosition(position);
+    if (!extend)
+        m_anchor = m_caret;
+    Q_EMIT selectionChanged();
+}
+
+void TextDocument::replaceSelection(const QString &text)
+{
+    const qint64 start = selectionStart();
+    const qint64 lengthBefore = m_buffer.characterCount();
+    m_undoSteps.push_back({start, selectedText(), 0});
+    m_buffer.replace(start, selectionLength(), text);
+    const qint64 inserted = m_buffer.characterCount() - lengthBefore
+                            + qint64(m_undoSteps.back().removedText.size());
+    m_undoSteps.back().insertedLength = inserted;
+    m_anchor = m_caret = start + inserted;
+    Q_EMIT textChanged();
+    Q_EMIT selectionChanged();
+}
+
+void TextDocument::undo()
+{
+    if (m_undoSteps.empty())
+        return;
+    const UndoStep step = m_undoSteps.back();
+    m_undoSteps.pop_back();
+    m_buffer.replace(step.start, step.insertedLength, step.removedText);
+    m_anchor = step.start;
+    m_caret = step.start + step.removedText.size();
+    Q_EMIT textChanged();
+    Q_EMIT selectionChanged();
+}
+
+qint64 TextDocument::clampPosition(qint64 position) const
+{
+    return std::clamp<qint64>(position, 0, m_buffer.characterCount());
+}
+
+} // namespace Lumis

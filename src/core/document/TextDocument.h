@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/document/DocumentBuffer.h"
+#include "core/document/DocumentView.h"
+
+#include <QObject>
+
+#include <vector>
+
+namespace Lumis {
+
+/// The open document: its text over the file's bytes, the caret and selection, and the undo
+/// list of replacements. The document window shows it; every reader goes through DocumentView.
+class TextDocument
+    : public QObject
+    , public DocumentView
+{
+    Q_OBJECT
+
+public:
+    explicit TextDocument(QObject *parent = nullptr);
+
+    /// Takes over \a buffer as the whole text; caret at 0, undo list empty.
+    void setBuffer(DocumentBuffer buffer);
+    const DocumentBuffer &buffer() const { return m_buffer; }
+
+    qint32 lineCount() const override;
+    qint64 lineStart(qint32 lineIndex) const override;
+    qint32 lineLength(qint32 lineIndex) const override;
+    qint32 lineFromPosition(qint64 position) const override;
+    QString lineText(qint32 lineIndex) const override;
+    QString textRange(qint64 from, qint64 to) const override;
+
+    qint64 selectionStart() const override;
+    qint64 selectionLength() const override;
+    QString selectedText() const override;
+    void setSelection(qint64 start, qint64 length) override;
+    void replaceSelection(const QString &text) override;
+
+    /// The moving end of the selection, where keyboard moves start from.
+    qint64 caretPosition() const { return m_caret; }
+    /// Moves the caret to \a position; with \a extend the selection's other end stays put.
+    void moveCaret(qint64 position, bool extend);
+
+    bool canUndo() const { return !m_undoSteps.empty(); }
+    /// Takes back the last replacement and selects the text it brings back.
+    void undo();
+
+Q_SIGNALS:
+    void textChanged();
+    void selectionChanged();
+
+private:
+    struct UndoStep
+    {
+        qint64 start;
+        QString removedText;
+        qint64 insertedLength;
+    };
+
+    qint64 clampPosition(qint64 position) const;
+
+    DocumentBuffer m_buffer;
+    qint64 m_anchor = 0;
+    qint64 m_caret = 0;
+    std::vector<UndoStep> m_undoSteps;
+};
+
+} // namespace Lumis

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+/// The one codec pair of the fiscal files: single-byte Windows-1252 text.
+///
+/// Every byte decodes to exactly one character and back, the five bytes that Windows-1252
+/// leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) included: they decode to the control
+/// characters of the same value, so a decoded text encodes to the very same bytes.
+namespace Lumis::Windows1252 {
+
+QString decode(QByteArrayView bytes);
+/// Characters that Windows-1252 cannot write become '?'.
+QByteArray encode(QStringView text);
+
+} // namespace Lumis::Windows1252

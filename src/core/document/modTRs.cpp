@@ -1,0 +1,81 @@
+#include "core/document/modTRs.h"
+
+#include "core/document/DocumentState.h"
+#include "core/document/RecordKey.h"
+#include "core/document/Windows1252.h"
+
+#include <QFile>
+
+#include <array>
+
+namespace Lumis::modTRs {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct VersionCode
+{
+    char16_t codigo;
+    const char16_t *nomeConvenio;
+};
+
+// clang-format off
+constexpr std::array<VersionCode, 4> VersionCodes = {{
+    {u'0', u"6698"},
+    {u'1', u"3199"},
+    {u'2', u"14202"},
+    {u'3', u"7603"},
+}};
+// clang-format on
+
+constexpr qint64 RecordKeyLength = 3;
+
+} // namespace
+
+QString IdentificaConvenio(const QString &codigo)
+{
+    const QString trimmed = codigo.trimmed();
+    for (const VersionCode &version : VersionCodes) {
+        if (trimmed.size() == 1 && trimmed.at(0) == version.codigo)
+            return QString::fromUtf16(version.nomeConvenio);
+    }
+    return QString();
+}
+
+QString LeTipoLinha(QIODevice &arquivo)
+{
+    if (arquivo.atEnd())
+        return modConvenios::RetornaTipoTR(QString(126, u'0'));
+    const QByteArray line = arquivo.readLine();
+    return modConvenios::RetornaTipoTR(
+            Windows1252::decode(line.first(std::min<qsizetype>(RecordKeyLength, line.size()))));
+}
+
+bool LocalizaLinhasTipo(const QString &caminho, const QString &tipo, qint32 &primeira,
+                        qint32 &ultima)
+{
+    primeira = -1;
+    ultima = -2;
+    QFile file(caminho);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    for (qint32 index = 0; !file.atEnd(); ++index) {
+        const QString key = LeTipoLinha(file);
+        if (key == tipo) {
+            if (primeira < 0)
+                primeira = index;
+            ultima = index;
+        }
+        if (key == u"00")
+            break;
+    }
+    return true;
+}
+
+bool LocalizaLinhasTipo(const QString &tipo, qint32 &primeira, qint32 &ultima)
+{
+    return LocalizaLinhasTipo(modGeneral::gsArquivo, tipo, primeira, ultima);
+}
+
+} // namespace Lumis::modTRs

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QIODevice;
+
+/// Recognition of a file's layout version and scans of the file as saved on disk.
+namespace Lumis::modTRs {
+
+/// The version name ("6698", "3199", "14202", "7603") of the code at character 124 of
+/// line 1, blanks around it ignored; the empty text for any other code.
+QString IdentificaConvenio(const QString &codigo);
+
+/// The 0-based indexes of the first and the last line of record key \a tipo in the file named
+/// by modGeneral::gsArquivo; -1 and -2 when no line has the key. The scan stops at a line
+/// whose key is "00" (as the end of the file reads). Returns false when the file cannot be read.
+bool LocalizaLinhasTipo(const QString &tipo, qint32 &primeira, qint32 &ultima);
+/// As above over a file given by path.
+bool LocalizaLinhasTipo(const QString &caminho, const QString &tipo, qint32 &primeira,
+                        qint32 &ultima);
+
+/// Reads the next line of \a arquivo and returns its record key; at the end of the file, the
+/// key of a line of 126 "0", that is "00".
+QString LeTipoLinha(QIODevice &arquivo);
+
+} // namespace Lumis::modTRs

@@ -1,0 +1,187 @@
+#include "core/validators/OlderLayoutChecks.h"
+
+#include "core/common/Blanks.h"
+#include "core/database/LookupQueries.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis::modTRs {
+
+namespace {
+
+bool ehDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+bool ehLetra(QChar c)
+{
+    return c >= u'A' && c <= u'Z';
+}
+
+/// The digit \a c stands for, or nothing.
+std::optional<int> digito(QChar c)
+{
+    return ehDigito(c) ? std::optional<int>(c.digitValue()) : std::nullopt;
+}
+
+// The number written at the start of the text, as the totals and rate checks read it: blanks,
+// tabs and line feeds skipped, an optional sign, digits and "." as the decimal point; 0 when
+// the text does not start with a number ("12,5" is 12).
+double valorNumerico(QStringView text)
+{
+    QString number;
+    bool decimalPoint = false;
+    for (const QChar c : text) {
+        if (c == u' ' || c == u'\t' || c == u'\n')
+            continue;
+        const bool sign = (c == u'+' || c == u'-') && number.isEmpty();
+        const bool firstPoint = c == u'.' && !decimalPoint;
+        if (!sign && !firstPoint && !(c >= u'0' && c <= u'9'))
+            break;
+        decimalPoint = decimalPoint || firstPoint;
+        number += c;
+    }
+    return number.toDouble(); // an incomplete number ("-", ".") reads as 0
+}
+
+bool emBranco(QStringView texto)
+{
+    return trimBlanks(texto).isEmpty();
+}
+
+bool zero(QStringView texto)
+{
+    return valorNumerico(texto) == 0.0;
+}
+
+// The document models are kept in the lookup database; while no connection is open every
+// code is accepted. A lookup that cannot run refuses nothing either.
+bool modeloNaBase(int codigo)
+{
+    const std::unique_ptr<Recordset> modelos = modGeneral::AbreRecordset(
+            u"SELECT * FROM TabModelosDF WHERE Codigo = ?"_s, {QString::number(codigo)});
+    const Result<bool> vazio = modGeneral::RecordsetVazio(modelos.get());
+    return !(vazio.isOk() && vazio.value());
+}
+
+bool validaModelo(QStringView valor)
+{
+    const std::optional<int> codigo = CodigoModelo(valor);
+    return codigo && modeloNaBase(*codigo);
+}
+
+RecusaDoPar recusa(const QString &mensagem, CaixaDoPar foco)
+{
+    return RecusaDoPar{mensagem, foco};
+}
+
+std::optional<RecusaDoPar> informeTotalOuTipo(bool tipoPreenchido, bool totalPreenchido,
+                                              QStringView n)
+{
+    if (tipoPreenchido && !totalPreenchido)
+        return recusa(u"Informe o Total do "_s + n + u"º Tipo"_s, CaixaDoPar::Total);
+    if (totalPreenchido && !tipoPreenchido)
+        return recusa(u"Informe o Tipo do "_s + n + u"º Total"_s, CaixaDoPar::Tipo);
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<int> CodigoModelo(QStringView valor)
+{
+    if (valor.isEmpty())
+        return std::nullopt;
+    const std::optional<int> primeiro = digito(valor.front());
+    if (!primeiro || valor.size() == 1)
+        return primeiro;
+    const std::optional<int> ultimo = digito(valor.back());
+    if (!ultimo)
+        return std::nullopt;
+    return *primeiro * 10 + *ultimo;
+}
+
+bool ValidaModelo_3199(QStringView valor)
+{
+    return validaModelo(valor);
+}
+
+bool ValidaModelo_6698(QStringView valor)
+{
+    return validaModelo(valor);
+}
+
+bool ValidaSitTribAliquota(QStringView valor, bool &numerica)
+{
+    const QString inicio = valor.left(4).toString().toUpper();
+    const bool temDigito = std::any_of(inicio.cbegin(), inicio.cend(), ehDigito);
+    const bool temLetra = std::any_of(inicio.cbegin(), inicio.cend(), ehLetra);
+    if (temDigito == temLetra)
+        return false; // neither, or both mixed
+    if (temDigito) {
+        if (zero(valor))
+            return false;
+        numerica = true;
+        return true;
+    }
+    static const QStringList codigos{u"F"_s, u"I"_s, u"N"_s, u"CANC"_s, u"DESC"_s, u"ISS"_s};
+    if (!codigos.contains(trimBlanks(valor).toUpper()))
+        return false;
+    numerica = false;
+    return true;
+}
+
+bool ValidaSitTributaria(QStringView valor)
+{
+    if (valor.size() < 2)
+        return false;
+    const std::optional<int> primeiro = digito(valor.at(0));
+    const std::optional<int> segundo = digito(valor.at(1));
+    const std::optional<int> ultimo = digito(valor.back());
+    return primeiro && *primeiro <= 2 && segundo && *segundo != 8 && ultimo && *ultimo == 0;
+}
+
+std::optional<RecusaDoPar> ValidaTipoTotal90_14202(QStringView tipo, QStringView total,
+                                                   QStringView n)
+{
+    if (emBranco(tipo) && emBranco(total))
+        return std::nullopt;
+    if (emBranco(tipo))
+        return recusa(u"Quando o tipo de registro for brancos o total do tipo de registro deve "
+                      u"ser brancos. Altere o registro que contém o "_s
+                              + n + u"º Tipo e/ou "_s + n + u"º Total "_s,
+                      CaixaDoPar::Tipo);
+    if (zero(tipo))
+        return recusa(u"Tipo de registro não pode ser zero. Altere o registro que contém o "_s + n
+                              + u"º Tipo"_s,
+                      CaixaDoPar::Tipo);
+    if (emBranco(total))
+        return recusa(u"Total do tipo de registro não pode ser brancos. Altere o registro que "
+                      u"contém o "_s
+                              + n + u"º Total "_s,
+                      CaixaDoPar::Total);
+    if (zero(total))
+        return recusa(u"Total do tipo de registro não pode ser zero. Altere o registro que contém "
+                      u"o "_s + n
+                              + u"º Total "_s,
+                      CaixaDoPar::Total);
+    return std::nullopt;
+}
+
+std::optional<RecusaDoPar> ValidaTipoTotal90_3199(QStringView tipo, QStringView total,
+                                                  QStringView n)
+{
+    return informeTotalOuTipo(!zero(tipo), !zero(total), n);
+}
+
+std::optional<RecusaDoPar> ValidaTipoTotal90_6698(QStringView tipo, QStringView total,
+                                                  QStringView n)
+{
+    return informeTotalOuTipo(!emBranco(tipo), !zero(total), n);
+}
+
+} // namespace Lumis::modTRs

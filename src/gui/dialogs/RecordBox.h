@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QLineEdit>
+
+#include <functional>
+
+namespace Lumis {
+
+/// A field box of a record dialog. Every character that reaches it, typed, pasted, dropped or
+/// composed by an input method, goes through its key filter first, as do the editing keys
+/// Ctrl+C, Backspace, Ctrl+V, Ctrl+X and Ctrl+Z (key codes 3, 8, 22, 24, 26).
+class RecordBox : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    /// Answers the character code to insert for key code \a tecla, or 0 to drop the key.
+    using KeyFilter = std::function<int(int tecla)>;
+
+    explicit RecordBox(QWidget *parent = nullptr);
+
+    void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
+
+    /// \a tecla as the key filter answers it; unchanged while there is no filter.
+    int filterKey(int tecla) const;
+
+Q_SIGNALS:
+    /// The box has just received the focus (after its own focus handling).
+    void focusReceived();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    class InsertionFilter;
+
+    KeyFilter m_keyFilter;
+};
+
+} // namespace Lumis

@@ -1,0 +1,419 @@
+#include "gui/dialogs/RecordDialog.h"
+
+#include "core/common/Twips.h"
+#include "core/dictionary/CurrentRecord.h"
+#include "core/dictionary/modConvenios.h"
+#include "core/document/DocumentState.h"
+#include "core/document/DocumentView.h"
+#include "gui/app/frmMDI.h"
+#include "gui/common/WarningBox.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordEditing.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <map>
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis {
+
+namespace {
+
+// Design geometry of every record dialog, in twips.
+constexpr int DialogWidth = 11820;
+constexpr int DialogHeight = 3825;
+constexpr int BoxHeight = 285;
+
+QRect twips(int left, int top, int width, int height)
+{
+    return twipsToPixels(QRectF(left, top, width, height));
+}
+
+template<typename Widget>
+Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(geometry);
+    return widget;
+}
+
+// A fixed caption of the help panel at its design place, as wide as its text needs.
+QLabel *fixedLabel(const QString &caption, QWidget *parent, const QRect &geometry)
+{
+    auto *label = new QLabel(caption, parent);
+    label->move(geometry.topLeft());
+    label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
+    return label;
+}
+
+// Room for the field's characters, but never wider than the record frame's field area.
+int boxWidth(const QWidget &box, qint16 maxLength, int areaWidth)
+{
+    return std::min(box.fontMetrics().horizontalAdvance(u'0') * maxLength + 8, areaWidth);
+}
+
+// The help texts join their lines with CR LF; the help box shows one line per line.
+QString helpLines(const QString &text)
+{
+    return QString(text).replace(u"\r\n"_s, u"\n"_s);
+}
+
+void focusDocument()
+{
+    if (QWidget *box = modGeneral::CaixaDocumento())
+        box->setFocus();
+}
+
+} // namespace
+
+RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, QWidget *parent)
+    : QWidget(parent)
+    , NamedWindow(this)
+    , m_rules(std::move(rules))
+    , m_firstBox(design.firstBox.toString())
+{
+    setObjectName(design.formName.toString());
+    resize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
+    if (!parent)
+        frmMDI::instance()->mdiArea()->addSubWindow(this, Qt::FramelessWindowHint)->hide();
+    // The dialogs were designed in an 8-point font: their frames hold no more at a larger one.
+    setStyleSheet(u"* { font-size: 8pt; } "
+                  u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
+                  u"QLabel#lblTipo, QLabel#lblTamanho { color: #000080; }"_s);
+    buildRecordFrame(design);
+    buildHelpFrame();
+    modGeneral::BloqueiaEdicao(this);
+}
+
+RecordDialog::~RecordDialog() = default;
+
+QString RecordDialog::Nome() const
+{
+    return objectName();
+}
+
+void RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
+{
+    auto *frame1 = placed(new QGroupBox(design.title.toString(), this), u"Frame1"_s,
+                          twips(0, 30, 8415, 3585));
+    auto *area = new QWidget(frame1);
+    area->setGeometry(twips(90, 240, 8235, 2880));
+    arrangeBlocks(area, buildBoxRows(area, design.boxes));
+
+    m_cmdAtualizar = placed(new QPushButton(u"Atualizar"_s, frame1), u"cmdAtualizar"_s,
+                            twips(5340, 3150, 1485, 345));
+    m_cmdCancelar = placed(new QPushButton(u"Cancelar"_s, frame1), u"cmdCancelar"_s,
+                           twips(6870, 3150, 1485, 345));
+    connect(m_cmdAtualizar, &QPushButton::clicked, this, &RecordDialog::cmdAtualizar_Click);
+    connect(m_cmdCancelar, &QPushButton::clicked, this, &RecordDialog::cmdCancelar_Click);
+
+    QWidget *previous = nullptr;
+    for (QWidget *next : QList<QWidget *>(m_caixas.cbegin(), m_caixas.cend())
+                                 + QList<QWidget *>{m_cmdAtualizar, m_cmdCancelar}) {
+        if (previous)
+            setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+QList<RecordDialog::Block> RecordDialog::buildBoxRows(QWidget *area,
+                                                      std::span<const BoxDesign> boxes)
+{
+    QList<Block> blocks;
+    std::map<QStringView, QGroupBox *> groups;
+    std::map<std::pair<QStringView, int>, QHBoxLayout *> rows;
+    for (const BoxDesign &place : boxes) {
+        QHBoxLayout *&row = rows[{place.group, place.row}];
+        if (!row) {
+            row = new QHBoxLayout;
+            row->setSpacing(twipsToPixels(75));
+            if (place.group.isEmpty()) {
+                blocks.append({row, nullptr});
+            } else {
+                QGroupBox *&group = groups[place.group];
+                if (!group) {
+                    group = new QGroupBox(place.group.toString(), area);
+                    auto *groupRows = new QVBoxLayout(group);
+                    groupRows->setContentsMargins(6, 0, 6, 2);
+                    groupRows->setSpacing(twipsToPixels(30));
+                    blocks.append({nullptr, group});
+                }
+                static_cast<QVBoxLayout *>(group->layout())->addLayout(row);
+            }
+        }
+        auto *box = new RecordBox(area);
+        box->setObjectName(place.box.toString());
+        box->setMaxLength(place.maxLength);
+        box->ensurePolished(); // measured in the dialog's own font
+        box->setFixedSize(boxWidth(*box, place.maxLength, area->width()), twipsToPixels(BoxHeight));
+        auto *label = new QLabel(place.label.toString(), area);
+        label->setBuddy(box);
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(0);
+        cell->addWidget(label);
+        cell->addWidget(box);
+        row->addLayout(cell);
+        bindBox(box);
+    }
+    for (const auto &[key, row] : rows)
+        row->addStretch();
+    return blocks;
+}
+
+// Rows of boxes placed directly in the record frame take a line each; captioned sub-frames
+// stand side by side while they fit in the frame's width.
+void RecordDialog::arrangeBlocks(QWidget *area, const QList<Block> &blocks)
+{
+    auto *lines = new QVBoxLayout(area);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(twipsToPixels(45));
+    QHBoxLayout *groupLine = nullptr;
+    int usedWidth = 0;
+    for (const Block &block : blocks) {
+        if (block.row) {
+            lines->addLayout(block.row);
+            groupLine = nullptr;
+            continue;
+        }
+        block.group->ensurePolished();
+        const int width = block.group->sizeHint().width();
+        if (!groupLine || usedWidth + lines->spacing() + width > area->width()) {
+            groupLine = new QHBoxLayout;
+            groupLine->addStretch();
+            lines->addLayout(groupLine);
+            usedWidth = -lines->spacing();
+        }
+        groupLine->insertWidget(groupLine->count() - 1, block.group);
+        usedWidth += lines->spacing() + width;
+    }
+    lines->addStretch();
+}
+
+void RecordDialog::buildHelpFrame()
+{
+    auto *frame2 = placed(new QGroupBox(u" Descrição de Campo "_s, this), u"Frame2"_s,
+                          twips(8460, 30, 3345, 3585));
+    int captionsEnd = 0;
+    for (const QLabel *caption : {fixedLabel(u"Campo:"_s, frame2, twips(60, 330, 540, 195)),
+                                  fixedLabel(u"Tipo:"_s, frame2, twips(60, 555, 360, 195)),
+                                  fixedLabel(u"Tamanho:"_s, frame2, twips(60, 780, 720, 195)),
+                                  fixedLabel(u"Conteúdo:"_s, frame2, twips(60, 1020, 735, 195))})
+        captionsEnd = std::max(captionsEnd, caption->geometry().right());
+    // The values stand right of the captions, at their design place when the captions fit.
+    const auto valueLabel = [&](const QString &name, int top) {
+        QRect geometry = twips(840, top, 2460, 225);
+        geometry.moveLeft(std::max(geometry.left(), captionsEnd + 4));
+        return placed(new QLabel(frame2), name, geometry);
+    };
+    m_lblCampo = valueLabel(u"lblCampo"_s, 330);
+    m_lblTipo = valueLabel(u"lblTipo"_s, 555);
+    m_lblTamanho = valueLabel(u"lblTamanho"_s, 780);
+    m_txtMsg = placed(new QPlainTextEdit(frame2), u"txtMsg"_s, twips(60, 1230, 3225, 2295));
+    m_txtMsg->setReadOnly(true);
+    m_txtMsg->setFocusPolicy(Qt::ClickFocus);
+    m_txtMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette palette = m_txtMsg->palette();
+    palette.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
+    m_txtMsg->setPalette(palette);
+}
+
+void RecordDialog::bindBox(RecordBox *box)
+{
+    m_caixas.append(box);
+    box->setKeyFilter([this, box](int tecla) {
+        const std::shared_ptr<const clsTR> tr = registro();
+        return tr && m_rules.controlaKeyPress
+                       ? m_rules.controlaKeyPress(box->objectName(), *tr, tecla)
+                       : tecla;
+    });
+    connect(box, &RecordBox::focusReceived, this, [this, box] { PreencheNomes(box); });
+}
+
+RecordBox *RecordDialog::caixa(const QString &nome) const
+{
+    const auto found = std::find_if(m_caixas.cbegin(), m_caixas.cend(), [&](const RecordBox *box) {
+        return box->objectName() == nome;
+    });
+    return found == m_caixas.cend() ? nullptr : *found;
+}
+
+RecordBox *RecordDialog::primeiraCaixa() const
+{
+    return caixa(m_firstBox);
+}
+
+std::shared_ptr<const clsTR> RecordDialog::registro() const
+{
+    const std::shared_ptr<const clsConvenio> convenio = modConvenios::gConvenio();
+    return convenio ? convenio->Retorna_TR_Form(Nome()) : nullptr;
+}
+
+void RecordDialog::PreencheRegistro(qint32 linha, const QString &texto)
+{
+    m_linha = linha;
+    modTRs::gsLinha = texto;
+    if (const std::shared_ptr<const clsTR> tr = registro()) {
+        for (const clsCampo &campo : tr->Retorna_Campos()) {
+            if (RecordBox *box = caixa(campo.CaixaTexto))
+                box->setMaxLength(campo.Tamanho);
+        }
+    }
+    RetornaValoresSemEspacos();
+}
+
+TextosCaixas RecordDialog::textosCaixas() const
+{
+    TextosCaixas textos;
+    for (const RecordBox *box : m_caixas)
+        textos.insert(box->objectName(), box->text());
+    return textos;
+}
+
+void RecordDialog::applyBoxTexts(const TextosCaixas &textos)
+{
+    for (auto it = textos.cbegin(); it != textos.cend(); ++it) {
+        if (RecordBox *box = caixa(it.key()))
+            box->setText(it.value());
+    }
+}
+
+void RecordDialog::RetornaValoresSemEspacos()
+{
+    if (const std::shared_ptr<const clsTR> tr = registro())
+        applyBoxTexts(modConvenios::RetornaValoresSemEspacos(*tr, modTRs::gsLinha));
+}
+
+void RecordDialog::PreencheNomes(RecordBox *box)
+{
+    const std::shared_ptr<const clsTR> tr = registro();
+    const std::optional<PainelAjuda> painel
+            = tr ? modConvenios::PreencheNomes(box->objectName(), *tr) : std::nullopt;
+    if (!painel)
+        return;
+    MostraPainel(*painel);
+    if (box->isReadOnly())
+        box->deselect();
+    else
+        box->selectAll();
+}
+
+void RecordDialog::MostraPainel(const PainelAjuda &painel)
+{
+    m_lblCampo->setText(painel.lblCampo);
+    if (painel.lblTipo)
+        m_lblTipo->setText(*painel.lblTipo);
+    m_lblTamanho->setText(painel.lblTamanho);
+    m_txtMsg->setPlainText(helpLines(painel.txtMsg));
+}
+
+void RecordDialog::setEscapeCancels(bool cancels)
+{
+    m_escapeCancels = cancels;
+}
+
+void RecordDialog::cmdCancelar_Click()
+{
+    if (m_cmdCancelar->text() == u"Editar") {
+        modGeneral::HabilitaEdicao(this);
+        if (RecordBox *first = primeiraCaixa())
+            first->setFocus();
+        m_cmdCancelar->setDefault(false);
+        m_cmdAtualizar->setDefault(true);
+        setEscapeCancels(true);
+    } else {
+        modGeneral::BloqueiaEdicao(this);
+        focusDocument();
+        setEscapeCancels(false);
+    }
+    RetornaValoresSemEspacos();
+}
+
+bool RecordDialog::ValidaRegistro(const clsTR &tr)
+{
+    if (!m_rules.validaCampos)
+        return true;
+    const std::optional<CampoRecusado> recusado = m_rules.validaCampos(tr, textosCaixas());
+    if (!recusado)
+        return true;
+    if (!recusado->mensagem.isEmpty())
+        modGeneral::Mensagem(recusado->mensagem, caixa(recusado->caixa));
+    return false;
+}
+
+LinhaMontada RecordDialog::MontaRegistro(const clsTR &tr, const TextosCaixas &caixas)
+{
+    return modConvenios::MontaLinha(tr, caixas);
+}
+
+void RecordDialog::cmdAtualizar_Click()
+{
+    const std::shared_ptr<const clsTR> tr = registro();
+    if (!tr || !ValidaRegistro(*tr))
+        return;
+    const LinhaMontada montada = MontaRegistro(*tr, textosCaixas());
+    if (montada.linha.size() != LarguraLinhaRegistro) {
+        modGeneral::Mensagem(u"Erro: modConvenios\\MontaLinha\r\nO registro montado tem "_s
+                                     + QString::number(montada.linha.size())
+                                     + u" posições em vez de "_s
+                                     + QString::number(LarguraLinhaRegistro) + u"."_s,
+                             nullptr);
+        return;
+    }
+    if (!writeBack(montada.linha))
+        return;
+    applyBoxTexts(montada.caixas);
+    modTRs::gsLinha = montada.linha;
+    modDocument::gbAlterado = true;
+    modGeneral::BloqueiaEdicao(this);
+    setEscapeCancels(false);
+    focusDocument();
+    RegistroGravado();
+}
+
+bool RecordDialog::writeBack(const QString &linha)
+{
+    DocumentView *document = activeDocument();
+    if (!document || m_linha < 1 || m_linha > document->lineCount())
+        return false;
+    const qint64 start = document->selectionStart();
+    const qint64 length = document->selectionLength();
+    document->setSelection(document->lineStart(m_linha - 1), document->lineLength(m_linha - 1));
+    document->replaceSelection(linha);
+    document->setSelection(start, length);
+    return true;
+}
+
+void RecordDialog::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (m_escapeCancels)
+            m_cmdCancelar->click();
+        else
+            focusDocument();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        (m_cmdAtualizar->isDefault() ? m_cmdAtualizar : m_cmdCancelar)->click();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void RecordDialog::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    modGeneral::PosicionaFormTR(this);
+}
+
+} // namespace Lumis

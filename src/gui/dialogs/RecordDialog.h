@@ -1,0 +1,133 @@
+#pragma once
+
+#include "core/dictionary/LineBinding.h"
+#include "core/dictionary/clsTR.h"
+#include "core/layouts/FieldRuleVerdict.h"
+#include "gui/common/NamedWindow.h"
+#include "gui/dialogs/RecordDialogDesign.h"
+
+#include <QList>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace Lumis {
+
+class RecordBox;
+
+/// What a record dialog asks of the rules of the live dictionary's version.
+struct RecordRules
+{
+    /// The first field of \a tr refused for the box texts \a caixas (its box and message);
+    /// nothing when every field passes.
+    std::function<std::optional<CampoRecusado>(const clsTR &tr, const TextosCaixas &caixas)>
+            validaCampos;
+    /// The character code that key \a tecla typed into the box \a caixa of a dialog of \a tr
+    /// inserts, or 0 to drop the key.
+    std::function<int(const QString &caixa, const clsTR &tr, int tecla)> controlaKeyPress;
+};
+
+/// A record dialog of the dictionary versions: the frame `Frame1` with one field box per boxed
+/// field and the buttons `cmdAtualizar` and `cmdCancelar`, and the help panel `Frame2`, built
+/// from a design table. It holds no layout of its own: every handler looks its record type up
+/// anew in the live dictionary by the dialog's name, splits the line into the boxes, shows a
+/// field's help, filters keys and validates through the version's rules, and writes the rebuilt
+/// line back over the document line it was filled from, as one undoable step.
+///
+/// A new dialog is in view mode ("Editar"), hidden in a frameless subwindow of the main
+/// window's MDI area unless a parent is given. Dialogs with behaviour of their own (header,
+/// totals) derive from it and override the protected steps of the update.
+class RecordDialog
+    : public QWidget
+    , public NamedWindow
+{
+    Q_OBJECT
+
+public:
+    RecordDialog(const RecordDialogDesign &design, RecordRules rules, QWidget *parent = nullptr);
+    ~RecordDialog() override;
+
+    /// The dialog's name, which the dictionary binds.
+    QString Nome() const override;
+
+    /// Fills the boxes from \a texto, the text of the 1-based document line \a linha, and keeps
+    /// the text in modTRs::gsLinha; a later write-back replaces that line. Each box takes its
+    /// field's width in the live dictionary as its maximum length.
+    void PreencheRegistro(qint32 linha, const QString &texto);
+
+    /// Shows \a painel in the help panel (a format left empty keeps the one shown).
+    void MostraPainel(const PainelAjuda &painel);
+
+    /// The field boxes in tab order.
+    const QList<RecordBox *> &caixas() const { return m_caixas; }
+    /// The field box named \a nome, or nullptr.
+    RecordBox *caixa(const QString &nome) const;
+    /// The box that receives the focus on "Editar".
+    RecordBox *primeiraCaixa() const;
+
+    /// The record type that the live dictionary binds to this dialog, or null.
+    std::shared_ptr<const clsTR> registro() const;
+
+public Q_SLOTS:
+    /// "Editar" enters edit mode, "Cancelar" leaves it; both refill the boxes from the line.
+    virtual void cmdCancelar_Click();
+    /// Validates the boxes, rebuilds the line and writes it back; stays in edit mode when a field
+    /// is refused or the rebuilt line is not a whole record.
+    void cmdAtualizar_Click();
+
+protected:
+    /// Checks the boxes before an update; on a refusal shows its message on the box and answers
+    /// false. Derived dialogs add their own checks after these.
+    virtual bool ValidaRegistro(const clsTR &tr);
+    /// The line an update writes, built from the boxes.
+    virtual LinhaMontada MontaRegistro(const clsTR &tr, const TextosCaixas &caixas);
+    /// Runs after a line was written back.
+    virtual void RegistroGravado() { }
+
+    /// The texts of the field boxes, by box name.
+    TextosCaixas textosCaixas() const;
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    /// A row of boxes placed directly in the record frame, or a captioned sub-frame.
+    struct Block
+    {
+        QHBoxLayout *row;
+        QGroupBox *group;
+    };
+
+    void buildRecordFrame(const RecordDialogDesign &design);
+    QList<Block> buildBoxRows(QWidget *area, std::span<const BoxDesign> boxes);
+    void arrangeBlocks(QWidget *area, const QList<Block> &blocks);
+    void buildHelpFrame();
+    void bindBox(RecordBox *box);
+    void PreencheNomes(RecordBox *box);
+    void RetornaValoresSemEspacos();
+    void applyBoxTexts(const TextosCaixas &textos);
+    bool writeBack(const QString &linha);
+    void setEscapeCancels(bool cancels);
+
+    RecordRules m_rules;
+    QString m_firstBox;
+    QList<RecordBox *> m_caixas;
+    QPushButton *m_cmdAtualizar = nullptr;
+    QPushButton *m_cmdCancelar = nullptr;
+    QLabel *m_lblCampo = nullptr;
+    QLabel *m_lblTipo = nullptr;
+    QLabel *m_lblTamanho = nullptr;
+    QPlainTextEdit *m_txtMsg = nullptr;
+    qint32 m_linha = 0;
+    bool m_escapeCancels = false;
+};
+
+} // namespace Lumis

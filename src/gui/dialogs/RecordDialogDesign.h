@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QStringView>
+#include <QtGlobal>
+
+#include <span>
+
+namespace Lumis {
+
+/// One field box of a record dialog's design: its objectName, the caption of the label above
+/// it, its row (1-based, top to bottom within its group), the caption of the sub-frame that
+/// holds it (empty: directly in the record frame) and its design maximum length. Rows follow
+/// each other in tab order, so a table lists the boxes in tab order.
+struct BoxDesign
+{
+    QStringView box;
+    QStringView label;
+    int row;
+    QStringView group;
+    qint16 maxLength;
+};
+
+/// The design of a record dialog: its name (objectName, the name the dictionary binds), the
+/// caption of its record frame `Frame1`, the box that takes the focus on "Editar" and the boxes
+/// in tab order.
+struct RecordDialogDesign
+{
+    QStringView formName;
+    QStringView title;
+    QStringView firstBox;
+    std::span<const BoxDesign> boxes;
+};
+
+} // namespace Lumis

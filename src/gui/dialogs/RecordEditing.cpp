@@ -1,0 +1,95 @@
+#include "gui/dialogs/RecordEditing.h"
+
+#include "core/common/Twips.h"
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/FormLookup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPalette>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis::modGeneral {
+
+namespace {
+
+constexpr double DialogHeight = 3825;
+
+const QString DocumentWindow = u"frmDocument"_s;
+
+void setFieldBoxesLocked(QWidget *frm, bool locked)
+{
+    const QColor background
+            = QApplication::palette().color(locked ? QPalette::Button : QPalette::Base);
+    for (QLineEdit *box : frm->findChildren<QLineEdit *>()) {
+        if (box->objectName() == u"txtMsg")
+            continue;
+        box->setReadOnly(locked);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, background);
+        box->setPalette(palette);
+    }
+}
+
+// The file commands, the "Abrir" tool and the document follow the mode: while a record is
+// being changed the caret cannot leave its line and no file can be opened, saved or closed.
+void setDocumentCommandsEnabled(bool enabled)
+{
+    frmMDI *main = frmMDI::instance();
+    main->AcertaMenuArquivo(enabled);
+    if (QAction *abrir = main->ActiveBar()->tool(u"mnuArquivo", u"Abrir"))
+        abrir->setEnabled(enabled);
+    if (QWidget *document = RetornaForm(DocumentWindow)) {
+        if (auto *frame = document->findChild<QWidget *>(u"Frame1"_s))
+            frame->setEnabled(enabled);
+    }
+}
+
+} // namespace
+
+QWidget *CaixaDocumento()
+{
+    QWidget *document = RetornaForm(DocumentWindow);
+    return document ? document->findChild<QWidget *>(u"rtfText"_s) : nullptr;
+}
+
+void BloqueiaEdicao(QWidget *frm)
+{
+    setFieldBoxesLocked(frm, true);
+    if (auto *cmdAtualizar = frm->findChild<QPushButton *>(u"cmdAtualizar"_s)) {
+        cmdAtualizar->hide();
+        cmdAtualizar->setDefault(false);
+    }
+    if (auto *cmdCancelar = frm->findChild<QPushButton *>(u"cmdCancelar"_s)) {
+        cmdCancelar->setText(u"Editar"_s);
+        cmdCancelar->setDefault(true);
+    }
+    setDocumentCommandsEnabled(true);
+    if (QWidget *box = CaixaDocumento(); box && FormVisivel(DocumentWindow))
+        box->setFocus();
+}
+
+void HabilitaEdicao(QWidget *frm)
+{
+    setFieldBoxesLocked(frm, false);
+    if (auto *cmdAtualizar = frm->findChild<QPushButton *>(u"cmdAtualizar"_s))
+        cmdAtualizar->show();
+    if (auto *cmdCancelar = frm->findChild<QPushButton *>(u"cmdCancelar"_s))
+        cmdCancelar->setText(u"Cancelar"_s);
+    setDocumentCommandsEnabled(false);
+}
+
+void PosicionaFormTR(QWidget *frm)
+{
+    auto *subWindow = qobject_cast<QMdiSubWindow *>(frm->parentWidget());
+    QWidget *frame = subWindow ? static_cast<QWidget *>(subWindow) : frm;
+    frame->resize(frame->width(), twipsToPixels(DialogHeight));
+    frmMDI::instance()->layOutDocumentAndDialog(frm);
+}
+
+} // namespace Lumis::modGeneral

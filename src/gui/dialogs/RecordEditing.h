@@ -1,0 +1,25 @@
+#pragma once
+
+class QWidget;
+
+namespace Lumis::modGeneral {
+
+/// View mode of the record dialog \a frm: its field boxes locked on the button-face colour,
+/// "Atualizar" hidden, "Editar" the default button; the document and the file commands enabled
+/// again and the focus back in the document.
+void BloqueiaEdicao(QWidget *frm);
+
+/// Edit mode of the record dialog \a frm: its field boxes unlocked on the window colour,
+/// "Atualizar" shown, "Cancelar"; the document and the file commands disabled, so the line
+/// being changed stays the caret's line.
+void HabilitaEdicao(QWidget *frm);
+
+/// Lays out the document window and the record dialog \a frm inside the main window: the
+/// document on top, the dialog, 3825 twips high, below it, its help panel reaching its right
+/// edge.
+void PosicionaFormTR(QWidget *frm);
+
+/// The document window's text box, when a document window exists.
+QWidget *CaixaDocumento();
+
+} // namespace Lumis::modGeneral

@@ -1,0 +1,125 @@
+#include "core/document/DocumentState.h"
+#include "core/document/RecordTypeMoves.h"
+#include "core/document/modTRs.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Lumis;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// A saved file whose lines carry the given record keys, CR LF after each.
+QByteArray fileOfKeys(const QStringList &keys)
+{
+    QByteArray bytes;
+    for (const QString &key : keys)
+        bytes += key.toLatin1().leftJustified(126, ' ') + "\r\n";
+    return bytes;
+}
+
+} // namespace
+
+class TestRecordScan : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void recognisesVersions_data();
+    void recognisesVersions();
+    void findsFirstAndLastLineOfAType_data();
+    void findsFirstAndLastLineOfAType();
+    void movesBetweenRecordTypes_data();
+    void movesBetweenRecordTypes();
+};
+
+void TestRecordScan::recognisesVersions_data()
+{
+    QTest::addColumn<QString>("codigo");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("0") << u"0"_s << u"6698"_s;
+    QTest::newRow("1") << u"1"_s << u"3199"_s;
+    QTest::newRow("2") << u"2"_s << u"14202"_s;
+    QTest::newRow("3") << u"3"_s << u"7603"_s;
+    QTest::newRow("blanks around") << u" 2 "_s << u"14202"_s;
+    QTest::newRow("4") << u"4"_s << QString();
+    QTest::newRow("letter") << u"A"_s << QString();
+    QTest::newRow("blank") << u" "_s << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestRecordScan::recognisesVersions()
+{
+    QFETCH(QString, codigo);
+    QFETCH(QString, nome);
+    QCOMPARE(modTRs::IdentificaConvenio(codigo), nome);
+}
+
+void TestRecordScan::findsFirstAndLastLineOfAType_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<int>("primeira");
+    QTest::addColumn<int>("ultima");
+    QTest::newRow("absent") << u"70"_s << -1 << -2;
+    QTest::newRow("one line") << u"10"_s << 0 << 0;
+    QTest::newRow("several lines") << u"50"_s << 1 << 4;
+    QTest::newRow("subtype in lower case") << u"60A"_s << 2 << 2;
+    QTest::newRow("other subtype reads as 60") << u"60"_s << 3 << 3;
+    QTest::newRow("00 ends the scan") << u"90"_s << -1 << -2;
+    QTest::newRow("00 is found") << u"00"_s << 5 << 5;
+}
+
+void TestRecordScan::findsFirstAndLastLineOfAType()
+{
+    QFETCH(QString, tipo);
+    QFETCH(int, primeira);
+    QFETCH(int, ultima);
+    QTemporaryDir folder;
+    modGeneral::gsArquivo = folder.filePath(u"saved.txt"_s);
+    QFile file(modGeneral::gsArquivo);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(fileOfKeys({u"10"_s, u"50"_s, u"60a"_s, u"60X"_s, u"50"_s, u"00"_s, u"90"_s}));
+    file.close();
+
+    qint32 first = 0;
+    qint32 last = 0;
+    QVERIFY(modTRs::LocalizaLinhasTipo(tipo, first, last));
+    QCOMPARE(first, primeira);
+    QCOMPARE(last, ultima);
+}
+
+void TestRecordScan::movesBetweenRecordTypes_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<int>("previous");
+    QTest::addColumn<int>("next");
+    const QStringList sample = {u"10"_s, u"11"_s, u"50"_s, u"50"_s, u"51"_s, u"51"_s, u"53"_s};
+    QTest::newRow("51") << sample << u"51"_s << 3 << 7;
+    QTest::newRow("first type") << sample << u"10"_s << 0 << 2;
+    QTest::newRow("last type") << sample << u"53"_s << 5 << 0;
+    QTest::newRow("two runs") << QStringList{u"50"_s, u"51"_s, u"50"_s, u"51"_s} << u"51"_s << 1
+                              << 3;
+    QTest::newRow("key not in the file") << sample << u"70"_s << 7 << 0;
+    QTest::newRow("subtypes are keys")
+            << QStringList{u"60M"_s, u"60A"_s, u"60A"_s, u"60D"_s} << u"60D"_s << 2 << 0;
+}
+
+void TestRecordScan::movesBetweenRecordTypes()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, current);
+    QFETCH(int, previous);
+    QFETCH(int, next);
+    QByteArray bytes = fileOfKeys(keys);
+    QBuffer savedFile(&bytes);
+    QVERIFY(savedFile.open(QIODevice::ReadOnly));
+    QCOMPARE(RecordTypeMoves::previousTypeLine(savedFile, current), previous);
+    QVERIFY(savedFile.seek(0));
+    QCOMPARE(RecordTypeMoves::nextTypeLine(savedFile, current), next);
+}
+
+QTEST_GUILESS_MAIN(TestRecordScan)
+#include "tst_recordscan.moc"

@@ -1,0 +1,558 @@
+#include "../TestWindow.h"
+#include "core/common/Twips.h"
+#include "core/dictionary/CurrentRecord.h"
+#include "core/dictionary/TestRecordTypes.h"
+#include "core/dictionary/modConvenios.h"
+#include "core/document/DocumentState.h"
+#include "core/document/TextDocument.h"
+#include "core/validators/FieldValidators.h"
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/ModalSeam.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Lumis;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The design of the record 11 dialog, and a small dialog of a record with a subtype letter.
+// clang-format off
+constexpr BoxDesign Tr11Boxes[] = {
+    {u"txtLogradouro",  u"Logradouro:",  1, u"",          34},
+    {u"txtNumero",      u"Número:",      1, u"",          5},
+    {u"txtComplemento", u"Complemento:", 2, u"",          22},
+    {u"txtBairro",      u"Bairro:",      2, u"",          15},
+    {u"txtCEP",         u"CEP:",         2, u"",          8},
+    {u"txtNome",        u"Nome:",        1, u" Contato ", 28},
+    {u"txtTelefone",    u"Telefone:",    1, u" Contato ", 12},
+};
+constexpr RecordDialogDesign Tr11{u"frm14202_Tr11",
+                                  u" TR 11  -  Dados Complementares do Informante ",
+                                  u"txtLogradouro", Tr11Boxes};
+
+constexpr BoxDesign Tr60MBoxes[] = {
+    {u"txtData",    u"Data:",     1, u"", 8},
+    {u"txtSit",     u"Situação:", 1, u"", 3}, // the dictionary's width 1 holds
+    {u"txtBrancos", u"Brancos:",  2, u"", 114},
+};
+constexpr RecordDialogDesign Tr60M{u"frm14202_Tr60M", u" TR 60 ", u"txtData", Tr60MBoxes};
+
+// A layout whose widths do not make a whole record.
+constexpr FieldRow Curto[] = {
+    {u"Tipo", 2, u"N", u"",       false, -1, u""},
+    {u"Data", 8, u"N", u"txtData", true, -1, u"Data"},
+};
+constexpr BoxDesign CurtoBoxes[] = {{u"txtData", u"Data:", 1, u"", 8}};
+constexpr RecordDialogDesign CurtoDesign{u"frmCurto", u" Curto ", u"txtData", CurtoBoxes};
+// clang-format on
+
+// Rules of a test version: mandatory fields must be filled; numeric boxes take digits and
+// Backspace only (no paste), the others take any key, small letters as capitals.
+const clsCampo *campoDaCaixa(const clsTR &tr, const QString &caixa)
+{
+    for (const clsCampo &campo : tr.Retorna_Campos()) {
+        if (campo.CaixaTexto == caixa)
+            return &campo;
+    }
+    return nullptr;
+}
+
+RecordRules testRules()
+{
+    RecordRules rules;
+    rules.validaCampos
+            = [](const clsTR &tr, const TextosCaixas &caixas) -> std::optional<CampoRecusado> {
+        for (const clsCampo &campo : tr.Retorna_Campos()) {
+            if (campo.CampoObrigatorio && caixas.value(campo.CaixaTexto).trimmed().isEmpty())
+                return CampoRecusado{campo.CaixaTexto, campo.MensagemObrigatorio};
+        }
+        return std::nullopt;
+    };
+    rules.controlaKeyPress = [](const QString &caixa, const clsTR &tr, int tecla) {
+        const clsCampo *campo = campoDaCaixa(tr, caixa);
+        if (campo && campo->Formato == u"N")
+            return tecla == 8 || (tecla >= '0' && tecla <= '9') ? tecla
+                                                                : modGeneral::TeclaDescartada;
+        if (tecla >= 'a' && tecla <= 'z')
+            return modGeneral::FiltraMaiusculas(tecla);
+        return tecla;
+    };
+    return rules;
+}
+
+QString linha11()
+{
+    return u"11"_s + u"RUA DAS FLORES"_s.leftJustified(34) + u"00150"_s
+           + u"SALA 2"_s.leftJustified(22) + u"CENTRO"_s.leftJustified(15) + u"01310100"_s
+           + u"MARIA"_s.leftJustified(28) + u"001133334444"_s;
+}
+
+const QString Linha10 = u"10"_s + QString(124, u'1');
+const QString Linha90 = u"90"_s + QString(124, u'9');
+
+/// What the warning box showed, answered with OK.
+QStringList &warnings()
+{
+    static QStringList shown;
+    return shown;
+}
+
+void answerWarning()
+{
+    ModalSeam::answerNext([](QDialog &dialog) {
+        warnings().append(static_cast<QMessageBox &>(dialog).text());
+        return int(QMessageBox::Ok);
+    });
+}
+
+} // namespace
+
+class TestRecordDialog : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void loadsInViewMode();
+    void showingLaysOutUnderDocument();
+    void editarEntersEditModeOnFirstBox();
+    void helpPanelFollowsFocus_data();
+    void helpPanelFollowsFocus();
+    void tabOrderFollowsDesign();
+    void keysAreFiltered_data();
+    void keysAreFiltered();
+    void pastedAndComposedTextIsFiltered();
+    void modesSwitchDocumentAndFileTools();
+    void escapeInViewModeGoesToDocument();
+    void escapeInEditModeCancels();
+    void cancelarRestoresBoxesFromLine();
+    void atualizarWritesLineAsOneUndoStep();
+    void atualizarReplacesLineFilledFrom();
+    void atualizarRefusesInvalidField();
+    void atualizarRefusesIncompleteRecord();
+
+private:
+    RecordDialog &open(const RecordDialogDesign &design, qint32 linha);
+    void type(const QString &box, const QString &text);
+
+    QWidget *m_documentFrame = nullptr;
+    QPlainTextEdit *m_rtfText = nullptr;
+    std::unique_ptr<TextDocument> m_document;
+    RecordDialog *m_dialog = nullptr;
+};
+
+void TestRecordDialog::init()
+{
+    clsConvenio convenio = TestRecordTypes::dicionario();
+    convenio.Adiciona_TR(recordTypeFromTable(u"CC", u"frmCurto", Curto));
+    modConvenios::setGConvenio(std::make_shared<const clsConvenio>(std::move(convenio)));
+
+    m_document = std::make_unique<TextDocument>();
+    m_document->setBuffer(DocumentBuffer(
+            (Linha10 + u"\r\n"_s + linha11() + u"\r\n"_s + Linha90 + u"\r\n"_s).toLatin1()));
+    setActiveDocument(m_document.get());
+    modDocument::gbAlterado = false;
+    warnings().clear();
+
+    // The document window stand-in, as the main window's MDI child above the record dialog.
+    auto *documentWindow = new TestWindow(u"frmDocument"_s);
+    m_documentFrame = new QWidget(documentWindow);
+    m_documentFrame->setObjectName(u"Frame1"_s);
+    m_rtfText = new QPlainTextEdit(m_documentFrame);
+    m_rtfText->setObjectName(u"rtfText"_s);
+    frmMDI *main = frmMDI::instance();
+    main->mdiArea()->addSubWindow(documentWindow, Qt::FramelessWindowHint)->show();
+    main->resize(900, 700);
+}
+
+void TestRecordDialog::cleanup()
+{
+    QCOMPARE(ModalSeam::pendingAnswers(), 0);
+    ModalSeam::clearAnswers();
+    m_dialog = nullptr;
+    delete frmMDI::instance();
+    setActiveDocument(nullptr);
+    m_document.reset();
+    modConvenios::setGConvenio(nullptr);
+}
+
+RecordDialog &TestRecordDialog::open(const RecordDialogDesign &design, qint32 linha)
+{
+    m_dialog = new RecordDialog(design, testRules());
+    m_dialog->PreencheRegistro(linha, m_document->lineText(linha - 1));
+    m_dialog->show();
+    frmMDI *main = frmMDI::instance();
+    main->show();
+    QApplication::setActiveWindow(main);
+    [&] { QVERIFY(QTest::qWaitForWindowActive(main)); }();
+    return *m_dialog;
+}
+
+void TestRecordDialog::type(const QString &box, const QString &text)
+{
+    RecordBox *target = m_dialog->caixa(box);
+    target->setFocus();
+    target->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(target, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(target, text);
+}
+
+void TestRecordDialog::loadsInViewMode()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+
+    QCOMPARE(dialog.Nome(), u"frm14202_Tr11"_s);
+    QCOMPARE(dialog.findChild<QGroupBox *>(u"Frame1"_s)->title(),
+             u" TR 11  -  Dados Complementares do Informante "_s);
+    QCOMPARE(dialog.findChild<QGroupBox *>(u"Frame2"_s)->title(), u" Descrição de Campo "_s);
+    for (const char *name : {"txtMsg", "lblCampo", "lblTipo", "lblTamanho"})
+        QVERIFY2(dialog.findChild<QWidget *>(QLatin1StringView(name)), name);
+    QCOMPARE(dialog.findChildren<QGroupBox *>().size(), 3); // Frame1, Frame2, " Contato "
+
+    const QColor buttonFace = QApplication::palette().color(QPalette::Button);
+    QCOMPARE(dialog.caixas().size(), 7);
+    for (RecordBox *box : dialog.caixas()) {
+        QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+        QCOMPARE(box->palette().color(QPalette::Base), buttonFace);
+    }
+    QCOMPARE(dialog.caixa(u"txtLogradouro"_s)->maxLength(), 34);
+    QCOMPARE(dialog.caixa(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES"_s);
+    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"00150"_s);
+    QVERIFY(dialog.findChild<QPushButton *>(u"cmdAtualizar"_s)->isHidden());
+    auto *cmdCancelar = dialog.findChild<QPushButton *>(u"cmdCancelar"_s);
+    QCOMPARE(cmdCancelar->text(), u"Editar"_s);
+    QVERIFY(cmdCancelar->isDefault());
+    QCOMPARE(modTRs::gsLinha, linha11());
+}
+
+void TestRecordDialog::showingLaysOutUnderDocument()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    QWidget *dialogFrame = dialog.parentWidget();
+    QVERIFY(qobject_cast<QMdiSubWindow *>(dialogFrame));
+    QVERIFY(dialogFrame->isVisible());
+
+    const QRect main = frmMDI::instance()->frameGeometry();
+    const int documentHeight = std::max(pixelsToTwips(main.height()) - (3825 + 1350), 850);
+    QCOMPARE(dialogFrame->geometry(),
+             QRect(0, twipsToPixels(documentHeight),
+                   twipsToPixels(pixelsToTwips(main.width()) - 150), twipsToPixels(3825)));
+    QCOMPARE(m_rtfText->parentWidget()->height(), twipsToPixels(documentHeight));
+    const QWidget *frame2 = dialog.findChild<QWidget *>(u"Frame2"_s);
+    const int frame2Width = pixelsToTwips(dialog.width()) - (pixelsToTwips(frame2->x()) + 50);
+    QCOMPARE(frame2->width(), twipsToPixels(frame2Width));
+    QCOMPARE(dialog.findChild<QWidget *>(u"txtMsg"_s)->width(), twipsToPixels(frame2Width - 150));
+}
+
+void TestRecordDialog::editarEntersEditModeOnFirstBox()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    auto *cmdAtualizar = dialog.findChild<QPushButton *>(u"cmdAtualizar"_s);
+    auto *cmdCancelar = dialog.findChild<QPushButton *>(u"cmdCancelar"_s);
+    QVERIFY(m_documentFrame->isEnabled());
+
+    QTest::mouseClick(cmdCancelar, Qt::LeftButton);
+
+    QCOMPARE(QApplication::focusWidget(), dialog.caixa(u"txtLogradouro"_s));
+    QCOMPARE(dialog.findChild<QLabel *>(u"lblCampo"_s)->text(), u"Logradouro"_s);
+    QCOMPARE(dialog.findChild<QLabel *>(u"lblTamanho"_s)->text(), u"34 posições"_s);
+    const QColor window = QApplication::palette().color(QPalette::Base);
+    for (RecordBox *box : dialog.caixas()) {
+        QVERIFY(!box->isReadOnly());
+        QCOMPARE(box->palette().color(QPalette::Base), window);
+    }
+    QVERIFY(cmdAtualizar->isVisible());
+    QVERIFY(cmdAtualizar->isDefault());
+    QCOMPARE(cmdCancelar->text(), u"Cancelar"_s);
+    QVERIFY(!m_documentFrame->isEnabled());
+    QCOMPARE(dialog.caixa(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES"_s);
+
+    // Enter presses the default button: "Atualizar" in edit mode.
+    QTest::keyClick(dialog.caixa(u"txtNumero"_s), Qt::Key_Return);
+    QCOMPARE(cmdCancelar->text(), u"Editar"_s);
+    QVERIFY(m_documentFrame->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), m_rtfText);
+}
+
+void TestRecordDialog::helpPanelFollowsFocus_data()
+{
+    QTest::addColumn<bool>("editMode");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("tamanho");
+    QTest::addColumn<QString>("msg");
+
+    QTest::newRow("view mode, numeric")
+            << false << u"txtData"_s << u"Data"_s << u"Numérico"_s << u"8 posições"_s << u"Data"_s;
+    // A format other than N and X leaves the format of the first box, focused on "Editar".
+    QTest::newRow("edit mode, width 1 of another format")
+            << true << u"txtSit"_s << u"Situação"_s << u"Numérico"_s << u"1 posição"_s
+            << u"Formato fora do comum"_s;
+    QTest::newRow("edit mode, alphanumeric")
+            << true << u"txtBrancos"_s << u"Brancos"_s << u"Alfanumérico"_s << u"114 posições"_s
+            << u"Brancos"_s;
+}
+
+void TestRecordDialog::helpPanelFollowsFocus()
+{
+    QFETCH(bool, editMode);
+    QFETCH(QString, box);
+    m_document->setBuffer(
+            DocumentBuffer((u"60M20240131X"_s + u"TEXTO"_s.leftJustified(114)).toLatin1()));
+    RecordDialog &dialog = open(Tr60M, 1);
+    if (editMode)
+        dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+
+    RecordBox *target = dialog.caixa(box);
+    QCOMPARE(dialog.caixa(u"txtSit"_s)->maxLength(), 1);
+    target->setFocus(Qt::TabFocusReason);
+
+    QTEST(dialog.findChild<QLabel *>(u"lblCampo"_s)->text(), "campo");
+    QTEST(dialog.findChild<QLabel *>(u"lblTipo"_s)->text(), "tipo");
+    QTEST(dialog.findChild<QLabel *>(u"lblTamanho"_s)->text(), "tamanho");
+    QTEST(dialog.findChild<QPlainTextEdit *>(u"txtMsg"_s)->toPlainText(), "msg");
+    QCOMPARE(target->hasSelectedText(), editMode && !target->text().isEmpty());
+    if (editMode)
+        QCOMPARE(target->selectedText(), target->text());
+}
+
+void TestRecordDialog::tabOrderFollowsDesign()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget()->objectName());
+    }
+    QCOMPARE(visited, QStringList({u"txtLogradouro"_s, u"txtNumero"_s, u"txtComplemento"_s,
+                                   u"txtBairro"_s, u"txtCEP"_s, u"txtNome"_s, u"txtTelefone"_s,
+                                   u"cmdAtualizar"_s, u"cmdCancelar"_s}));
+}
+
+void TestRecordDialog::keysAreFiltered_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("backspace");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("a dropped from a numeric field")
+            << u"txtNumero"_s << u"1a2"_s << false << u"12"_s;
+    QTest::newRow("s becomes S") << u"txtBairro"_s << u"sp"_s << false << u"SP"_s;
+    QTest::newRow("other keys pass") << u"txtBairro"_s << u"a-1 ?"_s << false << u"A-1 ?"_s;
+    QTest::newRow("Backspace passes") << u"txtNumero"_s << u"12"_s << true << u"1"_s;
+    QTest::newRow("no more than the width")
+            << u"txtNumero"_s << u"1234567"_s << false << u"12345"_s;
+}
+
+void TestRecordDialog::keysAreFiltered()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, typed);
+    QFETCH(bool, backspace);
+    RecordDialog &dialog = open(Tr11, 2);
+    dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+
+    type(box, typed);
+    if (backspace)
+        QTest::keyClick(dialog.caixa(box), Qt::Key_Backspace);
+    QTEST(dialog.caixa(box)->text(), "shown");
+}
+
+void TestRecordDialog::pastedAndComposedTextIsFiltered()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+
+    QApplication::clipboard()->setText(u"ab-1"_s);
+    type(u"txtBairro"_s, QString());
+    QTest::keySequence(dialog.caixa(u"txtBairro"_s), QKeySequence::Paste);
+    QCOMPARE(dialog.caixa(u"txtBairro"_s)->text(), u"AB-1"_s);
+
+    // The numeric boxes of these rules refuse Ctrl+V itself.
+    QApplication::clipboard()->setText(u"42"_s);
+    type(u"txtNumero"_s, u"7"_s);
+    QTest::keySequence(dialog.caixa(u"txtNumero"_s), QKeySequence::Paste);
+    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"7"_s);
+
+    QInputMethodEvent composed;
+    composed.setCommitString(u"x9y"_s);
+    QApplication::sendEvent(dialog.caixa(u"txtNumero"_s), &composed);
+    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"79"_s);
+}
+
+void TestRecordDialog::modesSwitchDocumentAndFileTools()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    const CommandBar *bar = frmMDI::instance()->ActiveBar();
+    const QList<QAction *> tools{bar->tool(u"mnuArquivo", u"Abrir"),
+                                 bar->tool(u"mnuArquivo", u"Salvar"),
+                                 bar->tool(u"mnuArquivo", u"Fechar")};
+    auto *cmdCancelar = dialog.findChild<QPushButton *>(u"cmdCancelar"_s);
+
+    for (const bool editing : {true, false}) {
+        cmdCancelar->click();
+        QCOMPARE(m_documentFrame->isEnabled(), !editing);
+        for (const QAction *tool : tools)
+            QVERIFY2(tool->isEnabled() == !editing, qPrintable(tool->objectName()));
+    }
+}
+
+void TestRecordDialog::escapeInViewModeGoesToDocument()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    dialog.caixa(u"txtBairro"_s)->setFocus();
+
+    QTest::keyClick(dialog.caixa(u"txtBairro"_s), Qt::Key_Escape);
+
+    QCOMPARE(QApplication::focusWidget(), m_rtfText);
+    QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Editar"_s);
+}
+
+void TestRecordDialog::escapeInEditModeCancels()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+    type(u"txtBairro"_s, u"outro"_s);
+
+    QTest::keyClick(dialog.caixa(u"txtBairro"_s), Qt::Key_Escape);
+
+    QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Editar"_s);
+    QCOMPARE(dialog.caixa(u"txtBairro"_s)->text(), u"CENTRO"_s);
+    QCOMPARE(QApplication::focusWidget(), m_rtfText);
+    // Back in view mode Esc only gives the focus to the document.
+    dialog.caixa(u"txtBairro"_s)->setFocus();
+    QTest::keyClick(dialog.caixa(u"txtBairro"_s), Qt::Key_Escape);
+    QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Editar"_s);
+}
+
+void TestRecordDialog::cancelarRestoresBoxesFromLine()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    const QByteArray before = m_document->buffer().toBytes();
+    auto *cmdCancelar = dialog.findChild<QPushButton *>(u"cmdCancelar"_s);
+    cmdCancelar->click();
+    type(u"txtLogradouro"_s, u"avenida"_s);
+    type(u"txtNumero"_s, u"9"_s);
+    type(u"txtNome"_s, QString());
+
+    cmdCancelar->click();
+
+    const TextosCaixas expected = modConvenios::RetornaValoresSemEspacos(
+            *modConvenios::gConvenio()->Retorna_TR_Form(u"frm14202_Tr11"_s), linha11());
+    for (RecordBox *box : dialog.caixas())
+        QCOMPARE(box->text(), expected.value(box->objectName()));
+    QVERIFY(dialog.caixa(u"txtNome"_s)->isReadOnly());
+    QCOMPARE(m_document->buffer().toBytes(), before);
+    QVERIFY(!modDocument::gbAlterado);
+}
+
+void TestRecordDialog::atualizarWritesLineAsOneUndoStep()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    // The navigator left the field Número (characters 37-41 of line 2) selected.
+    const qint64 fieldStart = m_document->lineStart(1) + 36;
+    m_document->setSelection(fieldStart, 5);
+    dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+    type(u"txtNumero"_s, u"12"_s);
+    type(u"txtBairro"_s, u"jardins"_s);
+
+    QTest::mouseClick(dialog.findChild<QPushButton *>(u"cmdAtualizar"_s), Qt::LeftButton);
+
+    QString expected = linha11();
+    expected.replace(36, 5, u"00012"_s).replace(63, 15, u"JARDINS"_s.leftJustified(15));
+    QCOMPARE(m_document->buffer().toBytes(),
+             (Linha10 + u"\r\n"_s + expected + u"\r\n"_s + Linha90 + u"\r\n"_s).toLatin1());
+    QCOMPARE(m_document->selectionStart(), fieldStart);
+    QCOMPARE(m_document->selectionLength(), 5);
+    QCOMPARE(modTRs::gsLinha, expected);
+    QVERIFY(modDocument::gbAlterado);
+    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"00012"_s);
+    QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Editar"_s);
+    QVERIFY(dialog.caixa(u"txtNumero"_s)->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), m_rtfText);
+
+    QVERIFY(m_document->canUndo());
+    m_document->undo();
+    QVERIFY(!m_document->canUndo());
+    QCOMPARE(m_document->lineText(1), linha11());
+}
+
+void TestRecordDialog::atualizarReplacesLineFilledFrom()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+    m_document->setSelection(m_document->lineStart(2) + 3, 0); // the caret moved to line 3
+
+    dialog.findChild<QPushButton *>(u"cmdAtualizar"_s)->click();
+
+    QCOMPARE(m_document->lineText(0), Linha10);
+    QCOMPARE(m_document->lineText(1), linha11());
+    QCOMPARE(m_document->lineText(2), Linha90);
+    QCOMPARE(m_document->selectionStart(), m_document->lineStart(2) + 3);
+    QVERIFY(m_document->canUndo()); // rewritten even unchanged
+    QVERIFY(modDocument::gbAlterado);
+}
+
+void TestRecordDialog::atualizarRefusesInvalidField()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    const QByteArray before = m_document->buffer().toBytes();
+    dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+    type(u"txtNumero"_s, u"3"_s);
+    type(u"txtNome"_s, u"   "_s);
+    answerWarning();
+
+    dialog.findChild<QPushButton *>(u"cmdAtualizar"_s)->click();
+
+    QCOMPARE(warnings(), QStringList{u"O Campo \"Nome do Contato\" deve ser informado."_s});
+    QCOMPARE(QApplication::focusWidget(), dialog.caixa(u"txtNome"_s));
+    QCOMPARE(dialog.caixa(u"txtNome"_s)->selectedText(), u"   "_s);
+    QCOMPARE(m_document->buffer().toBytes(), before);
+    QVERIFY(!m_document->canUndo());
+    QVERIFY(!modDocument::gbAlterado);
+    QCOMPARE(modTRs::gsLinha, linha11());
+    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"3"_s);
+    QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Cancelar"_s);
+    QVERIFY(!m_documentFrame->isEnabled());
+}
+
+void TestRecordDialog::atualizarRefusesIncompleteRecord()
+{
+    RecordDialog &dialog = open(CurtoDesign, 2);
+    const QByteArray before = m_document->buffer().toBytes();
+    dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+    answerWarning();
+
+    dialog.findChild<QPushButton *>(u"cmdAtualizar"_s)->click();
+
+    QCOMPARE(warnings().size(), 1);
+    QCOMPARE(m_document->buffer().toBytes(), before);
+    QVERIFY(!modDocument::gbAlterado);
+    QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Cancelar"_s);
+}
+
+QTEST_MAIN(TestRecordDialog)
+#include "tst_recorddialog.moc"
