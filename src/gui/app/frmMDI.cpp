@@ -13,6 +13,7 @@
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
+#include "gui/document/DocumentCommands.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -201,6 +202,7 @@ void frmMDI::registerOwnTools()
         if (!gcAux || !gcAux->ExibeCalendario(QStringLiteral("LUMIS")))
             modGeneral::Mensagem(QStringLiteral("O calendário não está disponível."));
     });
+    registerDocumentTools(*this);
     // clang-format off
     const std::pair<QString, QString> tableCommands[] = {
         {QStringLiteral("CopiarTab"),    QStringLiteral("Copiar")},

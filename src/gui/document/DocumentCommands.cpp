@@ -1,0 +1,89 @@
+#include "gui/document/DocumentCommands.h"
+
+#include "core/document/DocumentState.h"
+#include "gui/app/frmMDI.h"
+#include "gui/common/ModalSeam.h"
+#include "gui/common/frmMsgBox.h"
+#include "gui/document/RecordNavigation.h"
+#include "gui/document/frmDocInfo.h"
+#include "gui/document/frmDocument.h"
+#include "gui/document/frmGoTo.h"
+#include "gui/document/modDocument.h"
+
+namespace Lumis {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Unloads the document window, whose closing offers to save a modified document. Answers
+/// whether the document is gone.
+bool unloadDocument()
+{
+    frmDocument *document = frmDocument::loaded();
+    return !document || document->unload();
+}
+
+void openDocument(frmMDI &mainWindow)
+{
+    if (!unloadDocument() || modDocument::gbAlterado)
+        return;
+    mainWindow.AcertaMenuArquivo(false);
+    modDocument::AbreArquivo();
+}
+
+void closeDocument(frmMDI &mainWindow)
+{
+    if (unloadDocument() && !modDocument::gbAlterado)
+        mainWindow.AcertaMenuArquivo(false);
+}
+
+void showProperties(frmMDI &mainWindow)
+{
+    frmDocInfo dialog(&mainWindow);
+    ModalSeam::exec(dialog);
+}
+
+void showGoTo()
+{
+    frmGoTo *dialog = frmGoTo::instance();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+/// The checks read the saved file, so a modified document is offered for saving first; the
+/// mark is cleared only by a save that succeeded.
+void offerSaveBeforeCheck()
+{
+    if (!modDocument::gbAlterado)
+        return;
+    const QString question
+            = u"O arquivo "_s + modGeneral::gsArquivo
+              + u" foi modificado. É preciso que você salve o arquivo para que a verificação "
+                u"identifique as últimas alterações realizadas. Deseja salvar as alterações?"_s;
+    if (frmMsgBox::SimNao(question, false) == frmMsgBox::AnswerYes)
+        modDocument::SalvaArquivo();
+}
+
+} // namespace
+
+void registerDocumentTools(frmMDI &mainWindow)
+{
+    // clang-format off
+    mainWindow.setToolAction(u"Abrir"_s,            [&mainWindow] { openDocument(mainWindow); });
+    mainWindow.setToolAction(u"Fechar"_s,           [&mainWindow] { closeDocument(mainWindow); });
+    mainWindow.setToolAction(u"Salvar"_s,           [] { modDocument::SalvaArquivo(); });
+    mainWindow.setToolAction(u"SalvarComo"_s,       [] { modDocument::SalvaArquivoComo(); });
+    mainWindow.setToolAction(u"Propriedades"_s,     [&mainWindow] { showProperties(mainWindow); });
+    mainWindow.setToolAction(u"Copiar"_s,           &RecordNavigation::CopiaTexto);
+    mainWindow.setToolAction(u"PrimeiroRegistro"_s, &RecordNavigation::IrParaInicio);
+    mainWindow.setToolAction(u"UltimoRegistro"_s,   &RecordNavigation::IrParaFinal);
+    mainWindow.setToolAction(u"IrParaLinha"_s,      &showGoTo);
+    mainWindow.setToolAction(u"TrAnterior"_s,       &RecordNavigation::ExibeTrAnterior);
+    mainWindow.setToolAction(u"ProximoTr"_s,        &RecordNavigation::ExibeProximoTr);
+    mainWindow.setToolAction(u"Verificar"_s,        &offerSaveBeforeCheck);
+    // clang-format on
+}
+
+} // namespace Lumis

@@ -1,0 +1,267 @@
+#include "gui/document/DocumentTextView.h"
+
+#include "core/document/TextDocument.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace Lumis {
+
+namespace {
+
+constexpr int TextMargin = 2;
+constexpr double FontPointSize = 9.75;
+
+QFont documentFont()
+{
+    QFont font(QStringLiteral("Courier New"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    font.setPointSizeF(FontPointSize);
+    return font;
+}
+
+/// Control characters have no glyph of the monospace font's width; a middle dot keeps the
+/// columns in line.
+QString displayText(QString text)
+{
+    for (QChar &character : text) {
+        const char16_t value = character.unicode();
+        if (value < 0x20 || value == 0x7F || (value >= 0x80 && value < 0xA0))
+            character = QChar(0x00B7);
+    }
+    return text;
+}
+
+} // namespace
+
+DocumentTextView::DocumentTextView(TextDocument &document, QWidget *parent)
+    : QAbstractScrollArea(parent)
+    , m_document(document)
+{
+    setFont(documentFont());
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    connect(&m_document, &TextDocument::textChanged, this, [this] {
+        updateScrollBars();
+        viewport()->update();
+    });
+    connect(&m_document, &TextDocument::selectionChanged, this, [this] {
+        ensureVisible(m_document.caretPosition());
+        viewport()->update();
+    });
+    updateScrollBars();
+}
+
+int DocumentTextView::lineHeight() const
+{
+    return std::max(fontMetrics().height(), 1);
+}
+
+int DocumentTextView::characterWidth() const
+{
+    return std::max(fontMetrics().horizontalAdvance(QLatin1Char('0')), 1);
+}
+
+int DocumentTextView::visibleLineCount() const
+{
+    return std::max(viewport()->height() / lineHeight(), 1);
+}
+
+void DocumentTextView::updateScrollBars()
+{
+    const int rows = visibleLineCount();
+    verticalScrollBar()->setRange(0, std::max(m_document.lineCount() - rows, 0));
+    verticalScrollBar()->setPageStep(rows);
+    verticalScrollBar()->setSingleStep(1);
+    const int textWidth
+            = m_document.buffer().longestLineLength() * characterWidth() + 2 * TextMargin;
+    horizontalScrollBar()->setRange(0, std::max(textWidth - viewport()->width(), 0));
+    horizontalScrollBar()->setPageStep(viewport()->width());
+    horizontalScrollBar()->setSingleStep(characterWidth());
+}
+
+void DocumentTextView::ensureVisible(qint64 position)
+{
+    const qint32 line = m_document.lineFromPosition(position);
+    QScrollBar *vertical = verticalScrollBar();
+    if (line < vertical->value())
+        vertical->setValue(line);
+    else if (line >= vertical->value() + visibleLineCount())
+        vertical->setValue(line - visibleLineCount() + 1);
+
+    const int x = int(position - m_document.lineStart(line)) * characterWidth() + TextMargin;
+    QScrollBar *horizontal = horizontalScrollBar();
+    if (x < horizontal->value())
+        horizontal->setValue(x - TextMargin);
+    else if (x + characterWidth() > horizontal->value() + viewport()->width())
+        horizontal->setValue(x + characterWidth() - viewport()->width());
+}
+
+void DocumentTextView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(viewport());
+    const qint32 first = verticalScrollBar()->value();
+    const qint32 last = std::min(first + visibleLineCount() + 1, m_document.lineCount());
+    for (qint32 line = first; line < last; ++line)
+        paintLine(painter, line, (line - first) * lineHeight());
+}
+
+void DocumentTextView::paintLine(QPainter &painter, qint32 lineIndex, int top) const
+{
+    const QString text = displayText(m_document.lineText(lineIndex));
+    const qint64 lineStart = m_document.lineStart(lineIndex);
+    const int left = TextMargin - horizontalScrollBar()->value();
+    const int width = characterWidth();
+    const int baseline = top + fontMetrics().ascent();
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(left, baseline, text);
+
+    // The selection, line break included, drawn over the plain text.
+    const qint64 selectionStart = m_document.selectionStart() - lineStart;
+    const qint64 selectionEnd = selectionStart + m_document.selectionLength();
+    const qint64 from = std::max<qint64>(selectionStart, 0);
+    const qint64 to = std::min<qint64>(selectionEnd, text.size() + 1);
+    if (to > from) {
+        const QRect area(left + int(from) * width, top, int(to - from) * width, lineHeight());
+        painter.fillRect(area, palette().color(QPalette::Highlight));
+        painter.setPen(palette().color(QPalette::HighlightedText));
+        painter.drawText(left + int(from) * width, baseline,
+                         text.mid(from, std::min<qint64>(to, text.size()) - from));
+    }
+
+    const qint64 caret = m_document.caretPosition() - lineStart;
+    if (hasFocus() && caret >= 0 && caret <= text.size()
+        && m_document.lineFromPosition(m_document.caretPosition()) == lineIndex) {
+        painter.fillRect(left + int(caret) * width, top, 1, lineHeight(),
+                         palette().color(QPalette::Text));
+    }
+}
+
+qint64 DocumentTextView::positionOnLine(qint32 lineIndex, qint64 column) const
+{
+    lineIndex = std::clamp(lineIndex, 0, m_document.lineCount() - 1);
+    return m_document.lineStart(lineIndex)
+           + std::clamp<qint64>(column, 0, m_document.lineLength(lineIndex));
+}
+
+qint64 DocumentTextView::positionAt(const QPoint &point) const
+{
+    const qint32 line = verticalScrollBar()->value() + point.y() / lineHeight();
+    const int x = point.x() + horizontalScrollBar()->value() - TextMargin;
+    return positionOnLine(line, (x + characterWidth() / 2) / characterWidth());
+}
+
+bool DocumentTextView::moveCaretByKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    const bool extend = modifiers & Qt::ShiftModifier;
+    const bool toTextEnds = modifiers & Qt::ControlModifier;
+    const qint64 caret = m_document.caretPosition();
+    const bool hasSelection = m_document.selectionLength() > 0;
+    const qint32 line = m_document.lineFromPosition(caret);
+    const qint64 column = caret - m_document.lineStart(line);
+    qint64 target = caret;
+    switch (key) {
+    case Qt::Key_Left:
+        // A selection collapses to the character before it, so a selected field moves to the
+        // previous one.
+        target = (hasSelection && !extend ? m_document.selectionStart() : caret) - 1;
+        break;
+    case Qt::Key_Right:
+        target = hasSelection && !extend
+                         ? m_document.selectionStart() + m_document.selectionLength()
+                         : caret + 1;
+        break;
+    case Qt::Key_Up:
+        target = positionOnLine(line - 1, line > 0 ? column : 0);
+        break;
+    case Qt::Key_Down:
+        target = line + 1 < m_document.lineCount()
+                         ? positionOnLine(line + 1, column)
+                         : m_document.lineStart(line) + m_document.lineLength(line);
+        break;
+    case Qt::Key_PageUp:
+        target = positionOnLine(line - visibleLineCount(), column);
+        break;
+    case Qt::Key_PageDown:
+        target = positionOnLine(line + visibleLineCount(), column);
+        break;
+    case Qt::Key_Home:
+        target = toTextEnds ? 0 : m_document.lineStart(line);
+        break;
+    case Qt::Key_End:
+        target = toTextEnds ? m_document.buffer().characterCount()
+                            : m_document.lineStart(line) + m_document.lineLength(line);
+        break;
+    default:
+        return false;
+    }
+    m_document.moveCaret(target, extend);
+    return true;
+}
+
+void DocumentTextView::copy() const
+{
+    QApplication::clipboard()->setText(m_document.selectedText());
+}
+
+void DocumentTextView::keyPressEvent(QKeyEvent *event)
+{
+    if (event == QKeySequence::Copy) {
+        copy();
+    } else if (event == QKeySequence::Undo) {
+        m_document.undo();
+    } else if (!moveCaretByKey(event->key(), event->modifiers())) {
+        event->ignore();
+    }
+}
+
+void DocumentTextView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton) {
+        Q_EMIT rightButtonPressed();
+        return;
+    }
+    if (event->button() == Qt::LeftButton)
+        m_document.moveCaret(positionAt(event->position().toPoint()),
+                             event->modifiers() & Qt::ShiftModifier);
+}
+
+void DocumentTextView::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        m_document.moveCaret(positionAt(event->position().toPoint()), true);
+}
+
+void DocumentTextView::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton)
+        Q_EMIT clicked();
+}
+
+void DocumentTextView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollBars();
+}
+
+void DocumentTextView::focusInEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update();
+}
+
+void DocumentTextView::focusOutEvent(QFocusEvent *event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update();
+}
+
+} // namespace Lumis

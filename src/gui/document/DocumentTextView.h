@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+
+namespace Lumis {
+
+class TextDocument;
+
+/// The document box: a read-only, unwrapped, monospace view over a TextDocument that paints
+/// only the lines in sight, so files of a million lines open and scroll at once. It moves the
+/// caret and selection with the mouse and the keyboard, copies the selection and takes back
+/// replacements with Ctrl+Z; typed text is refused.
+class DocumentTextView : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit DocumentTextView(TextDocument &document, QWidget *parent = nullptr);
+
+    TextDocument &document() const { return m_document; }
+
+    /// Moves the caret as \a key does (arrows, Home, End, PageUp, PageDown; Shift extends the
+    /// selection, Ctrl with Home and End goes to the ends of the text). Answers whether
+    /// \a key moves the caret.
+    bool moveCaretByKey(int key, Qt::KeyboardModifiers modifiers);
+    /// Puts the selected text on the clipboard.
+    void copy() const;
+    /// The character position under a point of the viewport.
+    qint64 positionAt(const QPoint &point) const;
+    /// Scrolls so that \a position is in sight.
+    void ensureVisible(qint64 position);
+
+Q_SIGNALS:
+    /// The left button was released over the text (a click).
+    void clicked();
+    void rightButtonPressed();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+
+private:
+    int lineHeight() const;
+    int characterWidth() const;
+    int visibleLineCount() const;
+    qint64 positionOnLine(qint32 lineIndex, qint64 column) const;
+    void updateScrollBars();
+    void paintLine(QPainter &painter, qint32 lineIndex, int top) const;
+
+    TextDocument &m_document;
+};
+
+} // namespace Lumis

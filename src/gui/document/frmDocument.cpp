@@ -1,0 +1,263 @@
+#include "gui/document/frmDocument.h"
+
+#include "core/document/BackgroundLoad.h"
+#include "core/document/DocumentState.h"
+#include "core/document/TextDocument.h"
+#include "core/document/modTRs.h"
+#include "gui/app/frmMDI.h"
+#include "gui/common/FormLookup.h"
+#include "gui/common/RunState.h"
+#include "gui/common/ScreenPointer.h"
+#include "gui/common/WarningBox.h"
+#include "gui/common/frmMsgBox.h"
+#include "gui/document/DocumentTextView.h"
+#include "gui/document/Navigators.h"
+#include "gui/document/modDocument.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace Lumis {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype VersionCodeIndex = 123; // character 124 of the header
+
+QPointer<frmDocument> &theInstance()
+{
+    static QPointer<frmDocument> window;
+    return window;
+}
+
+/// The version name under the mask "00/00": "14202" reads 142/02, "6698" reads 66/98.
+QString maskedVersion(const QString &nomeConvenio)
+{
+    return nomeConvenio.left(nomeConvenio.size() - 2) + u'/' + nomeConvenio.right(2);
+}
+
+bool isVerticalKey(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
+           || key == Qt::Key_PageDown;
+}
+
+} // namespace
+
+frmDocument *frmDocument::instance()
+{
+    if (!theInstance())
+        theInstance() = new frmDocument;
+    return theInstance();
+}
+
+frmDocument *frmDocument::loaded()
+{
+    return theInstance();
+}
+
+frmDocument::frmDocument()
+    : NamedWindow(this)
+    , m_document(new TextDocument(this))
+    , m_frame(new QFrame(this))
+    , m_rtfText(new DocumentTextView(*m_document, m_frame))
+{
+    setObjectName(u"frmDocument"_s);
+    m_frame->setObjectName(u"Frame1"_s);
+    m_rtfText->setObjectName(u"rtfText"_s);
+    auto *frameLayout = new QVBoxLayout(m_frame);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->addWidget(m_rtfText);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_frame);
+
+    m_rtfText->installEventFilter(this);
+    connect(m_rtfText, &DocumentTextView::clicked, this, &frmDocument::rtfText_Click);
+    connect(m_rtfText, &DocumentTextView::rightButtonPressed, this, &frmDocument::showPopUp);
+}
+
+frmDocument::~frmDocument()
+{
+    if (activeDocument() == m_document)
+        setActiveDocument(nullptr);
+}
+
+TextDocument &frmDocument::documento() const
+{
+    return *m_document;
+}
+
+QString frmDocument::Nome() const
+{
+    return objectName();
+}
+
+bool frmDocument::CarregaArquivo(const QString &pFileName)
+{
+    ScreenPointer::setHourglass();
+    Result<DocumentBuffer> loaded = loadKeepingEventsRunning(pFileName);
+    if (!loaded) {
+        ScreenPointer::setDefault();
+        modGeneral::Mensagem(modDocument::MensagemErroAbertura + loaded.message());
+        unloadDocument();
+        return false;
+    }
+    m_document->setBuffer(std::move(loaded).value());
+    setActiveDocument(m_document);
+    m_document->setSelection(0, 2);
+
+    const QString header = modGeneral::RetornaLinha(*m_document, 1);
+    modDocument::gsConvenio = modTRs::IdentificaConvenio(header.mid(VersionCodeIndex, 1));
+    if (modDocument::gsConvenio.isEmpty()) {
+        modGeneral::Mensagem(u"Arquivo incorreto. Impossível identificar o Convênio."_s);
+        unload();
+        return false;
+    }
+    DocumentNavigators::buildDictionary(modDocument::gsConvenio);
+    frmMDI::instance()->setWindowTitle(frmMDI::instance()->windowTitle() + u"  -  Arquivo: "_s
+                                       + pFileName);
+    frmMDI::instance()->setPanelText(4, u"Arquivo do convênio "_s
+                                                + maskedVersion(modDocument::gsConvenio));
+    ScreenPointer::setDefault();
+    return true;
+}
+
+void frmDocument::AtualizaPosicaoCursor()
+{
+    m_caretLine = modGeneral::RetornaLinhaAtual(*m_document);
+    mCurrentColumn = modGeneral::RetornaColunaAtual(*m_document);
+    m_caretRecordKey = modGeneral::RetornaTRLinhaAtual(*m_document);
+    frmMDI::instance()->setPanelText(1, u"Linha: "_s + QLocale().toString(m_caretLine));
+}
+
+void frmDocument::showRecord(bool movedLeft)
+{
+    AtualizaPosicaoCursor();
+    DocumentNavigators::navigator(modDocument::gsConvenio)(*m_document, m_caretLine, mCurrentColumn,
+                                                           m_caretRecordKey, movedLeft);
+    DevolveFoco();
+}
+
+void frmDocument::rtfText_Click()
+{
+    showRecord(false);
+}
+
+void frmDocument::Posiciona()
+{
+    rtfText_Click();
+}
+
+void frmDocument::DevolveFoco()
+{
+    if (m_caretLine == m_lastHandledLine)
+        return;
+    m_lastHandledLine = m_caretLine;
+    m_rtfText->setFocus();
+}
+
+bool frmDocument::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_rtfText) {
+        if (event->type() == QEvent::KeyPress)
+            return handleKeyPress(static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::KeyRelease) {
+            const auto *keyEvent = static_cast<QKeyEvent *>(event);
+            if (!keyEvent->isAutoRepeat())
+                handleKeyRelease(keyEvent->key());
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmDocument::handleKeyPress(QKeyEvent *event)
+{
+    int key = event->key();
+    if (key == Qt::Key_Backspace) {
+        key = Qt::Key_Left;
+        handleKeyRelease(key);
+    } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        key = Qt::Key_Right;
+        handleKeyRelease(key);
+    } else if (isVerticalKey(key) && m_fieldSelected) {
+        // Drops the field selection so the caret keeps its column inside the field.
+        m_document->setSelection(m_document->selectionStart() + 1, 0);
+        m_fieldSelected = false;
+    } else if (key == Qt::Key_Delete) {
+        key = Qt::Key_Left;
+    }
+    if (key == event->key())
+        return false;
+    m_rtfText->moveCaretByKey(key, Qt::NoModifier);
+    return true;
+}
+
+void frmDocument::handleKeyRelease(int key)
+{
+    m_fieldSelected = true;
+    showRecord(key == Qt::Key_Left);
+}
+
+void frmDocument::showPopUp()
+{
+    m_rtfText->viewport()->setCursor(Qt::ArrowCursor);
+    frmMDI::instance()->ExibePopUp();
+    m_rtfText->viewport()->setCursor(Qt::IBeamCursor);
+}
+
+bool frmDocument::confirmClose()
+{
+    if (!modDocument::gbAlterado)
+        return true;
+    const QString question = u"O arquivo "_s + modGeneral::gsArquivo + u" foi alterado."_s
+                             + u"\r\n"_s + u"Deseja salvar estas alterações?"_s;
+    if (frmMsgBox::SimNao(question, false) == 6)
+        return modDocument::SalvaArquivo();
+    modDocument::gbAlterado = false;
+    return true;
+}
+
+void frmDocument::closeEvent(QCloseEvent *event)
+{
+    // A save that failed keeps the document open and modified: closing would lose the changes.
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
+    unloadDocument();
+    event->accept();
+}
+
+void frmDocument::unloadDocument()
+{
+    if (!modDocument::gsConvenio.isEmpty()) {
+        hide();
+        QWidget *recordDialog = modGeneral::gfrmTRAtual.data();
+        if (recordDialog)
+            recordDialog->hide();
+        modGeneral::DescarregaForm(u"frmFind"_s);
+        modGeneral::DescarregaForm(u"frmVerificacoes"_s);
+        QApplication::processEvents();
+        if (recordDialog)
+            recordDialog->close();
+    }
+    theInstance() = nullptr;
+    setActiveDocument(nullptr);
+    modGeneral::gfrmTRAtual = nullptr;
+    for (const int panel : {1, 4, 5})
+        frmMDI::instance()->setPanelText(panel, QString());
+    frmMDI::instance()->setWindowTitle(u"Lumis"_s);
+    if (auto *subWindow = qobject_cast<QMdiSubWindow *>(parentWidget()))
+        subWindow->deleteLater();
+    deleteLater();
+}
+
+} // namespace Lumis

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "gui/common/NamedWindow.h"
+
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+
+namespace Lumis {
+
+class DocumentTextView;
+class TextDocument;
+
+/// The one document window: a frameless child of the main window that holds the open fiscal
+/// file in its read-only box "rtfText" (inside the frame "Frame1") and turns every click and
+/// key release in it into showing the record of the caret line.
+class frmDocument
+    : public QWidget
+    , public NamedWindow
+{
+    Q_OBJECT
+
+public:
+    /// The document window, created (hidden) on first use.
+    static frmDocument *instance();
+    /// The document window when one is loaded, else nullptr.
+    static frmDocument *loaded();
+    ~frmDocument() override;
+
+    /// Loads the file at \a pFileName, recognises its version and announces it in the main
+    /// window. A file that cannot be read or whose version is unknown is refused (the window
+    /// unloads itself after the unknown-version warning) and false is answered.
+    bool CarregaArquivo(const QString &pFileName);
+    /// Updates the caret state and shows the record of the caret line.
+    void rtfText_Click();
+    void Posiciona();
+    QString Nome() const override;
+
+    DocumentTextView *rtfText() const { return m_rtfText; }
+    TextDocument &documento() const;
+
+    /// 1-based column of the character right after the caret.
+    qint16 mCurrentColumn = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    frmDocument();
+    void AtualizaPosicaoCursor();
+    void DevolveFoco();
+    void showRecord(bool movedLeft);
+    bool handleKeyPress(QKeyEvent *event);
+    void handleKeyRelease(int key);
+    void showPopUp();
+    bool confirmClose();
+    void unloadDocument();
+
+    TextDocument *m_document;
+    QFrame *m_frame;
+    DocumentTextView *m_rtfText;
+    qint32 m_caretLine = 0;
+    QString m_caretRecordKey;
+    bool m_fieldSelected = false;
+    qint32 m_lastHandledLine = 0;
+};
+
+} // namespace Lumis

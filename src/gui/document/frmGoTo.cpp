@@ -1,0 +1,115 @@
+#include "gui/document/frmGoTo.h"
+
+#include "core/common/Twips.h"
+#include "core/document/TextDocument.h"
+#include "gui/app/frmMDI.h"
+#include "gui/common/WarningBox.h"
+#include "gui/document/frmDocument.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace Lumis {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Placement
+{
+    int left, top, width, height;
+};
+
+QRect toPixels(const Placement &placement)
+{
+    return QRect(twipsToPixels(placement.left), twipsToPixels(placement.top),
+                 twipsToPixels(placement.width), twipsToPixels(placement.height));
+}
+
+// clang-format off
+constexpr Placement ClientArea = {    0,   0, 4425, 1080};
+constexpr Placement Frame1     = {   30,   0, 3165,  975};
+constexpr Placement Label1     = {  120, 270, 1155,  255};
+constexpr Placement TxtGo      = { 1320, 270, 1485,  285};
+constexpr Placement CmdGo      = { 3300,  60, 1095,  375};
+constexpr Placement CmdClose   = { 3300, 540, 1095,  375};
+// clang-format on
+
+} // namespace
+
+frmGoTo *frmGoTo::instance()
+{
+    static QPointer<frmGoTo> dialog;
+    if (!dialog)
+        dialog = new frmGoTo;
+    return dialog;
+}
+
+frmGoTo::frmGoTo()
+    : QDialog(frmMDI::instance())
+    , NamedWindow(this)
+{
+    setObjectName(u"frmGoTo"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(u"Ir para a linha ..."_s);
+    setFixedSize(toPixels(ClientArea).size());
+
+    auto *frame = new QGroupBox(this);
+    frame->setObjectName(u"Frame1"_s);
+    frame->setGeometry(toPixels(Frame1));
+    auto *label = new QLabel(u"Linha Número:"_s, frame);
+    label->setObjectName(u"Label1"_s);
+    label->setGeometry(toPixels(Label1));
+    m_txtGo = new QLineEdit(frame);
+    m_txtGo->setObjectName(u"txtGo"_s);
+    m_txtGo->setGeometry(toPixels(TxtGo));
+
+    auto *go = new QPushButton(u"OK"_s, this);
+    go->setObjectName(u"cmdGo"_s);
+    go->setGeometry(toPixels(CmdGo));
+    go->setDefault(true);
+    connect(go, &QPushButton::clicked, this, &frmGoTo::cmdGo_Click);
+    auto *closeButton = new QPushButton(u"Fechar"_s, this);
+    closeButton->setObjectName(u"cmdClose"_s);
+    closeButton->setGeometry(toPixels(CmdClose));
+    connect(closeButton, &QPushButton::clicked, this, &frmGoTo::close);
+}
+
+QString frmGoTo::Nome() const
+{
+    return objectName();
+}
+
+void frmGoTo::cmdGo_Click()
+{
+    m_txtGo->setText(m_txtGo->text().trimmed());
+    bool isNumber = false;
+    const double value = QLocale().toDouble(m_txtGo->text(), &isNumber);
+    if (!isNumber) {
+        modGeneral::Mensagem(u"Informe um valor numérico"_s, m_txtGo);
+        return;
+    }
+    frmDocument *document = frmDocument::loaded();
+    const qint32 lineCount = document ? modGeneral::RetornaTotalLinhas(document->documento()) : 0;
+    // The line index is rounded to the nearest, a half to the even neighbour.
+    const bool isLineNumber = value >= 1 && value <= lineCount;
+    const qint64 start
+            = isLineNumber ? document->documento().lineStart(qint32(std::nearbyint(value - 1)))
+                           : -1;
+    if (start < 0) {
+        modGeneral::Mensagem(u"Informe um número de linha válido!"_s, m_txtGo);
+        return;
+    }
+    document->documento().setSelection(start, 0);
+    document->Posiciona();
+    close();
+}
+
+} // namespace Lumis

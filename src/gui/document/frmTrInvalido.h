@@ -1,0 +1,28 @@
+#pragma once
+
+#include "gui/common/NamedWindow.h"
+
+#include <QWidget>
+
+class QLabel;
+
+namespace Lumis {
+
+/// The panel shown under the document for a line whose record type the file's version does
+/// not have: "Tipo de Registro Inválido" and an empty help panel. No fields, no buttons; it
+/// never enters edit mode. One instance, created on first use.
+class frmTrInvalido
+    : public QWidget
+    , public NamedWindow
+{
+    Q_OBJECT
+
+public:
+    static frmTrInvalido *instance();
+    QString Nome() const override;
+
+private:
+    frmTrInvalido();
+};
+
+} // namespace Lumis

@@ -1,0 +1,99 @@
+#include "gui/document/modDocument.h"
+
+#include "core/document/DocumentState.h"
+#include "core/document/TextDocument.h"
+#include "gui/common/ModalSeam.h"
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/RunState.h"
+#include "gui/common/WarningBox.h"
+#include "gui/document/frmDocument.h"
+#include "gui/document/frmTrInvalido.h"
+
+#include <QFileDialog>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace Lumis::modDocument {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The path the user chose in the open or save dialog, or an empty text when cancelled.
+QString chooseFile(QFileDialog::AcceptMode mode, const QString &title, const QString &filter)
+{
+    QFileDialog dialog(frmMDI::instance()->mdiArea()->window(), title, QString(), filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (ModalSeam::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+void showDocumentWindow(frmDocument *document)
+{
+    QMdiSubWindow *subWindow
+            = frmMDI::instance()->mdiArea()->addSubWindow(document, Qt::FramelessWindowHint);
+    subWindow->show();
+}
+
+bool saveTo(const QString &path)
+{
+    const frmDocument *document = frmDocument::loaded();
+    if (!document)
+        return false;
+    const Result<void> saved = document->documento().buffer().save(path);
+    if (!saved)
+        modGeneral::Mensagem(MensagemErroGravacao + saved.message());
+    return saved.isOk();
+}
+
+} // namespace
+
+void AbreArquivo()
+{
+    const QString path = chooseFile(QFileDialog::AcceptOpen, u"Selecione o Arquivo"_s,
+                                    u"Text Files (*.txt)"_s);
+    if (path.isEmpty())
+        return;
+    frmDocument *document = frmDocument::instance();
+    if (!document->CarregaArquivo(path))
+        return;
+    modGeneral::gfrmTRAtual = frmTrInvalido::instance();
+    showDocumentWindow(document);
+    document->Posiciona();
+    modGeneral::gsArquivo = path;
+    frmMDI::instance()->AcertaMenuArquivo(true);
+    frmMDI::instance()->setPanelText(
+            5, u"Total de Linhas: "_s
+                       + QLocale().toString(modGeneral::RetornaTotalLinhas(document->documento())));
+    frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Localizar")->setEnabled(true);
+    frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Copiar")->setEnabled(true);
+}
+
+bool SalvaArquivo()
+{
+    if (!saveTo(modGeneral::gsArquivo))
+        return false;
+    gbAlterado = false;
+    return true;
+}
+
+bool SalvaArquivoComo()
+{
+    const QString path
+            = chooseFile(QFileDialog::AcceptSave, u"Salvar como ..."_s, u"Text Files (*.txt)"_s);
+    if (path.isEmpty() || !saveTo(path))
+        return false;
+    frmMDI::instance()->setWindowTitle(
+            frmMDI::instance()->windowTitle().replace(modGeneral::gsArquivo, path));
+    modGeneral::gsArquivo = path;
+    gbAlterado = false;
+    return true;
+}
+
+} // namespace Lumis::modDocument

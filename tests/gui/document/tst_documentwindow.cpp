@@ -1,0 +1,389 @@
+#include "DocumentTestSupport.h"
+
+#include "core/document/TextDocument.h"
+#include "gui/document/DocumentTextView.h"
+#include "gui/document/RecordNavigation.h"
+#include "gui/document/frmTrInvalido.h"
+
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/FormLookup.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+
+using namespace Lumis;
+using namespace Lumis::DocumentTestSupport;
+
+class TestDocumentWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void opensEveryVersion_data();
+    void opensEveryVersion();
+    void refusesUnknownVersions_data();
+    void refusesUnknownVersions();
+    void cancelledOpenDoesNothing();
+    void saveAsMovesToTheNewPath();
+    void failedSaveKeepsTheOldFileAndTheMark();
+    void closeQuestion_data();
+    void closeQuestion();
+    void unmodifiedDocumentClosesWithoutQuestion();
+    void movesBetweenRecordTypes();
+    void firstAndLastLine();
+    void keysMoveWithoutChangingText();
+    void copiesTheSelection();
+    void openToolDropsDeclinedChanges();
+    void closeToolDisablesTheDocumentTools();
+    void exitWithAFailedSaveKeepsRunning();
+    void verifyCommandClearsTheMarkOnlyAfterASave_data();
+    void verifyCommandClearsTheMarkOnlyAfterASave();
+    void propertiesAndGoToTools();
+
+private:
+    QTemporaryDir m_folder;
+};
+
+void TestDocumentWindow::init()
+{
+    modDocument::gbAlterado = false;
+    ModalSeam::clearAnswers();
+}
+
+void TestDocumentWindow::cleanup()
+{
+    modDocument::gbAlterado = false;
+    closeDocument();
+    QCOMPARE(ModalSeam::pendingAnswers(), 0);
+}
+
+void TestDocumentWindow::opensEveryVersion_data()
+{
+    QTest::addColumn<char>("code");
+    QTest::addColumn<QString>("version");
+    QTest::newRow("0") << '0' << u"Arquivo do convênio 66/98"_s;
+    QTest::newRow("1") << '1' << u"Arquivo do convênio 31/99"_s;
+    QTest::newRow("2") << '2' << u"Arquivo do convênio 142/02"_s;
+    QTest::newRow("3") << '3' << u"Arquivo do convênio 76/03"_s;
+}
+
+void TestDocumentWindow::opensEveryVersion()
+{
+    QFETCH(char, code);
+    QFETCH(QString, version);
+    const QString path = writeFile(m_folder, u"version.txt"_s, fiscalFile(code, {"11", "50"}));
+    frmDocument *document = open(path);
+    QVERIFY(document);
+    QCOMPARE(frmMDI::instance()->panelText(4), version);
+    QCOMPARE(frmMDI::instance()->panelText(5), u"Total de Linhas: 4"_s);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 1"_s);
+    QCOMPARE(frmMDI::instance()->windowTitle(), u"Lumis  -  Arquivo: "_s + path);
+    QCOMPARE(modGeneral::gsArquivo, path);
+    QCOMPARE(modGeneral::gfrmTRAtual.data(), frmTrInvalido::instance());
+    QVERIFY(activeDocument());
+}
+
+void TestDocumentWindow::refusesUnknownVersions_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("code 4") << fiscalFile('4');
+    QTest::newRow("blank code") << fiscalFile(' ');
+    QTest::newRow("line 1 shorter than 124") << QByteArray("10").leftJustified(123, '2');
+    QTest::newRow("empty file") << QByteArray();
+}
+
+void TestDocumentWindow::refusesUnknownVersions()
+{
+    QFETCH(QByteArray, bytes);
+    const QString path = writeFile(m_folder, u"unknown.txt"_s, bytes);
+    const QString previousPath = modGeneral::gsArquivo;
+    QString message;
+    answerFileDialog(path);
+    answerBox(QMessageBox::Ok, &message);
+    modDocument::AbreArquivo();
+    QVERIFY(!frmDocument::loaded());
+    QCOMPARE(message, u"Arquivo incorreto. Impossível identificar o Convênio."_s);
+    QCOMPARE(frmMDI::instance()->windowTitle(), u"Lumis"_s);
+    QCOMPARE(frmMDI::instance()->panelText(4), QString());
+    QCOMPARE(modGeneral::gsArquivo, previousPath);
+}
+
+void TestDocumentWindow::cancelledOpenDoesNothing()
+{
+    cancelFileDialog();
+    modDocument::AbreArquivo();
+    QVERIFY(!frmDocument::loaded());
+}
+
+void TestDocumentWindow::saveAsMovesToTheNewPath()
+{
+    const QByteArray bytes = fiscalFile('2', {"11"});
+    const QString oldPath = writeFile(m_folder, u"old.txt"_s, bytes);
+    QVERIFY(open(oldPath));
+    const QString newPath = m_folder.filePath(u"new.txt"_s);
+    QString title;
+    answerFileDialog(newPath, &title);
+    modDocument::gbAlterado = true;
+    QVERIFY(modDocument::SalvaArquivoComo());
+    QCOMPARE(title, u"Salvar como ..."_s);
+    QCOMPARE(frmMDI::instance()->windowTitle(), u"Lumis  -  Arquivo: "_s + newPath);
+    QCOMPARE(modGeneral::gsArquivo, newPath);
+    QVERIFY(!modDocument::gbAlterado);
+    QCOMPARE(readFile(newPath), bytes);
+    QCOMPARE(readFile(oldPath), bytes);
+
+    cancelFileDialog();
+    QVERIFY(!modDocument::SalvaArquivoComo());
+    QCOMPARE(modGeneral::gsArquivo, newPath);
+}
+
+void TestDocumentWindow::failedSaveKeepsTheOldFileAndTheMark()
+{
+    // No temporary file fits beside a file with the longest name the folder allows.
+    const QByteArray bytes = fiscalFile('2', {"11"});
+    const QString path = writeFile(m_folder, QString(255, u'a'), bytes);
+    frmDocument *document = open(path);
+    QVERIFY(document);
+    modGeneral::SelecionaLinhaAtual();
+    document->documento().replaceSelection(QString::fromLatin1(record("90")));
+    modDocument::gbAlterado = true;
+
+    QString message;
+    answerBox(QMessageBox::Ok, &message);
+    QVERIFY(!modDocument::SalvaArquivo());
+    QVERIFY(message.startsWith(u"Ocorreu o seguinte erro no momento de salvar o arquivo: \r\n"_s));
+    QVERIFY(modDocument::gbAlterado);
+    QCOMPARE(readFile(path), bytes);
+
+    answerQuestion(true);
+    answerBox(QMessageBox::Ok);
+    QVERIFY(!document->close());
+    QCOMPARE(frmDocument::loaded(), document);
+    QVERIFY(modDocument::gbAlterado);
+}
+
+void TestDocumentWindow::closeQuestion_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Sim saves") << true;
+    QTest::newRow("Não discards") << false;
+}
+
+void TestDocumentWindow::closeQuestion()
+{
+    QFETCH(bool, saved);
+    const QByteArray bytes = fiscalFile('2', {"11"});
+    const QString path = writeFile(m_folder, u"changed.txt"_s, bytes);
+    frmDocument *document = open(path);
+    QVERIFY(document);
+    modGeneral::SelecionaLinhaAtual();
+    document->documento().replaceSelection(QString::fromLatin1(fiscalFile('3').left(126)));
+    modDocument::gbAlterado = true;
+
+    QString question;
+    bool focusOnNo = false;
+    answerQuestion(saved, &question, &focusOnNo);
+    QVERIFY(document->close());
+    // The box shows its CR LF as a line break of its own.
+    QCOMPARE(question,
+             u"O arquivo "_s + path + u" foi alterado.\nDeseja salvar estas alterações?\n"_s);
+    QVERIFY(focusOnNo);
+    QVERIFY(!modDocument::gbAlterado);
+    QCOMPARE(readFile(path) == bytes, !saved);
+    QCOMPARE(frmMDI::instance()->windowTitle(), u"Lumis"_s);
+    QCOMPARE(frmMDI::instance()->panelText(1), QString());
+}
+
+void TestDocumentWindow::unmodifiedDocumentClosesWithoutQuestion()
+{
+    QVERIFY(open(writeFile(m_folder, u"plain.txt"_s, fiscalFile('2'))));
+    closeDocument();
+    QVERIFY(!frmDocument::loaded());
+    QVERIFY(!activeDocument());
+}
+
+void TestDocumentWindow::movesBetweenRecordTypes()
+{
+    frmDocument *document = open(writeFile(m_folder, u"types.txt"_s,
+                                           fiscalFile('2', {"11", "50", "50", "51", "51", "53"})));
+    QVERIFY(document);
+    TextDocument &text = document->documento();
+    const auto caretLine = [&text] { return modGeneral::RetornaLinhaAtual(text); };
+
+    text.setSelection(text.lineStart(4) + 10, 0);
+    RecordNavigation::ExibeTrAnterior();
+    QCOMPARE(caretLine(), 3);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 3"_s);
+    text.setSelection(text.lineStart(5), 0);
+    RecordNavigation::ExibeProximoTr();
+    QCOMPARE(caretLine(), 7);
+
+    QString message;
+    answerBox(QMessageBox::Ok, &message);
+    RecordNavigation::ExibeProximoTr();
+    QCOMPARE(message, u"Você está no último TR do arquivo!"_s);
+    QCOMPARE(caretLine(), 7);
+    text.setSelection(0, 0);
+    answerBox(QMessageBox::Ok, &message);
+    RecordNavigation::ExibeTrAnterior();
+    QCOMPARE(message, u"Você está no primeiro TR do arquivo!"_s);
+    QCOMPARE(caretLine(), 1);
+}
+
+void TestDocumentWindow::firstAndLastLine()
+{
+    frmDocument *document = open(writeFile(m_folder, u"ends.txt"_s, fiscalFile('2', {"11"})));
+    QVERIFY(document);
+    RecordNavigation::IrParaFinal();
+    QCOMPARE(document->documento().selectionStart(), qint64(2 * 127));
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 3"_s);
+    RecordNavigation::IrParaInicio();
+    QCOMPARE(document->documento().selectionStart(), qint64(0));
+}
+
+void TestDocumentWindow::keysMoveWithoutChangingText()
+{
+    const QByteArray bytes = fiscalFile('2', {"11"});
+    frmDocument *document = open(writeFile(m_folder, u"keys.txt"_s, bytes));
+    QVERIFY(document);
+    TextDocument &text = document->documento();
+    DocumentTextView *box = document->rtfText();
+    text.setSelection(10, 0);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(text.selectionStart(), qint64(9));
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(text.selectionStart(), qint64(8));
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(text.selectionStart(), qint64(9));
+    QTest::keyClicks(box, u"xyz"_s);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(modGeneral::RetornaLinhaAtual(text), 2);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 2"_s);
+    QCOMPARE(text.buffer().toBytes(), bytes);
+    QVERIFY(!modDocument::gbAlterado);
+
+    // A selected field: Left goes to the character before it, Right to the one after it.
+    text.setSelection(127 + 2, 14);
+    QTest::keyClick(box, Qt::Key_Left);
+    QCOMPARE(text.selectionStart(), qint64(127 + 1));
+    text.setSelection(127 + 2, 14);
+    QTest::keyClick(box, Qt::Key_Right);
+    QCOMPARE(text.selectionStart(), qint64(127 + 16));
+}
+
+void TestDocumentWindow::copiesTheSelection()
+{
+    frmDocument *document = open(writeFile(m_folder, u"copy.txt"_s, fiscalFile('2', {"11"})));
+    QVERIFY(document);
+    document->documento().setSelection(127, 4);
+    RecordNavigation::CopiaTexto();
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"11  "_s);
+}
+
+namespace {
+
+QAction *tool(QStringView band, QStringView name)
+{
+    return frmMDI::instance()->ActiveBar()->tool(band, name);
+}
+
+/// A document whose first line was replaced by a record dialog's write-back.
+frmDocument *openChanged(const QString &path)
+{
+    frmDocument *document = open(path);
+    if (!document)
+        return nullptr;
+    modGeneral::SelecionaLinhaAtual();
+    document->documento().replaceSelection(QString::fromLatin1(record("90")));
+    modDocument::gbAlterado = true;
+    return document;
+}
+
+} // namespace
+
+void TestDocumentWindow::openToolDropsDeclinedChanges()
+{
+    const QByteArray bytes = fiscalFile('2', {"11"});
+    const QString path = writeFile(m_folder, u"declined.txt"_s, bytes);
+    QVERIFY(openChanged(path));
+    answerQuestion(false);
+    QString title;
+    ModalSeam::answerNext([&title](QDialog &dialog) {
+        title = dialog.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    tool(u"mnuArquivo", u"Abrir")->trigger();
+    QCOMPARE(title, u"Selecione o Arquivo"_s);
+    QVERIFY(!frmDocument::loaded());
+    QVERIFY(!modDocument::gbAlterado);
+    QCOMPARE(readFile(path), bytes);
+    QVERIFY(!tool(u"mnuArquivo", u"Fechar")->isEnabled());
+}
+
+void TestDocumentWindow::closeToolDisablesTheDocumentTools()
+{
+    QVERIFY(open(writeFile(m_folder, u"tools.txt"_s, fiscalFile('2'))));
+    QVERIFY(tool(u"mnuArquivo", u"Salvar")->isEnabled());
+    QVERIFY(tool(u"BarraFerramentas", u"Copiar")->isEnabled());
+    tool(u"mnuArquivo", u"Fechar")->trigger();
+    QVERIFY(!frmDocument::loaded());
+    QVERIFY(!tool(u"mnuArquivo", u"Salvar")->isEnabled());
+}
+
+void TestDocumentWindow::exitWithAFailedSaveKeepsRunning()
+{
+    QVERIFY(openChanged(writeFile(m_folder, QString(255, u'b'), fiscalFile('2'))));
+    answerQuestion(true);
+    answerBox(QMessageBox::Ok);
+    QVERIFY(!frmMDI::instance()->close());
+    QVERIFY(frmDocument::loaded());
+    QVERIFY(modDocument::gbAlterado);
+}
+
+void TestDocumentWindow::verifyCommandClearsTheMarkOnlyAfterASave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("stillModified");
+    QTest::newRow("saved") << u"verify.txt"_s << false;
+    QTest::newRow("save failed") << QString(255, u'c') << true;
+}
+
+void TestDocumentWindow::verifyCommandClearsTheMarkOnlyAfterASave()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, stillModified);
+    QVERIFY(openChanged(writeFile(m_folder, name, fiscalFile('2'))));
+    QString question;
+    answerQuestion(true, &question);
+    if (stillModified)
+        answerBox(QMessageBox::Ok);
+    // The tool is disabled in the design; its action runs once something enables it.
+    tool(u"mnuFerramentas", u"Verificar")->setEnabled(true);
+    tool(u"mnuFerramentas", u"Verificar")->trigger();
+    tool(u"mnuFerramentas", u"Verificar")->setEnabled(false);
+    QVERIFY(question.simplified().contains(
+            u" foi modificado. É preciso que você salve o arquivo"_s));
+    QCOMPARE(modDocument::gbAlterado, stillModified);
+}
+
+void TestDocumentWindow::propertiesAndGoToTools()
+{
+    QVERIFY(open(writeFile(m_folder, u"properties.txt"_s, fiscalFile('2'))));
+    QString title;
+    ModalSeam::answerNext([&title](QDialog &dialog) {
+        title = dialog.windowTitle();
+        return int(QDialog::Rejected);
+    });
+    tool(u"mnuArquivo", u"Propriedades")->trigger();
+    QCOMPARE(title, u"Propriedades do Arquivo"_s);
+    tool(u"mnuEditar", u"IrParaLinha")->trigger();
+    QWidget *goTo = modGeneral::RetornaForm(u"frmGoTo"_s);
+    QVERIFY(goTo && goTo->isVisible());
+    goTo->close();
+}
+
+QTEST_MAIN(TestDocumentWindow)
+#include "tst_documentwindow.moc"
