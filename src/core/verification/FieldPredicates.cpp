@@ -17,6 +17,29 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
+/// Gathers the value of digits read one by one, before and after a decimal point.
+class DigitReader
+{
+public:
+    void add(QChar digit)
+    {
+        const int value = digit.unicode() - u'0';
+        if (m_scale == 0) {
+            m_value = m_value * 10 + value;
+        } else {
+            m_value += value * m_scale;
+            m_scale /= 10;
+        }
+    }
+    void startFraction() { m_scale = 0.1; }
+    bool inFraction() const { return m_scale != 0; }
+    double value() const { return m_value; }
+
+private:
+    double m_value = 0;
+    double m_scale = 0; // 0 before the decimal point, then the weight of the next digit
+};
+
 QChar firstCharacter(const QString &text, QChar fallback)
 {
     return text.isEmpty() ? fallback : text.at(0);
@@ -35,73 +58,50 @@ NumberFormat NumberFormat::system()
 
 std::optional<double> numberOf(QStringView text, const NumberFormat &format)
 {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    if (first < last && (text.at(first) == u'-' || text.at(first) == u'+'))
-        ++first;
-    const bool negative = first > 0 && text.at(first - 1) == u'-';
-
-    double value = 0;
-    double scale = 0; // 0 before the decimal point, then the weight of the next digit
+    QStringView number = blanksTrimmed(text);
+    bool negative = false;
+    if (!number.isEmpty() && (number.front() == u'-' || number.front() == u'+')) {
+        negative = number.front() == u'-';
+        number = number.sliced(1);
+    }
+    DigitReader reader;
     bool hasDigit = false;
-    for (qsizetype i = first; i < last; ++i) {
-        const QChar c = text.at(i);
+    for (qsizetype i = 0; i < number.size(); ++i) {
+        const QChar c = number.at(i);
         if (isDigit(c)) {
-            const int digit = c.unicode() - u'0';
-            if (scale == 0) {
-                value = value * 10 + digit;
-            } else {
-                value += digit * scale;
-                scale /= 10;
-            }
+            reader.add(c);
             hasDigit = true;
-        } else if (c == format.decimalPoint && scale == 0) {
-            scale = 0.1;
-        } else if (c == format.groupSeparator && scale == 0 && i > first
-                   && isDigit(text.at(i - 1))) {
-            continue;
-        } else {
+        } else if (c == format.decimalPoint && !reader.inFraction()) {
+            reader.startFraction();
+        } else if (c != format.groupSeparator || reader.inFraction() || i == 0
+                   || !isDigit(number.at(i - 1))) {
             return std::nullopt;
         }
     }
     if (!hasDigit)
         return std::nullopt;
-    return negative ? -value : value;
+    return negative ? -reader.value() : reader.value();
 }
 
 double leadingValue(QStringView text)
 {
-    double value = 0;
-    double scale = 0;
+    DigitReader reader;
     bool negative = false;
     bool started = false;
     for (const QChar c : text) {
         if (c == u' ')
             continue;
-        if (!started && (c == u'-' || c == u'+')) {
+        if (!started && (c == u'-' || c == u'+'))
             negative = c == u'-';
-            started = true;
-        } else if (isDigit(c)) {
-            const int digit = c.unicode() - u'0';
-            if (scale == 0) {
-                value = value * 10 + digit;
-            } else {
-                value += digit * scale;
-                scale /= 10;
-            }
-            started = true;
-        } else if (c == u'.' && scale == 0) {
-            scale = 0.1;
-            started = true;
-        } else {
+        else if (isDigit(c))
+            reader.add(c);
+        else if (c == u'.' && !reader.inFraction())
+            reader.startFraction();
+        else
             break;
-        }
+        started = true;
     }
-    return negative ? -value : value;
+    return negative ? -reader.value() : reader.value();
 }
 
 std::optional<QDate> dateOf(QStringView text)

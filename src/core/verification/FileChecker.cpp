@@ -375,7 +375,7 @@ bool FileChecker::passes(const FieldTest &test, QStringView value, bool &endsCha
     case FieldRule::LastTwoOneOf:
         return isOneOf(value.sliced(1, 2), accepted);
     case FieldRule::ThreeCharacters:
-        return trimBlanks(value).size() >= 3;
+        return blanksTrimmed(value).size() >= 3;
     case FieldRule::Blank:
         return isBlank(value);
     case FieldRule::Filled:

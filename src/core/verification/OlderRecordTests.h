@@ -2,8 +2,9 @@
 
 #include "core/verification/FieldTest.h"
 
-/// The record checks that the 66/98 and the 31/99 checkers share: records 50, 51, 53 and 71
-/// are tested alike in both layouts. Rows run in order; the first failure ends the check.
+/// The record checks that the 66/98 and the 31/99 checkers share: records 50, 51, 53, 71
+/// and most of 70 are tested alike in both layouts. Rows run in order; the first failure ends
+/// the check.
 namespace Lumis::OlderRecordTests {
 
 using enum FieldRule;
@@ -45,6 +46,19 @@ inline constexpr FieldTest VerificaTR53[] = {
     { 57, 13, Numeric,        Test, u" - Base de Cálculo não numérica no registro tipo 53: "},
     { 70, 13, Numeric,        Test, u" - ICMS retido não numérico no registro tipo 53: "},
     { 83, 13, Numeric,        Test, u" - Valor Despesas não numérico no registro tipo 53: "},
+};
+
+/// Record 70 from its Valor Total on; the two layouts test the fields before it in different
+/// orders.
+inline constexpr FieldTest VerificaTR70_Valores[] = {
+    { 55, 14, Numeric,        Test, u" - Valor Total não numérico no registro tipo 70: "},
+    { 69, 14, Numeric,        Test, u" - Base de Cálculo não numérica no registro tipo 70: "},
+    { 83, 14, Numeric,        Test, u" - Valor ICMS não numérico no registro tipo 70: "},
+    { 97, 14, Numeric,        Test, u" - Valor Isenta não numérico no registro tipo 70: "},
+    {111, 14, Numeric,        Test, u" - Valor Outras não numérico no registro tipo 70: "},
+    {125,  1, Numeric,        Test, u" - CIF/FOB não numérico no registro tipo 70: "},
+    {125,  1, NumberFrom1To2, Then, u" - CIF/FOB inválido no registro tipo 70: "},
+    {126,  1, DocumentStatus, Test, u" - Situação inválida no registro tipo 70: "},
 };
 
 inline constexpr FieldTest VerificaTR71[] = {

@@ -28,21 +28,13 @@ constexpr FieldTest VerificaTR54[] = {
     {114, 13, Numeric,        Test, u" - Valor IPI não numérico no registro tipo 54: "},
 };
 
-constexpr FieldTest VerificaTR70[] = {
+constexpr FieldTest VerificaTR70_AteCFOP[] = {
     {  3, 14, Numeric,        Test, u" - CNPJ/CPF não numérico no registro tipo 70: "},
     { 52,  3, Numeric,        Test, u" - CFOP não numérico no registro tipo 70: "},
     { 31,  8, Date,           Test, u" - Data inválida no registro tipo 70: "},
     { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
     { 41,  2, Numeric,        Test, u" - Modelo DF não numérico no registro tipo 70: "},
     { 46,  6, Numeric,        Test, u" - Nro DF não numérico no registro tipo 70: "},
-    { 55, 14, Numeric,        Test, u" - Valor Total não numérico no registro tipo 70: "},
-    { 69, 14, Numeric,        Test, u" - Base de Cálculo não numérica no registro tipo 70: "},
-    { 83, 14, Numeric,        Test, u" - Valor ICMS não numérico no registro tipo 70: "},
-    { 97, 14, Numeric,        Test, u" - Valor Isenta não numérico no registro tipo 70: "},
-    {111, 14, Numeric,        Test, u" - Valor Outras não numérico no registro tipo 70: "},
-    {125,  1, Numeric,        Test, u" - CIF/FOB não numérico no registro tipo 70: "},
-    {125,  1, NumberFrom1To2, Then, u" - CIF/FOB inválido no registro tipo 70: "},
-    {126,  1, DocumentStatus, Test, u" - Situação inválida no registro tipo 70: "},
 };
 
 constexpr FieldTest VerificaTR75[] = {
@@ -55,7 +47,7 @@ constexpr FileChecker::RecordTests Records[] = {
         {u"51", OlderRecordTests::VerificaTR51},
         {u"53", OlderRecordTests::VerificaTR53},
         {u"54", VerificaTR54},
-        {u"70", VerificaTR70},
+        {u"70", VerificaTR70_AteCFOP, OlderRecordTests::VerificaTR70_Valores},
         {u"71", OlderRecordTests::VerificaTR71},
         {u"75", VerificaTR75},
 };
