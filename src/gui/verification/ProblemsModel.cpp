@@ -10,7 +10,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr QRgb BandColor = 0xE0E0E0;
-constexpr QRgb HighlightColor = 0x800000;
 constexpr int StatusPointSize = 12;
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "core/verification/Problem.h"
 
 #include <QAbstractListModel>
+#include <QColor>
 #include <QList>
 
 namespace Lumis {
@@ -16,6 +17,8 @@ class ProblemsModel : public QAbstractListModel
 
 public:
     enum Role { ProblemRole = Qt::UserRole + 1, LineRole };
+    /// The text colour of the highlighted row.
+    static constexpr QRgb HighlightColor = 0x800000;
 
     explicit ProblemsModel(QObject *parent = nullptr);
 

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QPushButton>
+#include <QPalette>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -107,8 +108,14 @@ frmVerificacoes::frmVerificacoes()
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setWordWrap(true);
+    // The current row shows as dark red text (the model's highlight), not as a selection bar.
+    QPalette palette = m_grid->palette();
+    palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
+    palette.setColor(QPalette::HighlightedText, QColor(ProblemsModel::HighlightColor));
+    m_grid->setPalette(palette);
     auto *frameLayout = new QVBoxLayout(m_frame);
     frameLayout->addWidget(m_grid);
+    frameLayout->activate();
 
     m_cmdCorrigir = button(u"cmdCorrigir"_s, u"&Corrigir"_s, CmdCorrigir, this);
     m_cmdCorrigir->setEnabled(false);
@@ -173,9 +180,12 @@ void frmVerificacoes::Verificar()
     if (!mCancelado)
         showOutcome(result.value_or(false), !result.has_value());
 
-    m_grid->setUpdatesEnabled(true);
-    if (m_problems->rowCount() >= 2)
+    // Row 1 becomes current without scrolling: the outcome in the status row stays in view.
+    if (m_problems->rowCount() >= 2) {
+        m_grid->setAutoScroll(false);
         setCurrentRow(1);
+        m_grid->setAutoScroll(true);
+    }
     ScreenPointer::setDefault();
     m_cmdCancelar->setText(u"&Fechar"_s);
     m_cmdVerificar->setEnabled(true);
@@ -188,7 +198,7 @@ void frmVerificacoes::resetGrid()
     m_problems->reset(u"Verificando o arquivo..."_s);
     m_grid->setCurrentIndex(m_problems->index(0));
     mLinhaAnterior = 0;
-    m_grid->verticalHeader()->resizeSection(0, m_grid->viewport()->height());
+    m_grid->verticalHeader()->resizeSection(0, m_grid->maximumViewportSize().height());
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_resetting = false;
 }
