@@ -78,8 +78,9 @@ frmVerificacoes *frmVerificacoes::instance()
 
 void frmVerificacoes::ExibeVerificacao()
 {
-    offerSave();
     frmVerificacoes *window = instance();
+    if (!window->mVerificando)
+        offerSave();
     window->show();
     window->raise();
     window->activateWindow();

@@ -30,7 +30,7 @@ public:
     /// The window, created on first use.
     static frmVerificacoes *instance();
     /// The main window's verify command: offers to save a modified document, shows the window
-    /// and runs a check.
+    /// and runs a check (while one runs, it only brings the window forward).
     static void ExibeVerificacao();
     ~frmVerificacoes() override;
 
