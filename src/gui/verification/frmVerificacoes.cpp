@@ -164,7 +164,7 @@ void frmVerificacoes::Verificar()
     resetGrid();
     const bool headerFound = preCheckHeader();
 
-    yieldToEvents();
+    QCoreApplication::processEvents();
     ScreenPointer::setHourglass();
     mTotalErros = headerFound ? 0 : 1;
 
