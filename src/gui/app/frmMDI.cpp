@@ -14,6 +14,8 @@
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
 #include "gui/document/DocumentCommands.h"
+#include "gui/tables/TableTools.h"
+#include "gui/tables/frmLocalizar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -166,11 +168,10 @@ void frmMDI::ExibePopupTab(const QString &pNomeForm)
 
 void frmMDI::ExibeLocalizar(const QString &pNomeForm, bool pUsaIndex)
 {
-    // The grid search dialog registers itself as "frmLocalizar" when it is created; until then
-    // there is nothing to show.
+    // The grid search dialog is loaded on first use and kept loaded (hidden) afterwards.
     QWidget *dialog = modGeneral::RetornaForm(QStringLiteral("frmLocalizar"));
     if (!dialog)
-        return;
+        dialog = new frmLocalizar(this);
     dialog->setProperty("sNomeFormPai", pNomeForm);
     QMetaObject::invokeMethod(dialog, "Exibir", Q_ARG(bool, pUsaIndex));
     dialog->show();
@@ -203,6 +204,7 @@ void frmMDI::registerOwnTools()
             modGeneral::Mensagem(QStringLiteral("O calendário não está disponível."));
     });
     registerDocumentTools(*this);
+    registerTableTools(*this);
     // clang-format off
     const std::pair<QString, QString> tableCommands[] = {
         {QStringLiteral("CopiarTab"),    QStringLiteral("Copiar")},

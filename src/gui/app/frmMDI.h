@@ -60,6 +60,9 @@ public:
     /// Makes a click on tool \a toolName (any copy) run \a action, under the hourglass.
     void setToolAction(const QString &toolName, std::function<void()> action);
 
+    /// Lays out the document window and the record dialog \a dialog (none: nothing to do).
+    void layOutDocumentAndDialog(QWidget *dialog);
+
     /// Shows the command bar's customization dialog (one at a time) and returns it.
     CustomizeBarsDialog *showCustomizeBars();
 
@@ -68,9 +71,6 @@ public:
 
     /// The bars' context menu: show or hide each bar, and customise them.
     QMenu *createPopupMenu() override;
-
-    /// Lays out the document window and the record dialog \a dialog (none: nothing to do).
-    void layOutDocumentAndDialog(QWidget *dialog);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;

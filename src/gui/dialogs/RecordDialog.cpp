@@ -83,8 +83,11 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
 {
     setObjectName(design.formName.toString());
     resize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
-    if (!parent)
+    if (!parent) {
+        // Loaded hidden, frame and all; showing the dialog shows its frame.
         frmMDI::instance()->mdiArea()->addSubWindow(this, Qt::FramelessWindowHint)->hide();
+        hide();
+    }
     // The dialogs were designed in an 8-point font: their frames hold no more at a larger one.
     setStyleSheet(u"* { font-size: 8pt; } "
                   u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
@@ -403,7 +406,11 @@ void RecordDialog::keyPressEvent(QKeyEvent *event)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        (m_cmdAtualizar->isDefault() ? m_cmdAtualizar : m_cmdCancelar)->click();
+        // A button with the focus takes Enter itself; elsewhere the default button does.
+        if (auto *focused = qobject_cast<QPushButton *>(focusWidget()))
+            focused->click();
+        else
+            (m_cmdAtualizar->isDefault() ? m_cmdAtualizar : m_cmdCancelar)->click();
         return;
     default:
         QWidget::keyPressEvent(event);

@@ -42,11 +42,11 @@ void layOutUnderDocument(QWidget *frame)
 
 } // namespace
 
-QWidget *subWindowOf(QWidget *window)
+QWidget *frameOf(QWidget *window)
 {
     if (auto *subWindow = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
         return subWindow;
-    return frmMDI::instance()->mdiArea()->addSubWindow(window, Qt::FramelessWindowHint);
+    return window;
 }
 
 void setNavigator(const QString &nomeConvenio, Navigator navigator)
@@ -75,8 +75,8 @@ void showInvalidRecord(DocumentView &, qint32, qint16, const QString &, bool &)
     frmTrInvalido *panel = frmTrInvalido::instance();
     QWidget *current = modGeneral::gfrmTRAtual.data();
     if (current && current != panel)
-        subWindowOf(current)->hide();
-    QWidget *frame = subWindowOf(panel);
+        frameOf(current)->hide();
+    QWidget *frame = frameOf(panel);
     const bool isShown = frame->isVisible() && current == panel;
     modGeneral::gfrmTRAtual = panel;
     if (isShown)

@@ -31,8 +31,8 @@ void setDictionaryBuilder(const QString &nomeConvenio, DictionaryBuilder builder
 /// Runs the dictionary builder of \a nomeConvenio, when it has one.
 void buildDictionary(const QString &nomeConvenio);
 
-/// The frameless MDI frame that holds \a window under the main window, created on first use.
-QWidget *subWindowOf(QWidget *window);
+/// The MDI frame that holds \a window inside the main window, or \a window itself.
+QWidget *frameOf(QWidget *window);
 
 /// The stand-in navigator: hides the current record dialog and shows frmTrInvalido.
 void showInvalidRecord(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,

@@ -240,14 +240,12 @@ void frmDocument::unloadDocument()
 {
     if (!modDocument::gsConvenio.isEmpty()) {
         hide();
-        QWidget *recordDialog = modGeneral::gfrmTRAtual.data();
-        if (recordDialog)
-            recordDialog->hide();
+        // Record dialogs live for the whole run: the current one is hidden, not destroyed.
+        if (QWidget *recordDialog = modGeneral::gfrmTRAtual.data())
+            DocumentNavigators::frameOf(recordDialog)->hide();
         modGeneral::DescarregaForm(u"frmFind"_s);
         modGeneral::DescarregaForm(u"frmVerificacoes"_s);
         QApplication::processEvents();
-        if (recordDialog)
-            recordDialog->close();
     }
     theInstance() = nullptr;
     setActiveDocument(nullptr);

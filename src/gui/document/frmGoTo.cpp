@@ -3,6 +3,7 @@
 #include "core/common/Twips.h"
 #include "core/document/TextDocument.h"
 #include "gui/app/frmMDI.h"
+#include "gui/commandbar/KeyForwarding.h"
 #include "gui/common/WarningBox.h"
 #include "gui/document/frmDocument.h"
 
@@ -80,6 +81,7 @@ frmGoTo::frmGoTo()
     closeButton->setObjectName(u"cmdClose"_s);
     closeButton->setGeometry(toPixels(CmdClose));
     connect(closeButton, &QPushButton::clicked, this, &frmGoTo::close);
+    forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
 }
 
 QString frmGoTo::Nome() const

@@ -1,10 +1,13 @@
 #include "gui/document/frmTrInvalido.h"
 
 #include "core/common/Twips.h"
+#include "gui/app/frmMDI.h"
 
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -91,8 +94,10 @@ frmTrInvalido::frmTrInvalido()
 frmTrInvalido *frmTrInvalido::instance()
 {
     static QPointer<frmTrInvalido> panel;
-    if (!panel)
+    if (!panel) {
         panel = new frmTrInvalido;
+        frmMDI::instance()->mdiArea()->addSubWindow(panel, Qt::FramelessWindowHint)->hide();
+    }
     return panel;
 }
 

@@ -10,7 +10,7 @@ namespace Lumis {
 
 /// The panel shown under the document for a line whose record type the file's version does
 /// not have: "Tipo de Registro Inválido" and an empty help panel. No fields, no buttons; it
-/// never enters edit mode. One instance, created on first use.
+/// never enters edit mode. One instance, created on first use (hidden, in the main window).
 class frmTrInvalido
     : public QWidget
     , public NamedWindow

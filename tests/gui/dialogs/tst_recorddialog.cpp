@@ -52,6 +52,15 @@ constexpr BoxDesign Tr60MBoxes[] = {
 };
 constexpr RecordDialogDesign Tr60M{u"frm14202_Tr60M", u" TR 60 ", u"txtData", Tr60MBoxes};
 
+// Captioned sub-frames: two narrow ones side by side, a wide one on a line of its own.
+constexpr BoxDesign GruposBoxes[] = {
+    {u"txtA", u"A:", 1, u"Primeiro ", 8},
+    {u"txtB", u"B:", 1, u"Segundo ",  8},
+    {u"txtC", u"C:", 1, u"Terceiro ", 60},
+    {u"txtD", u"D:", 1, u"",          5},
+};
+constexpr RecordDialogDesign GruposDesign{u"frmGrupos", u" Grupos ", u"txtA", GruposBoxes};
+
 // A layout whose widths do not make a whole record.
 constexpr FieldRow Curto[] = {
     {u"Tipo", 2, u"N", u"",       false, -1, u""},
@@ -136,6 +145,7 @@ private Q_SLOTS:
     void helpPanelFollowsFocus_data();
     void helpPanelFollowsFocus();
     void tabOrderFollowsDesign();
+    void subFramesStandSideBySideWhileTheyFit();
     void keysAreFiltered_data();
     void keysAreFiltered();
     void pastedAndComposedTextIsFiltered();
@@ -196,6 +206,10 @@ void TestRecordDialog::cleanup()
 RecordDialog &TestRecordDialog::open(const RecordDialogDesign &design, qint32 linha)
 {
     m_dialog = new RecordDialog(design, testRules());
+    [&] {
+        QVERIFY(m_dialog->isHidden());
+        QVERIFY(m_dialog->parentWidget()->isHidden());
+    }();
     m_dialog->PreencheRegistro(linha, m_document->lineText(linha - 1));
     m_dialog->show();
     frmMDI *main = frmMDI::instance();
@@ -286,8 +300,14 @@ void TestRecordDialog::editarEntersEditModeOnFirstBox()
     QVERIFY(!m_documentFrame->isEnabled());
     QCOMPARE(dialog.caixa(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES"_s);
 
-    // Enter presses the default button: "Atualizar" in edit mode.
+    // Enter presses the button that has the focus, elsewhere the default button: "Atualizar".
+    cmdCancelar->setFocus();
+    QTest::keyClick(cmdCancelar, Qt::Key_Return);
+    QCOMPARE(cmdCancelar->text(), u"Editar"_s);
+    QVERIFY(!modDocument::gbAlterado);
+    cmdCancelar->click();
     QTest::keyClick(dialog.caixa(u"txtNumero"_s), Qt::Key_Return);
+    QVERIFY(modDocument::gbAlterado);
     QCOMPARE(cmdCancelar->text(), u"Editar"_s);
     QVERIFY(m_documentFrame->isEnabled());
     QCOMPARE(QApplication::focusWidget(), m_rtfText);
@@ -349,6 +369,25 @@ void TestRecordDialog::tabOrderFollowsDesign()
     QCOMPARE(visited, QStringList({u"txtLogradouro"_s, u"txtNumero"_s, u"txtComplemento"_s,
                                    u"txtBairro"_s, u"txtCEP"_s, u"txtNome"_s, u"txtTelefone"_s,
                                    u"cmdAtualizar"_s, u"cmdCancelar"_s}));
+}
+
+void TestRecordDialog::subFramesStandSideBySideWhileTheyFit()
+{
+    QWidget host;
+    RecordDialog dialog(GruposDesign, testRules(), &host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    const auto frameOf = [&](const QString &box) {
+        return qobject_cast<QGroupBox *>(dialog.caixa(box)->parentWidget());
+    };
+    QVERIFY(frameOf(u"txtA"_s));
+    QVERIFY(!frameOf(u"txtD"_s)); // directly in the record frame
+    QCOMPARE(frameOf(u"txtA"_s)->title(), u"Primeiro "_s);
+    QCOMPARE(frameOf(u"txtB"_s)->y(), frameOf(u"txtA"_s)->y());
+    QVERIFY(frameOf(u"txtB"_s)->x() > frameOf(u"txtA"_s)->geometry().right());
+    QVERIFY(frameOf(u"txtC"_s)->y() > frameOf(u"txtA"_s)->geometry().bottom());
+    QVERIFY(dialog.caixa(u"txtD"_s)->mapTo(&dialog, QPoint()).y()
+            > frameOf(u"txtC"_s)->mapTo(&dialog, QPoint(0, frameOf(u"txtC"_s)->height())).y());
 }
 
 void TestRecordDialog::keysAreFiltered_data()

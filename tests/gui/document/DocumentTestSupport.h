@@ -63,9 +63,14 @@ inline void answerFileDialog(const QString &path, QString *title = nullptr)
     });
 }
 
-inline void cancelFileDialog()
+/// Cancels the next dialog, noting its title.
+inline void cancelDialog(QString *title = nullptr)
 {
-    ModalSeam::answerNext([](QDialog &) { return int(QDialog::Rejected); });
+    ModalSeam::answerNext([title](QDialog &dialog) {
+        if (title)
+            *title = dialog.windowTitle();
+        return int(QDialog::Rejected);
+    });
 }
 
 /// The text a message or question box shows.

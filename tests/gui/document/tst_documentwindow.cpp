@@ -2,6 +2,7 @@
 
 #include "core/document/TextDocument.h"
 #include "gui/document/DocumentTextView.h"
+#include "gui/document/Navigators.h"
 #include "gui/document/RecordNavigation.h"
 #include "gui/document/frmTrInvalido.h"
 
@@ -27,6 +28,9 @@ private Q_SLOTS:
     void refusesUnknownVersions_data();
     void refusesUnknownVersions();
     void cancelledOpenDoesNothing();
+    void openThenSaveWritesTheSameBytes_data();
+    void openThenSaveWritesTheSameBytes();
+    void clickShowsTheCaretLine();
     void saveAsMovesToTheNewPath();
     void failedSaveKeepsTheOldFileAndTheMark();
     void closeQuestion_data();
@@ -113,9 +117,42 @@ void TestDocumentWindow::refusesUnknownVersions()
 
 void TestDocumentWindow::cancelledOpenDoesNothing()
 {
-    cancelFileDialog();
+    cancelDialog();
     modDocument::AbreArquivo();
     QVERIFY(!frmDocument::loaded());
+}
+
+void TestDocumentWindow::openThenSaveWritesTheSameBytes_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::newRow("CR LF, no final break") << u"crlf_no_final_break.txt"_s;
+    QTest::newRow("bytes 0x00-0xFF") << u"high_bytes.txt"_s;
+    QTest::newRow("short and long lines") << u"short_line.txt"_s;
+}
+
+void TestDocumentWindow::openThenSaveWritesTheSameBytes()
+{
+    QFETCH(QString, fixture);
+    const QByteArray bytes
+            = readFile(qEnvironmentVariable("LUMIS_TEST_DATA") + u"/document/"_s + fixture);
+    const QString path = writeFile(m_folder, fixture, bytes);
+    QVERIFY(open(path));
+    QVERIFY(modDocument::SalvaArquivo());
+    QCOMPARE(readFile(path), bytes);
+}
+
+void TestDocumentWindow::clickShowsTheCaretLine()
+{
+    frmDocument *document
+            = open(writeFile(m_folder, u"click.txt"_s, fiscalFile('2', {"11", "50"})));
+    QVERIFY(document);
+    DocumentTextView *box = document->rtfText();
+    box->resize(800, 400);
+    const int lineHeight = box->fontMetrics().height();
+    QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, QPoint(40, 2 * lineHeight + 2));
+    QCOMPARE(modGeneral::RetornaLinhaAtual(document->documento()), 3);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 3"_s);
+    QVERIFY(document->mCurrentColumn > 1);
 }
 
 void TestDocumentWindow::saveAsMovesToTheNewPath()
@@ -135,7 +172,7 @@ void TestDocumentWindow::saveAsMovesToTheNewPath()
     QCOMPARE(readFile(newPath), bytes);
     QCOMPARE(readFile(oldPath), bytes);
 
-    cancelFileDialog();
+    cancelDialog();
     QVERIFY(!modDocument::SalvaArquivoComo());
     QCOMPARE(modGeneral::gsArquivo, newPath);
 }
@@ -200,7 +237,10 @@ void TestDocumentWindow::closeQuestion()
 void TestDocumentWindow::unmodifiedDocumentClosesWithoutQuestion()
 {
     QVERIFY(open(writeFile(m_folder, u"plain.txt"_s, fiscalFile('2'))));
+    QWidget *panelFrame = DocumentNavigators::frameOf(frmTrInvalido::instance());
+    QVERIFY(!panelFrame->isHidden());
     closeDocument();
+    QVERIFY(panelFrame->isHidden());
     QVERIFY(!frmDocument::loaded());
     QVERIFY(!activeDocument());
 }
@@ -311,10 +351,7 @@ void TestDocumentWindow::openToolDropsDeclinedChanges()
     QVERIFY(openChanged(path));
     answerQuestion(false);
     QString title;
-    ModalSeam::answerNext([&title](QDialog &dialog) {
-        title = dialog.windowTitle();
-        return int(QDialog::Rejected);
-    });
+    cancelDialog(&title);
     tool(u"mnuArquivo", u"Abrir")->trigger();
     QCOMPARE(title, u"Selecione o Arquivo"_s);
     QVERIFY(!frmDocument::loaded());
@@ -373,10 +410,7 @@ void TestDocumentWindow::propertiesAndGoToTools()
 {
     QVERIFY(open(writeFile(m_folder, u"properties.txt"_s, fiscalFile('2'))));
     QString title;
-    ModalSeam::answerNext([&title](QDialog &dialog) {
-        title = dialog.windowTitle();
-        return int(QDialog::Rejected);
-    });
+    cancelDialog(&title);
     tool(u"mnuArquivo", u"Propriedades")->trigger();
     QCOMPARE(title, u"Propriedades do Arquivo"_s);
     tool(u"mnuEditar", u"IrParaLinha")->trigger();

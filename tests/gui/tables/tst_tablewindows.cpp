@@ -1,0 +1,556 @@
+#include "../../core/database/LookupInstanceFixture.h"
+
+#include "core/database/LookupInstanceSetup.h"
+#include "core/database/LookupQueries.h"
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/FormLookup.h"
+#include "gui/common/ModalSeam.h"
+#include "gui/common/RunState.h"
+#include "gui/tables/FlexGrid.h"
+#include "gui/tables/GridPresentation.h"
+#include "gui/tables/LookupTableWindow.h"
+#include "gui/tables/clsGridInfo.h"
+#include "gui/tables/frmLocalizar.h"
+
+#include <QAbstractItemModelTester>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Lumis;
+using namespace Lumis::Testing;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString FixtureServer = u"FIXTURE\\SQLNORVIK"_s;
+const QString ShippedServer = u"SHIPPED\\SQLNORVIK"_s;
+
+// A small lookup database whose texts hold the characters SQL treats specially.
+const QStringList FixtureTables{
+        u"CREATE TABLE TabModelosDF (Codigo INTEGER PRIMARY KEY, Modelo TEXT)"_s,
+        u"INSERT INTO TabModelosDF VALUES (1, 'Nota Fiscal'), (2, 'D''Água 10%'), "
+        "(55, 'nota fiscal eletrônica'), (4, 'Cupom 100%')"_s,
+        u"CREATE TABLE CFOP (Cfop_Codigo INTEGER PRIMARY KEY, Cfop_Descricao TEXT)"_s,
+        u"INSERT INTO CFOP VALUES (100, 'Entrada antiga'), (550, 'Saída antiga'), "
+        "(999, 'Outra saída antiga'), (1101, 'Compra'), (5102, 'Venda')"_s,
+        u"CREATE TABLE ProdutosNBM_NCM (PNN_Codigo TEXT, PNN_Descricao TEXT, PNN_TIPO INTEGER)"_s,
+        u"INSERT INTO ProdutosNBM_NCM VALUES ('0101', 'Cavalos', 0), ('0102', 'Bovinos', 0), "
+        "('01012100', 'Cavalos reprodutores', 1)"_s,
+        u"CREATE TABLE UFs (UFs_Sigla TEXT PRIMARY KEY, UFs_Nome TEXT, UFs_Aliquota REAL)"_s,
+        u"INSERT INTO UFs VALUES ('SP', 'São Paulo', 18), ('AC', 'Acre', NULL), "
+        "('XX', 'Teste', 1234.5)"_s,
+};
+
+void connectTo(const QString &serversFolder, const QString &serverName)
+{
+    modGeneral::gcnBanco = std::make_unique<DatabaseConnection>(
+            ConnectionSettings{serverName, u"Sys"_s, ProgramLogin, 7, serversFolder});
+    QVERIFY(modGeneral::gcnBanco->open());
+}
+
+void click(const QString &tool)
+{
+    frmMDI::instance()->setFocus();
+    const QStringView band = tool.startsWith(u"Tab") ? u"mnuAAbrirTabelas" : u"mnuPopupTab";
+    frmMDI::instance()->ActiveBar()->tool(band, tool)->trigger();
+}
+
+LookupTableWindow *table(const QString &nome)
+{
+    return qobject_cast<LookupTableWindow *>(modGeneral::RetornaForm(nome));
+}
+
+LookupTableWindow *open(const QString &tool, const QString &nome)
+{
+    click(tool);
+    return table(nome);
+}
+
+QStringList column(const FlexGrid *grid, int column)
+{
+    QStringList texts;
+    for (int row = grid->fixedRows(); row < grid->rows(); ++row)
+        texts << grid->textMatrix(row, column);
+    return texts;
+}
+
+QStringList visibleCaptions(const FlexGrid *grid)
+{
+    QStringList captions;
+    for (int index = 0; index < grid->cols(); ++index) {
+        if (grid->colWidth(index) > 0)
+            captions << grid->textMatrix(0, index);
+    }
+    return captions;
+}
+
+QString rowCount(const LookupTableWindow *window)
+{
+    return window->StatusBar1()->findChild<QLabel *>(u"Panel2"_s)->text();
+}
+
+void closeAndDelete(QWidget *window)
+{
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void activate(QWidget *window)
+{
+    QEvent activation(QEvent::WindowActivate);
+    QApplication::sendEvent(window, &activation);
+}
+
+QPoint cellCentre(const FlexGrid *grid, int row, int column)
+{
+    return grid->visualRect(grid->model()->index(row - 1, column)).center();
+}
+
+/// Answers the next warning box and records its text.
+void answerWarning(QString &text)
+{
+    ModalSeam::answerNext([&text](QDialog &box) {
+        text = static_cast<QMessageBox &>(box).text();
+        return int(QMessageBox::Ok);
+    });
+}
+
+} // namespace
+
+class TestTableWindows : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void windowsFillFromTheirTables_data();
+    void windowsFillFromTheirTables();
+    void shippedTablesFill_data();
+    void shippedTablesFill();
+    void withoutDatabaseTheGridIsEmpty();
+    void productTablesOncePerOption();
+    void shortcutsReachTheCommandBar_data();
+    void shortcutsReachTheCommandBar();
+    void headerDoubleClickSorts();
+    void popupCommandsActOnTheRightClickedCell();
+    void cfopFilterRefills();
+    void escClosesAndHidesTheFindDialog();
+    void activationHidesTheFindDialogOfAnotherTable();
+    void columnLayoutPersistsPerWindow();
+    void rowCountUsesTheThousandsSeparator();
+    void findsByColumn();
+    void findListsOnlyVisibleColumns();
+    void findWithoutItsTableHides();
+
+private:
+    QTemporaryDir m_servers;
+};
+
+void TestTableWindows::initTestCase()
+{
+    QCoreApplication::setOrganizationName(u"Lumis"_s);
+    QCoreApplication::setApplicationName(u"Lumis"_s);
+    QVERIFY(createInstance(m_servers.path(), FixtureServer, FixtureTables));
+    QVERIFY(setUpLookupInstance(m_servers.path(), ShippedServer, QStringLiteral(LUMIS_LOOKUP_DATA),
+                                ProgramLogin));
+}
+
+void TestTableWindows::init()
+{
+    connectTo(m_servers.path(), FixtureServer);
+    // Start-up enables the table tools when the database is usable.
+    for (QAction *tool : frmMDI::instance()->ActiveBar()->band(u"mnuAAbrirTabelas")->tools)
+        tool->setEnabled(true);
+}
+
+void TestTableWindows::cleanup()
+{
+    ModalSeam::clearAnswers();
+    delete frmMDI::instance();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    modGeneral::gcnBanco.reset();
+    modGeneral::gsTabelaAtiva.clear();
+    QSettings(u"Lumis"_s, u"Lumis"_s).remove(u"Layout"_s);
+}
+
+void TestTableWindows::windowsFillFromTheirTables_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("lastColumn");
+    QTest::addColumn<QString>("rows");
+
+    // clang-format off
+    QTest::newRow("models") << u"TabModelos"_s << u"frmTabModelos"_s << u"Tabela de Modelos de Documentos Fiscais"_s
+                            << QStringList{u"Código"_s, u"Modelo"_s}
+                            << QStringList{u"Nota Fiscal"_s, u"D'Água 10%"_s, u"Cupom 100%"_s, u"nota fiscal eletrônica"_s} << u"4 linhas"_s;
+    QTest::newRow("CFOP")   << u"TabCFOP"_s << u"frmTabCFOP"_s << u"Tabela de CFOP"_s
+                            << QStringList{u"Código"_s, u"Descrição"_s}
+                            << QStringList{u"Entrada antiga"_s, u"Saída antiga"_s, u"Outra saída antiga"_s, u"Compra"_s, u"Venda"_s} << u"5 linhas"_s;
+    QTest::newRow("NBM")    << u"TabNBM"_s << u"frmTabNbmNcm0"_s << u"Tabela de Produtos NBM"_s
+                            << QStringList{u"Código"_s, u"Descrição"_s}
+                            << QStringList{u"Cavalos"_s, u"Bovinos"_s} << u"2 linhas"_s;
+    QTest::newRow("NCM")    << u"TabNCM"_s << u"frmTabNbmNcm1"_s << u"Tabela de Produtos NCM"_s
+                            << QStringList{u"Código"_s, u"Descrição"_s}
+                            << QStringList{u"Cavalos reprodutores"_s} << u"1 linhas"_s;
+    QTest::newRow("UFs")    << u"TabUFs"_s << u"frmTabUFs"_s << u"Tabela de UFs"_s
+                            << QStringList{u"Sigla"_s, u"Nome"_s, u"Alíquota"_s}
+                            << QStringList{u"18.00"_s, QString(), u"1,234.50"_s} << u"3 linhas"_s;
+    // clang-format on
+}
+
+void TestTableWindows::windowsFillFromTheirTables()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, nome);
+    QFETCH(QString, title);
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, lastColumn);
+    QFETCH(QString, rows);
+    LookupTableWindow *window = open(tool, nome);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QCOMPARE(window->parentWidget(), frmMDI::instance());
+    QCOMPARE(window->windowTitle(), title);
+    const FlexGrid *grid = window->VSFlexGrid1();
+    QCOMPARE(visibleCaptions(grid), captions);
+    QCOMPARE(grid->cols(), captions.size());
+    QCOMPARE(column(grid, grid->cols() - 1), lastColumn);
+    QCOMPARE(rowCount(window), rows);
+    // The first row is current and highlighted; bands of three start at row 4.
+    QCOMPARE(grid->row(), 1);
+    QCOMPARE(grid->rowForeColor(1), GridHighlightColor);
+    QCOMPARE(window->gridInfo()->FormName(), nome);
+    // Every column is readable: the grid's columns fit in the window.
+    int width = 0;
+    for (int index = 0; index < grid->cols(); ++index)
+        width += grid->columnWidth(index);
+    QVERIFY2(width <= grid->viewport()->width(), qPrintable(QString::number(width)));
+}
+
+void TestTableWindows::shippedTablesFill_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<int>("rows");
+
+    QTest::newRow("models") << u"TabModelos"_s << u"frmTabModelos"_s << 25;
+    QTest::newRow("CFOP") << u"TabCFOP"_s << u"frmTabCFOP"_s << 619;
+    QTest::newRow("NBM") << u"TabNBM"_s << u"frmTabNbmNcm0"_s << 13179;
+    QTest::newRow("NCM") << u"TabNCM"_s << u"frmTabNbmNcm1"_s << 10976; // repeated rows dropped
+    QTest::newRow("UFs") << u"TabUFs"_s << u"frmTabUFs"_s << 27;
+}
+
+void TestTableWindows::shippedTablesFill()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, nome);
+    QFETCH(int, rows);
+    connectTo(m_servers.path(), ShippedServer);
+    LookupTableWindow *window = open(tool, nome);
+    QVERIFY(window);
+    QCOMPARE(window->VSFlexGrid1()->rows() - 1, rows);
+    QVERIFY(!window->VSFlexGrid1()->textMatrix(1, 1).isEmpty());
+}
+
+void TestTableWindows::withoutDatabaseTheGridIsEmpty()
+{
+    modGeneral::gcnBanco.reset();
+    LookupTableWindow *window = open(u"TabUFs"_s, u"frmTabUFs"_s);
+    QCOMPARE(window->VSFlexGrid1()->rows(), 1);
+    QCOMPARE(visibleCaptions(window->VSFlexGrid1()),
+             (QStringList{u"Sigla"_s, u"Nome"_s, u"Alíquota"_s}));
+    QCOMPARE(rowCount(window), u"0 linhas"_s);
+    window->Copia(); // nothing current: the header's caption, no failure
+    window->Classifica(true);
+}
+
+void TestTableWindows::productTablesOncePerOption()
+{
+    LookupTableWindow *nbm = open(u"TabNBM"_s, u"frmTabNbmNcm0"_s);
+    nbm->hide();
+    QCOMPARE(open(u"TabNBM"_s, u"frmTabNbmNcm0"_s), nbm);
+    QVERIFY(nbm->isVisible());
+    LookupTableWindow *ncm = open(u"TabNCM"_s, u"frmTabNbmNcm1"_s);
+    QVERIFY(ncm && ncm != nbm);
+    QCOMPARE(open(u"TabNCM"_s, u"frmTabNbmNcm1"_s), ncm);
+    int products = 0;
+    for (NamedWindow *window : NamedWindow::loadedWindows())
+        products += window->Nome().startsWith(u"frmTabNbmNcm") ? 1 : 0;
+    QCOMPARE(products, 2);
+}
+
+void TestTableWindows::shortcutsReachTheCommandBar_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("nome");
+    QTest::addColumn<bool>("forwards");
+
+    QTest::newRow("models") << u"TabModelos"_s << u"frmTabModelos"_s << true;
+    QTest::newRow("NBM") << u"TabNBM"_s << u"frmTabNbmNcm0"_s << true;
+    QTest::newRow("UFs") << u"TabUFs"_s << u"frmTabUFs"_s << true;
+    QTest::newRow("CFOP keeps its keys") << u"TabCFOP"_s << u"frmTabCFOP"_s << false;
+}
+
+void TestTableWindows::shortcutsReachTheCommandBar()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, nome);
+    QFETCH(bool, forwards);
+    LookupTableWindow *window = open(tool, nome);
+    QCOMPARE(window->actions().contains(
+                     frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")),
+             forwards);
+}
+
+void TestTableWindows::headerDoubleClickSorts()
+{
+    LookupTableWindow *window = open(u"TabModelos"_s, u"frmTabModelos"_s);
+    FlexGrid *grid = window->VSFlexGrid1();
+    QAbstractItemModelTester tester(grid->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QHeaderView *header = grid->horizontalHeader();
+    const auto doubleClickHeader = [&](int index) {
+        const QPoint at(header->sectionViewportPosition(index) + header->sectionSize(index) / 2,
+                        header->height() / 2);
+        QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, at);
+    };
+    const QStringList ascending{u"1"_s, u"2"_s, u"4"_s, u"55"_s};
+    const QStringList descending{u"55"_s, u"4"_s, u"2"_s, u"1"_s};
+    doubleClickHeader(0);
+    QCOMPARE(column(grid, 0), ascending);
+    doubleClickHeader(0);
+    QCOMPARE(column(grid, 0), descending);
+    doubleClickHeader(0);
+    QCOMPARE(column(grid, 0), ascending);
+    doubleClickHeader(1);
+    QCOMPARE(column(grid, 1), (QStringList{u"Cupom 100%"_s, u"D'Água 10%"_s, u"Nota Fiscal"_s,
+                                           u"nota fiscal eletrônica"_s}));
+    QCOMPARE(grid->row(), 1);
+    QCOMPARE(grid->rowForeColor(1), GridHighlightColor);
+    for (int row = 2; row < grid->rows(); ++row)
+        QCOMPARE(grid->rowForeColor(row), QRgb(0));
+}
+
+void TestTableWindows::popupCommandsActOnTheRightClickedCell()
+{
+    LookupTableWindow *window = open(u"TabUFs"_s, u"frmTabUFs"_s);
+    FlexGrid *grid = window->VSFlexGrid1();
+    const QPoint at = cellCentre(grid, 3, 1); // "Teste"
+    QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &rightClick);
+    QCOMPARE(modGeneral::gsTabelaAtiva, u"frmTabUFs"_s);
+    QCOMPARE(grid->row(), 3);
+    QCOMPARE(grid->rowForeColor(3), GridHighlightColor);
+    frmMDI::instance()->ActiveBar()->band(u"mnuPopupTab")->widget->close();
+
+    click(u"CopiarTab"_s);
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"Teste"_s);
+    click(u"SortDescTab"_s);
+    QCOMPARE(column(grid, 1), (QStringList{u"Teste"_s, u"São Paulo"_s, u"Acre"_s}));
+    QCOMPARE(grid->row(), 1);
+    QCOMPARE(grid->rowForeColor(1), GridHighlightColor);
+    QCOMPARE(grid->rowForeColor(3), QRgb(0));
+    grid->setCol(2);
+    click(u"SortAscTab"_s); // numbers by value, the empty rate first
+    QCOMPARE(column(grid, 2), (QStringList{QString(), u"18.00"_s, u"1,234.50"_s}));
+    click(u"CopiarTab"_s);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+    click(u"LocalizarTab"_s);
+    QVERIFY(modGeneral::FormVisivel(u"frmLocalizar"_s));
+}
+
+void TestTableWindows::cfopFilterRefills()
+{
+    LookupTableWindow *window = open(u"TabCFOP"_s, u"frmTabCFOP"_s);
+    FlexGrid *grid = window->VSFlexGrid1();
+    QAbstractItemModelTester tester(grid->model(),
+                                    QAbstractItemModelTester::FailureReportingMode::QtTest);
+    const auto choose = [window](const QString &toolName) {
+        window->findChild<QAction *>(toolName)->trigger();
+    };
+    const auto marked = [window] {
+        QStringList names;
+        for (const QAction *tool : window->findChild<QMenu *>(u"mnuTiposVisualizar"_s)->actions()) {
+            if (tool->isChecked())
+                names << tool->objectName();
+        }
+        return names;
+    };
+    QCOMPARE(marked(), (QStringList{u"mnuTodos"_s, u"mnuESTodos"_s}));
+    choose(u"mnuAntigos"_s);
+    choose(u"mnuSaidas"_s);
+    QCOMPARE(marked(), (QStringList{u"mnuAntigos"_s, u"mnuSaidas"_s}));
+    QCOMPARE(column(grid, 0), (QStringList{u"550"_s, u"999"_s}));
+    QCOMPARE(rowCount(window), u"2 linhas"_s);
+    grid->setRow(2);
+    choose(u"mnuTodos"_s);
+    QCOMPARE(column(grid, 0), (QStringList{u"550"_s, u"999"_s, u"5102"_s}));
+    QCOMPARE(grid->row(), 1);
+    QCOMPARE(grid->rowForeColor(1), GridHighlightColor);
+    QCOMPARE(grid->rowForeColor(2), QRgb(0));
+    choose(u"mnuEntradas"_s);
+    QCOMPARE(column(grid, 0), (QStringList{u"100"_s, u"1101"_s}));
+    choose(u"mnuESTodos"_s);
+    QCOMPARE(rowCount(window), u"5 linhas"_s);
+}
+
+void TestTableWindows::escClosesAndHidesTheFindDialog()
+{
+    LookupTableWindow *window = open(u"TabModelos"_s, u"frmTabModelos"_s);
+    window->ExibirLocalizar();
+    QVERIFY(modGeneral::FormVisivel(u"frmLocalizar"_s));
+    QTest::keyClick(window->VSFlexGrid1(), Qt::Key_F1);
+    QVERIFY(window->isVisible());
+    QTest::keyClick(window->VSFlexGrid1(), Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!table(u"frmTabModelos"_s));
+    QVERIFY(modGeneral::RetornaForm(u"frmLocalizar"_s));
+    QVERIFY(!modGeneral::FormVisivel(u"frmLocalizar"_s));
+}
+
+void TestTableWindows::activationHidesTheFindDialogOfAnotherTable()
+{
+    LookupTableWindow *models = open(u"TabModelos"_s, u"frmTabModelos"_s);
+    LookupTableWindow *states = open(u"TabUFs"_s, u"frmTabUFs"_s);
+    models->ExibirLocalizar();
+    activate(models);
+    QVERIFY(modGeneral::FormVisivel(u"frmLocalizar"_s));
+    QCOMPARE(modGeneral::gsTabelaAtiva, u"frmTabModelos"_s);
+    activate(states);
+    QVERIFY(!modGeneral::FormVisivel(u"frmLocalizar"_s));
+    QCOMPARE(modGeneral::gsTabelaAtiva, u"frmTabUFs"_s);
+}
+
+void TestTableWindows::columnLayoutPersistsPerWindow()
+{
+    LookupTableWindow *nbm = open(u"TabNBM"_s, u"frmTabNbmNcm0"_s);
+    nbm->gridInfo()->ExibirOcultarColuna(1, true);
+    nbm->VSFlexGrid1()->setColWidth(1, 6000);
+    closeAndDelete(nbm);
+    LookupTableWindow *ncm = open(u"TabNCM"_s, u"frmTabNbmNcm1"_s);
+    QCOMPARE(visibleCaptions(ncm->VSFlexGrid1()), (QStringList{u"Código"_s, u"Descrição"_s}));
+    nbm = open(u"TabNBM"_s, u"frmTabNbmNcm0"_s);
+    QCOMPARE(nbm->VSFlexGrid1()->colWidth(0), 0.0);
+    QCOMPARE(nbm->VSFlexGrid1()->colWidth(1), 6000.0);
+    nbm->gridInfo()->ExibirOcultarColuna(1, false);
+    QCOMPARE(nbm->VSFlexGrid1()->colWidth(0), 1170.0);
+}
+
+void TestTableWindows::rowCountUsesTheThousandsSeparator()
+{
+    const QLocale original;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    QCOMPARE(rowCountText(1234), u"1.234 linhas"_s);
+    QCOMPARE(rowCountText(999), u"999 linhas"_s);
+    QLocale::setDefault(original);
+}
+
+void TestTableWindows::findsByColumn()
+{
+    LookupTableWindow *window = open(u"TabModelos"_s, u"frmTabModelos"_s);
+    FlexGrid *grid = window->VSFlexGrid1();
+    grid->setCol(1);
+    window->ExibirLocalizar();
+    auto *dialog = qobject_cast<frmLocalizar *>(modGeneral::RetornaForm(u"frmLocalizar"_s));
+    QVERIFY(dialog);
+    QCOMPARE(dialog->sNomeFormPai(), u"frmTabModelos"_s);
+    auto *text = dialog->findChild<QComboBox *>(u"cboLocalizar"_s);
+    auto *columns = dialog->findChild<QComboBox *>(u"cboExaminar"_s);
+    auto *match = dialog->findChild<QComboBox *>(u"cboCoincidir"_s);
+    auto *direction = dialog->findChild<QComboBox *>(u"cboDirecao"_s);
+    auto *next = dialog->findChild<QPushButton *>(u"cmdLocalizar"_s);
+    QCOMPARE(columns->currentText(), u"Modelo"_s);
+    QCOMPARE(direction->currentText(), u"Tudo"_s);
+    QCOMPARE(match->currentText(), u"Qualquer parte do Campo"_s);
+
+    // A percent sign and a quote are plain text: "%" finds only the rows that hold one.
+    text->setEditText(u" % "_s);
+    next->click();
+    QCOMPARE(grid->row(), 2);
+    QCOMPARE(grid->rowForeColor(2), GridHighlightColor);
+    next->click();
+    QCOMPARE(grid->row(), 3);
+    QString message;
+    answerWarning(message);
+    next->click();
+    QCOMPARE(message, u"Não foi encontrada nenhuma ocorrência."_s);
+    QCOMPARE(grid->row(), 3);
+    QCOMPARE(text->count(), 1);
+    QCOMPARE(text->itemText(0), u"%"_s);
+
+    match->setCurrentIndex(1); // "Campo Inteiro"
+    text->setEditText(u"d'água 10%"_s);
+    next->click();
+    QCOMPARE(grid->row(), 2);
+    QCOMPARE(text->count(), 2);
+    text->setEditText(u"NOTA"_s);
+    answerWarning(message);
+    next->click();
+    QCOMPARE(message, u"Não foi encontrada nenhuma ocorrência."_s);
+    QCOMPARE(grid->row(), 2);
+
+    // The history keeps one entry per text, whatever its case.
+    QCOMPARE(text->count(), 3);
+    text->setEditText(u"D'ÁGUA 10%"_s);
+    next->click();
+    QCOMPARE(text->count(), 3);
+    QCOMPARE(text->currentText(), u"d'água 10%"_s);
+
+    // The code column: "Início do Campo" on "5" finds 55 only.
+    columns->setCurrentIndex(0);
+    match->setCurrentIndex(2);
+    direction->setCurrentIndex(0); // "Abaixo"
+    grid->setRow(1);
+    text->setEditText(u"5"_s);
+    next->click();
+    QCOMPARE(grid->textMatrix(grid->row(), 0), u"55"_s);
+}
+
+void TestTableWindows::findListsOnlyVisibleColumns()
+{
+    LookupTableWindow *window = open(u"TabUFs"_s, u"frmTabUFs"_s);
+    window->VSFlexGrid1()->setCol(1);
+    window->gridInfo()->ExibirOcultarColuna(2, true);
+    window->ExibirLocalizar();
+    auto *columns
+            = modGeneral::RetornaForm(u"frmLocalizar"_s)->findChild<QComboBox *>(u"cboExaminar"_s);
+    QCOMPARE(columns->count(), 2);
+    QCOMPARE(columns->itemText(1), u"Alíquota"_s);
+    QCOMPARE(columns->itemData(1).toInt(), 2);
+    QCOMPARE(columns->currentIndex(), 0); // the current column is hidden: the first one
+}
+
+void TestTableWindows::findWithoutItsTableHides()
+{
+    LookupTableWindow *window = open(u"TabModelos"_s, u"frmTabModelos"_s);
+    window->ExibirLocalizar();
+    QWidget *dialog = modGeneral::RetornaForm(u"frmLocalizar"_s);
+    dialog->findChild<QComboBox *>(u"cboLocalizar"_s)->setEditText(u"Nota"_s);
+    closeAndDelete(window);
+    dialog->show();
+    dialog->findChild<QPushButton *>(u"cmdLocalizar"_s)->click();
+    QVERIFY(!dialog->isVisible());
+    // Unloading by the program goes through.
+    QVERIFY(static_cast<frmLocalizar *>(dialog)->unload());
+}
+
+QTEST_MAIN(TestTableWindows)
+#include "tst_tablewindows.moc"
