@@ -1,6 +1,8 @@
 #include "../document/DocumentTestSupport.h"
 
 #include "core/document/TextDocument.h"
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/FormLookup.h"
 #include "gui/verification/ProblemsModel.h"
 #include "gui/verification/frmVerificacoes.h"
 
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void closingWaitsForTheRun();
     void corrigirOpensTheProblemLine();
     void startOffersToSaveFirst();
+    void verifyToolShowsTheWindow();
 };
 
 void TestVerificationWindow::init()
@@ -231,6 +234,21 @@ void TestVerificationWindow::startOffersToSaveFirst()
                        u"as alterações?"_s);
     QVERIFY(modDocument::gbAlterado);
     QCOMPARE(rowTexts().first(), u"Fim das Verificações - O Arquivo não apresentou erros!"_s);
+}
+
+/// The main window's verify command (disabled in the design) shows the window and checks.
+void TestVerificationWindow::verifyToolShowsTheWindow()
+{
+    QVERIFY(open(fixture(u"14202_clean"_s)));
+    QAction *verify = frmMDI::instance()->ActiveBar()->tool(u"mnuFerramentas", u"Verificar");
+    QVERIFY(!verify->isEnabled());
+    verify->setEnabled(true);
+    verify->trigger();
+    verify->setEnabled(false);
+
+    QVERIFY(frmVerificacoes::instance()->isVisible());
+    QCOMPARE(rowTexts().first(), u"Fim das Verificações - O Arquivo não apresentou erros!"_s);
+    QCOMPARE(modGeneral::RetornaForm(u"frmVerificacoes"_s), frmVerificacoes::instance());
 }
 
 QTEST_MAIN(TestVerificationWindow)
