@@ -1,6 +1,7 @@
 #include "core/common/ProgramVersion.h"
 #include "gui/app/LookupDatabaseStartup.h"
 #include "gui/app/Startup.h"
+#include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Lumis"));
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());
 
+    Lumis::Dialogs142_02::RegistraConvenio();
     Lumis::StartupEnvironment environment;
     environment.openDatabase = Lumis::openLookupDatabase;
     Lumis::modGeneral::Main(environment);

@@ -8,4 +8,8 @@ namespace Lumis::modTRs {
 /// document and after a write-back; "Cancelar" restores the boxes from it.
 inline QString gsLinha;
 
+/// Characters 1-2 of the current line without blanks ("60" for every record 60 line): set by
+/// the navigator of the dictionary versions on every move.
+inline QString gsTR;
+
 } // namespace Lumis::modTRs

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/dictionary/LineBinding.h"
+#include "core/dictionary/clsTR.h"
+#include "core/layouts/FieldRuleVerdict.h"
+
+#include <optional>
+
+namespace Lumis::modConvenios {
+
+/// Checks the boxes of a record dialog of \a tr by the rules of the live dictionary's version.
+/// Answers the first field refused, nothing when every field passes. Without a live dictionary
+/// of a known version every update is refused, with an empty message.
+std::optional<CampoRecusado> ValidaCampos(const clsTR &tr, const TextosCaixas &caixas);
+
+/// Filters a key typed into the box \a caixa of a dialog of \a tr by the live dictionary's
+/// version: answers the key code to insert, or modGeneral::TeclaDescartada to drop the key. A key
+/// passes unchanged when no version's filter applies.
+int ControlaKeyPress(const QString &caixa, const clsTR &tr, int tecla);
+
+} // namespace Lumis::modConvenios

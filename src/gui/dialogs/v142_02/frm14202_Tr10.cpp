@@ -1,0 +1,50 @@
+#include "gui/dialogs/v142_02/frm14202_Tr10.h"
+
+#include "core/document/DocumentView.h"
+#include "core/layouts/Navigation.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/common/WarningBox.h"
+
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis {
+
+frm14202_Tr10::frm14202_Tr10(const RecordDialogDesign &design, RecordRules rules, QWidget *parent)
+    : RecordDialog(design, std::move(rules), parent)
+{ }
+
+void frm14202_Tr10::cmdCancelar_Click()
+{
+    const auto *cmdCancelar = findChild<QPushButton *>(u"cmdCancelar"_s);
+    DocumentView *document = activeDocument();
+    if (document && cmdCancelar->text() == u"Editar")
+        document->setSelection(document->selectionStart(), 0);
+    RecordDialog::cmdCancelar_Click();
+}
+
+bool frm14202_Tr10::ValidaRegistro(const clsTR &tr)
+{
+    if (!RecordDialog::ValidaRegistro(tr))
+        return false;
+    // Both dates passed as AAAAMMDD, so their order as texts is their order as dates.
+    if (texto(u"txtDtInicial"_s) > texto(u"txtDtFinal"_s)) {
+        modGeneral::Mensagem(u"Informe uma data final maior ou igual a data inicial."_s,
+                             caixa(u"txtDtFinal"_s));
+        return false;
+    }
+    return true;
+}
+
+void frm14202_Tr10::RegistroGravado()
+{
+    modConvenios::DeclaraPeriodo(texto(u"txtDtInicial"_s), texto(u"txtDtFinal"_s));
+}
+
+QString frm14202_Tr10::texto(const QString &nome) const
+{
+    return caixa(nome)->text();
+}
+
+} // namespace Lumis

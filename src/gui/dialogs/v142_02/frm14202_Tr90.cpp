@@ -1,0 +1,42 @@
+#include "gui/dialogs/v142_02/frm14202_Tr90.h"
+
+#include "core/common/Blanks.h"
+#include "core/validators/OlderLayoutChecks.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/common/WarningBox.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis {
+
+frm14202_Tr90::frm14202_Tr90(const RecordDialogDesign &design, RecordRules rules, QWidget *parent)
+    : RecordDialog(design, std::move(rules), parent)
+{ }
+
+bool frm14202_Tr90::ValidaRegistro(const clsTR &tr)
+{
+    return RecordDialog::ValidaRegistro(tr) && ValidaCamposTR90();
+}
+
+LinhaMontada frm14202_Tr90::MontaRegistro(const clsTR &tr, const TextosCaixas &caixas)
+{
+    return modConvenios::MontaLinhaTR90(tr, caixas);
+}
+
+bool frm14202_Tr90::ValidaCamposTR90()
+{
+    for (int n = 1; n <= 9; ++n) {
+        RecordBox *tipo = caixa(u"txtTipo"_s + QString::number(n));
+        RecordBox *total = caixa(u"txtTotTipo"_s + QString::number(n));
+        const auto recusa = modTRs::ValidaTipoTotal90_14202(
+                trimBlanks(tipo->text()), trimBlanks(total->text()), QString::number(n));
+        if (recusa) {
+            modGeneral::Mensagem(recusa->mensagem,
+                                 recusa->foco == modTRs::CaixaDoPar::Tipo ? tipo : total);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace Lumis

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gui/dialogs/RecordDialog.h"
+
+namespace Lumis {
+
+/// The totals dialog (record 90). "Atualizar" checks the nine type/total pairs after the field
+/// rules and writes an empty numeric box as blanks, so unused pairs stay blank in the file.
+class frm14202_Tr90 : public RecordDialog
+{
+    Q_OBJECT
+
+public:
+    frm14202_Tr90(const RecordDialogDesign &design, RecordRules rules, QWidget *parent = nullptr);
+
+protected:
+    bool ValidaRegistro(const clsTR &tr) override;
+    LinhaMontada MontaRegistro(const clsTR &tr, const TextosCaixas &caixas) override;
+
+private:
+    bool ValidaCamposTR90();
+};
+
+} // namespace Lumis

@@ -1,0 +1,22 @@
+#include "gui/layouts/FindCombos.h"
+
+#include "core/layouts/FindSupport.h"
+
+#include <QComboBox>
+
+namespace Lumis::modConvenios {
+
+void Find_MontaCboTRs(const clsConvenio *convenio, QComboBox &combo)
+{
+    combo.clear();
+    combo.addItems(Find_ListaTRs(convenio));
+}
+
+void Find_MontaCboCampos(const clsTR *tr, QComboBox &combo)
+{
+    combo.clear();
+    for (const ItemColuna &item : Find_ListaCampos(tr))
+        combo.addItem(item.texto, item.dado);
+}
+
+} // namespace Lumis::modConvenios

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/dictionary/clsConvenio.h"
+
+#include <QString>
+
+#include <functional>
+
+namespace Lumis {
+
+class DocumentView;
+class RecordDialog;
+
+namespace modConvenios {
+
+/// Finds the record dialog named by a record type's `Formulario`, or answers nullptr.
+using ResolveDialogo = std::function<RecordDialog *(const QString &formulario)>;
+
+/// Adds \a resolve to the ways Navegar finds a record type's dialog; each version's dialogs
+/// register theirs once.
+void RegistraDialogos(ResolveDialogo resolve);
+
+/// Shows the record of the caret line of \a box in its dialog under the document: the dialog of
+/// the record type \a tipo of \a convenio is filled from the 1-based line \a linha and shown, the
+/// field under the 1-based column \a coluna (the one left of it when \a movidoEsquerda) is
+/// selected in the document and its help shown, and the focus goes back to the document. A key
+/// that the dictionary does not have shows the invalid-record panel.
+void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 linha, qint16 coluna,
+             const QString &tipo, bool &movidoEsquerda);
+
+/// The navigator of the live dictionary, as the document window calls it for 142/02 and 76/03.
+void NavegarNoConvenioVivo(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
+                           bool &movidoEsquerda);
+
+} // namespace modConvenios
+
+} // namespace Lumis
