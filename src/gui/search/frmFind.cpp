@@ -62,13 +62,13 @@ QCheckBox *newCheckBox(QWidget *parent, const QString &name, const QString &capt
     return box;
 }
 
-void addLabelled(QGridLayout *grid, int row, int column, int span, const QString &caption,
-                 QWidget *field)
+void addLabelled(QGridLayout *grid, const QString &caption, QWidget *field)
 {
     auto *label = new QLabel(caption, field->parentWidget());
     label->setBuddy(field);
-    grid->addWidget(label, row, column);
-    grid->addWidget(field, row, column + 1, 1, span);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
 }
 
 /// The first entry of \a combo equal to \a text, both trimmed, in any case; -1 for none.
@@ -125,23 +125,23 @@ QWidget *frmFind::createTab(TabControls &tab, const QString &suffix, const QStri
     tab.fechar = newButton(page, u"cmdCancel"_s + suffix, u"Fechar"_s);
 
     auto *grid = new QGridLayout;
-    addLabelled(grid, 0, 0, 1, u"Tipo &Registro:"_s, tab.tipo);
-    addLabelled(grid, 0, 2, 1, u"&Campo:"_s, tab.colunas);
-    addLabelled(grid, 1, 0, 3, textCaption, tab.texto);
+    grid->setVerticalSpacing(2);
+    addLabelled(grid, u"Tipo &Registro:"_s, tab.tipo);
+    addLabelled(grid, u"&Campo:"_s, tab.colunas);
+    addLabelled(grid, textCaption, tab.texto);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(tab.localizar);
     if (replace) {
         cboReplace = newCombo(page, u"cboReplace"_s, true);
-        addLabelled(grid, 2, 0, 3, u"&Substituir por:"_s, cboReplace);
+        addLabelled(grid, u"&Substituir por:"_s, cboReplace);
         cmdReplace = newButton(page, u"cmdReplace"_s, u"Substituir"_s);
         cmdReplaceAll = newButton(page, u"cmdReplaceAll"_s, u"Substituir tudo"_s);
         buttons->addWidget(cmdReplace);
         buttons->addWidget(cmdReplaceAll);
     }
-    grid->addWidget(tab.maiusculas, 3, 0, 1, 2);
-    grid->addWidget(tab.palavrasInteiras, 3, 2, 1, 2);
+    for (QCheckBox *box : {tab.maiusculas, tab.palavrasInteiras})
+        grid->addWidget(box, grid->rowCount(), 0, 1, 2);
     grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(3, 1);
     buttons->addWidget(tab.fechar);
     buttons->addStretch();
     auto *row = new QHBoxLayout(page);
