@@ -82,10 +82,7 @@ Veredito dataNoPeriodo(const clsCampo &campo, const QString &valor)
 
 Veredito mesEAno(const clsCampo &campo, const QString &valor)
 {
-    // MMAAAA, with a five-digit value read as 0MAAAA.
-    const QString mmaaaa = onlyDigits(valor) ? valor.rightJustified(6, u'0') : valor;
-    const QString data = mmaaaa.right(4) + mmaaaa.left(2) + u"01";
-    return modGeneral::ValidaData(data) ? aceito : Veredito(campo.MensagemInvalido);
+    return modGeneral::ValidaMesAno(valor) ? aceito : Veredito(campo.MensagemInvalido);
 }
 
 Veredito cfop(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)

@@ -386,15 +386,6 @@ bool isInRange(QStringView valor, int lowest, int highest)
     return isNumber && number >= lowest && number <= highest;
 }
 
-/// A month written MMAAAA: a number zero-filled to six digits whose day 1 is a calendar date.
-bool isMonthYear(QStringView valor)
-{
-    if (valor.isEmpty() || !isDigits(valor))
-        return false;
-    const QString mmaaaa = valor.toString().rightJustified(6, u'0');
-    return modGeneral::ValidaData(QString(mmaaaa.right(4) + mmaaaa.left(2) + u"01"));
-}
-
 /// The model lookup of the replacement rules: the value read as a whole number. No open
 /// connection, or a lookup that cannot run, refuses nothing; a number beyond 32 bits names no
 /// model.
@@ -452,7 +443,7 @@ bool passes(Test test, const QString &valor)
     case Test::OneToFive:
         return isInRange(valor, 1, 5);
     case Test::MonthYear:
-        return isMonthYear(valor);
+        return modGeneral::ValidaMesAno(valor);
     case Test::CouponModelOrTable:
         return isOneOf(capitals, {u"2B", u"2C", u"2D"}) || modTRs::ValidaModelo_3199(valor);
     case Test::CouponModel:
