@@ -1,41 +1,22 @@
 #include "core/layouts/v76_03/modConv76_03.h"
 
 #include "core/dictionary/RecordTypeTable.h"
+#include "core/layouts/v142_02/HelpTexts142_02.h"
 
 namespace Lumis::modConv76_03 {
 
 namespace {
 
 constexpr QStringView noBox;
-// Help texts, one constant per distinct text, named after the first record and box that show
-// it; later records with the same text use that constant.
+
+// Help texts that 142/02 does not have, one constant per distinct text, named after the first
+// record and box that show it; the others are the 142/02 texts.
 // clang-format off
 
 // Record 10
-constexpr QStringView help10_txtCNPJ =
-        u"CGC/MF do estabelecimento informante.";
-constexpr QStringView help10_txtIE =
-        u"Inscrição estadual do estabelecimento informante.";
-constexpr QStringView help10_txtNome =
-        u"Nome comercial (razão social/denominação) do contribuínte.";
-constexpr QStringView help10_txtMunicipio =
-        u"Município onde está domiciliado o estabelecimento informante.";
-constexpr QStringView help10_txtUF =
-        u"Unidade da Federação referente ao município.";
-constexpr QStringView help10_txtFAX =
-        u"Número do fax do estabelecimento informante.";
-constexpr QStringView help10_txtDtInicial =
-        u"Data do início do período referente às informações prestadas, com o formato AAAAMMDD.";
-constexpr QStringView help10_txtDtFinal =
-        u"Data do fim do período referente às informações prestadas, com o formato AAAAMMDD.";
 constexpr QStringView help10_txtPadrao =
         u"Código de identificação da estrutura do arquivo magnético entregue, conforme tabela abaixo:\r\n"
         u"3 - Convênio 76/03";
-constexpr QStringView help10_txtNatureza =
-        u"Código de identificação da natureza das operações informadas, conforme tabelas abaixo: \r\n"
-        u"1 - Interestaduais, somente operações sujeitas ao regime de substituição tributária.\r\n"
-        u"2 - Interestaduais, operações com ou sem substituição tributária.\r\n"
-        u"3 - Totalidade das operações do informante.";
 constexpr QStringView help10_txtFinalidade =
         u"Código da finalidade utilizado no arquivo magnético, conforme tabela abaixo: \r\n"
         u"1 - Normal.\r\n"
@@ -44,19 +25,6 @@ constexpr QStringView help10_txtFinalidade =
         u"5 - Desfazimento: arquivo de informação referente a operações/prestações não efetivadas. Neste caso, o arquivo deverá conter, além dos registro tipo 10 e tipo 90, apenas os registros referentes as operações/prestações não efetivadas.";
 
 // Record 50
-constexpr QStringView help50_txtCNPJ =
-        u"CNPJ do remetente nas entradas e do destinatário nas saídas.\r\n"
-        u"1 - Em se tratando de pessoas não obrigadas à inscrção no CNPJ/MF, preencher com o CPF.\r\n"
-        u"2 - Tratando-se de operações com o exterior ou com pessoa física não inscrita no CPF, zerar o campo.";
-constexpr QStringView help50_txtIE =
-        u"Inscrição estadual do remetente nas entradas e do destinatário nas saídas.\r\n"
-        u"1 - Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com \"ISENTO\".\r\n"
-        u"2 - Na hipótese de registro referente a fornecimento feito por produtor agropecuário, em que seja obrigatória a emissão de Nota Fiscal de Entrada, a unidade da Federação poderá dispor sobre qual informação pretende neste campo.";
-constexpr QStringView help50_txtData =
-        u"Data de emissão nas saídas ou de recebimento nas entradas.";
-constexpr QStringView help50_txtUF =
-        u"Sigla da unidade da federação do remetente nas entradas e do destinatário nas saídas.\r\n"
-        u"1 - Tratando-se de operações com o exterior, preencher com \"EX\".";
 constexpr QStringView help50_txtModelo =
         u"Código do modelo da nota fiscal.\r\n"
         u"Preencher conforme códigos da tabela de Modelos de Documentos Fiscais abaixo:\r\n"
@@ -66,41 +34,6 @@ constexpr QStringView help50_txtModelo =
         u"21 - Nota Fiscal de Serviço de Comunicação, modelo 21.\r\n"
         u"22 - Nota Fiscal de Serviço de Telecomunicações, modelo 22.\r\n"
         u"55 - Nota Fiscal Eletrônica, modelo 55.";
-constexpr QStringView help50_txtSerie =
-        u"Série da nota fiscal.\r\n"
-        u"1 - Em se tratando de documento sem seriação deixar em branco as três posições.\r\n"
-        u"2 - No caso de Nota Fiscal, modelo 1 e 1-A (código 01), preencher com o algarismo designativo da série (\"1\",\"2\" etc.) deixando em branco as posições não significativas.\r\n"
-        u"3 - Em se tratando de documentos com seriação indicada por letra, preencher com a respectiva letra (B,C ou E). No caso de documentos fiscais de \"Série Única\" preencher com a letra U.\r\n"
-        u"4 - Em se tratando de documentos fiscais de série indicada por letra seguida da expressão \"Única\" (\"Série B-Única\", \"Série C-Única\" ou \"Série E-Única\"), preencher com a respectiva letra (B, C ou E) na primeira posição e com a letra U na segunda posição, deixando em branco a posição não significativa.\r\n"
-        u"5 - No caso de documento fiscal de \"Série Única\" seguida por algarismo arábico ( \"Série Única 1\", \"Série Única 2\" etc.) preencher com a letra U na primeira posição, e o algarismo respectivo deverá ser indicado nas posições subseqüentes.";
-constexpr QStringView help50_txtNro =
-        u"Número da nota fiscal.";
-constexpr QStringView help50_txtCfop =
-        u"Código fiscal de operação e prestação.\r\n"
-        u"1 - Um registro para cada CFOP do Documento Fiscal, sendo que constará, no registro, CFOP igual ao lançado no livro fiscal respectivo.";
-constexpr QStringView help50_txtEmitente =
-        u"Emitente da Nota Fiscal.\r\n"
-        u"1 - Preencher com \"P\" se a nota fiscal foi emitida pelo contribuinte informante (próprio) ou \"T\", se emitida por terceiros.";
-constexpr QStringView help50_txtVlrTotal =
-        u"Valor total da nota fiscal, com 2 casas decimais.";
-constexpr QStringView help50_txtVlrBIcms =
-        u"Base de cálculo do ICMS, com 2 casas decimais.\r\n"
-        u"1 - Colocar o valor da base de cálculo do ICMS, quando não se tratar de operação ou prestação com substituição tributária.\r\n"
-        u"2 - Quando se tratar de operação ou prestação com substituição tributária deve-se:\r\n"
-        u"2.1 - Colocar o valor da base de cálculo ICMS próprio, quando se tratar de operação de saída  e  o informante for o substituto tributário.\r\n"
-        u"2.2 - Zerar o campo quando o informante não for o substituto tributário.";
-constexpr QStringView help50_txtVlrIcms =
-        u"Montante do imposto, com 2 casas decimais.\r\n"
-        u"1 - Colocar o valor do ICMS, quando não se tratar de operação com substituição tributária.\r\n"
-        u"2 - Quando se tratar de operação com substituição tributária deve-se:\r\n"
-        u"2.1 - colocar o valor do  ICMS próprio, quando se tratar de operação de saída  e  o informante for o substituto tributário.\r\n"
-        u"2.2 - zerar o campo quando o informante não for o substituto tributário.";
-constexpr QStringView help50_txtVlrIsentas =
-        u"Valor amparado por isenção ou não incidência, com 2 casas decimais.";
-constexpr QStringView help50_txtVlrOutras =
-        u"Valor que não confira débito ou crédito do ICMS, com 2 casas decimais.";
-constexpr QStringView help50_txtAliquota =
-        u"Alíquota do ICMS, com 2 casas decimais.";
 constexpr QStringView help50_txtSituacao =
         u"Situação da nota fiscal.\r\n"
         u"Preencher conforme tabela abaixo:\r\n"
@@ -111,40 +44,12 @@ constexpr QStringView help50_txtSituacao =
         u"2 - Documento com USO DENEGADO - exclusivamente para uso dos emitentes de Nota Fiscal Eletrônica - Modelo 55 e Conhecimento de Transporte Eletrônico - Modelo 57.\r\n"
         u"4 - Documento com USO inutilizado - exclusivamente para uso dos emitentes de Nota Fiscal Eletrônica - Modelo 55 e Conhecimento de Transporte Eletrônico - Modelo 57.";
 
-// Record 51
-constexpr QStringView help51_txtCNPJ =
-        u"CNPJ do remetente nas entradas e do destinatário nas saídas.\r\n"
-        u"1 - Em se tratando de pessoas não obrigadas à inscrção no CNPJ, preencher com o CPF.\r\n"
-        u"2 - Tratando-se de operações com o exterior ou com pessoa física não inscrita no CPF, zerar o campo.";
-constexpr QStringView help51_txtVlrIPI =
-        u"Montante do IPI, com 2 casas decimais.";
-constexpr QStringView help51_txtVlrIsentas =
-        u"Valor amparado por isenção ou não incidência do IPI, com 2 casas decimais.";
-constexpr QStringView help51_txtVlrOutras =
-        u"Valor que não confira débito ou crédito do IPI, com 2 casas decimais.";
-constexpr QStringView help51_txtBrancos =
-        u"Brancos.";
-
 // Record 53
-constexpr QStringView help53_txtCNPJ =
-        u"CNPJ do contribuinte substituído.";
-constexpr QStringView help53_txtIE =
-        u"Inscrição Estadual do contribuinte substituído.\r\n"
-        u"1 - Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com \"ISENTO\".\r\n"
-        u"2 - Na hipótese de registro referente a fornecimento feito por produtor agropecuário, em que seja obrigatória a emissão de Nota Fiscal de Entrada, a unidade da Federação poderá dispor sobre qual informação pretende neste campo.";
-constexpr QStringView help53_txtUF =
-        u"Sigla da unidade da federação do contribuinte substituído.";
 constexpr QStringView help53_txtModelo =
         u"Código do modelo da nota fiscal.\r\n"
         u"Preencher conforme códigos da tabela de Modelos de Documentos Fiscais abaixo:\r\n"
         u"01 - Nota Fiscal, modelo 1 ou 1-A.\r\n"
         u"55 - Nota Fiscal Eletrônica, modelo 55.";
-constexpr QStringView help53_txtVlrBIcms =
-        u"Base de cálculo de retenção do ICMS, com 2 casas decimais.";
-constexpr QStringView help53_txtVlrIcms =
-        u"ICMS retido pelo substituto, com 2 casas decimais.";
-constexpr QStringView help53_txtVlrDespesas =
-        u"Soma das despesas acessórias (frete, seguro e outras), com 2 casas decimais.";
 constexpr QStringView help53_txtCodAntecipacao =
         u"Código que identifica o tipo da Antecipação Tributária.\r\n"
         u"Preencher conforme tabela abaixo:\r\n"
@@ -157,16 +62,12 @@ constexpr QStringView help53_txtCodAntecipacao =
         u"Branco - Substituição Tributária informada pelo substituto ou pelo substituído que não incorra em nenhuma das situações anteriores";
 
 // Record 54
-constexpr QStringView help54_txtCNPJ =
-        u"CNPJ do remetente nas entradas e do destinatário nas saídas.";
 constexpr QStringView help54_txtModelo =
         u"Código do modelo da nota fiscal.\r\n"
         u"Preencher conforme códigos da tabela de Modelos de Documentos Fiscais abaixo:\r\n"
         u"01 - Nota Fiscal, modelo 1 ou 1-A.\r\n"
         u"04 - Nota Fiscal de Produtor, modelo 4.\r\n"
         u"55 - Nota Fiscal Eletrônica, modelo 55.";
-constexpr QStringView help54_txtCfop =
-        u"Código fiscal de operação e prestação.";
 constexpr QStringView help54_txtCST =
         u"Código da Situação Tributária.\r\n"
         u"1 - O primeiro dígito da situação tributária será: 0, 1 ou 2, conforme tabela A - Origem de Mercadoria do Anexo ao Convênio SINIEF s/nº, de 15.12.70; o segundo dígito será de 0 a 9, exceto 8, e o terceiro dígito será zero ou um, ambos conforme tabela B - Tributação pelo ICMS, do mesmo anexo.\r\n"
@@ -200,57 +101,19 @@ constexpr QStringView help54_txtCodProduto =
         u"Código do produto ou serviço do informante.\r\n"
         u"1 - Informar a própria codificação utilizada  no sistema de controle de estoque/emissão de nota fiscal do contribuinte, listando esta codificação e os demais dados do produto/mercadoria, através do registro \"Tipo 75\" (considera-se o código EAN-13 ou equivalente como codificação própria).\r\n"
         u"2 - Em se tratando de registros para indicar o valor do frete, seguro e de outros itens cuja posição sequencial do produto está definida no Número do Item, discriminados na nota fiscal, deixar em branco.";
-constexpr QStringView help54_txtQtd =
-        u"Quantidade do produto, com 3 casas decimais.";
-constexpr QStringView help54_txtVlrProduto =
-        u"Valor bruto do produto (valor unitário multiplicado por quantidade), com 2 casas decimais.";
 constexpr QStringView help54_txtVlrDesconto =
         u"Valor do desconto concedido no item, com 2 casas decimais.\r\n"
         u"1 - Preencher com o valor de desconto concedido para o item da Nota Fiscal (utilizar o critério de rateio proporcional, quando se tratar de desconto generalizado sobre o total da nota fiscal) ou, quando se tratar dos itens referenciados nas observações 14.1.5.2 a 14.1.5.7, com o valor constante da nota fiscal do respectivo campo.";
-constexpr QStringView help54_txtVlrBCalc =
-        u"Base de cálculo do ICMS, com 2 casas decimais.\r\n"
-        u"1 - Colocar o valor da base de cálculo do ICMS, quando não se tratar de operação ou prestação com substituição tributária.\r\n"
-        u"2 - Quando se tratar de operação ou prestação com substituição tributária, deve-se:\r\n"
-        u"2.1 - Colocar o valor da base de cálculo ICMS próprio quando se tratar de operação de saída e o informante for o substituto tributário.\r\n"
-        u"2.2 - Zerar o campo quando o informante não for o substituto tributário.";
-constexpr QStringView help54_txtVlrBCalcST =
-        u"Base de cálculo do ICMS de retenção na substituição tributária, com 2 casas decimais.\r\n"
-        u"1 - Zerar o campo quando não se tratar de operação ou prestação com substituição tributária.\r\n"
-        u"2 - Colocar o valor da base de cálculo do ICMS na substituição tributária, para as operações de entrada (informante substituído) e saída (informante substituído e substituto tributário).";
-constexpr QStringView help54_txtVlrIPI =
-        u"Valor do IPI, com 2 casas decimais.";
-constexpr QStringView help54_txtAliquota =
-        u"Alíquota utilizada no cálculo do ICMS, com 2 casas decimais.";
 
 // Record 56
-constexpr QStringView help56_txtCNPJ =
-        u"CNPJ ou CPF do adquirente.";
-constexpr QStringView help56_txtCodProduto =
-        u"Código do produto ou serviço do informante.\r\n"
-        u"1 - Informar a própria codificação utilizada  no sistema de controle de estoque/emissão de nota fiscal do contribuinte, listando esta codificação e os demais dados do produto/mercadoria, através do registro \"Tipo 75\" (considera-se o código EAN-13 ou equivalente como codificação própria).\r\n"
-        u"2 - Em se tratando de registros para indicar o valor do frete, seguro e outras despesas acessórias discriminados na nota fiscal, deixar em branco.";
 constexpr QStringView help56_txtTipoOperacao =
         u"Tipo de operação conforme tabela abaixo:\r\n"
         u"1 - Venda para concessionária.\r\n"
         u"2 - \"Faturamento direto\" - Convênio ICMS 51/00.\r\n"
         u"3 - Venda direta.\r\n"
         u"0 - Outras";
-constexpr QStringView help56_txtCNPJConcessionaria =
-        u"CNPJ da concessionária.\r\n"
-        u"1 - Colocar o CNPJ da concessionária envolvida na operação, quando se tratar de \"faturamento direto\" efetuado pelas montadoras ou importadoras.\r\n"
-        u"2 - Zerar o campo nos demais casos.";
-constexpr QStringView help56_txtAliquotaIPI =
-        u"Alíquota do IPI, com 2 casas decimais.";
-constexpr QStringView help56_txtChassi =
-        u"Código do Chassi do veículo.";
 
 // Record 60M
-constexpr QStringView help60M_txtData =
-        u"Data de emissão dos documentos fiscais.";
-constexpr QStringView help60M_txtNroSerieEquip =
-        u"Número de série de fabricação do equipamento emissor de cupom fiscal.";
-constexpr QStringView help60M_txtNroEquipamento =
-        u"Número atribuído pelo estabelecimento ao equipamento.";
 constexpr QStringView help60M_txtModelo =
         u"Código do modelo do documento fiscal. Preencher com \r\n"
         u"Preencher conforme códigos da tabela de Modelos de Documentos Fiscais abaixo:\r\n"
@@ -262,49 +125,12 @@ constexpr QStringView help60M_txtModelo =
         u"14 - Bilhete de Passagem Aquaviário, modelo 14.\r\n"
         u"15 - Bilhete de Passagem e Nota de Bagagem, modelo 15.\r\n"
         u"16 - Bilhete de Passagem Ferroviário, modelo 16.";
-constexpr QStringView help60M_txtNroInicial =
-        u"Número do primeiro documento fiscal emitido no dia (Número do Contador de Ordem de Operação - COO).";
-constexpr QStringView help60M_txtNroFinal =
-        u"Número do último documento fiscal emitido no dia (Número do Contador de Ordem de Operação - COO).";
-constexpr QStringView help60M_txtNroReducaoZ =
-        u"Número do contador de Redução Z (CRZ).";
-constexpr QStringView help60M_txtReinicioOper =
-        u"Valor acumulado no Contador de Reinício de Operação(CRO).";
-constexpr QStringView help60M_txtVlrVendaBruta =
-        u"Valor acumulado no totalizador de Venda Bruta, com 2 casas decimais.";
-constexpr QStringView help60M_txtVlrTotalGeral =
-        u"Valor acumulado no Totalizador Geral, com 2 casas decimais.";
 
 // Record 60D
-constexpr QStringView help60D_txtCodigo =
-        u"Código da mercadoria/produto ou serviço do informante.\r\n"
-        u"1 - Informar a própria codificação utilizada  no sistema de controle de estoque/emissão de nota fiscal do contribuinte, listando esta codificação e os demais dados do produto/mercadoria, através do registro \"Tipo 75\" (considera-se o código EAN-13 ou equivalente como codificação própria).\r\n"
-        u"2 - Em se tratando de registros para indicar o valor do frete, seguro e outras despesas acessórias discriminados na nota fiscal, deixar em branco.";
-constexpr QStringView help60D_txtQuantidade =
-        u"Quantidade comercializada da mercadoria/produto no dia, registradas no equipamento identificado no campo 04, com 3 casas decimais.";
 constexpr QStringView help60D_txtVlrValor =
         u"Valor líquido (valor bruto diminuído dos descontos) da mercadoria/produto acumulado no dia, com 2 casas decimais.";
-constexpr QStringView help60D_txtVlrBaseCalcICMS =
-        u"Base de cálculo do ICMS - valor acumulado no dia, com 2 casas decimais.";
-constexpr QStringView help60D_txtAliquota =
-        u"Informa a situação tributária/alíquota do ICMS do Produto/Mercadoria ou Serviço.\r\n"
-        u"1 - Quando o totalizador parcial for de operação tributada na saída, este campo deve indicar alíquota praticada. Ela  deve ser informada como campo numérico com duas casas decimais. Exemplos de alíquotas:\r\n"
-        u"    - 8,4% deve ser informado como '0840';\r\n"
-        u"    - 18% deve ser informado como '1800'.\r\n"
-        u"2 - Quando o totalizador parcial se referir a outra situação tributária, informar: \r\n"
-        u"    - F : Situação Tributária\r\n"
-        u"    - I : Isento\r\n"
-        u"    - N : Não Incidência\r\n"
-        u"    - CANC : Cancelamentos\r\n"
-        u"    - DESC : Descontos\r\n"
-        u"    - ISS : ISSQN";
-constexpr QStringView help60D_txtVlrIcms =
-        u"Montante do imposto.\r\n"
-        u"1 - Preencher com zeros no caso de Situação Tributária igual a F,N ou I.";
 
 // Record 60I
-constexpr QStringView help60I_txtData =
-        u"Data de emissão do documento fiscal.";
 constexpr QStringView help60I_txtModelo =
         u"Código do modelo do documento fiscal. Preencher com: \r\n"
         u"Preencher conforme códigos da tabela de Modelos de Documentos Fiscais abaixo:\r\n"
@@ -312,38 +138,12 @@ constexpr QStringView help60I_txtModelo =
         u"2C - Quando se tratar de Cupom Fiscal PDV. \r\n"
         u"2D - Quando se tratar de Cupom Fiscal (emitido por ECF).\r\n"
         u"02 - Nota Fiscal de Venda a Consumidor, modelo 2.";
-constexpr QStringView help60I_txtNroOrdemDoc =
-        u"Número do Contador de Ordem de Operação (COO).";
-constexpr QStringView help60I_txtNroItem =
-        u"Número de Ordem do item no Documento Fiscal.";
-constexpr QStringView help60I_txtQuantidade =
-        u"Quantidade da mercadoria/produto, com 3 casas decimais.";
 constexpr QStringView help60I_txtVlrUnitario =
         u"Valor unitário líquido (valor bruto diminuído do desconto) da mercadoria/produto, com 2 casas decimais.";
-constexpr QStringView help60I_txtVlrBaseCalcICMS =
-        u"Base de Cálculo do ICMS do Item, com 2 casas decimais.";
-constexpr QStringView help60I_txtAliquota =
-        u"Identificador da situação tributária/alíquota do ICMS.\r\n"
-        u"1 - Quando o totalizador parcial for de operação tributada na saída, este campo deve indicar alíquota praticada. Ela  deve ser informada como campo numérico com duas casas decimais. Exemplos de alíquotas:\r\n"
-        u"    - 8,4% deve ser informado como '0840';\r\n"
-        u"    - 18% deve ser informado como '1800'.\r\n"
-        u"2 - Quando o totalizador parcial se referir a outra situação tributária, informar: \r\n"
-        u"    - F : Situação Tributária\r\n"
-        u"    - I : Isento\r\n"
-        u"    - N : Não Incidência\r\n"
-        u"    - CANC : Cancelamentos\r\n"
-        u"    - DESC : Descontos\r\n"
-        u"    - ISS : ISSQN";
 
 // Record 60R
-constexpr QStringView help60R_txtMesAno =
-        u"Mês e Ano de emissão dos documentos fiscais, no formato MMAAAA.";
-constexpr QStringView help60R_txtQuantidade =
-        u"Quantidade da mercadoria/produto comercializada no mês, com 3 casas decimais.";
 constexpr QStringView help60R_txtVlrValor =
         u"Valor líquido (valor bruto diminuído do desconto) da mercadoria/produto ou serviço acumulado no mês, com 2 casas decimais.";
-constexpr QStringView help60R_txtVlrBaseCalcICMS =
-        u"Base de cálculo do ICMS - valor acumulado no mês, com 2 casas decimais.";
 constexpr QStringView help60R_txtAliquota =
         u"Identificador da situação tributária/alíquota do ICMS.\r\n"
         u"1 - Quando o totalizador parcial for de operação tributada na saída, este campo deve indicar alíquota praticada. Ela  deve ser informada como campo numérico com duas casas decimais. Exemplos de alíquotas:\r\n"
@@ -364,29 +164,6 @@ constexpr QStringView help61_txtModelo =
         u"14 - Bilhete de Passagem Aquaviário, modelo 14.\r\n"
         u"15 - Bilhete de Passagem e Nota de Bagagem, modelo 15.\r\n"
         u"16 - Bilhete de Passagem Ferroviário, modelo 16.";
-constexpr QStringView help61_txtSerie =
-        u"Série dos documentos fiscais.\r\n"
-        u"1 - Em se tratando de documentos com seriação indicada por letra, preencher com a respectiva letra (D). No caso de documentos fiscais de \"Série Única\" preencher com a letra U, deixando em branco as posições não significativas.\r\n"
-        u"2 - Em se tratando dos documentos fiscais de série indicada por letra seguida da expressão \"Única\" (\"Série D-Única\"), preencher com a respectiva letra (D) na primeira posição e com a letra U na segunda posição, deixando em branco a posição não significativa.";
-constexpr QStringView help61_txtSubSerie =
-        u"Subsérie dos documentos fiscais.\r\n"
-        u"1 - Em se tratando de documento fiscal sem subseriação deixar em branco as duas posições.\r\n"
-        u"2 - No caso de subsérie designada por algarismo aposto à letra indicativa da série (\"Série D Subsérie 1\", \"Série D Subsérie 2\" ou \"Série D-1\", \"Série D-2\" etc.), preencher com o algarismo de subsérie (\"1\",\"2\" etc.) deixando em branco a posição não significativa.";
-constexpr QStringView help61_txtNroInicial =
-        u"Número do primeiro documento fiscal emitido no dia do mesmo modelo, série e subsérie.";
-constexpr QStringView help61_txtNroFinal =
-        u"Número do último documento fiscal emitido no dia do mesmo modelo, série e subsérie.\r\n"
-        u"1 - No caso da emissão de apenas um documento fiscal na data, preencher com o mesmo número indicado no campo de Número Inicial de Ordem.";
-constexpr QStringView help61_txtVlrTotal =
-        u"Valor total dos documentos fiscais/movimento diário, com 2 casas decimais.";
-constexpr QStringView help61_txtVlrBIcms =
-        u"Base de cálculo do ICMS/total diário, com 2 casas decimais.";
-constexpr QStringView help61_txtVlrIcms =
-        u"Valor do montante do imposto/total diário, com 2 casas decimais.";
-constexpr QStringView help61_txtVlrIsentas =
-        u"Valor amparado por isenção ou não-incidência/total diário, com 2 casas decimais.";
-constexpr QStringView help61_txtVlrOutras =
-        u"Valor que não confira débito ou crédito do ICMS/total diário, com 2 casas decimais.";
 
 // Record 61R
 constexpr QStringView help61R_txtCodigo =
@@ -406,18 +183,6 @@ constexpr QStringView help61R_txtAliquota =
         u"    - 18% deve ser informado como '1800'.";
 
 // Record 70
-constexpr QStringView help70_txtCNPJ =
-        u"CNPJ do emitente do documento, no caso de aquisição de serviço; CNPJ do tomador do serviço, no caso de emissão do documento.\r\n"
-        u"1 - Em se tratando de pessoas não obrigadas à inscrção no CNPJ, preencher com o CPF.\r\n"
-        u"2 - Tratando-se de operações com o exterior ou com pessoa física não inscrita no CPF, zerar o campo.";
-constexpr QStringView help70_txtIE =
-        u"Inscrição Estadual do emitente do documento, no caso de aquisição de serviço; Inscrição Estadual do tomador do serviço, no caso de emissão do documento.\r\n"
-        u"1 - Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com \"ISENTO\".";
-constexpr QStringView help70_txtData =
-        u"Data de emissão para o prestador, ou data de utilização do serviço para o tomador.";
-constexpr QStringView help70_txtUF =
-        u"Sigla da unidade da federação do emitente do documento, no caso de aquisição de serviço, ou do tomador do serviço, no caso de emissão do documento.\r\n"
-        u"1 - Tratando-se de operações com o exterior, preencher com \"EX\".";
 constexpr QStringView help70_txtModelo =
         u"Código do modelo da nota fiscal.\r\n"
         u"Preencher conforme códigos da tabela de Modelos de Documentos Fiscais abaixo:\r\n"
@@ -429,27 +194,6 @@ constexpr QStringView help70_txtModelo =
         u"26 - Conhecimento de Transporte Multimodal de Cargas, modelo 26.\r\n"
         u"27 - Nota Fiscal de Serviço de Transporte Ferroviário, modelo 27.\r\n"
         u"57 - Conhecimento de Transporte Eletrônico, modelo 57.";
-constexpr QStringView help70_txtSerie =
-        u"Série do documento fiscal.\r\n"
-        u"1 - Em se tratando de documentos com seriação indicada por letra, preencher com a respectiva letra (B ou C). No caso de documentos fiscais de \"Série Única\" preencher com a letra U.\r\n"
-        u"2 - Em se tratando de documentos fiscais de série indicada por letra seguida da expressão \"Única\" (\"Série B-Única\", \"Série C-Única\"), preencher o campo série com a respectiva letra (B ou C) e a primeira posição do campo subsérie com a letra U, deixando em branco a posição não significativa.\r\n"
-        u"3 - No caso de documento fiscal de \"Série Única\" seguida por algarismo arábico ( \"Série Única 1\", \"Série Única 2\" etc.) preencher com a letra U. O algarismo respectivo deverá ser indicado no campo subsérie.\r\n"
-        u"4 - Em se tratando de documento fiscal sem seriação deixar em branco.";
-constexpr QStringView help70_txtSubSerie =
-        u"Subsérie do documento fiscal.\r\n"
-        u"1 - Em se tratando de documento fiscal sem subseriação deixar em branco as duas posições.\r\n"
-        u"2 - No caso de subsérie designada por algarismo aposto à letra indicativa da série (\"Série B Subsérie 1\", \"Série B Subsérie 2\" ou \"Série B-1\", \"Série B-2\" etc.) ou de documento fiscal de série Única com subsérie designada por algarismo (\"Série Única 1\", \"Série Única 2\", etc), preencher com o algarismo de subsérie (\"1\",\"2\", etc.) deixando em branco a posição não significativa.";
-constexpr QStringView help70_txtNro =
-        u"Número do documento fiscal.";
-constexpr QStringView help70_txtCfop =
-        u"Código fiscal de operação e prestação.\r\n"
-        u"1- Um registro para cada CFOP do documento fiscal.";
-constexpr QStringView help70_txtVlrTotal =
-        u"Valor total do documento fiscal, com 2 casas decimais.";
-constexpr QStringView help70_txtVlrBIcms =
-        u"Base de cálculo do ICMS, com 2 casas decimais.";
-constexpr QStringView help70_txtVlrIcms =
-        u"Montante do imposto, com 2 casas decimais.";
 constexpr QStringView help70_txtCifFob =
         u"Modalidade do frete:\r\n"
         u"1 - CIF\r\n"
@@ -457,18 +201,6 @@ constexpr QStringView help70_txtCifFob =
         u"0 - Outros";
 
 // Record 71
-constexpr QStringView help71_txtCNPJT =
-        u"CNPJ do tomador do serviço.\r\n"
-        u"1 - Em se tratando de pessoas não obrigadas à inscrção no CNPJ, preencher com o CPF.\r\n"
-        u"2 - Tratando-se de operações com o exterior ou com pessoa física não inscrita no CPF, zerar o campo.";
-constexpr QStringView help71_txtIET =
-        u"Inscrição estadual do tomador do serviço.\r\n"
-        u"1 - Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com \"ISENTO\".";
-constexpr QStringView help71_txtDataCon =
-        u"Data de emissão do conhecimento.";
-constexpr QStringView help71_txtUFT =
-        u"Sigla da unidade da federação do tomador do serviço.\r\n"
-        u"1 - Tratando-se de operações com o exterior, preencher com \"EX\".";
 constexpr QStringView help71_txtModeloCon =
         u"Código do modelo do conhecimento.\r\n"
         u"Preencher conforme códigos da tabela de Modelos de Documentos Fiscais abaixo:\r\n"
@@ -479,28 +211,6 @@ constexpr QStringView help71_txtModeloCon =
         u"11 - Conhecimento de Transporte Ferroviário de Cargas, modelo 11.\r\n"
         u"26 - Conhecimento de Transporte Multimodal de Cargas, modelo 26.\r\n"
         u"57 - Conhecimento de Transporte Eletrônico, modelo 57.";
-constexpr QStringView help71_txtSerieCon =
-        u"Série do conhecimento.\r\n"
-        u"1 - Em se tratando de documentos com seriação indicada por letra, preencher com a respectiva letra (B ou C). No caso de documentos fiscais de \"Série Única\" preencher com a letra U.\r\n"
-        u"2 - Em se tratando de documentos fiscais de série indicada por letra seguida da expressão \"Única\" (\"Série B-Única\", \"Série C-Única\"), preencher o campo série com a respectiva letra (B ou C) e a primeira posição do campo subsérie com a letra U, deixando em branco a posição não significativa.\r\n"
-        u"3 - No caso de documento fiscal de \"Série Única\" seguida por algarismo arábico ( \"Série Única 1\", \"Série Única 2\" etc.) preencher com a letra U. O algarismo respectivo deverá ser indicado no campo subsérie.\r\n"
-        u"4 - Em se tratando de documento fiscal sem seriação deixar em branco.";
-constexpr QStringView help71_txtSubSerieCon =
-        u"Subsérie do conhecimento.";
-constexpr QStringView help71_txtNroCon =
-        u"Número do conhecimento.";
-constexpr QStringView help71_txtUFRD =
-        u"Sigla da unidade da federação do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n"
-        u"1 - Tratando-se de operações com o exterior, preencher com \"EX\".";
-constexpr QStringView help71_txtCnpjRD =
-        u"CNPJ do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n"
-        u"1 - Em se tratando de pessoas não obrigadas à inscrção no CNPJ, preencher com o CPF.\r\n"
-        u"2 - Tratando-se de operações com o exterior ou com pessoa física não inscrita no CPF, zerar o campo.";
-constexpr QStringView help71_txtIERD =
-        u"Inscrição estadual do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n"
-        u"1 - Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com \"ISENTO\".";
-constexpr QStringView help71_txtDataNF =
-        u"Data de emissão da nota fiscal que acoberta a carga transportada.";
 constexpr QStringView help71_txtModeloNF =
         u"Código do modelo da nota fiscal que acoberta a carga transportada.\r\n"
         u"Preencher conforme códigos da tabela de Modelos de Documentos Fiscais abaixo:\r\n"
@@ -508,74 +218,24 @@ constexpr QStringView help71_txtModeloNF =
         u"01 - Nota Fiscal, modelo 1 ou 1-A.\r\n"
         u"04 - Nota Fiscal de Produtor, modelo 4.\r\n"
         u"55 - Nota Fiscal Eletrônica, modelo 55.";
-constexpr QStringView help71_txtSerieNF =
-        u"Série da nota fiscal que acoberta a carga transportada.\r\n"
-        u"1 - Em se tratando de documento sem seriação deixar em branco as três posições.\r\n"
-        u"2 - No caso de Nota Fiscal, modelo 1 e 1-A (código 01), preencher com o algarismo designativo da série (\"1\",\"2\" etc.) deixando em branco as posições não significativas.\r\n"
-        u"3 - Em se tratando de documentos com seriação indicada por letra, preencher com a respectiva letra (B,C ou E). No caso de documentos fiscais de \"Série Única\" preencher com a letra U.\r\n"
-        u"4 - Em se tratando de documentos fiscais de série indicada por letra seguida da expressão \"Única\" (\"Série B-Única\", \"Série C-Única\" ou \"Série E-Única\"), preencher com a respectiva letra (B, C ou E) na primeira posição e com a letra U na segunda posição, deixando em branco a posição não significativa.\r\n"
-        u"5 - No caso de documento fiscal de \"Série Única\" seguida por algarismo arábico ( \"Série Única 1\", \"Série Única 2\" etc.) preencher com a letra U na primeira posição, e o algarismo respectivo deverá ser indicado nas posições subseqüentes.";
-constexpr QStringView help71_txtNroNF =
-        u"Número da nota fiscal que acoberta a carga transportada.";
-constexpr QStringView help71_txtVlrTotal =
-        u"Valor total da nota fiscal que acoberta a carga transportada, com 2 casas decimais.";
 
 // Record 75
-constexpr QStringView help75_txtDtInicial =
-        u"Data  inicial do período de validade das informações.\r\n"
-        u"1 - Período de validade das informações contidas neste registro. Em ocorrendo alteração de qualquer informação do produto/serviço, incluir novo registro com outro período de validade.";
-constexpr QStringView help75_txtDtFinal =
-        u"Data final do período de validade das informações.\r\n"
-        u"1 - Período de validade das informações contidas neste registro. Em ocorrendo alteração de qualquer informação do produto/serviço, incluir novo registro com outro período de validade.";
 constexpr QStringView help75_txtCodigo =
         u"Código do produto ou serviço utilizado pelo contribuinte.\r\n"
         u"1 - Deve ser gerado um registro para cada tipo de mercadoria/produto ou serviço que foi comercializado no período ou constante no registro inventário se informado no arquivo. Este campo deve ser preenchido com o mesmo código da mercadoria/produto ou serviço informado no registro tipo 54, ou no registro tipo 60, ou no registro tipo 74, ou no registro tipo 77.";
-constexpr QStringView help75_txtNCM =
-        u"Codificação da Nomenclatura Comum do Mercosul.\r\n"
-        u"1 - Obrigatório para contribuintes do IPI, ficando opcional para os demais.";
-constexpr QStringView help75_txtDescricao =
-        u"Descrição do produto ou serviço.";
-constexpr QStringView help75_txtUnidade =
-        u"Unidade de medida de comercialização do produto ( un, kg, mt, m3, sc, frd, kwh, etc).";
 constexpr QStringView help75_txtAliquota =
         u"Alíquota do IPI do produto, com 2 casas decimais.";
 constexpr QStringView help75_txtAliqIcms =
         u"Alíquota do ICMS aplicável a mercadoria ou serviço nas operações ou prestações internas ou naquelas que se tiverem iniciado no exterior, com 2 casas decimais.";
 constexpr QStringView help75_txtRedIcms =
         u"Percentual de redução na base de cálculo do ICMS, nas operações internas, com 2 casas decimais.";
-constexpr QStringView help75_txtVlrBCalcST =
-        u"Base de Cálculo do ICMS de substituição tributária, com 2 casas decimais.\r\n"
-        u"1 - Zerar o campo quando não se tratar de produto ou serviço sujeito à substituição tributária.\r\n"
-        u"2 - Colocar o valor unitário da base de cálculo do ICMS na substituição tributária.";
 
 // Record 76
-constexpr QStringView help76_txtCNPJ =
-        u"CNPJ/CPF do tomador do serviço.\r\n"
-        u"1 - Em se tratando de pessoas não obrigadas à inscrção no CGC/MF, preencher com o CPF.\r\n"
-        u"2 - Tratando-se de operações com o exterior ou com pessoa física não inscrita no CPF, zerar o campo.";
-constexpr QStringView help76_txtIE =
-        u"Inscrição Estadual do tomador do serviço.\r\n"
-        u"1 - Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com \"ISENTO\".";
 constexpr QStringView help76_txtModelo =
         u"Código do modelo do documento fiscal.\r\n"
         u"Preencher conforme códigos da tabela de Modelos de Documentos Fiscais abaixo:\r\n"
         u"21 - Nota Fiscal de Serviço de Comunicação, modelo 21.\r\n"
         u"22 - Nota Fiscal de Serviço de Telecomunicações, modelo 22.";
-constexpr QStringView help76_txtTipoReceita =
-        u"Código de identificação do tipo de receita, conforme tabela abaixo: \r\n"
-        u"1 - Receita própria.\r\n"
-        u"2 - Receita de terceiros.";
-constexpr QStringView help76_txtData =
-        u"Data de emissão na saída ou de recebimento na entrada.";
-constexpr QStringView help76_txtAliquotaICMS =
-        u"Alíquota do ICMS (valor inteiro).";
-constexpr QStringView help76_txtSituacao =
-        u"Situação da nota fiscal.\r\n"
-        u"Preencher conforme tabela abaixo:\r\n"
-        u"N - Documento fiscal normal.\r\n"
-        u"S - Documento fiscal cancelado.\r\n"
-        u"E - Lançamento extemporâneo de documento fiscal normal.\r\n"
-        u"X - Lançamento extemporâneo de documento fiscal cancelado.";
 
 // Record 77
 constexpr QStringView help77_txtModelo =
@@ -583,24 +243,6 @@ constexpr QStringView help77_txtModelo =
         u"Preencher conforme códigos da tabela de Modelos de Documentos Fiscais abaixo:\r\n"
         u"21 - Nota Fiscal de Serviço de Comunicação, modelo 21.\r\n"
         u"22 - Nota Fiscal de Serviços de Telecomunicações, modelo 22.";
-constexpr QStringView help77_txtNroItem =
-        u"Número de ordem do item na nota fiscal.";
-constexpr QStringView help77_txtCodServico =
-        u"Código do serviço do informante.";
-constexpr QStringView help77_txtQuantidade =
-        u"Quantidade do serviço, com 3 decimais.";
-constexpr QStringView help77_txtVlrServico =
-        u"Valor bruto do serviço (valor unitário multiplicado por quantidade), com 2 decimais.";
-constexpr QStringView help77_txtVlrOutras =
-        u"Valor do desconto concedido no item, com 2 decimais.";
-constexpr QStringView help77_txtVlrBIcms =
-        u"Base de cálculo do ICMS, com 2 decimais.";
-constexpr QStringView help77_txtAliquotaICMS =
-        u"Alíquota utilizada no cálculo do ICMS (valor inteiro).";
-constexpr QStringView help77_txtCNPJMF =
-        u"CNPJ/MF da operadora de destino.";
-constexpr QStringView help77_txtCodigo =
-        u"Código que designa o usuário final na rede do informante.";
 
 // Record 85
 constexpr QStringView help85_txtNroDeclExport =
@@ -720,16 +362,16 @@ constexpr QStringView help61R_SubTipo =
 // clang-format off
 constexpr FieldRow fieldsTR_10[] = {
     {u"Tipo",                  2, u"N", noBox,            false, -1, u"\"10\""},
-    {u"CGC/MF",               14, u"N", u"txtCNPJ",       false, -1, help10_txtCNPJ},
-    {u"Inscrição Estadual",   14, u"X", u"txtIE",         true,   0, help10_txtIE},
-    {u"Nome do Contribuinte", 35, u"X", u"txtNome",       true,  -1, help10_txtNome},
-    {u"Município",            30, u"X", u"txtMunicipio",  true,  -1, help10_txtMunicipio},
-    {u"UF",                    2, u"X", u"txtUF",         true,   1, help10_txtUF},
-    {u"Fax",                  10, u"N", u"txtFAX",        false, -1, help10_txtFAX},
-    {u"Data Inicial",          8, u"N", u"txtDtInicial",  true,   2, help10_txtDtInicial},
-    {u"Data Final",            8, u"N", u"txtDtFinal",    true,   2, help10_txtDtFinal},
+    {u"CGC/MF",               14, u"N", u"txtCNPJ",       false, -1, modConv142_02::help10_txtCNPJ},
+    {u"Inscrição Estadual",   14, u"X", u"txtIE",         true,   0, modConv142_02::help10_txtIE},
+    {u"Nome do Contribuinte", 35, u"X", u"txtNome",       true,  -1, modConv142_02::help10_txtNome},
+    {u"Município",            30, u"X", u"txtMunicipio",  true,  -1, modConv142_02::help10_txtMunicipio},
+    {u"UF",                    2, u"X", u"txtUF",         true,   1, modConv142_02::help10_txtUF},
+    {u"Fax",                  10, u"N", u"txtFAX",        false, -1, modConv142_02::help10_txtFAX},
+    {u"Data Inicial",          8, u"N", u"txtDtInicial",  true,   2, modConv142_02::help10_txtDtInicial},
+    {u"Data Final",            8, u"N", u"txtDtFinal",    true,   2, modConv142_02::help10_txtDtFinal},
     {u"Código do Convênio",    1, u"N", u"txtPadrao",     true,   3, help10_txtPadrao},
-    {u"Código da Natureza",    1, u"N", u"txtNatureza",   true,   4, help10_txtNatureza},
+    {u"Código da Natureza",    1, u"N", u"txtNatureza",   true,   4, modConv142_02::help10_txtNatureza},
     {u"Código da Finalidade",  1, u"N", u"txtFinalidade", true,   5, help10_txtFinalidade},
 };
 // clang-format on
@@ -738,21 +380,21 @@ constexpr FieldRow fieldsTR_10[] = {
 // clang-format off
 constexpr FieldRow fieldsTR_50[] = {
     {u"Tipo",                      2, u"N", noBox,            false, -1, u"\"50\""},
-    {u"CNPJ",                     14, u"N", u"txtCNPJ",       false, -1, help50_txtCNPJ},
-    {u"Inscrição Estadual",       14, u"X", u"txtIE",         false,  0, help50_txtIE},
-    {u"Data Emissão/Recebimento",  8, u"N", u"txtData",       true,   7, help50_txtData},
-    {u"UF",                        2, u"X", u"txtUF",         true,  20, help50_txtUF},
+    {u"CNPJ",                     14, u"N", u"txtCNPJ",       false, -1, modConv142_02::help50_txtCNPJ},
+    {u"Inscrição Estadual",       14, u"X", u"txtIE",         false,  0, modConv142_02::help50_txtIE},
+    {u"Data Emissão/Recebimento",  8, u"N", u"txtData",       true,   7, modConv142_02::help50_txtData},
+    {u"UF",                        2, u"X", u"txtUF",         true,  20, modConv142_02::help50_txtUF},
     {u"Modelo",                    2, u"N", u"txtModelo",     true,   6, help50_txtModelo},
-    {u"Série",                     3, u"X", u"txtSerie",      false, -1, help50_txtSerie},
-    {u"Número",                    6, u"N", u"txtNro",        true,  -1, help50_txtNro},
-    {u"CFOP",                      4, u"N", u"txtCfop",       true,   8, help50_txtCfop},
-    {u"Emitente",                  1, u"X", u"txtEmitente",   true,   9, help50_txtEmitente},
-    {u"Valor Total",              13, u"N", u"txtVlrTotal",   false, -1, help50_txtVlrTotal},
-    {u"Base de Cálculo do ICMS",  13, u"N", u"txtVlrBIcms",   false, -1, help50_txtVlrBIcms},
-    {u"Valor do ICMS",            13, u"N", u"txtVlrIcms",    false, -1, help50_txtVlrIcms},
-    {u"Isenta ou Não Tributada",  13, u"N", u"txtVlrIsentas", false, -1, help50_txtVlrIsentas},
-    {u"Outras",                   13, u"N", u"txtVlrOutras",  false, -1, help50_txtVlrOutras},
-    {u"Alíquota",                  4, u"N", u"txtAliquota",   false, -1, help50_txtAliquota},
+    {u"Série",                     3, u"X", u"txtSerie",      false, -1, modConv142_02::help50_txtSerie},
+    {u"Número",                    6, u"N", u"txtNro",        true,  -1, modConv142_02::help50_txtNro},
+    {u"CFOP",                      4, u"N", u"txtCfop",       true,   8, modConv142_02::help50_txtCfop},
+    {u"Emitente",                  1, u"X", u"txtEmitente",   true,   9, modConv142_02::help50_txtEmitente},
+    {u"Valor Total",              13, u"N", u"txtVlrTotal",   false, -1, modConv142_02::help50_txtVlrTotal},
+    {u"Base de Cálculo do ICMS",  13, u"N", u"txtVlrBIcms",   false, -1, modConv142_02::help50_txtVlrBIcms},
+    {u"Valor do ICMS",            13, u"N", u"txtVlrIcms",    false, -1, modConv142_02::help50_txtVlrIcms},
+    {u"Isenta ou Não Tributada",  13, u"N", u"txtVlrIsentas", false, -1, modConv142_02::help50_txtVlrIsentas},
+    {u"Outras",                   13, u"N", u"txtVlrOutras",  false, -1, modConv142_02::help50_txtVlrOutras},
+    {u"Alíquota",                  4, u"N", u"txtAliquota",   false, -1, modConv142_02::help50_txtAliquota},
     {u"Situação",                  1, u"X", u"txtSituacao",   true,  10, help50_txtSituacao},
 };
 // clang-format on
@@ -761,18 +403,18 @@ constexpr FieldRow fieldsTR_50[] = {
 // clang-format off
 constexpr FieldRow fieldsTR_51[] = {
     {u"Tipo",                           2, u"N", noBox,            false, -1, u"\"51\""},
-    {u"CNPJ",                          14, u"N", u"txtCNPJ",       false, -1, help51_txtCNPJ},
-    {u"Inscrição Estadual",            14, u"X", u"txtIE",         false,  0, help50_txtIE},
-    {u"Data Emissão/Recebimento",       8, u"N", u"txtData",       true,   7, help50_txtData},
-    {u"UF",                             2, u"X", u"txtUF",         true,  20, help50_txtUF},
-    {u"Série",                          3, u"X", u"txtSerie",      false, -1, help50_txtSerie},
-    {u"Número",                         6, u"N", u"txtNro",        true,  -1, help50_txtNro},
-    {u"CFOP",                           4, u"N", u"txtCfop",       true,   8, help50_txtCfop},
-    {u"Valor Total",                   13, u"N", u"txtVlrTotal",   false, -1, help50_txtVlrTotal},
-    {u"Valor do IPI",                  13, u"N", u"txtVlrIPI",     false, -1, help51_txtVlrIPI},
-    {u"Isenta ou Não Tributada - IPI", 13, u"N", u"txtVlrIsentas", false, -1, help51_txtVlrIsentas},
-    {u"Outras - IPI",                  13, u"N", u"txtVlrOutras",  false, -1, help51_txtVlrOutras},
-    {u"Brancos",                       20, u"X", u"txtBrancos",    false, 21, help51_txtBrancos},
+    {u"CNPJ",                          14, u"N", u"txtCNPJ",       false, -1, modConv142_02::help51_txtCNPJ},
+    {u"Inscrição Estadual",            14, u"X", u"txtIE",         false,  0, modConv142_02::help50_txtIE},
+    {u"Data Emissão/Recebimento",       8, u"N", u"txtData",       true,   7, modConv142_02::help50_txtData},
+    {u"UF",                             2, u"X", u"txtUF",         true,  20, modConv142_02::help50_txtUF},
+    {u"Série",                          3, u"X", u"txtSerie",      false, -1, modConv142_02::help50_txtSerie},
+    {u"Número",                         6, u"N", u"txtNro",        true,  -1, modConv142_02::help50_txtNro},
+    {u"CFOP",                           4, u"N", u"txtCfop",       true,   8, modConv142_02::help50_txtCfop},
+    {u"Valor Total",                   13, u"N", u"txtVlrTotal",   false, -1, modConv142_02::help50_txtVlrTotal},
+    {u"Valor do IPI",                  13, u"N", u"txtVlrIPI",     false, -1, modConv142_02::help51_txtVlrIPI},
+    {u"Isenta ou Não Tributada - IPI", 13, u"N", u"txtVlrIsentas", false, -1, modConv142_02::help51_txtVlrIsentas},
+    {u"Outras - IPI",                  13, u"N", u"txtVlrOutras",  false, -1, modConv142_02::help51_txtVlrOutras},
+    {u"Brancos",                       20, u"X", u"txtBrancos",    false, 21, modConv142_02::help51_txtBrancos},
     {u"Situação",                       1, u"X", u"txtSituacao",   true,  10, help50_txtSituacao},
 };
 // clang-format on
@@ -781,21 +423,21 @@ constexpr FieldRow fieldsTR_51[] = {
 // clang-format off
 constexpr FieldRow fieldsTR_53[] = {
     {u"Tipo",                      2, u"N", noBox,                false, -1, u"\"53\""},
-    {u"CNPJ",                     14, u"N", u"txtCNPJ",           false, -1, help53_txtCNPJ},
-    {u"Inscrição Estadual",       14, u"X", u"txtIE",             false,  0, help53_txtIE},
-    {u"Data Emissão/Recebimento",  8, u"N", u"txtData",           true,   7, help50_txtData},
-    {u"UF",                        2, u"X", u"txtUF",             true,  20, help53_txtUF},
+    {u"CNPJ",                     14, u"N", u"txtCNPJ",           false, -1, modConv142_02::help53_txtCNPJ},
+    {u"Inscrição Estadual",       14, u"X", u"txtIE",             false,  0, modConv142_02::help53_txtIE},
+    {u"Data Emissão/Recebimento",  8, u"N", u"txtData",           true,   7, modConv142_02::help50_txtData},
+    {u"UF",                        2, u"X", u"txtUF",             true,  20, modConv142_02::help53_txtUF},
     {u"Modelo",                    2, u"N", u"txtModelo",         true,   6, help53_txtModelo},
-    {u"Série",                     3, u"X", u"txtSerie",          false, -1, help50_txtSerie},
-    {u"Número",                    6, u"N", u"txtNro",            true,  -1, help50_txtNro},
-    {u"CFOP",                      4, u"N", u"txtCfop",           true,   8, help50_txtCfop},
-    {u"Emitente",                  1, u"X", u"txtEmitente",       true,   9, help50_txtEmitente},
-    {u"Base Cálculo ICMS ST",     13, u"N", u"txtVlrBIcms",       false, -1, help53_txtVlrBIcms},
-    {u"ICMS Retido",              13, u"N", u"txtVlrIcms",        false, -1, help53_txtVlrIcms},
-    {u"Despesas Acessórias",      13, u"N", u"txtVlrDespesas",    false, -1, help53_txtVlrDespesas},
+    {u"Série",                     3, u"X", u"txtSerie",          false, -1, modConv142_02::help50_txtSerie},
+    {u"Número",                    6, u"N", u"txtNro",            true,  -1, modConv142_02::help50_txtNro},
+    {u"CFOP",                      4, u"N", u"txtCfop",           true,   8, modConv142_02::help50_txtCfop},
+    {u"Emitente",                  1, u"X", u"txtEmitente",       true,   9, modConv142_02::help50_txtEmitente},
+    {u"Base Cálculo ICMS ST",     13, u"N", u"txtVlrBIcms",       false, -1, modConv142_02::help53_txtVlrBIcms},
+    {u"ICMS Retido",              13, u"N", u"txtVlrIcms",        false, -1, modConv142_02::help53_txtVlrIcms},
+    {u"Despesas Acessórias",      13, u"N", u"txtVlrDespesas",    false, -1, modConv142_02::help53_txtVlrDespesas},
     {u"Situação",                  1, u"X", u"txtSituacao",       true,  10, help50_txtSituacao},
     {u"Código da Antecipação",     1, u"X", u"txtCodAntecipacao", false, 23, help53_txtCodAntecipacao},
-    {u"Brancos",                  29, u"X", u"txtBrancos",        false, 21, help51_txtBrancos},
+    {u"Brancos",                  29, u"X", u"txtBrancos",        false, 21, modConv142_02::help51_txtBrancos},
 };
 // clang-format on
 
@@ -803,21 +445,21 @@ constexpr FieldRow fieldsTR_53[] = {
 // clang-format off
 constexpr FieldRow fieldsTR_54[] = {
     {u"Tipo",                        2, u"N", noBox,             false, -1, u"\"54\""},
-    {u"CNPJ",                       14, u"N", u"txtCNPJ",        false, -1, help54_txtCNPJ},
+    {u"CNPJ",                       14, u"N", u"txtCNPJ",        false, -1, modConv142_02::help54_txtCNPJ},
     {u"Modelo",                      2, u"N", u"txtModelo",      true,   6, help54_txtModelo},
-    {u"Série",                       3, u"X", u"txtSerie",       false, -1, help50_txtSerie},
-    {u"Número",                      6, u"N", u"txtNro",         true,  -1, help50_txtNro},
-    {u"CFOP",                        4, u"N", u"txtCfop",        true,   8, help54_txtCfop},
+    {u"Série",                       3, u"X", u"txtSerie",       false, -1, modConv142_02::help50_txtSerie},
+    {u"Número",                      6, u"N", u"txtNro",         true,  -1, modConv142_02::help50_txtNro},
+    {u"CFOP",                        4, u"N", u"txtCfop",        true,   8, modConv142_02::help54_txtCfop},
     {u"CST",                         3, u"X", u"txtCST",         false, 24, help54_txtCST},
     {u"Número do Item",              3, u"N", u"txtNroItem",     true,  -1, help54_txtNroItem},
     {u"Código Produto ou Serviço",  14, u"X", u"txtCodProduto",  false, -1, help54_txtCodProduto},
-    {u"Quantidade",                 11, u"N", u"txtQtd",         false, -1, help54_txtQtd},
-    {u"Valor do Produto",           12, u"N", u"txtVlrProduto",  false, -1, help54_txtVlrProduto},
+    {u"Quantidade",                 11, u"N", u"txtQtd",         false, -1, modConv142_02::help54_txtQtd},
+    {u"Valor do Produto",           12, u"N", u"txtVlrProduto",  false, -1, modConv142_02::help54_txtVlrProduto},
     {u"Desconto/Despesa Acessória", 12, u"N", u"txtVlrDesconto", false, -1, help54_txtVlrDesconto},
-    {u"Base de Cálculo do ICMS",    12, u"N", u"txtVlrBCalc",    false, -1, help54_txtVlrBCalc},
-    {u"Base de Cálculo do ICMS ST", 12, u"N", u"txtVlrBCalcST",  false, -1, help54_txtVlrBCalcST},
-    {u"Valor do IPI",               12, u"N", u"txtVlrIPI",      false, -1, help54_txtVlrIPI},
-    {u"Alíquota do ICMS",            4, u"N", u"txtAliquota",    false, -1, help54_txtAliquota},
+    {u"Base de Cálculo do ICMS",    12, u"N", u"txtVlrBCalc",    false, -1, modConv142_02::help54_txtVlrBCalc},
+    {u"Base de Cálculo do ICMS ST", 12, u"N", u"txtVlrBCalcST",  false, -1, modConv142_02::help54_txtVlrBCalcST},
+    {u"Valor do IPI",               12, u"N", u"txtVlrIPI",      false, -1, modConv142_02::help54_txtVlrIPI},
+    {u"Alíquota do ICMS",            4, u"N", u"txtAliquota",    false, -1, modConv142_02::help54_txtAliquota},
 };
 // clang-format on
 
@@ -825,19 +467,19 @@ constexpr FieldRow fieldsTR_54[] = {
 // clang-format off
 constexpr FieldRow fieldsTR_56[] = {
     {u"Tipo",                       2, u"N", noBox,                    false, -1, u"\"56\""},
-    {u"CNPJ/CPF",                  14, u"N", u"txtCNPJ",               false, -1, help56_txtCNPJ},
+    {u"CNPJ/CPF",                  14, u"N", u"txtCNPJ",               false, -1, modConv142_02::help56_txtCNPJ},
     {u"Modelo",                     2, u"N", u"txtModelo",             true,   6, help53_txtModelo},
-    {u"Série",                      3, u"X", u"txtSerie",              false, -1, help50_txtSerie},
-    {u"Número",                     6, u"N", u"txtNro",                true,  -1, help50_txtNro},
-    {u"CFOP",                       4, u"N", u"txtCfop",               true,   8, help54_txtCfop},
+    {u"Série",                      3, u"X", u"txtSerie",              false, -1, modConv142_02::help50_txtSerie},
+    {u"Número",                     6, u"N", u"txtNro",                true,  -1, modConv142_02::help50_txtNro},
+    {u"CFOP",                       4, u"N", u"txtCfop",               true,   8, modConv142_02::help54_txtCfop},
     {u"CST",                        3, u"N", u"txtCST",                false, 19, help54_txtCST},
     {u"Número do Item",             3, u"N", u"txtNroItem",            true,  25, help54_txtNroItem},
-    {u"Código Produto ou Serviço", 14, u"X", u"txtCodProduto",         false, -1, help56_txtCodProduto},
+    {u"Código Produto ou Serviço", 14, u"X", u"txtCodProduto",         false, -1, modConv142_02::help54_txtCodProduto},
     {u"Tipo de Operação",           1, u"N", u"txtTipoOperacao",       false, 12, help56_txtTipoOperacao},
-    {u"CNPJ da Concessionária",    14, u"N", u"txtCNPJConcessionaria", false, -1, help56_txtCNPJConcessionaria},
-    {u"Alíquota do IPI",            4, u"N", u"txtAliquotaIPI",        false, -1, help56_txtAliquotaIPI},
-    {u"Chassi",                    17, u"X", u"txtChassi",             true,  -1, help56_txtChassi},
-    {u"Brancos",                   39, u"X", u"txtBrancos",            false, 21, help51_txtBrancos},
+    {u"CNPJ da Concessionária",    14, u"N", u"txtCNPJConcessionaria", false, -1, modConv142_02::help56_txtCNPJConcessionaria},
+    {u"Alíquota do IPI",            4, u"N", u"txtAliquotaIPI",        false, -1, modConv142_02::help56_txtAliquotaIPI},
+    {u"Chassi",                    17, u"X", u"txtChassi",             true,  -1, modConv142_02::help56_txtChassi},
+    {u"Brancos",                   39, u"X", u"txtBrancos",            false, 21, modConv142_02::help51_txtBrancos},
 };
 // clang-format on
 
@@ -846,17 +488,17 @@ constexpr FieldRow fieldsTR_56[] = {
 constexpr FieldRow fieldsTR_60M[] = {
     {u"Tipo",                               2, u"N", noBox,                false, -1, u"\"60\""},
     {u"Subtipo",                            1, u"X", noBox,                false, -1, u"\"M\""},
-    {u"Data de Emissão",                    8, u"N", u"txtData",           true,   7, help60M_txtData},
-    {u"Número de Série Fabricação",        20, u"X", u"txtNroSerieEquip",  true,  -1, help60M_txtNroSerieEquip},
-    {u"Número do Equipamento",              3, u"N", u"txtNroEquipamento", true,  -1, help60M_txtNroEquipamento},
+    {u"Data de Emissão",                    8, u"N", u"txtData",           true,   7, modConv142_02::help60M_txtData},
+    {u"Número de Série Fabricação",        20, u"X", u"txtNroSerieEquip",  true,  -1, modConv142_02::help60M_txtNroSerieEquip},
+    {u"Número do Equipamento",              3, u"N", u"txtNroEquipamento", true,  -1, modConv142_02::help60M_txtNroEquipamento},
     {u"Modelo",                             2, u"X", u"txtModelo",         true,  13, help60M_txtModelo},
-    {u"Número Inicial de Ordem",            6, u"N", u"txtNroInicial",     true,  -1, help60M_txtNroInicial},
-    {u"Número Final de Ordem",              6, u"N", u"txtNroFinal",       true,  -1, help60M_txtNroFinal},
-    {u"Número de Redução Z",                6, u"N", u"txtNroReducaoZ",    false, -1, help60M_txtNroReducaoZ},
-    {u"Contador de Reinício de Operação",   3, u"N", u"txtReinicioOper",   false, -1, help60M_txtReinicioOper},
-    {u"Valor da Venda Bruta",              16, u"N", u"txtVlrVendaBruta",  false, -1, help60M_txtVlrVendaBruta},
-    {u"Valor Totalizador Geral do Equip.", 16, u"N", u"txtVlrTotalGeral",  false, -1, help60M_txtVlrTotalGeral},
-    {u"Brancos",                           37, u"X", u"txtBrancos",        false, 21, help51_txtBrancos},
+    {u"Número Inicial de Ordem",            6, u"N", u"txtNroInicial",     true,  -1, modConv142_02::help60M_txtNroInicial},
+    {u"Número Final de Ordem",              6, u"N", u"txtNroFinal",       true,  -1, modConv142_02::help60M_txtNroFinal},
+    {u"Número de Redução Z",                6, u"N", u"txtNroReducaoZ",    false, -1, modConv142_02::help60M_txtNroReducaoZ},
+    {u"Contador de Reinício de Operação",   3, u"N", u"txtReinicioOper",   false, -1, modConv142_02::help60M_txtReinicioOper},
+    {u"Valor da Venda Bruta",              16, u"N", u"txtVlrVendaBruta",  false, -1, modConv142_02::help60M_txtVlrVendaBruta},
+    {u"Valor Totalizador Geral do Equip.", 16, u"N", u"txtVlrTotalGeral",  false, -1, modConv142_02::help60M_txtVlrTotalGeral},
+    {u"Brancos",                           37, u"X", u"txtBrancos",        false, 21, modConv142_02::help51_txtBrancos},
 };
 // clang-format on
 
@@ -865,15 +507,15 @@ constexpr FieldRow fieldsTR_60M[] = {
 constexpr FieldRow fieldsTR_60D[] = {
     {u"Tipo",                                    2, u"N", noBox,                 false, -1, u"\"60\""},
     {u"Subtipo",                                 1, u"X", noBox,                 false, -1, u"\"D\""},
-    {u"Data de Emissão",                         8, u"N", u"txtData",            true,   7, help60M_txtData},
-    {u"Número de Série Fabricação",             20, u"X", u"txtNroSerieEquip",   true,  -1, help60M_txtNroSerieEquip},
-    {u"Código Mercadoria/Produto ou Serviço",   14, u"X", u"txtCodigo",          false, -1, help60D_txtCodigo},
-    {u"Quantidade",                             13, u"N", u"txtQuantidade",      false, -1, help60D_txtQuantidade},
+    {u"Data de Emissão",                         8, u"N", u"txtData",            true,   7, modConv142_02::help60M_txtData},
+    {u"Número de Série Fabricação",             20, u"X", u"txtNroSerieEquip",   true,  -1, modConv142_02::help60M_txtNroSerieEquip},
+    {u"Código Mercadoria/Produto ou Serviço",   14, u"X", u"txtCodigo",          false, -1, modConv142_02::help60D_txtCodigo},
+    {u"Quantidade",                             13, u"N", u"txtQuantidade",      false, -1, modConv142_02::help60D_txtQuantidade},
     {u"Valor da Mercadoria/Produto ou Serviço", 16, u"N", u"txtVlrValor",        false, -1, help60D_txtVlrValor},
-    {u"Base de Cálculo do ICMS",                16, u"N", u"txtVlrBaseCalcICMS", false, -1, help60D_txtVlrBaseCalcICMS},
-    {u"Situação Tributária/Alíquota",            4, u"X", u"txtAliquota",        true,  14, help60D_txtAliquota},
-    {u"Valor do ICMS",                          13, u"N", u"txtVlrIcms",         false, -1, help60D_txtVlrIcms},
-    {u"Brancos",                                19, u"X", u"txtBrancos",         false, 21, help51_txtBrancos},
+    {u"Base de Cálculo do ICMS",                16, u"N", u"txtVlrBaseCalcICMS", false, -1, modConv142_02::help60D_txtVlrBaseCalcICMS},
+    {u"Situação Tributária/Alíquota",            4, u"X", u"txtAliquota",        true,  14, modConv142_02::help60D_txtAliquota},
+    {u"Valor do ICMS",                          13, u"N", u"txtVlrIcms",         false, -1, modConv142_02::help60D_txtVlrIcms},
+    {u"Brancos",                                19, u"X", u"txtBrancos",         false, 21, modConv142_02::help51_txtBrancos},
 };
 // clang-format on
 
@@ -882,18 +524,18 @@ constexpr FieldRow fieldsTR_60D[] = {
 constexpr FieldRow fieldsTR_60I[] = {
     {u"Tipo",                                  2, u"N", noBox,                 false, -1, u"\"60\""},
     {u"Subtipo",                               1, u"X", noBox,                 false, -1, u"\"I\""},
-    {u"Data de Emissão",                       8, u"N", u"txtData",            true,   7, help60I_txtData},
-    {u"Número de Série Fabricação",           20, u"X", u"txtNroSerieEquip",   true,  -1, help60M_txtNroSerieEquip},
+    {u"Data de Emissão",                       8, u"N", u"txtData",            true,   7, modConv142_02::help60I_txtData},
+    {u"Número de Série Fabricação",           20, u"X", u"txtNroSerieEquip",   true,  -1, modConv142_02::help60M_txtNroSerieEquip},
     {u"Modelo do Documento Fiscal",            2, u"X", u"txtModelo",          true,  13, help60I_txtModelo},
-    {u"Nº Ordem Documento Fiscal",             6, u"N", u"txtNroOrdemDoc",     false, -1, help60I_txtNroOrdemDoc},
-    {u"Número do Item",                        3, u"N", u"txtNroItem",         false, -1, help60I_txtNroItem},
-    {u"Código Mercadoria/Produto ou Serviço", 14, u"X", u"txtCodigo",          false, -1, help60D_txtCodigo},
-    {u"Quantidade",                           13, u"N", u"txtQuantidade",      false, -1, help60I_txtQuantidade},
+    {u"Nº Ordem Documento Fiscal",             6, u"N", u"txtNroOrdemDoc",     false, -1, modConv142_02::help60I_txtNroOrdemDoc},
+    {u"Número do Item",                        3, u"N", u"txtNroItem",         false, -1, modConv142_02::help60I_txtNroItem},
+    {u"Código Mercadoria/Produto ou Serviço", 14, u"X", u"txtCodigo",          false, -1, modConv142_02::help60D_txtCodigo},
+    {u"Quantidade",                           13, u"N", u"txtQuantidade",      false, -1, modConv142_02::help60I_txtQuantidade},
     {u"Valor da mercadoria/produto",          13, u"N", u"txtVlrUnitario",     false, -1, help60I_txtVlrUnitario},
-    {u"Base de Cálculo ICMS",                 12, u"N", u"txtVlrBaseCalcICMS", false, -1, help60I_txtVlrBaseCalcICMS},
-    {u"Situação Tributária/Alíquota",          4, u"X", u"txtAliquota",        true,  14, help60I_txtAliquota},
-    {u"Valor do ICMS",                        12, u"N", u"txtVlrIcms",         false, -1, help60D_txtVlrIcms},
-    {u"Brancos",                              16, u"X", u"txtBrancos",         false, 21, help51_txtBrancos},
+    {u"Base de Cálculo ICMS",                 12, u"N", u"txtVlrBaseCalcICMS", false, -1, modConv142_02::help60I_txtVlrBaseCalcICMS},
+    {u"Situação Tributária/Alíquota",          4, u"X", u"txtAliquota",        true,  14, modConv142_02::help60I_txtAliquota},
+    {u"Valor do ICMS",                        12, u"N", u"txtVlrIcms",         false, -1, modConv142_02::help60D_txtVlrIcms},
+    {u"Brancos",                              16, u"X", u"txtBrancos",         false, 21, modConv142_02::help51_txtBrancos},
 };
 // clang-format on
 
@@ -902,13 +544,13 @@ constexpr FieldRow fieldsTR_60I[] = {
 constexpr FieldRow fieldsTR_60R[] = {
     {u"Tipo",                                  2, u"N", noBox,                 false, -1, u"\"60\""},
     {u"Subtipo",                               1, u"X", noBox,                 false, -1, u"\"R\""},
-    {u"Mês e Ano Emissão",                     6, u"N", u"txtMesAno",          true,  11, help60R_txtMesAno},
-    {u"Código Mercadoria/Produto ou Serviço", 14, u"X", u"txtCodigo",          false, -1, help60D_txtCodigo},
-    {u"Quantidade",                           13, u"N", u"txtQuantidade",      false, -1, help60R_txtQuantidade},
+    {u"Mês e Ano Emissão",                     6, u"N", u"txtMesAno",          true,  11, modConv142_02::help60R_txtMesAno},
+    {u"Código Mercadoria/Produto ou Serviço", 14, u"X", u"txtCodigo",          false, -1, modConv142_02::help60D_txtCodigo},
+    {u"Quantidade",                           13, u"N", u"txtQuantidade",      false, -1, modConv142_02::help60R_txtQuantidade},
     {u"Valor Mercadoria/Produto ou Serviço",  16, u"N", u"txtVlrValor",        false, -1, help60R_txtVlrValor},
-    {u"Base de Cálculo ICMS",                 16, u"N", u"txtVlrBaseCalcICMS", false, -1, help60R_txtVlrBaseCalcICMS},
+    {u"Base de Cálculo ICMS",                 16, u"N", u"txtVlrBaseCalcICMS", false, -1, modConv142_02::help60R_txtVlrBaseCalcICMS},
     {u"Situação Tributária/Alíquota",          4, u"X", u"txtAliquota",        true,  26, help60R_txtAliquota},
-    {u"Brancos",                              54, u"X", u"txtBrancos",         false, 21, help51_txtBrancos},
+    {u"Brancos",                              54, u"X", u"txtBrancos",         false, 21, modConv142_02::help51_txtBrancos},
 };
 // clang-format on
 
@@ -916,21 +558,21 @@ constexpr FieldRow fieldsTR_60R[] = {
 // clang-format off
 constexpr FieldRow fieldsTR_61[] = {
     {u"Tipo",                     2, u"N", noBox,            false, -1, u"\"61\""},
-    {u"Brancos",                 14, u"X", u"txtBrancos1",   false, 21, help51_txtBrancos},
-    {u"Brancos",                 14, u"X", u"txtBrancos2",   false, 21, help51_txtBrancos},
-    {u"Data de Emissão",          8, u"N", u"txtData",       true,   7, help60M_txtData},
+    {u"Brancos",                 14, u"X", u"txtBrancos1",   false, 21, modConv142_02::help51_txtBrancos},
+    {u"Brancos",                 14, u"X", u"txtBrancos2",   false, 21, modConv142_02::help51_txtBrancos},
+    {u"Data de Emissão",          8, u"N", u"txtData",       true,   7, modConv142_02::help60M_txtData},
     {u"Modelo",                   2, u"N", u"txtModelo",     true,   6, help61_txtModelo},
-    {u"Serie",                    3, u"X", u"txtSerie",      false, -1, help61_txtSerie},
-    {u"Subsérie",                 2, u"X", u"txtSubSerie",   false, -1, help61_txtSubSerie},
-    {u"Número Inicial de Ordem",  6, u"N", u"txtNroInicial", true,  -1, help61_txtNroInicial},
-    {u"Número Final de Ordem",    6, u"N", u"txtNroFinal",   true,  -1, help61_txtNroFinal},
-    {u"Valor Total",             13, u"N", u"txtVlrTotal",   true,  -1, help61_txtVlrTotal},
-    {u"Base de Cálculo ICMS",    13, u"N", u"txtVlrBIcms",   false, -1, help61_txtVlrBIcms},
-    {u"Valor do ICMS",           12, u"N", u"txtVlrIcms",    false, -1, help61_txtVlrIcms},
-    {u"Isenta ou Não Tributada", 13, u"N", u"txtVlrIsentas", false, -1, help61_txtVlrIsentas},
-    {u"Outras",                  13, u"N", u"txtVlrOutras",  false, -1, help61_txtVlrOutras},
-    {u"Alíquota",                 4, u"N", u"txtAliquota",   false, -1, help50_txtAliquota},
-    {u"Brancos",                  1, u"X", u"txtBrancos3",   false, 21, help51_txtBrancos},
+    {u"Serie",                    3, u"X", u"txtSerie",      false, -1, modConv142_02::help61_txtSerie},
+    {u"Subsérie",                 2, u"X", u"txtSubSerie",   false, -1, modConv142_02::help61_txtSubSerie},
+    {u"Número Inicial de Ordem",  6, u"N", u"txtNroInicial", true,  -1, modConv142_02::help61_txtNroInicial},
+    {u"Número Final de Ordem",    6, u"N", u"txtNroFinal",   true,  -1, modConv142_02::help61_txtNroFinal},
+    {u"Valor Total",             13, u"N", u"txtVlrTotal",   true,  -1, modConv142_02::help61_txtVlrTotal},
+    {u"Base de Cálculo ICMS",    13, u"N", u"txtVlrBIcms",   false, -1, modConv142_02::help61_txtVlrBIcms},
+    {u"Valor do ICMS",           12, u"N", u"txtVlrIcms",    false, -1, modConv142_02::help61_txtVlrIcms},
+    {u"Isenta ou Não Tributada", 13, u"N", u"txtVlrIsentas", false, -1, modConv142_02::help61_txtVlrIsentas},
+    {u"Outras",                  13, u"N", u"txtVlrOutras",  false, -1, modConv142_02::help61_txtVlrOutras},
+    {u"Alíquota",                 4, u"N", u"txtAliquota",   false, -1, modConv142_02::help50_txtAliquota},
+    {u"Brancos",                  1, u"X", u"txtBrancos3",   false, 21, modConv142_02::help51_txtBrancos},
 };
 // clang-format on
 
@@ -939,13 +581,13 @@ constexpr FieldRow fieldsTR_61[] = {
 constexpr FieldRow fieldsTR_61R[] = {
     {u"Tipo",                    2, u"N", noBox,                 false, -1, help61R_Tipo},
     {u"SubTipo",                 1, u"X", noBox,                 false, -1, help61R_SubTipo},
-    {u"Mês e Ano Emissão",       6, u"N", u"txtMesAno",          true,  11, help60R_txtMesAno},
+    {u"Mês e Ano Emissão",       6, u"N", u"txtMesAno",          true,  11, modConv142_02::help60R_txtMesAno},
     {u"Código do Produto",      14, u"X", u"txtCodigo",          true,  -1, help61R_txtCodigo},
     {u"Quantidade",             13, u"N", u"txtQuantidade",      false, -1, help61R_txtQuantidade},
     {u"Valor Bruto do Produto", 16, u"N", u"txtVlrValor",        false, -1, help61R_txtVlrValor},
     {u"Base de Cálculo ICMS",   16, u"N", u"txtVlrBaseCalcICMS", false, -1, help61R_txtVlrBaseCalcICMS},
     {u"Alíquota do Produto",     4, u"N", u"txtAliquota",        true,  -1, help61R_txtAliquota},
-    {u"Brancos",                54, u"X", u"txtBrancos",         false, 21, help51_txtBrancos},
+    {u"Brancos",                54, u"X", u"txtBrancos",         false, 21, modConv142_02::help51_txtBrancos},
 };
 // clang-format on
 
@@ -953,20 +595,20 @@ constexpr FieldRow fieldsTR_61R[] = {
 // clang-format off
 constexpr FieldRow fieldsTR_70[] = {
     {u"Tipo",                          2, u"N", noBox,            false, -1, u"\"70\""},
-    {u"CNPJ",                         14, u"N", u"txtCNPJ",       false, -1, help70_txtCNPJ},
-    {u"Inscrição Estadual",           14, u"X", u"txtIE",         true,   0, help70_txtIE},
-    {u"Data Emissão/Utilização",       8, u"N", u"txtData",       true,   7, help70_txtData},
-    {u"UF",                            2, u"X", u"txtUF",         true,  20, help70_txtUF},
+    {u"CNPJ",                         14, u"N", u"txtCNPJ",       false, -1, modConv142_02::help70_txtCNPJ},
+    {u"Inscrição Estadual",           14, u"X", u"txtIE",         true,   0, modConv142_02::help70_txtIE},
+    {u"Data Emissão/Utilização",       8, u"N", u"txtData",       true,   7, modConv142_02::help70_txtData},
+    {u"UF",                            2, u"X", u"txtUF",         true,  20, modConv142_02::help70_txtUF},
     {u"Modelo",                        2, u"N", u"txtModelo",     true,   6, help70_txtModelo},
-    {u"Série",                         1, u"X", u"txtSerie",      false, -1, help70_txtSerie},
-    {u"Subsérie",                      2, u"X", u"txtSubSerie",   false, -1, help70_txtSubSerie},
-    {u"Número",                        6, u"N", u"txtNro",        true,  -1, help70_txtNro},
-    {u"CFOP",                          4, u"N", u"txtCfop",       true,   8, help70_txtCfop},
-    {u"Valor Total",                  13, u"N", u"txtVlrTotal",   true,  -1, help70_txtVlrTotal},
-    {u"Base de cálculo do ICMS",      14, u"N", u"txtVlrBIcms",   false, -1, help70_txtVlrBIcms},
-    {u"Valor do ICMS",                14, u"N", u"txtVlrIcms",    false, -1, help70_txtVlrIcms},
-    {u"Isenta ou Não Tributada",      14, u"N", u"txtVlrIsentas", false, -1, help50_txtVlrIsentas},
-    {u"Outras",                       14, u"N", u"txtVlrOutras",  false, -1, help50_txtVlrOutras},
+    {u"Série",                         1, u"X", u"txtSerie",      false, -1, modConv142_02::help70_txtSerie},
+    {u"Subsérie",                      2, u"X", u"txtSubSerie",   false, -1, modConv142_02::help70_txtSubSerie},
+    {u"Número",                        6, u"N", u"txtNro",        true,  -1, modConv142_02::help70_txtNro},
+    {u"CFOP",                          4, u"N", u"txtCfop",       true,   8, modConv142_02::help70_txtCfop},
+    {u"Valor Total",                  13, u"N", u"txtVlrTotal",   true,  -1, modConv142_02::help70_txtVlrTotal},
+    {u"Base de cálculo do ICMS",      14, u"N", u"txtVlrBIcms",   false, -1, modConv142_02::help70_txtVlrBIcms},
+    {u"Valor do ICMS",                14, u"N", u"txtVlrIcms",    false, -1, modConv142_02::help70_txtVlrIcms},
+    {u"Isenta ou Não Tributada",      14, u"N", u"txtVlrIsentas", false, -1, modConv142_02::help50_txtVlrIsentas},
+    {u"Outras",                       14, u"N", u"txtVlrOutras",  false, -1, modConv142_02::help50_txtVlrOutras},
     {u"CIF/FOB/Outros",                1, u"N", u"txtCifFob",     false, 15, help70_txtCifFob},
     {u"Situação do documento fiscal",  1, u"X", u"txtSituacao",   true,  10, help50_txtSituacao},
 };
@@ -976,23 +618,23 @@ constexpr FieldRow fieldsTR_70[] = {
 // clang-format off
 constexpr FieldRow fieldsTR_71[] = {
     {u"Tipo",                2, u"N", noBox,             false, -1, u"\"71\""},
-    {u"CNPJ",               14, u"N", u"txtCNPJT",       false, -1, help71_txtCNPJT},
-    {u"Inscrição Estadual", 14, u"X", u"txtIET",         true,   0, help71_txtIET},
-    {u"Data Emissão",        8, u"N", u"txtDataCon",     true,   7, help71_txtDataCon},
-    {u"UF",                  2, u"X", u"txtUFT",         true,  20, help71_txtUFT},
+    {u"CNPJ",               14, u"N", u"txtCNPJT",       false, -1, modConv142_02::help71_txtCNPJT},
+    {u"Inscrição Estadual", 14, u"X", u"txtIET",         true,   0, modConv142_02::help71_txtIET},
+    {u"Data Emissão",        8, u"N", u"txtDataCon",     true,   7, modConv142_02::help71_txtDataCon},
+    {u"UF",                  2, u"X", u"txtUFT",         true,  20, modConv142_02::help71_txtUFT},
     {u"Modelo",              2, u"N", u"txtModeloCon",   true,   6, help71_txtModeloCon},
-    {u"Série",               1, u"X", u"txtSerieCon",    false, -1, help71_txtSerieCon},
-    {u"Subsérie",            2, u"X", u"txtSubSerieCon", false, -1, help71_txtSubSerieCon},
-    {u"Número",              6, u"N", u"txtNroCon",      true,  -1, help71_txtNroCon},
-    {u"UF",                  2, u"X", u"txtUFRD",        true,  20, help71_txtUFRD},
-    {u"CNPJ",               14, u"N", u"txtCnpjRD",      false, -1, help71_txtCnpjRD},
-    {u"Inscrição Estadual", 14, u"X", u"txtIERD",        true,   0, help71_txtIERD},
-    {u"Data",                8, u"N", u"txtDataNF",      true,   2, help71_txtDataNF},
+    {u"Série",               1, u"X", u"txtSerieCon",    false, -1, modConv142_02::help71_txtSerieCon},
+    {u"Subsérie",            2, u"X", u"txtSubSerieCon", false, -1, modConv142_02::help71_txtSubSerieCon},
+    {u"Número",              6, u"N", u"txtNroCon",      true,  -1, modConv142_02::help71_txtNroCon},
+    {u"UF",                  2, u"X", u"txtUFRD",        true,  20, modConv142_02::help71_txtUFRD},
+    {u"CNPJ",               14, u"N", u"txtCnpjRD",      false, -1, modConv142_02::help71_txtCnpjRD},
+    {u"Inscrição Estadual", 14, u"X", u"txtIERD",        true,   0, modConv142_02::help71_txtIERD},
+    {u"Data",                8, u"N", u"txtDataNF",      true,   2, modConv142_02::help71_txtDataNF},
     {u"Modelo",              2, u"N", u"txtModeloNF",    true,   6, help71_txtModeloNF},
-    {u"Série",               3, u"X", u"txtSerieNF",     false, -1, help71_txtSerieNF},
-    {u"Número",              6, u"N", u"txtNroNF",       true,  -1, help71_txtNroNF},
-    {u"Valor Total",        14, u"N", u"txtVlrTotal",    false, -1, help71_txtVlrTotal},
-    {u"Brancos",            12, u"X", u"txtBrancos",     false, 21, help51_txtBrancos},
+    {u"Série",               3, u"X", u"txtSerieNF",     false, -1, modConv142_02::help71_txtSerieNF},
+    {u"Número",              6, u"N", u"txtNroNF",       true,  -1, modConv142_02::help71_txtNroNF},
+    {u"Valor Total",        14, u"N", u"txtVlrTotal",    false, -1, modConv142_02::help71_txtVlrTotal},
+    {u"Brancos",            12, u"X", u"txtBrancos",     false, 21, modConv142_02::help51_txtBrancos},
 };
 // clang-format on
 
@@ -1000,16 +642,16 @@ constexpr FieldRow fieldsTR_71[] = {
 // clang-format off
 constexpr FieldRow fieldsTR_75[] = {
     {u"Tipo",                          2, u"N", noBox,            false, -1, u"\"75\""},
-    {u"Data Inicial",                  8, u"N", u"txtDtInicial",  true,   2, help75_txtDtInicial},
-    {u"Data Final",                    8, u"N", u"txtDtFinal",    true,   2, help75_txtDtFinal},
+    {u"Data Inicial",                  8, u"N", u"txtDtInicial",  true,   2, modConv142_02::help75_txtDtInicial},
+    {u"Data Final",                    8, u"N", u"txtDtFinal",    true,   2, modConv142_02::help75_txtDtFinal},
     {u"Código do Produto ou Serviço", 14, u"X", u"txtCodigo",     true,  -1, help75_txtCodigo},
-    {u"Código NCM",                    8, u"X", u"txtNCM",        false, -1, help75_txtNCM},
-    {u"Descrição",                    53, u"X", u"txtDescricao",  true,  -1, help75_txtDescricao},
-    {u"Unidade de  Medida",            6, u"X", u"txtUnidade",    true,  -1, help75_txtUnidade},
+    {u"Código NCM",                    8, u"X", u"txtNCM",        false, -1, modConv142_02::help75_txtNCM},
+    {u"Descrição",                    53, u"X", u"txtDescricao",  true,  -1, modConv142_02::help75_txtDescricao},
+    {u"Unidade de  Medida",            6, u"X", u"txtUnidade",    true,  -1, modConv142_02::help75_txtUnidade},
     {u"Alíquota do IPI",               5, u"N", u"txtAliquota",   false, -1, help75_txtAliquota},
     {u"Alíquota do ICMS",              4, u"N", u"txtAliqIcms",   false, -1, help75_txtAliqIcms},
     {u"Redução do ICMS",               5, u"N", u"txtRedIcms",    false, -1, help75_txtRedIcms},
-    {u"ICMS Substituição Tributária", 13, u"N", u"txtVlrBCalcST", false, -1, help75_txtVlrBCalcST},
+    {u"ICMS Substituição Tributária", 13, u"N", u"txtVlrBCalcST", false, -1, modConv142_02::help75_txtVlrBCalcST},
 };
 // clang-format on
 
@@ -1017,23 +659,23 @@ constexpr FieldRow fieldsTR_75[] = {
 // clang-format off
 constexpr FieldRow fieldsTR_76[] = {
     {u"Tipo",                      2, u"N", noBox,              false, -1, u"\"76\""},
-    {u"CNPJ",                     14, u"N", u"txtCNPJ",         false, -1, help76_txtCNPJ},
-    {u"Inscrição Estadual",       14, u"X", u"txtIE",           true,   0, help76_txtIE},
+    {u"CNPJ",                     14, u"N", u"txtCNPJ",         false, -1, modConv142_02::help76_txtCNPJ},
+    {u"Inscrição Estadual",       14, u"X", u"txtIE",           true,   0, modConv142_02::help76_txtIE},
     {u"Modelo",                    2, u"N", u"txtModelo",       true,   6, help76_txtModelo},
-    {u"Série",                     2, u"X", u"txtSerie",        false, -1, help70_txtSerie},
-    {u"Subsérie",                  2, u"X", u"txtSubSerie",     false, -1, help70_txtSubSerie},
-    {u"Número",                   10, u"N", u"txtNro",          true,  -1, help70_txtNro},
-    {u"CFOP",                      4, u"N", u"txtCfop",         false, -1, help54_txtCfop},
-    {u"Tipo de Receita",           1, u"N", u"txtTipoReceita",  true,  17, help76_txtTipoReceita},
-    {u"Data Emissão/Recebimento",  8, u"N", u"txtData",         true,   7, help76_txtData},
-    {u"UF",                        2, u"X", u"txtUF",           true,  20, help50_txtUF},
-    {u"Valor Total",              13, u"N", u"txtVlrTotal",     true,  -1, help70_txtVlrTotal},
-    {u"Base de cálculo do ICMS",  13, u"N", u"txtVlrBIcms",     false, -1, help70_txtVlrBIcms},
-    {u"Valor do ICMS",            12, u"N", u"txtVlrIcms",      false, -1, help70_txtVlrIcms},
-    {u"Isenta ou Não Tributada",  12, u"N", u"txtVlrIsentas",   false, -1, help50_txtVlrIsentas},
-    {u"Outras",                   12, u"N", u"txtVlrOutras",    false, -1, help50_txtVlrOutras},
-    {u"Alíquota do ICMS",          2, u"N", u"txtAliquotaICMS", false, -1, help76_txtAliquotaICMS},
-    {u"Situação",                  1, u"X", u"txtSituacao",     true,  33, help76_txtSituacao},
+    {u"Série",                     2, u"X", u"txtSerie",        false, -1, modConv142_02::help70_txtSerie},
+    {u"Subsérie",                  2, u"X", u"txtSubSerie",     false, -1, modConv142_02::help70_txtSubSerie},
+    {u"Número",                   10, u"N", u"txtNro",          true,  -1, modConv142_02::help70_txtNro},
+    {u"CFOP",                      4, u"N", u"txtCfop",         false, -1, modConv142_02::help54_txtCfop},
+    {u"Tipo de Receita",           1, u"N", u"txtTipoReceita",  true,  17, modConv142_02::help76_txtTipoReceita},
+    {u"Data Emissão/Recebimento",  8, u"N", u"txtData",         true,   7, modConv142_02::help76_txtData},
+    {u"UF",                        2, u"X", u"txtUF",           true,  20, modConv142_02::help50_txtUF},
+    {u"Valor Total",              13, u"N", u"txtVlrTotal",     true,  -1, modConv142_02::help70_txtVlrTotal},
+    {u"Base de cálculo do ICMS",  13, u"N", u"txtVlrBIcms",     false, -1, modConv142_02::help70_txtVlrBIcms},
+    {u"Valor do ICMS",            12, u"N", u"txtVlrIcms",      false, -1, modConv142_02::help70_txtVlrIcms},
+    {u"Isenta ou Não Tributada",  12, u"N", u"txtVlrIsentas",   false, -1, modConv142_02::help50_txtVlrIsentas},
+    {u"Outras",                   12, u"N", u"txtVlrOutras",    false, -1, modConv142_02::help50_txtVlrOutras},
+    {u"Alíquota do ICMS",          2, u"N", u"txtAliquotaICMS", false, -1, modConv142_02::help76_txtAliquotaICMS},
+    {u"Situação",                  1, u"X", u"txtSituacao",     true,  33, modConv142_02::help76_txtSituacao},
 };
 // clang-format on
 
@@ -1041,22 +683,22 @@ constexpr FieldRow fieldsTR_76[] = {
 // clang-format off
 constexpr FieldRow fieldsTR_77[] = {
     {u"Tipo",                               2, u"N", noBox,              false, -1, u"\"77\""},
-    {u"CNPJ/CPF",                          14, u"N", u"txtCNPJ",         false, -1, help76_txtCNPJ},
+    {u"CNPJ/CPF",                          14, u"N", u"txtCNPJ",         false, -1, modConv142_02::help76_txtCNPJ},
     {u"Modelo",                             2, u"N", u"txtModelo",       true,   6, help77_txtModelo},
-    {u"Série",                              2, u"X", u"txtSerie",        false, -1, help70_txtSerie},
-    {u"Subsérie",                           2, u"X", u"txtSubSerie",     false, -1, help70_txtSubSerie},
-    {u"Número",                            10, u"N", u"txtNro",          true,  -1, help70_txtNro},
-    {u"CFOP",                               4, u"N", u"txtCfop",         false, -1, help54_txtCfop},
-    {u"Tipo de Receita",                    1, u"N", u"txtTipoReceita",  true,  17, help76_txtTipoReceita},
-    {u"Número do item",                     3, u"N", u"txtNroItem",      false, -1, help77_txtNroItem},
-    {u"Código do Serviço",                 11, u"X", u"txtCodServico",   false, -1, help77_txtCodServico},
-    {u"Quantidade",                        13, u"N", u"txtQuantidade",   false, -1, help77_txtQuantidade},
-    {u"Valor do serviço",                  12, u"N", u"txtVlrServico",   false, -1, help77_txtVlrServico},
-    {u"Valor do desconto/desp. acessória", 12, u"N", u"txtVlrOutras",    false, -1, help77_txtVlrOutras},
-    {u"Base de cálculo do ICMS",           12, u"N", u"txtVlrBIcms",     false, -1, help77_txtVlrBIcms},
-    {u"Alíquota do ICMS",                   2, u"N", u"txtAliquotaICMS", false, -1, help77_txtAliquotaICMS},
-    {u"CNPJ/MF",                           14, u"N", u"txtCNPJMF",       false, -1, help77_txtCNPJMF},
-    {u"Código (nº terminal)",              10, u"N", u"txtCodigo",       false, -1, help77_txtCodigo},
+    {u"Série",                              2, u"X", u"txtSerie",        false, -1, modConv142_02::help70_txtSerie},
+    {u"Subsérie",                           2, u"X", u"txtSubSerie",     false, -1, modConv142_02::help70_txtSubSerie},
+    {u"Número",                            10, u"N", u"txtNro",          true,  -1, modConv142_02::help70_txtNro},
+    {u"CFOP",                               4, u"N", u"txtCfop",         false, -1, modConv142_02::help54_txtCfop},
+    {u"Tipo de Receita",                    1, u"N", u"txtTipoReceita",  true,  17, modConv142_02::help76_txtTipoReceita},
+    {u"Número do item",                     3, u"N", u"txtNroItem",      false, -1, modConv142_02::help77_txtNroItem},
+    {u"Código do Serviço",                 11, u"X", u"txtCodServico",   false, -1, modConv142_02::help77_txtCodServico},
+    {u"Quantidade",                        13, u"N", u"txtQuantidade",   false, -1, modConv142_02::help77_txtQuantidade},
+    {u"Valor do serviço",                  12, u"N", u"txtVlrServico",   false, -1, modConv142_02::help77_txtVlrServico},
+    {u"Valor do desconto/desp. acessória", 12, u"N", u"txtVlrOutras",    false, -1, modConv142_02::help77_txtVlrOutras},
+    {u"Base de cálculo do ICMS",           12, u"N", u"txtVlrBIcms",     false, -1, modConv142_02::help77_txtVlrBIcms},
+    {u"Alíquota do ICMS",                   2, u"N", u"txtAliquotaICMS", false, -1, modConv142_02::help77_txtAliquotaICMS},
+    {u"CNPJ/MF",                           14, u"N", u"txtCNPJMF",       false, -1, modConv142_02::help77_txtCNPJMF},
+    {u"Código (nº terminal)",              10, u"N", u"txtCodigo",       false, -1, modConv142_02::help77_txtCodigo},
 };
 // clang-format on
 
@@ -1079,7 +721,7 @@ constexpr FieldRow fieldsTR_85[] = {
     {u"Data da emissão",                                                   8, u"N", u"txtDTEmiss",       true,   2, help85_txtDTEmiss},
     {u"Modelo",                                                            2, u"N", u"txtModelo",        true,   6, help85_txtModelo},
     {u"Série",                                                             3, u"X", u"txtSerie",         false, -1, help85_txtSerie},
-    {u"Brancos",                                                          19, u"X", u"txtBrancos",       false, 21, help51_txtBrancos},
+    {u"Brancos",                                                          19, u"X", u"txtBrancos",       false, 21, modConv142_02::help51_txtBrancos},
 };
 // clang-format on
 
