@@ -4,18 +4,14 @@
 #include "core/dictionary/modConvenios.h"
 #include "core/layouts/v76_03/modConv76_03.h"
 #include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/RecordDialogSet.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
-#include "gui/document/Navigators.h"
 #include "gui/layouts/Navigation.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -224,16 +220,8 @@ std::span<const RecordDialogDesign> designs()
 
 RecordDialog *dialog(const QString &formName)
 {
-    static QHash<QString, QPointer<RecordDialog>> instances;
-    const auto design
-            = std::find_if(std::cbegin(allDesigns), std::cend(allDesigns),
-                           [&](const RecordDialogDesign &d) { return d.formName == formName; });
-    if (design == std::cend(allDesigns))
-        return nullptr;
-    QPointer<RecordDialog> &instance = instances[formName];
-    if (!instance)
-        instance = create(*design);
-    return instance;
+    static RecordDialogSet instances(allDesigns, &create);
+    return instances.dialog(formName);
 }
 
 void CarregaDialogos()
@@ -248,14 +236,7 @@ void CarregaDialogos()
 
 void RegistraConvenio()
 {
-    static const bool registrado = [] {
-        modConvenios::RegistraDialogos(&dialog);
-        return true;
-    }();
-    Q_UNUSED(registrado);
-    const QString nome = modConv76_03::RetornaNomeConvenio();
-    DocumentNavigators::setNavigator(nome, &modConvenios::NavegarNoConvenioVivo);
-    DocumentNavigators::setDictionaryBuilder(nome, [] {
+    modConvenios::RegistraConvenio(modConv76_03::RetornaNomeConvenio(), &dialog, [] {
         modConv76_03::MontaConvenio();
         CarregaDialogos();
     });
