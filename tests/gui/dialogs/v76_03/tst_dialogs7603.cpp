@@ -5,6 +5,7 @@
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 #include "gui/dialogs/v76_03/RecordDialogs7603.h"
 #include "gui/document/Navigators.h"
+#include "gui/dialogs/DialogTestSupport.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,27 +16,12 @@
 #include <span>
 
 using namespace Lumis;
+using namespace Lumis::DialogTestSupport;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Each dialog as its design states it: title, and in tab order every box with its label, the
-// field it edits and that field's width.
-struct ExpectedBox
-{
-    QStringView box;
-    QStringView label;
-    QStringView field;
-    int width;
-};
-
-struct ExpectedDialog
-{
-    QStringView name;
-    QStringView title;
-    QStringView firstBox;
-    std::span<const ExpectedBox> boxes;
-};
+// Each dialog as its design states it.
 
 // clang-format off
 const ExpectedBox boxesTr53[] = {
@@ -148,31 +134,14 @@ const ExpectedBox boxesTr86[] = {
 
 // clang-format off
 const ExpectedDialog expectedDialogs[] = {
-    {u"frm7603_Tr53", u" TR 53  -  Substituição Tributária", u"txtIE", boxesTr53},
-    {u"frm7603_Tr61R", u" TR 61  < Resumo Mensal >  -  Registro de mercadoria/produto ou serviço comercializados através de Nota Fiscal", u"txtMesAno", boxesTr61R},
-    {u"frm7603_Tr70", u" TR 70  -  Documento Fiscal de Transporte ", u"txtIE", boxesTr70},
-    {u"frm7603_Tr75", u" TR 75  -  Código de Produto ou Serviço ", u"txtCodigo", boxesTr75},
-    {u"frm7603_Tr85", u" TR 85  -  Informações de Exportações ", u"txtNroDeclExport", boxesTr85},
-    {u"frm7603_Tr86", u" TR 86  -  Informações Complementares de Exportações ", u"txtNroRegExport", boxesTr86},
+    {u"frm7603_Tr53", u" TR 53  -  Substituição Tributária", boxesTr53},
+    {u"frm7603_Tr61R", u" TR 61  < Resumo Mensal >  -  Registro de mercadoria/produto ou serviço comercializados através de Nota Fiscal", boxesTr61R},
+    {u"frm7603_Tr70", u" TR 70  -  Documento Fiscal de Transporte ", boxesTr70},
+    {u"frm7603_Tr75", u" TR 75  -  Código de Produto ou Serviço ", boxesTr75},
+    {u"frm7603_Tr85", u" TR 85  -  Informações de Exportações ", boxesTr85},
+    {u"frm7603_Tr86", u" TR 86  -  Informações Complementares de Exportações ", boxesTr86},
 };
 // clang-format on
-
-QString labelOf(const RecordDialog &dialog, const QWidget *box)
-{
-    for (const QLabel *label : dialog.findChildren<QLabel *>())
-        if (label->buddy() == box)
-            return label->text();
-    return {};
-}
-
-// The next widget that Tab reaches after \a widget.
-QWidget *nextTabStop(QWidget *widget)
-{
-    QWidget *next = widget->nextInFocusChain();
-    while (next != widget && !(next->focusPolicy() & Qt::TabFocus))
-        next = next->nextInFocusChain();
-    return next;
-}
 
 // The caption of the sub-frame that holds \a box, empty when it stands in the record frame.
 QString subFrameOf(const QWidget *box)
@@ -225,60 +194,27 @@ void TestDialogs7603::designMatchesTable()
 {
     QFETCH(int, dialog);
     const ExpectedDialog &expected = expectedDialogs[dialog];
-    RecordDialog *form = Dialogs7603::dialog(expected.name.toString());
-    QVERIFY(form);
-    QCOMPARE(form->Nome(), expected.name);
-    QVERIFY(!form->isVisible());
-    QCOMPARE(form->findChild<QGroupBox *>(u"Frame1"_s)->title(), expected.title);
-    const auto tr = form->registro();
-    QVERIFY(tr);
-
-    QCOMPARE(form->caixas().size(), qsizetype(expected.boxes.size()));
-    QWidget *previous = nullptr;
-    for (qsizetype i = 0; i < form->caixas().size(); ++i) {
-        const RecordBox *box = form->caixas().at(i);
-        const ExpectedBox &want = expected.boxes[i];
-        QCOMPARE(box->objectName(), want.box);
-        QCOMPARE(labelOf(*form, box), want.label);
-        QCOMPARE(box->maxLength(), want.width);
-        const auto bound
-                = std::find_if(tr->Retorna_Campos().cbegin(), tr->Retorna_Campos().cend(),
-                               [&](const clsCampo &c) { return c.CaixaTexto == want.box; });
-        QVERIFY(bound != tr->Retorna_Campos().cend());
-        QCOMPARE(bound->DenominacaoCampo, want.field);
-        QCOMPARE(bound->Tamanho, want.width);
-        if (previous)
-            QCOMPARE(nextTabStop(previous), box);
-        previous = const_cast<RecordBox *>(box);
-    }
-    auto *atualizar = form->findChild<QPushButton *>(u"cmdAtualizar"_s);
-    auto *cancelar = form->findChild<QPushButton *>(u"cmdCancelar"_s);
-    QCOMPARE(nextTabStop(previous), atualizar);
-    QCOMPARE(nextTabStop(atualizar), cancelar);
-    QCOMPARE(cancelar->text(), u"Editar");
-    QVERIFY(atualizar->isHidden());
+    verifyDesign(Dialogs7603::dialog(expected.name.toString()), expected);
 }
 
 void TestDialogs7603::editarFocusesTheFirstBox_data()
 {
-    designMatchesTable_data();
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("firstBox");
+    QTest::newRow("53") << u"frm7603_Tr53"_s << u"txtIE"_s;
+    QTest::newRow("61R") << u"frm7603_Tr61R"_s << u"txtMesAno"_s;
+    QTest::newRow("70") << u"frm7603_Tr70"_s << u"txtIE"_s;
+    QTest::newRow("75") << u"frm7603_Tr75"_s << u"txtCodigo"_s;
+    QTest::newRow("85") << u"frm7603_Tr85"_s << u"txtNroDeclExport"_s;
+    QTest::newRow("86") << u"frm7603_Tr86"_s << u"txtNroRegExport"_s;
 }
 
 void TestDialogs7603::editarFocusesTheFirstBox()
 {
-    QFETCH(int, dialog);
-    const ExpectedDialog &expected = expectedDialogs[dialog];
-    RecordDialog *form = Dialogs7603::dialog(expected.name.toString());
-    // Record dialogs are child windows of the main window.
-    QWidget *mainWindow = form->QWidget::window();
-    mainWindow->show();
-    QApplication::setActiveWindow(mainWindow);
-    QVERIFY(QTest::qWaitForWindowActive(mainWindow));
-    form->parentWidget()->show();
-    form->findChild<QPushButton *>(u"cmdCancelar"_s)->click();
-    QCOMPARE(QApplication::focusWidget()->objectName(), expected.firstBox);
-    form->findChild<QPushButton *>(u"cmdCancelar"_s)->click();
-    form->parentWidget()->hide();
+    QFETCH(QString, dialog);
+    QFETCH(QString, firstBox);
+    RecordDialog *form = Dialogs7603::dialog(dialog);
+    QCOMPARE(focusAfterEditar(form), form->caixa(firstBox));
 }
 
 void TestDialogs7603::exportBoxesSitInTheirSubFrames_data()
