@@ -5,6 +5,7 @@
 #include "core/layouts/FindSupport.h"
 #include "core/layouts/legacy/LegacyModules.h"
 #include "core/layouts/v142_02/modConv142_02.h"
+#include "core/layouts/v76_03/modConv76_03.h"
 
 #include <optional>
 
@@ -26,6 +27,7 @@ struct DictionaryFieldCheck
 // clang-format off
 const DictionaryFieldCheck dictionaryFieldChecks[] = {
     {&modConv142_02::RetornaNomeConvenio, &modConv142_02::ValidaCampo},
+    {&modConv76_03::RetornaNomeConvenio,  &modConv76_03::ValidaCampo},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "core/document/TextDocument.h"
 #include "core/layouts/legacy/LegacyModules.h"
 #include "core/layouts/v142_02/modConv142_02.h"
+#include "core/layouts/v76_03/modConv76_03.h"
 #include "core/search/DocumentSearch.h"
 #include "core/search/SearchLayout.h"
 
@@ -87,7 +88,9 @@ struct Fixture
         document.setBuffer(DocumentBuffer(bytes));
         modDocument::gsConvenio = versao;
         modDocument::gbAlterado = false;
-        if (legacyVersionFromName(versao) == std::nullopt)
+        if (versao == modConv76_03::RetornaNomeConvenio())
+            modConv76_03::MontaConvenio();
+        else if (legacyVersionFromName(versao) == std::nullopt)
             modConv142_02::MontaConvenio();
         layout = searchLayoutFor(versao);
         search = std::make_unique<DocumentSearch>(*layout, ui);
@@ -118,7 +121,7 @@ struct Fixture
     std::unique_ptr<DocumentSearch> search;
 };
 
-const QStringList versions{u"6698"_s, u"3199"_s, u"14202"_s};
+const QStringList versions{u"6698"_s, u"3199"_s, u"14202"_s, u"7603"_s};
 
 QStringList standardLines()
 {
@@ -401,9 +404,10 @@ void TestDocumentSearch::refusedValueChangesNothing_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("6698") << u"6698"_s << u"Para substituir esta coluna, informe somente letras"_s;
     QTest::newRow("3199") << u"3199"_s << u"Para substituir esta coluna, informe somente letras"_s;
-    modConv142_02::MontaConvenio();
     const clsTR tr50 = modConv142_02::MontaTR_50();
     QTest::newRow("14202") << u"14202"_s << tr50.Retorna_Campo(5).MensagemInvalido;
+    QTest::newRow("7603") << u"7603"_s
+                          << modConv76_03::MontaTR_50().Retorna_Campo(5).MensagemInvalido;
 }
 
 void TestDocumentSearch::refusedValueChangesNothing()
@@ -429,6 +433,7 @@ void TestDocumentSearch::dictionaryTrimsTheReplacement_data()
     QTest::addColumn<QString>("versao");
     QTest::addColumn<QString>("written");
     QTest::newRow("14202 trims") << u"14202"_s << u"RJ"_s;
+    QTest::newRow("7603 trims") << u"7603"_s << u"RJ"_s;
     QTest::newRow("6698 as typed") << u"6698"_s << u" RJ"_s;
 }
 
