@@ -18,8 +18,10 @@ using Focus = SearchInteraction::Focus;
 
 constexpr int AnswerYes = 6;
 constexpr int AnswerNo = 7;
-// Occurrences are looked for in slices of the text, never in a copy of all of it.
-constexpr qint64 SliceLength = 64 * 1024;
+// Occurrences are looked for in slices of the text, never in a copy of all of it. The slices
+// start short, since most searches go on from a hit to the next one close by, and grow.
+constexpr qint64 FirstSliceLength = 1024;
+constexpr qint64 LongestSliceLength = 1024 * 1024;
 
 const QString TextoMaiorQueCampo
         = u"Você está tentando fazer a pesquisar com um texto maior do que o "_s
@@ -63,10 +65,11 @@ qint64 DocumentSearch::ProcuraTextoDocumento(const DocumentView &document, const
     const qint64 end = fim < 0 ? documentEnd(document) : std::min(fim, documentEnd(document));
     const Qt::CaseSensitivity sensitivity
             = diferenciaMaiusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    // Each slice holds every occurrence that starts in its first SliceLength characters.
+    qint64 sliceLength = FirstSliceLength;
+    // Each slice holds every occurrence that starts in its first sliceLength characters.
     for (qint64 from = std::max<qint64>(inicio, 0); from + texto.size() <= end;
-         from += SliceLength) {
-        const qint64 to = std::min(end, from + SliceLength + texto.size() - 1);
+         from += sliceLength, sliceLength = std::min(2 * sliceLength, LongestSliceLength)) {
+        const qint64 to = std::min(end, from + sliceLength + texto.size() - 1);
         const qsizetype at = document.textRange(from, to).indexOf(texto, 0, sensitivity);
         if (at >= 0) {
             achadoInicio = from + at;
