@@ -136,6 +136,8 @@ class TestDocumentSearch : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void findsOccurrencesWhollyInsideTheRange_data();
+    void findsOccurrencesWhollyInsideTheRange();
     void findsInOneColumnOfOneRecordType_data();
     void findsInOneColumnOfOneRecordType();
     void endsOfTheSearch_data();
@@ -149,12 +151,52 @@ private Q_SLOTS:
     void replacesOneHitAndSearchesOn();
     void replaceWithoutHitOnlySearches();
     void replaceAllPassesOverTheRecordKey();
+    void replaceAllKeepsTheRangeOnTheRecordTypesLines();
     void refusedValueChangesNothing_data();
     void refusedValueChangesNothing();
     void dictionaryTrimsTheReplacement_data();
     void dictionaryTrimsTheReplacement();
     void undoRestoresAReplacement();
 };
+
+void TestDocumentSearch::findsOccurrencesWhollyInsideTheRange_data()
+{
+    QTest::addColumn<qint64>("at");
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("to");
+    QTest::addColumn<qint64>("found");
+    // The text is looked for in growing slices: occurrences on their edges are found once.
+    for (const qint64 at : {0, 1020, 1022, 1024, 3070, 3072, 5000})
+        QTest::addRow("at %lld", at) << at << qint64(0) << qint64(-1) << at;
+    QTest::newRow("before the range") << qint64(1024) << qint64(1025) << qint64(-1) << qint64(-1);
+    QTest::newRow("ends with the range")
+            << qint64(1024) << qint64(0) << qint64(1029) << qint64(1024);
+    QTest::newRow("runs past the range") << qint64(1024) << qint64(0) << qint64(1028) << qint64(-1);
+}
+
+void TestDocumentSearch::findsOccurrencesWhollyInsideTheRange()
+{
+    QFETCH(qint64, at);
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    QFETCH(qint64, found);
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(QByteArray(126, 'x').append("\r\n").repeated(60)));
+    document.setSelection(at, 5);
+    document.replaceSelection(u"abcde"_s);
+    qint64 start = -1;
+    qint64 end = -1;
+    QCOMPARE(DocumentSearch::ProcuraTextoDocumento(document, u"ABCDE"_s, from, to, start, end,
+                                                   false),
+             found);
+    if (found >= 0) {
+        QCOMPARE(start, found);
+        QCOMPARE(end, found + 5);
+    }
+    QCOMPARE(
+            DocumentSearch::ProcuraTextoDocumento(document, u"ABCDE"_s, from, to, start, end, true),
+            qint64(-1));
+}
 
 void TestDocumentSearch::findsInOneColumnOfOneRecordType_data()
 {
@@ -396,6 +438,18 @@ void TestDocumentSearch::replaceAllPassesOverTheRecordKey()
     QCOMPARE(g.ui.questions, QStringList{Wrap});
     QCOMPARE(g.ui.warnings, QStringList{NotFound});
     QVERIFY(modDocument::gbAlterado);
+}
+
+void TestDocumentSearch::replaceAllKeepsTheRangeOnTheRecordTypesLines()
+{
+    // Longer replacements push the last line's end past where the range ended at the start.
+    const QString fifty = line(u"50"_s, {{126, u"Z"_s}});
+    Fixture f(u"14202"_s, {line(u"10"_s), fifty, line(u"51"_s), fifty, fifty, line(u"90"_s)});
+    f.ui.answers = {6, 7};
+    f.search->SubstituirTudo(f.document, f.criteria(u"50"_s, QString(), u"Z"_s), u"ZZ"_s);
+    for (const int index : {1, 3, 4})
+        QCOMPARE(f.lineText(index).right(3), u" ZZ"_s);
+    QCOMPARE(f.ui.questions.size(), 2);
 }
 
 void TestDocumentSearch::refusedValueChangesNothing_data()
