@@ -1,6 +1,7 @@
 #include "core/validators/FieldValidators.h"
 
 #include "core/common/Blanks.h"
+#include "core/common/Digits.h"
 
 #include <QStringList>
 
@@ -17,26 +18,16 @@ QDate gDtFinal = DataZero();
 
 namespace {
 
-bool ehDigito(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 bool ehLetraSemAcento(QChar c)
 {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-bool soDigitos(QStringView texto)
-{
-    return std::all_of(texto.begin(), texto.end(), ehDigito);
 }
 
 /// \a texto read as a number and written with \a digitos digits at least, zeros on the left.
 std::optional<QString> comoNumero(QStringView texto, qsizetype digitos)
 {
     const QString numero = trimBlanks(texto);
-    if (numero.isEmpty() || !soDigitos(numero))
+    if (numero.isEmpty() || !onlyDigits(numero))
         return std::nullopt;
     return numero.rightJustified(digitos, u'0');
 }
@@ -113,7 +104,7 @@ bool ValidaCaracteres(QStringView texto, bool numeros, bool letras, bool cedilha
     static constexpr QStringView acentuadas = u"ÁÀÃÂÄÉÈÊËÍÌÎÏÓÒÕÔÖÚÙÛÜÑ";
     const QString maiusculas = trimBlanks(texto).toUpper();
     return std::all_of(maiusculas.cbegin(), maiusculas.cend(), [&](QChar c) {
-        if (ehDigito(c))
+        if (isAsciiDigit(c))
             return numeros;
         if (c >= u'A' && c <= u'Z')
             return letras;
@@ -143,7 +134,7 @@ bool ValidaMesAno(QStringView texto)
 
 bool SoNumeros(QStringView texto)
 {
-    return soDigitos(trimBlanks(texto));
+    return onlyDigits(trimBlanks(texto));
 }
 
 bool SoLetras(QStringView texto)

@@ -1,6 +1,7 @@
 #include "core/verification/FieldPredicates.h"
 
 #include "core/common/Blanks.h"
+#include "core/common/Digits.h"
 #include "core/validators/FieldValidators.h"
 
 #include <QLocale>
@@ -11,11 +12,6 @@
 namespace Lumis::FieldPredicates {
 
 namespace {
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
 
 /// Gathers the value of digits read one by one, before and after a decimal point.
 class DigitReader
@@ -68,13 +64,13 @@ std::optional<double> numberOf(QStringView text, const NumberFormat &format)
     bool hasDigit = false;
     for (qsizetype i = 0; i < number.size(); ++i) {
         const QChar c = number.at(i);
-        if (isDigit(c)) {
+        if (isAsciiDigit(c)) {
             reader.add(c);
             hasDigit = true;
         } else if (c == format.decimalPoint && !reader.inFraction()) {
             reader.startFraction();
         } else if (c != format.groupSeparator || reader.inFraction() || i == 0
-                   || !isDigit(number.at(i - 1))) {
+                   || !isAsciiDigit(number.at(i - 1))) {
             return std::nullopt;
         }
     }
@@ -93,7 +89,7 @@ double leadingValue(QStringView text)
             continue;
         if (!started && (c == u'-' || c == u'+'))
             negative = c == u'-';
-        else if (isDigit(c))
+        else if (isAsciiDigit(c))
             reader.add(c);
         else if (c == u'.' && !reader.inFraction())
             reader.startFraction();

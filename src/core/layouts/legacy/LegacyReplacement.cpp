@@ -1,6 +1,7 @@
 #include "core/layouts/legacy/LegacyReplacement.h"
 
 #include "core/common/Blanks.h"
+#include "core/common/Digits.h"
 #include "core/database/LookupQueries.h"
 #include "core/validators/FieldValidators.h"
 #include "core/validators/OlderLayoutChecks.h"
@@ -363,11 +364,6 @@ bool holdsFor(Versions versions, LegacyVersion version)
     return false;
 }
 
-bool isDigits(QStringView valor)
-{
-    return std::all_of(valor.begin(), valor.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 /// Zero as a number reads it: nothing, or zeros only.
 bool isZero(QStringView valor)
 {
@@ -417,7 +413,7 @@ bool passes(Test test, const QString &valor)
     case Test::NonZero:
         return !isZero(valor);
     case Test::Numeric:
-        return !valor.isEmpty() && isDigits(valor);
+        return !valor.isEmpty() && onlyDigits(valor);
     case Test::Registration:
         return modGeneral::ValidaCaracteres(valor, true, true, false, false, false, {});
     case Test::State:
