@@ -19,4 +19,10 @@ inline bool onlyDigits(QStringView text)
     return std::all_of(text.begin(), text.end(), isAsciiDigit);
 }
 
+/// The number written at the start of \a text, as the totals, rates and checks read it: blanks,
+/// tabs and line feeds skipped wherever they stand, an optional sign, digits and "." as the
+/// decimal point; reading stops at the first character that cannot continue the number. 0 when
+/// the text does not start with a number ("12,5" is 12).
+double leadingValue(QStringView text);
+
 } // namespace Lumis

@@ -25,26 +25,6 @@ std::optional<int> digito(QChar c)
     return isAsciiDigit(c) ? std::optional<int>(c.digitValue()) : std::nullopt;
 }
 
-// The number written at the start of the text, as the totals and rate checks read it: blanks,
-// tabs and line feeds skipped, an optional sign, digits and "." as the decimal point; 0 when
-// the text does not start with a number ("12,5" is 12).
-double valorNumerico(QStringView text)
-{
-    QString number;
-    bool decimalPoint = false;
-    for (const QChar c : text) {
-        if (c == u' ' || c == u'\t' || c == u'\n')
-            continue;
-        const bool sign = (c == u'+' || c == u'-') && number.isEmpty();
-        const bool firstPoint = c == u'.' && !decimalPoint;
-        if (!sign && !firstPoint && !isAsciiDigit(c))
-            break;
-        decimalPoint = decimalPoint || firstPoint;
-        number += c;
-    }
-    return number.toDouble(); // an incomplete number ("-", ".") reads as 0
-}
-
 bool emBranco(QStringView texto)
 {
     return trimBlanks(texto).isEmpty();
@@ -52,7 +32,7 @@ bool emBranco(QStringView texto)
 
 bool zero(QStringView texto)
 {
-    return valorNumerico(texto) == 0.0;
+    return leadingValue(texto) == 0.0;
 }
 
 // The document models are kept in the lookup database; while no connection is open every
