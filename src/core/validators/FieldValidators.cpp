@@ -53,7 +53,9 @@ bool anoValido(int ano)
     return ano >= 100 && ano <= 9999;
 }
 
-std::optional<QDate> comoData(QStringView texto)
+} // namespace
+
+std::optional<QDate> fieldDate(QStringView texto)
 {
     const std::optional<QString> numero = comoNumero(texto, 8);
     if (!numero || numero->size() != 8)
@@ -63,8 +65,6 @@ std::optional<QDate> comoData(QStringView texto)
         return std::nullopt;
     return data;
 }
-
-} // namespace
 
 QDate DataZero()
 {
@@ -120,7 +120,7 @@ bool ValidaCaracteres(QStringView texto, bool numeros, bool letras, bool cedilha
 
 bool ValidaData(QStringView texto)
 {
-    return comoData(texto).has_value();
+    return fieldDate(texto).has_value();
 }
 
 bool ValidaMesAno(QStringView texto)
@@ -129,7 +129,7 @@ bool ValidaMesAno(QStringView texto)
     const std::optional<QString> numero = comoNumero(texto, 6);
     if (!numero || numero->size() != 6)
         return false;
-    return comoData(QString(numero->right(4) + numero->left(2) + u"01")).has_value();
+    return fieldDate(QString(numero->right(4) + numero->left(2) + u"01")).has_value();
 }
 
 bool SoNumeros(QStringView texto)
@@ -145,7 +145,7 @@ bool SoLetras(QStringView texto)
 
 bool DataNoPeriodo(QStringView texto)
 {
-    const std::optional<QDate> data = comoData(texto);
+    const std::optional<QDate> data = fieldDate(texto);
     return data && *data >= gDtInicial && *data <= gDtFinal;
 }
 

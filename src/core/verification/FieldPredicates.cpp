@@ -59,10 +59,7 @@ std::optional<double> numberOf(QStringView text, const NumberFormat &format)
 
 std::optional<QDate> dateOf(QStringView text)
 {
-    if (!modGeneral::ValidaData(text))
-        return std::nullopt;
-    const QString digits = trimBlanks(text).rightJustified(8, u'0');
-    return QDate(digits.left(4).toInt(), digits.mid(4, 2).toInt(), digits.mid(6, 2).toInt());
+    return modGeneral::fieldDate(text);
 }
 
 bool isBlank(QStringView text)
