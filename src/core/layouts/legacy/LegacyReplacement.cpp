@@ -1,6 +1,7 @@
 #include "core/layouts/legacy/LegacyReplacement.h"
 
 #include "core/common/Blanks.h"
+#include "core/common/Digits.h"
 #include "core/database/LookupQueries.h"
 #include "core/validators/FieldValidators.h"
 #include "core/validators/OlderLayoutChecks.h"
@@ -363,11 +364,6 @@ bool holdsFor(Versions versions, LegacyVersion version)
     return false;
 }
 
-bool isDigits(QStringView valor)
-{
-    return std::all_of(valor.begin(), valor.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 /// Zero as a number reads it: nothing, or zeros only.
 bool isZero(QStringView valor)
 {
@@ -384,15 +380,6 @@ bool isInRange(QStringView valor, int lowest, int highest)
     bool isNumber = false;
     const qlonglong number = valor.toLongLong(&isNumber);
     return isNumber && number >= lowest && number <= highest;
-}
-
-/// A month written MMAAAA: a number zero-filled to six digits whose day 1 is a calendar date.
-bool isMonthYear(QStringView valor)
-{
-    if (valor.isEmpty() || !isDigits(valor))
-        return false;
-    const QString mmaaaa = valor.toString().rightJustified(6, u'0');
-    return modGeneral::ValidaData(QString(mmaaaa.right(4) + mmaaaa.left(2) + u"01"));
 }
 
 /// The model lookup of the replacement rules: the value read as a whole number. No open
@@ -426,7 +413,7 @@ bool passes(Test test, const QString &valor)
     case Test::NonZero:
         return !isZero(valor);
     case Test::Numeric:
-        return !valor.isEmpty() && isDigits(valor);
+        return !valor.isEmpty() && onlyDigits(valor);
     case Test::Registration:
         return modGeneral::ValidaCaracteres(valor, true, true, false, false, false, {});
     case Test::State:
@@ -452,7 +439,7 @@ bool passes(Test test, const QString &valor)
     case Test::OneToFive:
         return isInRange(valor, 1, 5);
     case Test::MonthYear:
-        return isMonthYear(valor);
+        return modGeneral::ValidaMesAno(valor);
     case Test::CouponModelOrTable:
         return isOneOf(capitals, {u"2B", u"2C", u"2D"}) || modTRs::ValidaModelo_3199(valor);
     case Test::CouponModel:

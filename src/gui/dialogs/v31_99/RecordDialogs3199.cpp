@@ -2,12 +2,10 @@
 
 #include "core/layouts/legacy/LegacyDialogs3199.h"
 #include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordDialogSet.h"
 #include "gui/dialogs/legacy/LegacyNavigation.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
 #include "gui/document/Navigators.h"
-
-#include <QHash>
-#include <QPointer>
 
 #include <algorithm>
 
@@ -308,7 +306,7 @@ const LegacyRecordFields *camposDe(QStringView formName)
     return nullptr;
 }
 
-LegacyRecordDialog *create(const RecordDialogDesign &design)
+RecordDialog *create(const RecordDialogDesign &design)
 {
     const LegacyRecordFields *campos = camposDe(design.formName);
     Q_ASSERT(campos);
@@ -332,16 +330,8 @@ std::span<const RecordDialogDesign> designs()
 
 LegacyRecordDialog *dialog(const QString &formName)
 {
-    static QHash<QString, QPointer<LegacyRecordDialog>> instances;
-    const auto design
-            = std::find_if(std::cbegin(allDesigns), std::cend(allDesigns),
-                           [&](const RecordDialogDesign &d) { return d.formName == formName; });
-    if (design == std::cend(allDesigns))
-        return nullptr;
-    QPointer<LegacyRecordDialog> &instance = instances[formName];
-    if (!instance)
-        instance = create(*design);
-    return instance;
+    static RecordDialogSet dialogs(allDesigns, &create);
+    return qobject_cast<LegacyRecordDialog *>(dialogs.dialog(formName));
 }
 
 void RegistraConvenio()
