@@ -108,24 +108,21 @@ LegacyCheck sitTributariaInvalida(QStringView texto, const TextosCaixas &caixas)
     return failsWhen(!modTRs::ValidaSitTributaria(texto));
 }
 
-// A type/total pair of the totals record is complete or empty (a value of zero is no value).
-template<int Par>
-LegacyCheck totalDoParFaltando(QStringView, const TextosCaixas &caixas)
+// A type/total pair of the totals record is complete or empty (a value of zero is no value);
+// an incomplete pair is refused on the box that lacks its value.
+template<int Par, modTRs::CaixaDoPar Falta>
+LegacyCheck parIncompleto(QStringView, const TextosCaixas &caixas)
 {
     const QString n = QString::number(Par);
     const std::optional<modTRs::RecusaDoPar> recusa = modTRs::ValidaTipoTotal90_3199(
             caixas.value(u"txtTipo"_s + n), caixas.value(u"txtTotTipo"_s + n), n);
-    return failsWhen(recusa && recusa->foco == modTRs::CaixaDoPar::Total);
+    return failsWhen(recusa && recusa->foco == Falta);
 }
 
 template<int Par>
-LegacyCheck tipoDoParFaltando(QStringView, const TextosCaixas &caixas)
-{
-    const QString n = QString::number(Par);
-    const std::optional<modTRs::RecusaDoPar> recusa = modTRs::ValidaTipoTotal90_3199(
-            caixas.value(u"txtTipo"_s + n), caixas.value(u"txtTotTipo"_s + n), n);
-    return failsWhen(recusa && recusa->foco == modTRs::CaixaDoPar::Tipo);
-}
+constexpr LegacyCheckFunction totalDoParFaltando = parIncompleto<Par, modTRs::CaixaDoPar::Total>;
+template<int Par>
+constexpr LegacyCheckFunction tipoDoParFaltando = parIncompleto<Par, modTRs::CaixaDoPar::Tipo>;
 
 // The pairs of the totals record are written as blanks when their value is zero.
 LegacyFieldKind paresEmBrancoQuandoZero(const LegacyBoxField &field, QStringView texto)
