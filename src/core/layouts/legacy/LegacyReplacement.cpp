@@ -386,15 +386,6 @@ bool isInRange(QStringView valor, int lowest, int highest)
     return isNumber && number >= lowest && number <= highest;
 }
 
-/// A month written MMAAAA: a number zero-filled to six digits whose day 1 is a calendar date.
-bool isMonthYear(QStringView valor)
-{
-    if (valor.isEmpty() || !isDigits(valor))
-        return false;
-    const QString mmaaaa = valor.toString().rightJustified(6, u'0');
-    return modGeneral::ValidaData(QString(mmaaaa.right(4) + mmaaaa.left(2) + u"01"));
-}
-
 /// The model lookup of the replacement rules: the value read as a whole number. No open
 /// connection, or a lookup that cannot run, refuses nothing; a number beyond 32 bits names no
 /// model.
@@ -517,6 +508,14 @@ bool isRuleAccepted(LegacyVersion version, QStringView tipo, int coluna, const Q
 }
 
 } // namespace
+
+bool isMonthYear(QStringView valor)
+{
+    if (valor.isEmpty() || !isDigits(valor))
+        return false;
+    const QString mmaaaa = valor.toString().rightJustified(6, u'0');
+    return modGeneral::ValidaData(QString(mmaaaa.right(4) + mmaaaa.left(2) + u"01"));
+}
 
 bool legacyReplacementAllowed(LegacyVersion version, QStringView tipo, int coluna, QString &valor,
                               const MessageSink &showMessage)

@@ -1,0 +1,621 @@
+#include "core/layouts/v66_98/RecordTables6698.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Lumis::modConv66_98 {
+
+namespace {
+
+using Field = HandCodedField;
+using Rule = FieldRule;
+
+constexpr FillKind N = FillKind::Numeric;
+constexpr FillKind X = FillKind::Text;
+constexpr FillKind B = FillKind::Blank;
+constexpr FillKind NE = FillKind::NumericUnlessEmpty;
+constexpr FillKind NZ = FillKind::NumericUnlessZero;
+
+constexpr HelpFormat Num = HelpFormat::Numerico;
+constexpr HelpFormat Alfa = HelpFormat::AlfaNumerico;
+
+constexpr KeyFilterKind Livre = KeyFilterKind::None;
+constexpr KeyFilterKind Numeros = KeyFilterKind::FiltraNumeros;
+constexpr KeyFilterKind Maiusculas = KeyFilterKind::FiltraMaiusculas;
+constexpr KeyFilterKind Digitos = KeyFilterKind::FiltraDigitos;
+constexpr KeyFilterKind Converte = KeyFilterKind::ConverteMaiusculas;
+constexpr KeyFilterKind Letras = KeyFilterKind::FiltraLetras;
+constexpr KeyFilterKind Brancos = KeyFilterKind::FiltraBrancos;
+
+constexpr FieldCheck Vazio = FieldCheck::Empty;
+constexpr FieldCheck Zero = FieldCheck::Zero;
+constexpr FieldCheck NaoNumerico = FieldCheck::NotNumeric;
+constexpr FieldCheck Caracteres = FieldCheck::InvalidChars;
+constexpr FieldCheck UF = FieldCheck::InvalidState;
+constexpr FieldCheck UFouEX = FieldCheck::InvalidStateOrEx;
+constexpr FieldCheck Data = FieldCheck::InvalidDate;
+constexpr FieldCheck Periodo = FieldCheck::OutsidePeriod;
+constexpr FieldCheck Modelo = FieldCheck::UnknownModel;
+constexpr FieldCheck Cfop = FieldCheck::UnknownCfop;
+constexpr FieldCheck ForaDe = FieldCheck::NotOneOf;
+constexpr FieldCheck ForaDeExato = FieldCheck::NotExactlyOneOf;
+constexpr FieldCheck ValorFora = FieldCheck::ValueOutside;
+constexpr FieldCheck NumeroFora = FieldCheck::NumberOutside;
+constexpr FieldCheck CNPJ = FieldCheck::InvalidCnpj;
+constexpr FieldCheck MesAno = FieldCheck::InvalidMonthYear;
+constexpr FieldCheck AntesDe = FieldCheck::BeforeBox;
+constexpr FieldCheck Modelo2A = FieldCheck::UnknownModelOr2A;
+constexpr FieldCheck Par = FieldCheck::IncompletePair;
+
+// Texts that several dialogs share; a second line of a message follows a line feed alone, a
+// second line of a help text CR LF.
+constexpr QStringView MsgIE = u"Informe a Inscrição Estadual.";
+constexpr QStringView MsgIEValida = u"Informe uma Inscrição Estadual válida.";
+constexpr QStringView MsgUF = u"Informe a sigla da Unidade da Federação.";
+constexpr QStringView MsgUFValida = u"Informe uma sigla de UF válida.";
+constexpr QStringView MsgCNPJCPF = u"Informe o CNPJ/CPF.";
+constexpr QStringView MsgModeloNF = u"Informe o modelo da nota fiscal.";
+constexpr QStringView MsgModeloValido = u"Informe um código de Modelo válido.\nCódigos disponíveis "
+                                        u"para consulta no menu Tabelas.";
+constexpr QStringView MsgNroNF = u"Informe o Número da Nota Fiscal.";
+constexpr QStringView MsgDataValida = u"Informe uma Data válida, com o seguinte\nformato: AAAAMMDD.";
+constexpr QStringView MsgDataValidaMinuscula
+        = u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD.";
+constexpr QStringView MsgPeriodo = u"Informe uma Data no período de '";
+constexpr QStringView MsgCfop = u"Informe o CFOP.";
+constexpr QStringView MsgCfopValido = u"Informe um código de CFOP válido.\nCódigos disponíveis para "
+                                      u"consulta no menu Tabelas.";
+constexpr QStringView MsgVlrTotalNF = u"Informe o Valor Total da NF.";
+constexpr QStringView MsgSituacao = u"Informe a Situação do documento fiscal.\nValores aceitos "
+                                    u"para este campo: S ou N.";
+constexpr QStringView SN = u"S|N";
+
+constexpr QStringView HelpBrancos = u"Brancos";
+constexpr QStringView HelpCNPJParceiro
+        = u"CNPJ do remetente nas entradas e do destinatário nas saídas.\r\n- Tratando-se de "
+          u"operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o "
+          u"campo.";
+constexpr QStringView HelpIEParceiro
+        = u"Inscrição estadual do remetente nas entradas e do destinatário nas saídas.\r\n- "
+          u"Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição "
+          u"estadual, preencher com ISENTO";
+constexpr QStringView HelpUFParceiro
+        = u"Sigla da unidade da federação do remetente nas entradas e do destinatário nas "
+          u"saídas.\r\n- Tratando-se de operações com o exterior, preencher com EX";
+constexpr QStringView HelpDataNF = u"Data de emissão nas saídas ou de recebimento nas entradas.";
+constexpr QStringView HelpCfop = u"Código fiscal de operação e prestação";
+constexpr QStringView HelpModeloNF = u"Código do modelo da nota fiscal";
+constexpr QStringView HelpSerieNF = u"Série da nota fiscal";
+constexpr QStringView HelpSubSerieNF = u"Subsérie da nota fiscal";
+constexpr QStringView HelpNroNF = u"Número da nota fiscal";
+
+// clang-format off
+
+// Record 10: the header.
+
+constexpr std::array fields10{
+    Field{u"txtCNPJ",         3, 14, N, Num,  Digitos,  u"CNPJ",               u"CNPJ do estabelecimento informante."},
+    Field{u"txtIE",          17, 14, X, Alfa, Converte, u"Inscrição Estadual", u"Inscrição estadual do estabelecimento informante."},
+    Field{u"txtNome",        31, 35, X, Alfa, Livre,    u"Razão Social",       u"Nome comercial ( Razão Social / denominação) do contribuinte."},
+    Field{u"txtMunicipio",   66, 30, X, Alfa, Livre,    u"Município",          u"Município onde está domiciliado o estabelecimento informante."},
+    Field{u"txtUF",          96,  2, X, Alfa, Letras,   u"UF",                 u"Unidade da federação referente ao Município."},
+    Field{u"txtFAX",         98, 10, N, Num,  Digitos,  u"FAX",                u"Número do FAX do estabelecimento informante."},
+    Field{u"txtDtInicial",  108,  8, N, Num,  Digitos,  u"Data Inicial",       u"A data do início do período referente às informações prestadas."},
+    Field{u"txtDtFinal",    116,  8, N, Num,  Digitos,  u"Data Final",         u"A data do fim do período referente às informações prestadas."},
+    Field{u"txtPadrao",     124,  2, N, Num,  Digitos,  u"Padrão",
+          u"Código da identificação do Convênio utilizado no arquivo magnético, conforme tabelas abaixo: \r\n"
+          u"\r\n"
+          u"01 - Convênio 57/95, com a redação dada pelo convênio 96/97 - Operações Interestaduais - somente operações sujeitas ao regime de Substituição Tributária (ST);\r\n"
+          u"\r\n"
+          u"02 - Convênio 57/95, com a redação dada pelo convênio 96/97 - Operações Interestaduais, somente registros com totais dos documentos;\r\n"
+          u"\r\n"
+          u"03 - Convênio 57/95, com a redação dada pelo convênio 96/97 - Totalidade das operações;\r\n"
+          u"\r\n"
+          u"04 - Convênio 57/95, com a redação dada pelo convênio 96/97 - Operações Interestaduais, com ou sem ST."},
+    Field{u"txtFinalidade", 126,  1, X, Alfa, Digitos,  u"Finalidade",
+          u"Código da finalidade do arquivo, conforme tabelas abaixo: \r\n"
+          u"\r\n"
+          u"1 - Normal\r\n"
+          u"2 - Retificação total de arquivo. Subtituição total de informações prestadas pelo contribuinte referentes a este período\r\n"
+          u"3 - Retificação aditiva de arquivo. Acréscimo de informações não incluídas em arquivos já apresentados\r\n"
+          u"4 - Retificação corretiva de arquivo. Subtituição de informação relativa a documento já informado\r\n"
+          u"5 - Desfazimento. Arquivo de informação referente a operações/prestações não efetivadas. Neste caso, o arquivo deverá conter, além dos registro tipo 10 e tipo 90, apenas os registros referentes as operações/pretações não efetivadas"},
+};
+
+constexpr std::array rules10{
+    Rule{u"txtIE",         Vazio,       {},               MsgIE},
+    Rule{u"txtIE",         Caracteres,  {},               MsgIEValida},
+    Rule{u"txtCNPJ",       NaoNumerico, {},               MsgCNPJCPF},
+    Rule{u"txtNome",       Vazio,       {},               u"Informe o nome do Contribuinte."},
+    Rule{u"txtMunicipio",  Vazio,       {},               u"Informe o Município."},
+    Rule{u"txtUF",         Vazio,       {},               MsgUF},
+    Rule{u"txtUF",         UF,          {},               MsgUFValida},
+    Rule{u"txtDtInicial",  Zero,        {},               u"Informe a data inicial das operações prestadas."},
+    Rule{u"txtDtInicial",  Data,        {},               u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
+    Rule{u"txtDtFinal",    Zero,        {},               u"Informe a data final das operações prestadas."},
+    Rule{u"txtDtFinal",    Data,        {},               u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
+    Rule{u"txtDtFinal",    AntesDe,     u"txtDtInicial",  u"Informe uma data final maior ou igual a data inicial."},
+    Rule{u"txtPadrao",     ValorFora,   u"1|4",           u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."},
+    Rule{u"txtFinalidade", NumeroFora,  u"1|5",           u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
+};
+
+// Record 11: the informant's address and contact.
+
+constexpr std::array fields11{
+    Field{u"txtLogradouro",    3, 34, X, Alfa, Livre,   u"Logradouro",  u"Nome do logradouro do endereço do estabelecimento informante"},
+    Field{u"txtNumero",       37,  5, N, Num,  Digitos, u"Número",      u"Número do endereço do estabelecimento informante"},
+    Field{u"txtComplemento",  42, 22, X, Alfa, Livre,   u"Complemento", u"Complemento do endereço do estabelecimento informante"},
+    Field{u"txtBairro",       64, 15, X, Alfa, Livre,   u"Bairro",      u"Bairro onde está situado o estabelecimento informante"},
+    Field{u"txtCEP",          79,  8, N, Num,  Digitos, u"Cep",         u"Código de endereçamento postal do estabelecimento informante"},
+    Field{u"txtNome",         87, 28, X, Alfa, Livre,   u"Nome",        u"Pessoa resposável para contatos"},
+    Field{u"txtTelefone",    115, 12, N, Num,  Digitos, u"Telefone",    u"Número de telefone para contatos"},
+};
+
+constexpr std::array rules11{
+    Rule{u"txtLogradouro", Vazio, {}, u"Informe o Logradouro."},
+    Rule{u"txtCEP",        Zero,  {}, u"Informe o CEP."},
+    Rule{u"txtNome",       Vazio, {}, u"Informe o Contato."},
+    Rule{u"txtTelefone",   Zero,  {}, u"Informe o Telefone."},
+};
+
+// Record 50: an invoice and its ICMS.
+
+constexpr std::array fields50{
+    Field{u"txtCNPJ",         3, 14, N, Num,  Numeros,    u"CNPJ",                    HelpCNPJParceiro},
+    Field{u"txtIE",          17, 14, X, Alfa, Converte,   u"Inscrição Estadual",
+          u"Inscrição estadual do remetente nas entradas e do destinatário nas saídas.\r\n"
+          u"- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO;\r\n"
+          u"- Na hipótese de registro referente a fornecimento feito por produtor agropecuário, em que seja obrigatória a emissão de Nota Fiscal de Entrada, a unidade da Federação poderá dispor sobre qual informação pretende neste campo."},
+    Field{u"txtData",        31,  8, N, Num,  Numeros,    u"Data",                    HelpDataNF},
+    Field{u"txtUF",          39,  2, X, Alfa, Maiusculas, u"UF",                      HelpUFParceiro},
+    Field{u"txtModelo",      41,  2, N, Num,  Numeros,    u"Modelo",                  u"Código do modelo da nota fiscal.\r\nPreencher conforme códigos da tabela de Modelos de Documentos Fiscais."},
+    Field{u"txtSerie",       43,  3, X, Alfa, Livre,      u"Série",                   u"Série da nota fiscal."},
+    Field{u"txtSubSerie",    46,  2, X, Alfa, Livre,      u"Subsérie",                u"Subsérie da nota fiscal."},
+    Field{u"txtNro",         48,  6, N, Num,  Numeros,    u"Número",                  u"Número da nota fiscal."},
+    Field{u"txtCfop",        54,  3, N, Num,  Numeros,    u"Cfop",                    u"Código fiscal de operação e prestação."},
+    Field{u"txtVlrTotal",    57, 13, N, Num,  Numeros,    u"Valor Total",             u"Valor total da nota fiscal, com 2 casas decimais."},
+    Field{u"txtVlrBIcms",    70, 13, N, Num,  Numeros,    u"Base de cálculo do ICMS", u"Base de cálculo do ICMS, com 2 casas decimais.\r\nNo valor a que se refere este campo não se inclui a base de cálculo da retenção, em se tratando de substituição tributária."},
+    Field{u"txtVlrIcms",     83, 13, N, Num,  Numeros,    u"Valor ICMS",              u"Montante do imposto, com 2 casas decimais.\r\nNo montante do imposto a que se refere este campo não se inclui ICMS retido por substituição tributária."},
+    Field{u"txtVlrIsentas",  96, 13, N, Num,  Numeros,    u"Isenta ou Não Tributada", u"Valor amparado por isenção ou não incidência, com 2 casas decimais."},
+    Field{u"txtVlrOutras",  109, 13, N, Num,  Numeros,    u"Outras",                  u"Valor que não confira débito ou crédito do ICMS, com 2 casas decimais."},
+    Field{u"txtAliquota",   122,  4, N, Num,  Numeros,    u"Alíquota",                u"Alíquota do ICMS, com 2 casas decimais."},
+    Field{u"txtSituacao",   126,  1, X, Alfa, Maiusculas, u"Situação",                u"Situação da nota fiscal quanto ao cancelamento\r\nPreencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário."},
+};
+
+constexpr std::array rules50{
+    Rule{u"txtIE",       Caracteres,  {}, MsgIEValida},
+    Rule{u"txtUF",       Vazio,       {}, MsgUF},
+    Rule{u"txtUF",       UFouEX,      {}, MsgUFValida},
+    Rule{u"txtCNPJ",     NaoNumerico, {}, MsgCNPJCPF},
+    Rule{u"txtModelo",   Zero,        {}, MsgModeloNF},
+    Rule{u"txtModelo",   Modelo,      {}, MsgModeloValido},
+    Rule{u"txtNro",      Zero,        {}, MsgNroNF},
+    Rule{u"txtData",     Data,        {}, MsgDataValida},
+    Rule{u"txtData",     Periodo,     {}, MsgPeriodo},
+    Rule{u"txtCfop",     Zero,        {}, MsgCfop},
+    Rule{u"txtCfop",     Cfop,        {}, MsgCfopValido},
+    Rule{u"txtVlrTotal", Zero,        {}, MsgVlrTotalNF},
+    Rule{u"txtAliquota", Zero,        {}, u"Informe a Alíquota do ICMS."},
+    Rule{u"txtSituacao", ForaDe,      SN, MsgSituacao},
+};
+
+// Record 51: an invoice and its IPI.
+
+constexpr QStringView HelpSitTrib51
+        = u"Conforme tabelas publicadas pela Secretaria da Receita Federal.\r\n"
+          u"\r\n"
+          u"- Preencher com os códigos aprovados pela Instrução Normativa da Secretaria da Receita Federal nº 142, de 26 de dezembro de 1984 e alterações posteriores;\r\n"
+          u"- É dispensada a indicação quando o registro se referir a entrada de mercadoria.";
+
+constexpr std::array fields51{
+    Field{u"txtCNPJ",         3, 14, N, Num,  Numeros,    u"CNPJ",                          HelpCNPJParceiro},
+    Field{u"txtIE",          17, 14, X, Alfa, Converte,   u"Inscrição Estadual",            HelpIEParceiro},
+    Field{u"txtData",        31,  8, N, Num,  Numeros,    u"Data",                          HelpDataNF},
+    Field{u"txtUF",          39,  2, X, Alfa, Maiusculas, u"UF",                            HelpUFParceiro},
+    Field{u"txtSerie",       41,  2, X, Alfa, Livre,      u"Série",                         HelpSerieNF},
+    Field{u"txtSubSerie",    43,  2, X, Alfa, Livre,      u"Subsérie",                      HelpSubSerieNF},
+    Field{u"txtNro",         45,  6, N, Num,  Numeros,    u"Número",                        HelpNroNF},
+    Field{u"txtCfop",        51,  3, N, Num,  Numeros,    u"Cfop",                          HelpCfop},
+    Field{u"txtVlrTotal",    54, 13, N, Num,  Numeros,    u"Valor Total",                   u"Valor total da nota fiscal, com 2 casas decimais"},
+    Field{u"txtVlrIPI",      67, 13, N, Num,  Numeros,    u"Valor IPI",                     u"Montante do IPI, com 2 casas decimais"},
+    Field{u"txtVlrIsentas",  80, 13, N, Num,  Numeros,    u"Valor Isentas",                 u"Valor amparado por isenção ou não incidência do IPI, com 2 casas decimais"},
+    Field{u"txtVlrOutras",   93, 13, N, Num,  Numeros,    u"Valor Outras",                  u"Valor que não confira débito ou crédito do IPI, com 2 casas decimais"},
+    Field{u"txtSitTrib1",   106,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
+    Field{u"txtSitTrib2",   111,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
+    Field{u"txtSitTrib3",   116,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
+    Field{u"txtSitTrib4",   121,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
+    Field{u"txtSituacao",   126,  1, X, Alfa, Maiusculas, u"Situação",                      u"Situação da nota fiscal quanto ao cancelamento\r\nPreencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário"},
+};
+
+constexpr std::array rules51{
+    Rule{u"txtIE",       Caracteres,  {}, MsgIEValida},
+    Rule{u"txtUF",       Vazio,       {}, MsgUF},
+    Rule{u"txtUF",       UFouEX,      {}, MsgUFValida},
+    Rule{u"txtCNPJ",     NaoNumerico, {}, MsgCNPJCPF},
+    Rule{u"txtNro",      Zero,        {}, MsgNroNF},
+    Rule{u"txtData",     Data,        {}, MsgDataValida},
+    Rule{u"txtData",     Periodo,     {}, MsgPeriodo},
+    Rule{u"txtCfop",     Zero,        {}, MsgCfop},
+    Rule{u"txtCfop",     Cfop,        {}, MsgCfopValido},
+    Rule{u"txtVlrTotal", Zero,        {}, MsgVlrTotalNF},
+    Rule{u"txtSituacao", ForaDe,      SN, MsgSituacao},
+};
+
+// Record 53: tax substitution.
+
+constexpr std::array fields53{
+    Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",                u"CNPJ do contribuinte substituído."},
+    Field{u"txtIE",           17, 14, X, Alfa, Converte,   u"Inscrição Estadual",  u"Inscrição Estadual do contribuinte substituído.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO."},
+    Field{u"txtData",         31,  8, N, Num,  Numeros,    u"Data",                HelpDataNF},
+    Field{u"txtUF",           39,  2, X, Alfa, Maiusculas, u"UF",                  u"Sigla da unidade da federação do contribuinte substituído."},
+    Field{u"txtModelo",       41,  2, N, Num,  Numeros,    u"Modelo",              HelpModeloNF},
+    Field{u"txtSerie",        43,  3, X, Alfa, Livre,      u"Série",               HelpSerieNF},
+    Field{u"txtSubSerie",     46,  2, X, Alfa, Livre,      u"Subsérie",            HelpSubSerieNF},
+    Field{u"txtNro",          48,  6, N, Num,  Numeros,    u"Número",              HelpNroNF},
+    Field{u"txtCfop",         54,  3, N, Num,  Numeros,    u"Cfop",                HelpCfop},
+    Field{u"txtVlrBIcms",     57, 13, N, Num,  Numeros,    u"Base ICMS",           u"Base de cálculo de retenção do ICMS, com 2 casas decimais."},
+    Field{u"txtVlrIcms",      70, 13, N, Num,  Numeros,    u"Valor ICMS",          u"ICMS retido pelo substituto, com 2 casas decimais."},
+    Field{u"txtVlrDespesas",  83, 13, N, Num,  Numeros,    u"Despesas Acessórias", u"Soma das despesas acessórias (frete, seguro e outras), com 2 casas decimais."},
+    Field{u"txtSituacao",     96,  1, X, Alfa, Maiusculas, u"Situação",            u"Situação da nota fiscal quanto ao cancelamento.\r\nPreencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário."},
+    Field{u"txtBrancos",      97, 30, B, Alfa, Numeros,    u"Brancos",             HelpBrancos},
+};
+
+constexpr std::array rules53{
+    Rule{u"txtIE",       Caracteres,  {}, MsgIEValida},
+    Rule{u"txtUF",       Vazio,       {}, MsgUF},
+    Rule{u"txtUF",       UF,          {}, MsgUFValida},
+    Rule{u"txtCNPJ",     NaoNumerico, {}, MsgCNPJCPF},
+    Rule{u"txtModelo",   Zero,        {}, MsgModeloNF},
+    Rule{u"txtModelo",   Modelo,      {}, MsgModeloValido},
+    Rule{u"txtNro",      Zero,        {}, MsgNroNF},
+    Rule{u"txtData",     Data,        {}, MsgDataValida},
+    Rule{u"txtData",     Periodo,     {}, MsgPeriodo},
+    Rule{u"txtCfop",     Zero,        {}, MsgCfop},
+    Rule{u"txtCfop",     Cfop,        {}, MsgCfopValido},
+    Rule{u"txtSituacao", ForaDe,      SN, MsgSituacao},
+};
+
+// Record 54: an item of an invoice.
+
+constexpr std::array fields54{
+    Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",                              u"CNPJ do remetente nas entradas e do destinatário nas saídas."},
+    Field{u"txtData",         17,  8, N, Num,  Numeros,    u"Data",                              u"Data de emissão na saída ou recebimento na entrada."},
+    Field{u"txtUF",           25,  2, X, Alfa, Maiusculas, u"Unidade da Federação",              u"Sigla da unidade da Federação do remetente nas entradas e do destinatário nas saídas."},
+    Field{u"txtModelo",       27,  2, N, Num,  Numeros,    u"Modelo",                            HelpModeloNF},
+    Field{u"txtSerie",        29,  3, X, Alfa, Livre,      u"Série",                             u"Série da nota fiscal / Classe de consumidor / Tipo de usuário."},
+    Field{u"txtSubSerie",     32,  2, X, Alfa, Livre,      u"Subsérie",                          HelpSubSerieNF},
+    Field{u"txtNro",          34,  6, N, Num,  Numeros,    u"Número",                            HelpNroNF},
+    Field{u"txtNroItem",      40,  2, N, Num,  Numeros,    u"Número do Item",
+          u"Número de ordem do item na nota fiscal.\r\n"
+          u"Deve refletir a posição seqüencial de cada produto ou serviço na nota fiscal, ou conter '99' para indicar o valor do desconto discriminado na nota fiscal."},
+    Field{u"txtCodProduto",   42, 10, X, Alfa, Livre,      u"Produto ou Serviço",
+          u"Código do produto ou serviço.\r\n"
+          u"- Quando emitente não utilizar o sistema de codificação da Nomenclatura Brasileira de Mercadorias - Sistema Harmonizado (NBM-SH), deve incluir a Tabela de Código de Produtos, através de registros 'Tipo 75';\r\n"
+          u"- Em se tratando de registro para indicar o valor do desconto discriminado na nota fiscal, deixar em branco."},
+    Field{u"txtSituacao",     52,  3, N, Num,  Numeros,    u"Situação Tributária",               u"Código da situação tributária do produto ou serviço."},
+    Field{u"txtUnidade",      55,  3, X, Alfa, Livre,      u"Unidade de Medida",                 u"Unidade de medida do produto (un, kg, g, l, t, m,  m2, m3, sc, frd, kW, kWh, etc)."},
+    Field{u"txtQtd",          58, 13, N, Num,  Numeros,    u"Quantidade",                        u"Quantidade do produto, com 3 casas decimais."},
+    Field{u"txtVlrProduto",   71, 13, N, Num,  Numeros,    u"Valor do Produto",                  u"Valor total do produto (valor unitário multiplicado por quantidade, com 2 casas decimais) ou do desconto concedido."},
+    Field{u"txtVlrBCalc",     84, 13, N, Num,  Numeros,    u"Base de cálculo do ICMS",           u"Base de cálculo do ICMS, com 2 casas decimais."},
+    Field{u"txtVlrBCalcST",   97, 13, N, Num,  Numeros,    u"ICMS para Substituição Tributária",
+          u"Base de cálculo do ICMS de retenção na substituição tributária, com 2 casas decimais\r\n"
+          u"\r\n"
+          u"Deve ser preenchido apenas nos registros de documentos emitidos pelo contribuinte informante."},
+    Field{u"txtAliquota",    110,  4, N, Num,  Numeros,    u"Alíquota do ICMS",                  u"Alíquota utilizada no cálculo do ICMS, com 2 casas decimais"},
+    Field{u"txtVlrIPI",      114, 13, N, Num,  Numeros,    u"Valor IPI",                         u"Valor do IPI do produto, com 2 casas decimais."},
+};
+
+constexpr std::array rules54{
+    Rule{u"txtCNPJ",       NaoNumerico, {}, MsgCNPJCPF},
+    Rule{u"txtUF",         Vazio,       {}, MsgUF},
+    Rule{u"txtUF",         UF,          {}, MsgUFValida},
+    Rule{u"txtModelo",     Zero,        {}, MsgModeloNF},
+    Rule{u"txtModelo",     Modelo,      {}, MsgModeloValido},
+    Rule{u"txtNro",        Zero,        {}, MsgNroNF},
+    Rule{u"txtData",       Data,        {}, MsgDataValida},
+    Rule{u"txtData",       Periodo,     {}, MsgPeriodo},
+    Rule{u"txtNroItem",    Zero,        {}, u"Informe o Número de Ordem do Item na NF."},
+    Rule{u"txtUnidade",    Vazio,       {}, u"Informe a Unidade de Medida do produto."},
+    Rule{u"txtQtd",        NaoNumerico, {}, u"Informe a Quatidade do produto."},
+    Rule{u"txtVlrProduto", NaoNumerico, {}, u"Informe o Valor do produto."},
+};
+
+// Record 55: a state tax collection form (GNR).
+
+constexpr std::array fields55{
+    Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",                    u"CNPJ do contribuinte substituto tributário."},
+    Field{u"txtIE",           17, 14, X, Alfa, Converte,   u"Inscrição Estadual",      u"Inscrição Estadual (na Unidade da Federação destinatária) do contribuinte substituto tributário."},
+    Field{u"txtData",         31,  8, N, Num,  Numeros,    u"Data da GNR",             u"Data do documento de arrecadação."},
+    Field{u"txtUF",           39,  2, X, Alfa, Maiusculas, u"Unidade da Federação",    u"Sigla da unidade da Federação do contribuinte substituto tributário."},
+    Field{u"txtBanco",        41,  3, N, Num,  Numeros,    u"Banco",                   u"Código do Banco onde foi efetuado o recolhimento."},
+    Field{u"txtAgencia",      44,  4, N, Num,  Numeros,    u"Agência",                 u"Agência onde foi efetuado o recolhimento."},
+    Field{u"txtNumero",       48, 12, N, Num,  Numeros,    u"Número",                  u"Número de autenticação bancária do documento de arrecadação."},
+    Field{u"txtVlrGnr",       60, 13, N, Num,  Numeros,    u"Valor",
+          u"Valor recolhido, com 2 casas decimais.\r\n"
+          u"\r\n"
+          u"Valor líquido após a compensação: resultado do ICMS por substituição devido, descontados os valores relativos a devoluções e ressarcimentos decorrentes de operações efetuadas sob o regime de substituição tributária."},
+    Field{u"txtDataVenc",     73,  8, N, Num,  Numeros,    u"Data do Vencimento",      u"Data do vencimento do ICMS substituído."},
+    Field{u"txtMesAnoRef",    81,  6, N, Num,  Numeros,    u"Mês e Ano de Referência", u"Mês e ano referente à ocorrência do fato gerador, no formato MMAAAA."},
+    Field{u"txtNrConvenio",   87, 30, X, Alfa, Livre,      u"Número do Convênio",
+          u"Número do convênio  ou protocolo/mercadoria.\r\n"
+          u"\r\n"
+          u"Preencher com o conteúdo do campo 15 da GNR."},
+    Field{u"txtBrancos",     117, 10, B, Alfa, Numeros,    u"Brancos",                 HelpBrancos},
+};
+
+constexpr std::array rules55{
+    Rule{u"txtIE",        Vazio,      {}, MsgIE},
+    Rule{u"txtIE",        Caracteres, {}, MsgIEValida},
+    Rule{u"txtUF",        Vazio,      {}, u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
+    Rule{u"txtUF",        UF,         {}, u"Informe uma sigla de UF válida para o substituto tributário."},
+    Rule{u"txtCNPJ",      Zero,       {}, u"Informe o CNPJ."},
+    Rule{u"txtCNPJ",      CNPJ,       {}, u"Informe um CNPJ válido."},
+    Rule{u"txtData",      Zero,       {}, u"Informe Data de Pagamento da GNR."},
+    Rule{u"txtData",      Data,       {}, MsgDataValidaMinuscula},
+    Rule{u"txtBanco",     Zero,       {}, u"Informe o código do Banco onde foi efetuado o recolhimento."},
+    Rule{u"txtAgencia",   Zero,       {}, u"Informe a Agência onde foi efetuado o recolhimento."},
+    Rule{u"txtNumero",    Zero,       {}, u"Informe o Número de autenticação bancária do documento de arrecadação."},
+    Rule{u"txtVlrGnr",    Zero,       {}, u"Informe o Valor recolhido."},
+    Rule{u"txtDataVenc",  Zero,       {}, u"Informe Data de Vencimento do ICMS substituído."},
+    Rule{u"txtDataVenc",  Data,       {}, MsgDataValidaMinuscula},
+    Rule{u"txtMesAnoRef", Zero,       {}, u"Informe Mês/Ano referente à ocorrência do fato gerador."},
+    Rule{u"txtMesAnoRef", MesAno,     {}, u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
+};
+
+// Record 60: a day of fiscal coupons of one equipment.
+
+constexpr std::array fields60{
+    Field{u"txtBrancos1",         3, 28, B, Alfa, Brancos,  u"Brancos",                 HelpBrancos},
+    Field{u"txtData",            31,  8, N, Num,  Digitos,  u"Data de Emissão",         u"Data de emissão dos cupons."},
+    Field{u"txtNroEquipamento",  39,  3, N, Num,  Digitos,  u"Número do Equipamento",   u"Número de máquina registradora, ECF ou PDV, atribuído pelo estabelecimento ao equipamento."},
+    Field{u"txtModelo",          42,  2, X, Alfa, Converte, u"Modelo do Cupom",
+          u"Código do modelo do cupom fiscal.\r\n"
+          u"\r\n"
+          u"Preencher com: \r\n"
+          u"2C - quando se tratar de Cupom Fiscal PDV;\r\n"
+          u"2B - quando se tratar de Cupom Fiscal emitido por máquina registradora; ou \r\n"
+          u"2D - quando se tratar de Cupom Fiscal ECF."},
+    Field{u"txtNroInicial",      44,  6, N, Num,  Digitos,  u"Número Inicial de Ordem", u"Número do primeiro cupom fiscal emitido no dia."},
+    Field{u"txtNroFinal",        50,  6, N, Num,  Digitos,  u"Número Final de Ordem",   u"Número do último cupom fiscal emitido no dia."},
+    Field{u"txtVlrTotal",        56, 14, N, Num,  Digitos,  u"Valor Total Diário",
+          u"Somatório diário das saídas documentadas por cupom fiscal relativo a "
+          u"determinada máquina registradora ou somatório diário das saídas, "
+          u"documentadas por cupom fiscal PDV ou ECF relativo a determinado equipamento."},
+    Field{u"txtVlrIcms",         70, 13, N, Num,  Digitos,  u"Valor do ICMS",           u"Montante do ICMS diário."},
+    Field{u"txtBrancos2",        83, 44, B, Alfa, Brancos,  u"Brancos",                 HelpBrancos},
+};
+
+constexpr std::array rules60{
+    Rule{u"txtData",           Zero,        {},              u"Informe Data de Emissão dos cupons fiscais."},
+    Rule{u"txtData",           Data,        {},              MsgDataValidaMinuscula},
+    Rule{u"txtNroEquipamento", Zero,        {},              u"Informe o número atribuído pelo estabelecimento ao equipamento."},
+    Rule{u"txtModelo",         Vazio,       {},              u"Informe o Modelo do cupom fiscal."},
+    Rule{u"txtModelo",         ForaDeExato, u"2B|2C|2D",     u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D."},
+    Rule{u"txtNroInicial",     Zero,        {},              u"Informe o Número do 1º cupom fiscal emitido no dia."},
+    Rule{u"txtNroFinal",       Zero,        {},              u"Informe o Número do último cupom fiscal emitido no dia."},
+    Rule{u"txtVlrTotal",       Zero,        {},              u"Informe o Valor do Total diário."},
+};
+
+// Record 61: a day of other fiscal documents of one series.
+
+constexpr std::array fields61{
+    Field{u"txtBrancos1",     3, 28, B, Alfa, Numeros,  u"Brancos",                 HelpBrancos},
+    Field{u"txtData",        31,  8, N, Num,  Numeros,  u"Data de Emissão",         u"Data de emissão dos documentos fiscais."},
+    Field{u"txtModelo",      39,  2, N, Alfa, Converte, u"Modelo",
+          u"Modelo dos documentos fiscais.\r\n"
+          u"\r\n"
+          u"Preencher com '2A', quando se tratar de nota fiscal simplificada e "
+          u"conforme códigos da tabela de modelos de documento fiscal, quando se "
+          u"tratar dos demais documentos fiscais."},
+    Field{u"txtSerie",       41,  1, X, Alfa, Livre,    u"Serie",                   u"Série dos documentos fiscais."},
+    Field{u"txtSubSerie",    42,  3, X, Alfa, Livre,    u"Subsérie",                u"Subsérie dos documentos fiscais."},
+    Field{u"txtNroInicial",  45,  9, N, Num,  Numeros,  u"Número Inicial de Ordem", u"Número do primeiro documento fiscal emitido no dia."},
+    Field{u"txtNroFinal",    54,  9, N, Num,  Numeros,  u"Número Final de Ordem",   u"Número do último documento fiscal emitido no dia."},
+    Field{u"txtVlrTotal",    63, 16, N, Num,  Numeros,  u"Valor",                   u"Somatório diário das saídas documentadas por documentos fiscais de mesma série e subsérie."},
+    Field{u"txtBrancos2",    79, 48, B, Alfa, Numeros,  u"Brancos",                 HelpBrancos},
+};
+
+constexpr std::array rules61{
+    Rule{u"txtData",       Zero,     {}, u"Informe Data de Emissão dos documentos fiscais"},
+    Rule{u"txtData",       Data,     {}, u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD"},
+    Rule{u"txtModelo",     Vazio,    {}, u"Informe o Modelo do documento fiscal"},
+    Rule{u"txtModelo",     Modelo2A, {}, u"Informe um código de Modelo válido.\nCódigos aceitos: 2A ou algum dos códigos de\nmodelo disponíveis para consulta no menu Tabelas"},
+    Rule{u"txtNroInicial", Zero,     {}, u"Informe o Número do 1º documento fiscal emitido no dia"},
+    Rule{u"txtNroFinal",   Zero,     {}, u"Informe o Número do último documento fiscal emitido no dia"},
+    Rule{u"txtVlrTotal",   Zero,     {}, u"Informe o Valor Total/Movimento Diário"},
+};
+
+// Record 70: a transport document.
+
+constexpr std::array fields70{
+    Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",
+          u"CNPJ do emitente do documento (no caso de aquisição de serviço) ou CNPJ do tomador do serviço (no caso de emissão do documento).\r\n"
+          u"- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o campo."},
+    Field{u"txtIE",           17, 14, X, Alfa, Converte,   u"Inscrição Estadual",
+          u"Inscrição Estadual do emitente do documento, no caso de aquisição de serviço. Inscrição Estadual do tomador do serviço, no caso de emissão do documento.\r\n"
+          u"- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO"},
+    Field{u"txtData",         31,  8, N, Num,  Numeros,    u"Data",                    u"Data de emissão para o prestador, ou data de utilização do serviço para o tomador."},
+    Field{u"txtUF",           39,  2, X, Alfa, Maiusculas, u"UF",
+          u"Sigla da unidade da federação do emitente do documento (no caso de aquisição de serviço), ou do tomador do serviço (no caso de emissão do documento).\r\n"
+          u"- Tratando-se de operações com o exterior, preencher com EX"},
+    Field{u"txtModelo",       41,  2, N, Num,  Numeros,    u"Modelo",                  u"Código do modelo do documento fiscal"},
+    Field{u"txtSerie",        43,  1, X, Alfa, Livre,      u"Série",                   u"Série do documento fiscal"},
+    Field{u"txtSubSerie",     44,  2, X, Alfa, Livre,      u"Subsérie",                u"Subsérie do documento fiscal"},
+    Field{u"txtNro",          46,  6, N, Num,  Numeros,    u"Número",                  u"Número do documento fiscal"},
+    Field{u"txtCfop",         52,  3, N, Num,  Numeros,    u"Cfop",                    HelpCfop},
+    Field{u"txtVlrTotal",     55, 14, N, Num,  Numeros,    u"Valor Total",             u"Valor total do documento fiscal, com 2 casas decimais"},
+    Field{u"txtVlrBIcms",     69, 14, N, Num,  Numeros,    u"Base de cálculo do ICMS", u"Base de cálculo do ICMS, com 2 casas decimais"},
+    Field{u"txtVlrIcms",      83, 14, N, Num,  Numeros,    u"Valor do ICMS",           u"Montante do imposto, com 2 casas decimais"},
+    Field{u"txtVlrIsentas",   97, 14, N, Num,  Numeros,    u"Isenta ou Não Tributada", u"Valor amparado por isenção ou não incidência, com 2 casas decimais"},
+    Field{u"txtVlrOutras",   111, 14, N, Num,  Numeros,    u"Outras",                  u"Valor que não confira débito ou crédito do ICMS, com 2 casas decimais"},
+    Field{u"txtCifFob",      125,  1, N, Num,  Numeros,    u"CIF/FOB",                 u"Modalidade do frete:\r\n1 - CIF\r\n2 - FOB"},
+    Field{u"txtSituacao",    126,  1, X, Alfa, Maiusculas, u"Situação",
+          u"Situação do documento fiscal quanto ao cancelamento.\r\n"
+          u"Preencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário."},
+};
+
+constexpr std::array rules70{
+    Rule{u"txtIE",       Vazio,       {},    MsgIE},
+    Rule{u"txtIE",       Caracteres,  {},    MsgIEValida},
+    Rule{u"txtUF",       Vazio,       {},    MsgUF},
+    Rule{u"txtUF",       UFouEX,      {},    MsgUFValida},
+    Rule{u"txtCNPJ",     NaoNumerico, {},    MsgCNPJCPF},
+    Rule{u"txtModelo",   Zero,        {},    u"Informe o modelo do documento fiscal."},
+    Rule{u"txtModelo",   Modelo,      {},    MsgModeloValido},
+    Rule{u"txtNro",      Zero,        {},    u"Informe o Número do documento fiscal."},
+    Rule{u"txtData",     Data,        {},    MsgDataValida},
+    Rule{u"txtData",     Periodo,     {},    MsgPeriodo},
+    Rule{u"txtCfop",     Zero,        {},    MsgCfop},
+    Rule{u"txtCfop",     Cfop,        {},    MsgCfopValido},
+    Rule{u"txtVlrTotal", Zero,        {},    u"Informe o Valor Total do documento fiscal."},
+    Rule{u"txtCifFob",   ForaDe,      u"1|2", u"Informe a Modalidade do frete.\nValores aceitos para este campo: 1 (CIF) ou 2 (FOB)."},
+    Rule{u"txtSituacao", ForaDe,      SN,    MsgSituacao},
+};
+
+// Record 71: the cargo of a transport document.
+
+constexpr std::array fields71{
+    Field{u"txtCNPJT",         3, 14, N, Num,  Numeros,    u"CNPJ",               u"CNPJ do tomador do serviço.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o campo."},
+    Field{u"txtIET",          17, 14, X, Alfa, Converte,   u"Inscrição Estadual", u"Inscrição estadual do tomador do serviço.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO"},
+    Field{u"txtDataCon",      31,  8, N, Num,  Numeros,    u"Data",               u"Data de emissão do conhecimento."},
+    Field{u"txtUFT",          39,  2, X, Alfa, Maiusculas, u"UF",                 u"Sigla da unidade da federação do tomador do serviço.\r\n- Tratando-se de operações com o exterior, preencher com EX"},
+    Field{u"txtModeloCon",    41,  2, N, Num,  Numeros,    u"Modelo",             u"Código do modelo do conhecimento"},
+    Field{u"txtSerieCon",     43,  1, X, Alfa, Livre,      u"Série",              u"Série do conhecimento"},
+    Field{u"txtSubSerieCon",  44,  2, X, Alfa, Livre,      u"Subsérie",           u"Subsérie do conhecimento"},
+    Field{u"txtNroCon",       46,  6, N, Num,  Numeros,    u"Número",             u"Número do conhecimento"},
+    Field{u"txtUFRD",         52,  2, X, Alfa, Maiusculas, u"UF",                 u"Sigla da unidade da federação do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n- Tratando-se de operações com o exterior, preencher com EX"},
+    Field{u"txtCnpjRD",       54, 14, N, Num,  Numeros,    u"CNPJ",               u"CNPJ do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o campo."},
+    Field{u"txtIERD",         68, 14, X, Alfa, Converte,   u"Inscrição Estadual", u"Inscrição estadual do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO"},
+    Field{u"txtDataNF",       82,  8, N, Num,  Numeros,    u"Data",               u"Data de emissão da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtModeloNF",     90,  2, N, Num,  Numeros,    u"Modelo",             u"Código do modelo da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtSerieNF",      92,  2, X, Alfa, Livre,      u"Série",              u"Série da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtSubSerieNF",   94,  2, X, Alfa, Livre,      u"Subsérie",           u"Subsérie da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtNroNF",        96,  6, N, Num,  Numeros,    u"Número",             u"Número da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtVlrTotal",    102, 14, N, Num,  Numeros,    u"Valor Total",        u"Valor total da nota fiscal que acoberta a carga transportada, com 2 casas decimais."},
+    Field{u"txtBrancos",     116, 11, B, Alfa, Brancos,    u"Brancos",            HelpBrancos},
+};
+
+constexpr std::array rules71{
+    Rule{u"txtIET",         Vazio,       {}, u"Informe a Inscrição Estadual do tomador."},
+    Rule{u"txtIET",         Caracteres,  {}, MsgIEValida},
+    Rule{u"txtUFT",         Vazio,       {}, u"Informe a sigla da Unidade da Federação do tomador."},
+    Rule{u"txtUFT",         UFouEX,      {}, u"Informe uma sigla de UF válida para o tomador."},
+    Rule{u"txtCNPJT",       NaoNumerico, {}, u"Informe o CNPJ/CPF do Tomador."},
+    Rule{u"txtDataCon",     Data,        {}, u"Informe uma Data de Emissão do Conhecimento válida, com o seguinte\nformato: AAAAMMDD."},
+    Rule{u"txtDataCon",     Periodo,     {}, u"Informe a Data de Emissão do Conhecimento no período de '"},
+    Rule{u"txtModeloCon",   Zero,        {}, u"Informe o modelo do conhecimento."},
+    Rule{u"txtModeloCon",   Modelo,      {}, MsgModeloValido},
+    Rule{u"txtNroCon",      Zero,        {}, u"Informe o Número do conhecimento."},
+    Rule{u"txtIERD",        Vazio,       {}, u"Informe a Inscrição Estadual do remetente/destinatário."},
+    Rule{u"txtIERD",        Caracteres,  {}, MsgIEValida},
+    Rule{u"txtUFRD",        Vazio,       {}, u"Informe a sigla da Unidade da Federação do remetente/destinatário."},
+    Rule{u"txtUFRD",        UFouEX,      {}, u"Informe uma sigla de UF válida para o remetente/destinatário."},
+    Rule{u"txtCnpjRD",      NaoNumerico, {}, u"Informe o CNPJ/CPF do Remtente/Destinatário."},
+    Rule{u"txtDataNF",      Zero,        {}, u"Informe Data de Emissão da NF."},
+    Rule{u"txtDataNF",      Data,        {}, MsgDataValidaMinuscula},
+    Rule{u"txtModeloNF",    Zero,        {}, u"Informe o modelo da NF."},
+    Rule{u"txtModeloNF",    Modelo,      {}, MsgModeloValido},
+    Rule{u"txtNroNF",       Zero,        {}, u"Informe o Número da NF."},
+    Rule{u"txtVlrTotal",    Zero,        {}, MsgVlrTotalNF},
+};
+
+// Record 75: a product or service code.
+
+constexpr std::array fields75{
+    Field{u"txtCNPJ",        3, 14, N, Num,  Digitos, u"CNPJ",                         u"CNPJ do remetente."},
+    Field{u"txtCodigo",     17, 10, X, Alfa, Livre,   u"Código do Produto ou Serviço", u"Código do produto ou serviço utilizado pelo contribuinte."},
+    Field{u"txtDescricao",  27, 75, X, Alfa, Livre,   u"Descrição",                    u"Descrição do produto ou serviço."},
+    Field{u"txtBrancos",   102, 25, B, Alfa, Brancos, u"Brancos",                      HelpBrancos},
+};
+
+constexpr std::array rules75{
+    Rule{u"txtCNPJ",      NaoNumerico, {}, MsgCNPJCPF},
+    Rule{u"txtCodigo",    Vazio,       {}, u"Informe o Código do produto ou serviço.\nCódigos da NCM e NBM estão disponíveis para consulta no menu Tabelas."},
+    Rule{u"txtDescricao", Vazio,       {}, u"Informe a Descrição do produto ou serviço."},
+};
+
+// Record 90: the file's totals.
+
+constexpr QStringView HelpTipo90
+        = u"Deverá conter o tipo de registro do arquivo magnético que será totalizado no campo a seguir, sendo dispensada a informação de total de tipo 10, 11 e 90.";
+constexpr QStringView HelpTotal90
+        = u"Total de registros do tipo informado no campo anterior.\r\n"
+          u"\r\n"
+          u"Será formado pelo número de registros especificados no campo anterior, contidos no arquivo magnético.\r\n"
+          u"Quando for informado o Total Geral, entende-se que este corresponde ao somatório de todos os registros contidos no arquivo, incluindo os registros tipo 10, 11 e 90.";
+
+constexpr std::array fields90{
+    Field{u"txtCNPJ",          3, 14, N,  Num,  Digitos,  u"CNPJ",                          u"CNPJ do informante."},
+    Field{u"txtIE",           17, 14, X,  Alfa, Converte, u"Inscrição Estadual",            u"Inscrição Estadual do informante."},
+    Field{u"txtTipo1",        31,  2, NE, Num,  Digitos,  u"1º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo1",     33,  8, NZ, Num,  Digitos,  u"Total de Registros do 1º Tipo", HelpTotal90},
+    Field{u"txtTipo2",        41,  2, NE, Num,  Digitos,  u"2º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo2",     43,  8, NZ, Num,  Digitos,  u"Total de Registros do 2º Tipo", HelpTotal90},
+    Field{u"txtTipo3",        51,  2, NE, Num,  Digitos,  u"3º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo3",     53,  8, NZ, Num,  Digitos,  u"Total de Registros do 3º Tipo", HelpTotal90},
+    Field{u"txtTipo4",        61,  2, NE, Num,  Digitos,  u"4º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo4",     63,  8, NZ, Num,  Digitos,  u"Total de Registros do 4º Tipo", HelpTotal90},
+    Field{u"txtTipo5",        71,  2, NE, Num,  Digitos,  u"5º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo5",     73,  8, NZ, Num,  Digitos,  u"Total de Registros do 5º Tipo", HelpTotal90},
+    Field{u"txtTipo6",        81,  2, NE, Num,  Digitos,  u"6º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo6",     83,  8, NZ, Num,  Digitos,  u"Total de Registros do 6º Tipo", HelpTotal90},
+    Field{u"txtTipo7",        91,  2, NE, Num,  Digitos,  u"7º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo7",     93,  8, NZ, Num,  Digitos,  u"Total de Registros do 7º Tipo", HelpTotal90},
+    Field{u"txtTipo8",       101,  2, NE, Num,  Digitos,  u"8º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo8",    103,  8, NZ, Num,  Digitos,  u"Total de Registros do 8º Tipo", HelpTotal90},
+    Field{u"txtTipo9",       111,  2, NE, Num,  Digitos,  u"9º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo9",    113,  8, NZ, Num,  Digitos,  u"Total de Registros do 9º Tipo", HelpTotal90},
+    Field{u"txtBrancos",     121,  5, B,  Alfa, Brancos,  u"Brancos",                       HelpBrancos},
+    Field{u"txtNumRegT90",   126,  1, N,  Num,  Digitos,  u"Número de Registros Tipo 90",   u"Número de Registros Tipo 90."},
+};
+
+constexpr std::array rules90{
+    Rule{u"txtIE",        Vazio,       {},              MsgIE},
+    Rule{u"txtIE",        Caracteres,  {},              MsgIEValida},
+    Rule{u"txtCNPJ",      NaoNumerico, {},              MsgCNPJCPF},
+    Rule{u"txtTipo1",     Par,         u"txtTotTipo1",  {}},
+    Rule{u"txtTipo2",     Par,         u"txtTotTipo2",  {}},
+    Rule{u"txtTipo3",     Par,         u"txtTotTipo3",  {}},
+    Rule{u"txtTipo4",     Par,         u"txtTotTipo4",  {}},
+    Rule{u"txtTipo5",     Par,         u"txtTotTipo5",  {}},
+    Rule{u"txtTipo6",     Par,         u"txtTotTipo6",  {}},
+    Rule{u"txtTipo7",     Par,         u"txtTotTipo7",  {}},
+    Rule{u"txtTipo8",     Par,         u"txtTotTipo8",  {}},
+    Rule{u"txtTipo9",     Par,         u"txtTotTipo9",  {}},
+    Rule{u"txtNumRegT90", Zero,        {},              u"Informe o Número de Registros tipo 90 existentes no arquivo."},
+};
+
+// Key, dialog, source of its error texts, title, box of the record key, refilled while shown.
+constexpr std::array records{
+    HandCodedRecord{u"10", u"frm6698_Tr10", u"frmTr10_6698", u" TR 10  -  Mestre do Estabelecimento  ",          u"txtIE",         false, fields10, rules10},
+    HandCodedRecord{u"11", u"frm6698_Tr11", u"frmTr11_6698", u" TR 11  -  Dados Complementares do Informante ",  u"txtLogradouro", false, fields11, rules11},
+    HandCodedRecord{u"50", u"frm6698_Tr50", u"frmTr50_6698", u" TR 50  -  Nota Fiscal",                          u"txtIE",         true,  fields50, rules50},
+    HandCodedRecord{u"51", u"frm6698_Tr51", u"frmTr51_6698", u" TR 51  -  Total da Nota Fiscal Quanto ao IPI ",   u"txtIE",         true,  fields51, rules51},
+    HandCodedRecord{u"53", u"frm6698_Tr53", u"frmTr53_6698", u" TR 53  -  Substituição Tributária",              u"txtIE",         true,  fields53, rules53},
+    HandCodedRecord{u"54", u"frm6698_Tr54", u"frmTr54_6698", u" TR 54  -  Produto ",                             u"txtCNPJ",       true,  fields54, rules54},
+    HandCodedRecord{u"55", u"frm6698_Tr55", u"frmTr55_6698", u" TR 55  -  Guia Nacional de Recolhimento ",       u"txtIE",         true,  fields55, rules55},
+    HandCodedRecord{u"60", u"frm6698_Tr60", u"frmTr60_6698", u" TR 60  -  Cupom Fiscal ",                        u"txtData",       true,  fields60, rules60},
+    HandCodedRecord{u"61", u"frm6698_Tr61", u"frmTr61_6698", u" TR 61  ",                                        u"txtData",       true,  fields61, rules61},
+    HandCodedRecord{u"70", u"frm6698_Tr70", u"frmTr70_6698", u" TR 70  -  Documento Fiscal de Transporte ",      u"txtIE",         true,  fields70, rules70},
+    HandCodedRecord{u"71", u"frm6698_Tr71", u"frmTr71_6698", u" TR 71  -  Informações da Carga Transportada ",   u"txtIET",        true,  fields71, rules71},
+    HandCodedRecord{u"75", u"frm6698_Tr75", u"frmTr75_6698", u" TR 75  -  Código de Produto ou Serviço ",        u"txtCNPJ",       true,  fields75, rules75},
+    HandCodedRecord{u"90", u"frm6698_Tr90", u"frmTr90_6698", u" TR 90  -  Totalização do Arquivo ",              u"txtIE",         true,  fields90, rules90},
+};
+
+// clang-format on
+
+} // namespace
+
+std::span<const HandCodedRecord> RecordTables()
+{
+    return records;
+}
+
+const HandCodedRecord *RecordTable(QStringView key)
+{
+    const auto found = std::find_if(records.begin(), records.end(),
+                                    [key](const HandCodedRecord &record) { return record.key == key; });
+    return found == records.end() ? nullptr : &*found;
+}
+
+} // namespace Lumis::modConv66_98
