@@ -12,4 +12,8 @@ inline QString gsLinha;
 /// the navigator of the dictionary versions on every move.
 inline QString gsTR;
 
+/// Character 3 of the current line without blanks ("M" or "A") for the 31/99 records 60M and
+/// 60A, whose rebuilt line starts with gsTR and this letter; set by the 31/99 navigator.
+inline QString gsSubTipo;
+
 } // namespace Lumis::modTRs

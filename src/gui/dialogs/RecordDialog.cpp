@@ -232,13 +232,15 @@ void RecordDialog::buildHelpFrame()
 void RecordDialog::bindBox(RecordBox *box)
 {
     m_caixas.append(box);
-    box->setKeyFilter([this, box](int tecla) {
-        const std::shared_ptr<const clsTR> tr = registro();
-        return tr && m_rules.controlaKeyPress
-                       ? m_rules.controlaKeyPress(box->objectName(), *tr, tecla)
-                       : tecla;
-    });
+    box->setKeyFilter([this, box](int tecla) { return FiltraTecla(*box, tecla); });
     connect(box, &RecordBox::focusReceived, this, [this, box] { PreencheNomes(box); });
+}
+
+int RecordDialog::FiltraTecla(const RecordBox &box, int tecla) const
+{
+    const std::shared_ptr<const clsTR> tr = registro();
+    return tr && m_rules.controlaKeyPress ? m_rules.controlaKeyPress(box.objectName(), *tr, tecla)
+                                          : tecla;
 }
 
 RecordBox *RecordDialog::caixa(const QString &nome) const
@@ -270,7 +272,7 @@ void RecordDialog::PreencheRegistro(qint32 linha, const QString &texto)
                 box->setMaxLength(campo.Tamanho);
         }
     }
-    RetornaValoresSemEspacos();
+    PreencheCampos();
 }
 
 TextosCaixas RecordDialog::textosCaixas() const
@@ -289,7 +291,7 @@ void RecordDialog::applyBoxTexts(const TextosCaixas &textos)
     }
 }
 
-void RecordDialog::RetornaValoresSemEspacos()
+void RecordDialog::PreencheCampos()
 {
     if (const std::shared_ptr<const clsTR> tr = registro())
         applyBoxTexts(modConvenios::RetornaValoresSemEspacos(*tr, modTRs::gsLinha));
@@ -337,7 +339,30 @@ void RecordDialog::cmdCancelar_Click()
         focusDocument();
         setEscapeCancels(false);
     }
-    RetornaValoresSemEspacos();
+    PreencheCampos();
+}
+
+bool RecordDialog::ValidaCampos()
+{
+    const std::shared_ptr<const clsTR> tr = registro();
+    return tr && ValidaRegistro(*tr);
+}
+
+std::optional<LinhaMontada> RecordDialog::MontaLinha()
+{
+    const std::shared_ptr<const clsTR> tr = registro();
+    if (!tr)
+        return std::nullopt;
+    LinhaMontada montada = MontaRegistro(*tr, textosCaixas());
+    if (montada.linha.size() != LarguraLinhaRegistro) {
+        modGeneral::Mensagem(u"Erro: modConvenios\\MontaLinha\r\nO registro montado tem "_s
+                                     + QString::number(montada.linha.size())
+                                     + u" posições em vez de "_s
+                                     + QString::number(LarguraLinhaRegistro) + u"."_s,
+                             nullptr);
+        return std::nullopt;
+    }
+    return montada;
 }
 
 bool RecordDialog::ValidaRegistro(const clsTR &tr)
@@ -359,22 +384,13 @@ LinhaMontada RecordDialog::MontaRegistro(const clsTR &tr, const TextosCaixas &ca
 
 void RecordDialog::cmdAtualizar_Click()
 {
-    const std::shared_ptr<const clsTR> tr = registro();
-    if (!tr || !ValidaRegistro(*tr))
+    if (!ValidaCampos())
         return;
-    const LinhaMontada montada = MontaRegistro(*tr, textosCaixas());
-    if (montada.linha.size() != LarguraLinhaRegistro) {
-        modGeneral::Mensagem(u"Erro: modConvenios\\MontaLinha\r\nO registro montado tem "_s
-                                     + QString::number(montada.linha.size())
-                                     + u" posições em vez de "_s
-                                     + QString::number(LarguraLinhaRegistro) + u"."_s,
-                             nullptr);
+    const std::optional<LinhaMontada> montada = MontaLinha();
+    if (!montada || !writeBack(montada->linha))
         return;
-    }
-    if (!writeBack(montada.linha))
-        return;
-    applyBoxTexts(montada.caixas);
-    modTRs::gsLinha = montada.linha;
+    applyBoxTexts(montada->caixas);
+    modTRs::gsLinha = montada->linha;
     modDocument::gbAlterado = true;
     modGeneral::BloqueiaEdicao(this);
     setEscapeCancels(false);

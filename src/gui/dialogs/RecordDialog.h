@@ -44,7 +44,9 @@ struct RecordRules
 ///
 /// A new dialog is in view mode ("Editar"), hidden in a frameless subwindow of the main
 /// window's MDI area unless a parent is given. Dialogs with behaviour of their own (header,
-/// totals) derive from it and override the protected steps of the update.
+/// totals) derive from it and override the protected steps of the update. Dialogs bound to a
+/// layout of their own instead of the dictionary (the older versions) override the steps that
+/// read the dictionary: PreencheCampos, PreencheNomes, FiltraTecla, ValidaCampos and MontaLinha.
 class RecordDialog
     : public QWidget
     , public NamedWindow
@@ -84,6 +86,19 @@ public Q_SLOTS:
     void cmdAtualizar_Click();
 
 protected:
+    /// Refills every box from modTRs::gsLinha.
+    virtual void PreencheCampos();
+    /// Fills the help panel for \a box, which has just received the focus.
+    virtual void PreencheNomes(RecordBox *box);
+    /// The character code that key \a tecla typed into \a box inserts, or 0 to drop the key.
+    virtual int FiltraTecla(const RecordBox &box, int tecla) const;
+    /// Checks the boxes before an update; on a refusal shows its message (and focuses the box)
+    /// and answers false.
+    virtual bool ValidaCampos();
+    /// The line an update writes and the boxes' texts afterwards; nothing (after a message)
+    /// when no whole record can be built, and then nothing is written.
+    virtual std::optional<LinhaMontada> MontaLinha();
+
     /// Checks the boxes before an update; on a refusal shows its message on the box and answers
     /// false. Derived dialogs add their own checks after these.
     virtual bool ValidaRegistro(const clsTR &tr);
@@ -111,8 +126,6 @@ private:
     void arrangeBlocks(QWidget *area, const QList<Block> &blocks);
     void buildHelpFrame();
     void bindBox(RecordBox *box);
-    void PreencheNomes(RecordBox *box);
-    void RetornaValoresSemEspacos();
     void applyBoxTexts(const TextosCaixas &textos);
     bool writeBack(const QString &linha);
     void setEscapeCancels(bool cancels);

@@ -1,0 +1,204 @@
+#include "core/layouts/legacy/LegacyDialogFields.h"
+
+#include "core/common/Blanks.h"
+#include "core/layouts/CodeChecks.h"
+#include "core/layouts/NumericText.h"
+#include "core/validators/FieldValidators.h"
+
+#include <QLocale>
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis {
+
+namespace {
+
+constexpr int Backspace = 8;
+constexpr int Blank = 32;
+
+bool isSmallLetter(int tecla)
+{
+    return tecla >= 'a' && tecla <= 'z';
+}
+
+bool isCapital(int tecla)
+{
+    return tecla >= 'A' && tecla <= 'Z';
+}
+
+bool isDigit(int tecla)
+{
+    return tecla >= '0' && tecla <= '9';
+}
+
+int raised(int tecla)
+{
+    return isSmallLetter(tecla) ? tecla - 'a' + 'A' : tecla;
+}
+
+LegacyCheck failsWhen(bool condition)
+{
+    return condition ? LegacyCheck::Fails : LegacyCheck::Passes;
+}
+
+QString withPeriod(QStringView message)
+{
+    if (!message.contains(u"%1"))
+        return message.toString();
+    const QLocale locale = QLocale::system();
+    return message.toString().arg(locale.toString(modGeneral::gDtInicial, QLocale::ShortFormat),
+                                  locale.toString(modGeneral::gDtFinal, QLocale::ShortFormat));
+}
+
+} // namespace
+
+int legacyFilterKey(LegacyKeyFilter filtro, int tecla)
+{
+    switch (filtro) {
+    case LegacyKeyFilter::Any:
+        return tecla;
+    case LegacyKeyFilter::FiltraNumeros:
+        return modGeneral::FiltraNumeros(tecla);
+    case LegacyKeyFilter::FiltraMaiusculas:
+        return modGeneral::FiltraMaiusculas(tecla);
+    case LegacyKeyFilter::FiltraDigitos:
+        return tecla == Backspace || isDigit(tecla) ? tecla : modGeneral::TeclaDescartada;
+    case LegacyKeyFilter::ConverteMaiusculas:
+        return raised(tecla);
+    case LegacyKeyFilter::FiltraLetras:
+        return tecla == Backspace || isCapital(raised(tecla)) ? raised(tecla)
+                                                              : modGeneral::TeclaDescartada;
+    case LegacyKeyFilter::FiltraBrancos:
+        return tecla == Backspace || tecla == Blank ? tecla : modGeneral::TeclaDescartada;
+    case LegacyKeyFilter::FiltraAliquota:
+        return tecla == Blank ? modGeneral::TeclaDescartada : raised(tecla);
+    }
+    return tecla;
+}
+
+const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringView caixa)
+{
+    for (const LegacyBoxField &field : record.fields) {
+        if (field.box == caixa)
+            return &field;
+    }
+    return nullptr;
+}
+
+PainelAjuda legacyHelpPanel(const LegacyBoxField &field)
+{
+    return PainelAjuda{field.title.toString(),
+                       field.type == LegacyHelpType::Numerico ? u"Numérico"_s : u"AlfaNumérico"_s,
+                       modConvenios::TamanhoEmPosicoes(field.width), field.help.toString()};
+}
+
+TextosCaixas legacyBoxTexts(const LegacyRecordFields &record, QStringView linha)
+{
+    TextosCaixas textos;
+    for (const LegacyBoxField &field : record.fields)
+        textos.insert(field.box.toString(),
+                      legacyFieldText(linha, LegacyField{{},
+                                                         field.start,
+                                                         field.width,
+                                                         field.kind,
+                                                         ReplacementKind::Free}));
+    return textos;
+}
+
+LinhaMontada legacyBuildLine(const LegacyRecordFields &record, QStringView prefixo,
+                             const TextosCaixas &caixas)
+{
+    LinhaMontada montada{prefixo.toString(), {}};
+    for (const LegacyBoxField &field : record.fields) {
+        const QString box = field.box.toString();
+        const QString padded = writeLegacyField(field.kind, field.width, caixas.value(box));
+        montada.caixas.insert(box, padded);
+        montada.linha += padded;
+    }
+    return montada;
+}
+
+std::optional<CampoRecusado> legacyFirstRefusal(const LegacyRecordFields &record,
+                                                const TextosCaixas &caixas)
+{
+    for (const LegacyRule &rule : record.rules) {
+        switch (rule.test(caixas.value(rule.box.toString()), caixas)) {
+        case LegacyCheck::Passes:
+            continue;
+        case LegacyCheck::Fails:
+            return CampoRecusado{rule.box.toString(), withPeriod(rule.message)};
+        case LegacyCheck::Error:
+            return CampoRecusado{{}, u"Erro: "_s + record.sourceName + u"\\ValidaCampos"_s};
+        }
+    }
+    return std::nullopt;
+}
+
+namespace LegacyChecks {
+
+LegacyCheck vazio(QStringView texto, const TextosCaixas &)
+{
+    return failsWhen(trimBlanks(texto).isEmpty());
+}
+
+LegacyCheck valZero(QStringView texto, const TextosCaixas &)
+{
+    return failsWhen(leadingNumber(texto) == 0);
+}
+
+LegacyCheck naoNumerico(QStringView texto, const TextosCaixas &)
+{
+    return failsWhen(!isNumber(texto));
+}
+
+LegacyCheck dataInvalida(QStringView texto, const TextosCaixas &)
+{
+    return failsWhen(!modGeneral::ValidaData(texto));
+}
+
+LegacyCheck foraDoPeriodo(QStringView texto, const TextosCaixas &)
+{
+    return failsWhen(!modGeneral::DataNoPeriodo(texto));
+}
+
+LegacyCheck inscricaoInvalida(QStringView texto, const TextosCaixas &)
+{
+    return failsWhen(!modGeneral::ValidaCaracteres(texto, true, true, false, false, false, {}));
+}
+
+LegacyCheck ufInvalida(QStringView texto, const TextosCaixas &)
+{
+    return failsWhen(!modGeneral::ValidaUF(trimBlanks(texto)));
+}
+
+LegacyCheck ufInvalidaNemEX(QStringView texto, const TextosCaixas &)
+{
+    const QString uf = trimBlanks(texto);
+    return failsWhen(!modGeneral::ValidaUF(uf) && uf != u"EX");
+}
+
+LegacyCheck nemSNemN(QStringView texto, const TextosCaixas &)
+{
+    const QString situacao = trimBlanks(texto);
+    return failsWhen(situacao != u"S" && situacao != u"N");
+}
+
+LegacyCheck modeloInexistente(QStringView texto, const TextosCaixas &)
+{
+    const std::optional<qint16> modelo = toInt16(trimBlanks(texto));
+    if (!modelo)
+        return LegacyCheck::Error;
+    return failsWhen(!modConvenios::ExisteModelo(*modelo));
+}
+
+LegacyCheck cfopInexistente(QStringView texto, const TextosCaixas &)
+{
+    const std::optional<bool> existe = modConvenios::ExisteCFOP(trimBlanks(texto));
+    if (!existe)
+        return LegacyCheck::Error;
+    return failsWhen(!*existe);
+}
+
+} // namespace LegacyChecks
+
+} // namespace Lumis

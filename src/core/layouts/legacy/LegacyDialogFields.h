@@ -1,0 +1,126 @@
+#pragma once
+
+#include "core/dictionary/LineBinding.h"
+#include "core/layouts/FieldRuleVerdict.h"
+#include "core/layouts/legacy/LegacyLayout.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <span>
+
+namespace Lumis {
+
+/// The key filters of the boxes of the older versions' record dialogs. Codes 3, 22, 24 and 26
+/// are Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z, 8 Backspace, 32 the blank; only "a"-"z" are changed.
+enum class LegacyKeyFilter {
+    Any,                ///< every key
+    FiltraNumeros,      ///< modGeneral::FiltraNumeros: editing keys and digits
+    FiltraMaiusculas,   ///< modGeneral::FiltraMaiusculas: editing keys and capitals, a-z raised
+    FiltraDigitos,      ///< Backspace and digits only (no clipboard keys)
+    ConverteMaiusculas, ///< every key, a-z raised
+    FiltraLetras,       ///< Backspace and capitals only, a-z raised
+    FiltraBrancos,      ///< Backspace and the blank only
+    FiltraAliquota,     ///< every key but the blank, a-z raised
+};
+
+/// The code that key \a tecla typed into a box with filter \a filtro inserts, or 0 to drop it.
+int legacyFilterKey(LegacyKeyFilter filtro, int tecla);
+
+/// What the help panel calls a field's type: "Numérico" or "AlfaNumérico" (not always its kind:
+/// a filler is "AlfaNumérico", the model of a record 60M too although it is zero-filled).
+enum class LegacyHelpType { Numerico, AlfaNumerico };
+
+/// One field box of a hand-coded record dialog: its box (objectName), the field's 1-based start
+/// and width in the line, how it is written (Numeric, Text, Blank or RateOrCode), the type its
+/// help panel names, its key filter, the title its help panel shows and its help text (lines
+/// joined with CR LF).
+struct LegacyBoxField
+{
+    QStringView box;
+    qint16 start;
+    qint16 width;
+    LegacyFieldKind kind;
+    LegacyHelpType type;
+    LegacyKeyFilter filter;
+    QStringView title;
+    QStringView help;
+};
+
+/// How one check of a hand-coded dialog ends. `Error` stands for a check that cannot be carried
+/// out (a value the check cannot read): the dialog reports "Erro: " with its source name.
+enum class LegacyCheck { Passes, Fails, Error };
+
+/// A check of one box: \a texto is the box's text (untrimmed), \a caixas every box's text.
+using LegacyCheckFunction = LegacyCheck (*)(QStringView texto, const TextosCaixas &caixas);
+
+/// One step of a dialog's validation: the box it tests (and focuses on failure), the test and
+/// the message. "%1" and "%2" in a message stand for the first and last day of the declared
+/// period in the short date format; lines of a message are joined with a line feed alone.
+struct LegacyRule
+{
+    QStringView box;
+    LegacyCheckFunction test;
+    QStringView message;
+};
+
+/// What a hand-coded record dialog knows of its record: the name its error texts use
+/// ("frmTr50_3199"), whether its line starts with the subtype letter after the key (31/99
+/// records 60M and 60A), its field boxes in line order and its checks in order.
+struct LegacyRecordFields
+{
+    QStringView sourceName;
+    bool withSubtype;
+    std::span<const LegacyBoxField> fields;
+    std::span<const LegacyRule> rules;
+};
+
+/// The field of \a record edited by the box named \a caixa, or null.
+const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringView caixa);
+
+/// The help panel of \a field: title, type, the width in positions and the help text.
+PainelAjuda legacyHelpPanel(const LegacyBoxField &field);
+
+/// Every box's text from \a linha: its field's characters without surrounding blanks.
+TextosCaixas legacyBoxTexts(const LegacyRecordFields &record, QStringView linha);
+
+/// The line rebuilt from \a caixas: \a prefixo (the record key, and the subtype letter where the
+/// record has one), then every field in line order filled to its width by its kind; and every
+/// box's padded text. A missing box reads as empty.
+LinhaMontada legacyBuildLine(const LegacyRecordFields &record, QStringView prefixo,
+                             const TextosCaixas &caixas);
+
+/// The first check of \a record that \a caixas fail, with its box and message; a check that
+/// cannot be carried out answers no box and "Erro: <source name>\ValidaCampos". Nothing when
+/// every check passes.
+std::optional<CampoRecusado> legacyFirstRefusal(const LegacyRecordFields &record,
+                                                const TextosCaixas &caixas);
+
+/// The checks that the hand-coded dialogs share; each answers Fails when its condition holds.
+namespace LegacyChecks {
+/// Nothing left after trimming blanks.
+LegacyCheck vazio(QStringView texto, const TextosCaixas &);
+/// The number the text begins with is 0 (an empty text, "0" and "0000" included).
+LegacyCheck valZero(QStringView texto, const TextosCaixas &);
+/// The trimmed text is not a number (an empty text is not).
+LegacyCheck naoNumerico(QStringView texto, const TextosCaixas &);
+/// The text is no valid date AAAAMMDD.
+LegacyCheck dataInvalida(QStringView texto, const TextosCaixas &);
+/// The date lies outside the declared period (a text that is no date lies in none).
+LegacyCheck foraDoPeriodo(QStringView texto, const TextosCaixas &);
+/// A character other than a digit or a letter A-Z, in capitals (an empty text passes).
+LegacyCheck inscricaoInvalida(QStringView texto, const TextosCaixas &);
+/// Not one of the 27 state codes.
+LegacyCheck ufInvalida(QStringView texto, const TextosCaixas &);
+/// Neither a state code nor "EX".
+LegacyCheck ufInvalidaNemEX(QStringView texto, const TextosCaixas &);
+/// Neither "S" nor "N" (capitals only).
+LegacyCheck nemSNemN(QStringView texto, const TextosCaixas &);
+/// A numeric model that the lookup database does not list (Error when it is no 16-bit number).
+LegacyCheck modeloInexistente(QStringView texto, const TextosCaixas &);
+/// A numeric CFOP that the lookup database does not list (Error when it is no 16-bit number).
+LegacyCheck cfopInexistente(QStringView texto, const TextosCaixas &);
+} // namespace LegacyChecks
+
+} // namespace Lumis
