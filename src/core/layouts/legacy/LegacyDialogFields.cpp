@@ -85,6 +85,15 @@ const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringVi
     return nullptr;
 }
 
+const LegacyBoxField *legacyBoxFieldAt(const LegacyRecordFields &record, int coluna)
+{
+    for (const LegacyBoxField &field : record.fields) {
+        if (coluna >= field.start && coluna < field.start + field.width)
+            return &field;
+    }
+    return nullptr;
+}
+
 PainelAjuda legacyHelpPanel(const LegacyBoxField &field)
 {
     return PainelAjuda{field.title.toString(),
@@ -193,7 +202,11 @@ LegacyCheck modeloInexistente(QStringView texto, const TextosCaixas &)
 
 LegacyCheck cfopInexistente(QStringView texto, const TextosCaixas &)
 {
-    const std::optional<bool> existe = modConvenios::ExisteCFOP(trimBlanks(texto));
+    // The code is read as a whole number first, with or without a database to ask.
+    const std::optional<qint16> cfop = toInt16(trimBlanks(texto));
+    if (!cfop)
+        return LegacyCheck::Error;
+    const std::optional<bool> existe = modConvenios::ExisteCFOP(QString::number(*cfop));
     if (!existe)
         return LegacyCheck::Error;
     return failsWhen(!*existe);

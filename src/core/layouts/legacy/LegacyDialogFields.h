@@ -79,6 +79,10 @@ struct LegacyRecordFields
 /// The field of \a record edited by the box named \a caixa, or null.
 const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringView caixa);
 
+/// The field of \a record that holds the 1-based column \a coluna, fillers included; null for the
+/// record key and subtype before the first field, and past the line's end.
+const LegacyBoxField *legacyBoxFieldAt(const LegacyRecordFields &record, int coluna);
+
 /// The help panel of \a field: title, type, the width in positions and the help text.
 PainelAjuda legacyHelpPanel(const LegacyBoxField &field);
 
@@ -119,7 +123,8 @@ LegacyCheck ufInvalidaNemEX(QStringView texto, const TextosCaixas &);
 LegacyCheck nemSNemN(QStringView texto, const TextosCaixas &);
 /// A numeric model that the lookup database does not list (Error when it is no 16-bit number).
 LegacyCheck modeloInexistente(QStringView texto, const TextosCaixas &);
-/// A numeric CFOP that the lookup database does not list (Error when it is no 16-bit number).
+/// A numeric CFOP that the lookup database does not list (Error when it is no 16-bit number,
+/// whether or not a database is open).
 LegacyCheck cfopInexistente(QStringView texto, const TextosCaixas &);
 } // namespace LegacyChecks
 
