@@ -1,51 +1,126 @@
 #include "core/layouts/v66_98/RecordTables6698.h"
 
+#include "core/common/Blanks.h"
+#include "core/layouts/NumericText.h"
+#include "core/layouts/legacy/LegacyReplacement.h"
+#include "core/validators/FieldValidators.h"
+#include "core/validators/OlderLayoutChecks.h"
+
 #include <algorithm>
 #include <array>
+
+using namespace Qt::StringLiterals;
 
 namespace Lumis::modConv66_98 {
 
 namespace {
 
-using Field = HandCodedField;
-using Rule = FieldRule;
+using Field = LegacyBoxField;
+using Rule = LegacyRule;
 
-constexpr FillKind N = FillKind::Numeric;
-constexpr FillKind X = FillKind::Text;
-constexpr FillKind B = FillKind::Blank;
-constexpr FillKind NE = FillKind::NumericUnlessEmpty;
-constexpr FillKind NZ = FillKind::NumericUnlessZero;
+constexpr LegacyFieldKind N = LegacyFieldKind::Numeric;
+constexpr LegacyFieldKind X = LegacyFieldKind::Text;
+constexpr LegacyFieldKind B = LegacyFieldKind::Blank;
 
-constexpr HelpFormat Num = HelpFormat::Numerico;
-constexpr HelpFormat Alfa = HelpFormat::AlfaNumerico;
+constexpr LegacyHelpType Num = LegacyHelpType::Numerico;
+constexpr LegacyHelpType Alfa = LegacyHelpType::AlfaNumerico;
 
-constexpr KeyFilterKind Livre = KeyFilterKind::None;
-constexpr KeyFilterKind Numeros = KeyFilterKind::FiltraNumeros;
-constexpr KeyFilterKind Maiusculas = KeyFilterKind::FiltraMaiusculas;
-constexpr KeyFilterKind Digitos = KeyFilterKind::FiltraDigitos;
-constexpr KeyFilterKind Converte = KeyFilterKind::ConverteMaiusculas;
-constexpr KeyFilterKind Letras = KeyFilterKind::FiltraLetras;
-constexpr KeyFilterKind Brancos = KeyFilterKind::FiltraBrancos;
+constexpr LegacyKeyFilter Livre = LegacyKeyFilter::Any;
+constexpr LegacyKeyFilter Numeros = LegacyKeyFilter::FiltraNumeros;
+constexpr LegacyKeyFilter Maiusculas = LegacyKeyFilter::FiltraMaiusculas;
+constexpr LegacyKeyFilter Digitos = LegacyKeyFilter::FiltraDigitos;
+constexpr LegacyKeyFilter Converte = LegacyKeyFilter::ConverteMaiusculas;
+constexpr LegacyKeyFilter Letras = LegacyKeyFilter::FiltraLetras;
+constexpr LegacyKeyFilter Brancos = LegacyKeyFilter::FiltraBrancos;
 
-constexpr FieldCheck Vazio = FieldCheck::Empty;
-constexpr FieldCheck Zero = FieldCheck::Zero;
-constexpr FieldCheck NaoNumerico = FieldCheck::NotNumeric;
-constexpr FieldCheck Caracteres = FieldCheck::InvalidChars;
-constexpr FieldCheck UF = FieldCheck::InvalidState;
-constexpr FieldCheck UFouEX = FieldCheck::InvalidStateOrEx;
-constexpr FieldCheck Data = FieldCheck::InvalidDate;
-constexpr FieldCheck Periodo = FieldCheck::OutsidePeriod;
-constexpr FieldCheck Modelo = FieldCheck::UnknownModel;
-constexpr FieldCheck Cfop = FieldCheck::UnknownCfop;
-constexpr FieldCheck ForaDe = FieldCheck::NotOneOf;
-constexpr FieldCheck ForaDeExato = FieldCheck::NotExactlyOneOf;
-constexpr FieldCheck ValorFora = FieldCheck::ValueOutside;
-constexpr FieldCheck NumeroFora = FieldCheck::NumberOutside;
-constexpr FieldCheck CNPJ = FieldCheck::InvalidCnpj;
-constexpr FieldCheck MesAno = FieldCheck::InvalidMonthYear;
-constexpr FieldCheck AntesDe = FieldCheck::BeforeBox;
-constexpr FieldCheck Modelo2A = FieldCheck::UnknownModelOr2A;
-constexpr FieldCheck Par = FieldCheck::IncompletePair;
+using namespace LegacyChecks;
+
+// The checks that only the 66/98 dialogs make; each answers Fails when its condition holds.
+
+LegacyCheck falhaQuando(bool condicao)
+{
+    return condicao ? LegacyCheck::Fails : LegacyCheck::Passes;
+}
+
+/// The standard of record 10: the leading number outside 1 to 4.
+LegacyCheck padraoInvalido(QStringView texto, const TextosCaixas &)
+{
+    const double padrao = leadingNumber(texto);
+    return falhaQuando(padrao < 1 || padrao > 4);
+}
+
+/// The purpose of record 10 outside 1 to 5; a text that is no number cannot be compared.
+LegacyCheck finalidadeInvalida(QStringView texto, const TextosCaixas &)
+{
+    const QString finalidade = trimBlanks(texto);
+    if (!isNumber(finalidade))
+        return LegacyCheck::Error;
+    const double valor = leadingNumber(finalidade);
+    return falhaQuando(valor < 1 || valor > 5);
+}
+
+/// The final date of record 10 sorts, as text, before its initial date.
+LegacyCheck dataFinalAntesDaInicial(QStringView texto, const TextosCaixas &caixas)
+{
+    return falhaQuando(caixas.value(u"txtDtInicial"_s) > texto);
+}
+
+/// Wrong CNPJ check digits; a text that is no number has none to compute.
+LegacyCheck cnpjInvalido(QStringView texto, const TextosCaixas &)
+{
+    QString cnpj = trimBlanks(texto);
+    if (!onlyDigits(cnpj))
+        return LegacyCheck::Error;
+    return falhaQuando(!modGeneral::ValidaCNPJ(cnpj));
+}
+
+/// No month written MMAAAA.
+LegacyCheck mesAnoInvalido(QStringView texto, const TextosCaixas &)
+{
+    return falhaQuando(!isMonthYear(trimBlanks(texto)));
+}
+
+/// A coupon model other than "2B", "2C" and "2D", exactly as typed.
+LegacyCheck modeloCupomInvalido(QStringView texto, const TextosCaixas &)
+{
+    return falhaQuando(texto != u"2B" && texto != u"2C" && texto != u"2D");
+}
+
+/// A document model that is neither exactly "2A" nor a model of the lookup table.
+LegacyCheck modeloNem2ANemTabela(QStringView texto, const TextosCaixas &)
+{
+    return falhaQuando(texto != u"2A" && !modTRs::ValidaModelo_6698(trimBlanks(texto)));
+}
+
+/// A freight mode other than 1 (CIF) and 2 (FOB).
+LegacyCheck nemCifNemFob(QStringView texto, const TextosCaixas &)
+{
+    const QString modalidade = trimBlanks(texto);
+    return falhaQuando(modalidade != u"1" && modalidade != u"2");
+}
+
+/// Whether the totals pair \a par is refused with the focus on \a foco.
+LegacyCheck parRecusado(int par, modTRs::CaixaDoPar foco, const TextosCaixas &caixas)
+{
+    const QString n = QString::number(par);
+    const std::optional<modTRs::RecusaDoPar> recusa = modTRs::ValidaTipoTotal90_6698(
+            caixas.value(u"txtTipo"_s + n), caixas.value(u"txtTotTipo"_s + n), n);
+    return falhaQuando(recusa && recusa->foco == foco);
+}
+
+/// Pair \a Par of record 90 has a type and no total.
+template<int Par>
+LegacyCheck totalFaltando(QStringView, const TextosCaixas &caixas)
+{
+    return parRecusado(Par, modTRs::CaixaDoPar::Total, caixas);
+}
+
+/// Pair \a Par of record 90 has a total and no type.
+template<int Par>
+LegacyCheck tipoFaltando(QStringView, const TextosCaixas &caixas)
+{
+    return parRecusado(Par, modTRs::CaixaDoPar::Tipo, caixas);
+}
 
 // Texts that several dialogs share; a second line of a message follows a line feed alone, a
 // second line of a help text CR LF.
@@ -58,13 +133,15 @@ constexpr QStringView MsgModeloNF = u"Informe o modelo da nota fiscal.";
 constexpr QStringView MsgModeloValido = u"Informe um código de Modelo válido.\nCódigos disponíveis "
                                         u"para consulta no menu Tabelas.";
 constexpr QStringView MsgNroNF = u"Informe o Número da Nota Fiscal.";
-constexpr QStringView MsgDataValida = u"Informe uma Data válida, com o seguinte\nformato: AAAAMMDD.";
+constexpr QStringView MsgDataValida
+        = u"Informe uma Data válida, com o seguinte\nformato: AAAAMMDD.";
 constexpr QStringView MsgDataValidaMinuscula
         = u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD.";
-constexpr QStringView MsgPeriodo = u"Informe uma Data no período de '";
+constexpr QStringView MsgPeriodo = u"Informe uma Data no período de '%1' até '%2'.";
 constexpr QStringView MsgCfop = u"Informe o CFOP.";
-constexpr QStringView MsgCfopValido = u"Informe um código de CFOP válido.\nCódigos disponíveis para "
-                                      u"consulta no menu Tabelas.";
+constexpr QStringView MsgCfopValido
+        = u"Informe um código de CFOP válido.\nCódigos disponíveis para "
+          u"consulta no menu Tabelas.";
 constexpr QStringView MsgVlrTotalNF = u"Informe o Valor Total da NF.";
 constexpr QStringView MsgSituacao = u"Informe a Situação do documento fiscal.\nValores aceitos "
                                     u"para este campo: S ou N.";
@@ -123,20 +200,20 @@ constexpr std::array fields10{
 };
 
 constexpr std::array rules10{
-    Rule{u"txtIE",         Vazio,       {},               MsgIE},
-    Rule{u"txtIE",         Caracteres,  {},               MsgIEValida},
-    Rule{u"txtCNPJ",       NaoNumerico, {},               MsgCNPJCPF},
-    Rule{u"txtNome",       Vazio,       {},               u"Informe o nome do Contribuinte."},
-    Rule{u"txtMunicipio",  Vazio,       {},               u"Informe o Município."},
-    Rule{u"txtUF",         Vazio,       {},               MsgUF},
-    Rule{u"txtUF",         UF,          {},               MsgUFValida},
-    Rule{u"txtDtInicial",  Zero,        {},               u"Informe a data inicial das operações prestadas."},
-    Rule{u"txtDtInicial",  Data,        {},               u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
-    Rule{u"txtDtFinal",    Zero,        {},               u"Informe a data final das operações prestadas."},
-    Rule{u"txtDtFinal",    Data,        {},               u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
-    Rule{u"txtDtFinal",    AntesDe,     u"txtDtInicial",  u"Informe uma data final maior ou igual a data inicial."},
-    Rule{u"txtPadrao",     ValorFora,   u"1|4",           u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."},
-    Rule{u"txtFinalidade", NumeroFora,  u"1|5",           u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
+    Rule{u"txtIE",         vazio,                   MsgIE},
+    Rule{u"txtIE",         inscricaoInvalida,       MsgIEValida},
+    Rule{u"txtCNPJ",       naoNumerico,             MsgCNPJCPF},
+    Rule{u"txtNome",       vazio,                   u"Informe o nome do Contribuinte."},
+    Rule{u"txtMunicipio",  vazio,                   u"Informe o Município."},
+    Rule{u"txtUF",         vazio,                   MsgUF},
+    Rule{u"txtUF",         ufInvalida,              MsgUFValida},
+    Rule{u"txtDtInicial",  valZero,                 u"Informe a data inicial das operações prestadas."},
+    Rule{u"txtDtInicial",  dataInvalida,            u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
+    Rule{u"txtDtFinal",    valZero,                 u"Informe a data final das operações prestadas."},
+    Rule{u"txtDtFinal",    dataInvalida,            u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
+    Rule{u"txtDtFinal",    dataFinalAntesDaInicial, u"Informe uma data final maior ou igual a data inicial."},
+    Rule{u"txtPadrao",     padraoInvalido,          u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."},
+    Rule{u"txtFinalidade", finalidadeInvalida,      u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
 };
 
 // Record 11: the informant's address and contact.
@@ -152,10 +229,10 @@ constexpr std::array fields11{
 };
 
 constexpr std::array rules11{
-    Rule{u"txtLogradouro", Vazio, {}, u"Informe o Logradouro."},
-    Rule{u"txtCEP",        Zero,  {}, u"Informe o CEP."},
-    Rule{u"txtNome",       Vazio, {}, u"Informe o Contato."},
-    Rule{u"txtTelefone",   Zero,  {}, u"Informe o Telefone."},
+    Rule{u"txtLogradouro", vazio,   u"Informe o Logradouro."},
+    Rule{u"txtCEP",        valZero, u"Informe o CEP."},
+    Rule{u"txtNome",       vazio,   u"Informe o Contato."},
+    Rule{u"txtTelefone",   valZero, u"Informe o Telefone."},
 };
 
 // Record 50: an invoice and its ICMS.
@@ -183,20 +260,20 @@ constexpr std::array fields50{
 };
 
 constexpr std::array rules50{
-    Rule{u"txtIE",       Caracteres,  {}, MsgIEValida},
-    Rule{u"txtUF",       Vazio,       {}, MsgUF},
-    Rule{u"txtUF",       UFouEX,      {}, MsgUFValida},
-    Rule{u"txtCNPJ",     NaoNumerico, {}, MsgCNPJCPF},
-    Rule{u"txtModelo",   Zero,        {}, MsgModeloNF},
-    Rule{u"txtModelo",   Modelo,      {}, MsgModeloValido},
-    Rule{u"txtNro",      Zero,        {}, MsgNroNF},
-    Rule{u"txtData",     Data,        {}, MsgDataValida},
-    Rule{u"txtData",     Periodo,     {}, MsgPeriodo},
-    Rule{u"txtCfop",     Zero,        {}, MsgCfop},
-    Rule{u"txtCfop",     Cfop,        {}, MsgCfopValido},
-    Rule{u"txtVlrTotal", Zero,        {}, MsgVlrTotalNF},
-    Rule{u"txtAliquota", Zero,        {}, u"Informe a Alíquota do ICMS."},
-    Rule{u"txtSituacao", ForaDe,      SN, MsgSituacao},
+    Rule{u"txtIE",       inscricaoInvalida, MsgIEValida},
+    Rule{u"txtUF",       vazio,             MsgUF},
+    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUFValida},
+    Rule{u"txtCNPJ",     naoNumerico,       MsgCNPJCPF},
+    Rule{u"txtModelo",   valZero,           MsgModeloNF},
+    Rule{u"txtModelo",   modeloInexistente, MsgModeloValido},
+    Rule{u"txtNro",      valZero,           MsgNroNF},
+    Rule{u"txtData",     dataInvalida,      MsgDataValida},
+    Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
+    Rule{u"txtCfop",     valZero,           MsgCfop},
+    Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
+    Rule{u"txtVlrTotal", valZero,           MsgVlrTotalNF},
+    Rule{u"txtAliquota", valZero,           u"Informe a Alíquota do ICMS."},
+    Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
 };
 
 // Record 51: an invoice and its IPI.
@@ -228,17 +305,17 @@ constexpr std::array fields51{
 };
 
 constexpr std::array rules51{
-    Rule{u"txtIE",       Caracteres,  {}, MsgIEValida},
-    Rule{u"txtUF",       Vazio,       {}, MsgUF},
-    Rule{u"txtUF",       UFouEX,      {}, MsgUFValida},
-    Rule{u"txtCNPJ",     NaoNumerico, {}, MsgCNPJCPF},
-    Rule{u"txtNro",      Zero,        {}, MsgNroNF},
-    Rule{u"txtData",     Data,        {}, MsgDataValida},
-    Rule{u"txtData",     Periodo,     {}, MsgPeriodo},
-    Rule{u"txtCfop",     Zero,        {}, MsgCfop},
-    Rule{u"txtCfop",     Cfop,        {}, MsgCfopValido},
-    Rule{u"txtVlrTotal", Zero,        {}, MsgVlrTotalNF},
-    Rule{u"txtSituacao", ForaDe,      SN, MsgSituacao},
+    Rule{u"txtIE",       inscricaoInvalida, MsgIEValida},
+    Rule{u"txtUF",       vazio,             MsgUF},
+    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUFValida},
+    Rule{u"txtCNPJ",     naoNumerico,       MsgCNPJCPF},
+    Rule{u"txtNro",      valZero,           MsgNroNF},
+    Rule{u"txtData",     dataInvalida,      MsgDataValida},
+    Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
+    Rule{u"txtCfop",     valZero,           MsgCfop},
+    Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
+    Rule{u"txtVlrTotal", valZero,           MsgVlrTotalNF},
+    Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
 };
 
 // Record 53: tax substitution.
@@ -261,18 +338,18 @@ constexpr std::array fields53{
 };
 
 constexpr std::array rules53{
-    Rule{u"txtIE",       Caracteres,  {}, MsgIEValida},
-    Rule{u"txtUF",       Vazio,       {}, MsgUF},
-    Rule{u"txtUF",       UF,          {}, MsgUFValida},
-    Rule{u"txtCNPJ",     NaoNumerico, {}, MsgCNPJCPF},
-    Rule{u"txtModelo",   Zero,        {}, MsgModeloNF},
-    Rule{u"txtModelo",   Modelo,      {}, MsgModeloValido},
-    Rule{u"txtNro",      Zero,        {}, MsgNroNF},
-    Rule{u"txtData",     Data,        {}, MsgDataValida},
-    Rule{u"txtData",     Periodo,     {}, MsgPeriodo},
-    Rule{u"txtCfop",     Zero,        {}, MsgCfop},
-    Rule{u"txtCfop",     Cfop,        {}, MsgCfopValido},
-    Rule{u"txtSituacao", ForaDe,      SN, MsgSituacao},
+    Rule{u"txtIE",       inscricaoInvalida, MsgIEValida},
+    Rule{u"txtUF",       vazio,             MsgUF},
+    Rule{u"txtUF",       ufInvalida,        MsgUFValida},
+    Rule{u"txtCNPJ",     naoNumerico,       MsgCNPJCPF},
+    Rule{u"txtModelo",   valZero,           MsgModeloNF},
+    Rule{u"txtModelo",   modeloInexistente, MsgModeloValido},
+    Rule{u"txtNro",      valZero,           MsgNroNF},
+    Rule{u"txtData",     dataInvalida,      MsgDataValida},
+    Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
+    Rule{u"txtCfop",     valZero,           MsgCfop},
+    Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
+    Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
 };
 
 // Record 54: an item of an invoice.
@@ -306,18 +383,18 @@ constexpr std::array fields54{
 };
 
 constexpr std::array rules54{
-    Rule{u"txtCNPJ",       NaoNumerico, {}, MsgCNPJCPF},
-    Rule{u"txtUF",         Vazio,       {}, MsgUF},
-    Rule{u"txtUF",         UF,          {}, MsgUFValida},
-    Rule{u"txtModelo",     Zero,        {}, MsgModeloNF},
-    Rule{u"txtModelo",     Modelo,      {}, MsgModeloValido},
-    Rule{u"txtNro",        Zero,        {}, MsgNroNF},
-    Rule{u"txtData",       Data,        {}, MsgDataValida},
-    Rule{u"txtData",       Periodo,     {}, MsgPeriodo},
-    Rule{u"txtNroItem",    Zero,        {}, u"Informe o Número de Ordem do Item na NF."},
-    Rule{u"txtUnidade",    Vazio,       {}, u"Informe a Unidade de Medida do produto."},
-    Rule{u"txtQtd",        NaoNumerico, {}, u"Informe a Quatidade do produto."},
-    Rule{u"txtVlrProduto", NaoNumerico, {}, u"Informe o Valor do produto."},
+    Rule{u"txtCNPJ",       naoNumerico,       MsgCNPJCPF},
+    Rule{u"txtUF",         vazio,             MsgUF},
+    Rule{u"txtUF",         ufInvalida,        MsgUFValida},
+    Rule{u"txtModelo",     valZero,           MsgModeloNF},
+    Rule{u"txtModelo",     modeloInexistente, MsgModeloValido},
+    Rule{u"txtNro",        valZero,           MsgNroNF},
+    Rule{u"txtData",       dataInvalida,      MsgDataValida},
+    Rule{u"txtData",       foraDoPeriodo,     MsgPeriodo},
+    Rule{u"txtNroItem",    valZero,           u"Informe o Número de Ordem do Item na NF."},
+    Rule{u"txtUnidade",    vazio,             u"Informe a Unidade de Medida do produto."},
+    Rule{u"txtQtd",        naoNumerico,       u"Informe a Quatidade do produto."},
+    Rule{u"txtVlrProduto", naoNumerico,       u"Informe o Valor do produto."},
 };
 
 // Record 55: a state tax collection form (GNR).
@@ -344,22 +421,22 @@ constexpr std::array fields55{
 };
 
 constexpr std::array rules55{
-    Rule{u"txtIE",        Vazio,      {}, MsgIE},
-    Rule{u"txtIE",        Caracteres, {}, MsgIEValida},
-    Rule{u"txtUF",        Vazio,      {}, u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
-    Rule{u"txtUF",        UF,         {}, u"Informe uma sigla de UF válida para o substituto tributário."},
-    Rule{u"txtCNPJ",      Zero,       {}, u"Informe o CNPJ."},
-    Rule{u"txtCNPJ",      CNPJ,       {}, u"Informe um CNPJ válido."},
-    Rule{u"txtData",      Zero,       {}, u"Informe Data de Pagamento da GNR."},
-    Rule{u"txtData",      Data,       {}, MsgDataValidaMinuscula},
-    Rule{u"txtBanco",     Zero,       {}, u"Informe o código do Banco onde foi efetuado o recolhimento."},
-    Rule{u"txtAgencia",   Zero,       {}, u"Informe a Agência onde foi efetuado o recolhimento."},
-    Rule{u"txtNumero",    Zero,       {}, u"Informe o Número de autenticação bancária do documento de arrecadação."},
-    Rule{u"txtVlrGnr",    Zero,       {}, u"Informe o Valor recolhido."},
-    Rule{u"txtDataVenc",  Zero,       {}, u"Informe Data de Vencimento do ICMS substituído."},
-    Rule{u"txtDataVenc",  Data,       {}, MsgDataValidaMinuscula},
-    Rule{u"txtMesAnoRef", Zero,       {}, u"Informe Mês/Ano referente à ocorrência do fato gerador."},
-    Rule{u"txtMesAnoRef", MesAno,     {}, u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
+    Rule{u"txtIE",        vazio,             MsgIE},
+    Rule{u"txtIE",        inscricaoInvalida, MsgIEValida},
+    Rule{u"txtUF",        vazio,             u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
+    Rule{u"txtUF",        ufInvalida,        u"Informe uma sigla de UF válida para o substituto tributário."},
+    Rule{u"txtCNPJ",      valZero,           u"Informe o CNPJ."},
+    Rule{u"txtCNPJ",      cnpjInvalido,      u"Informe um CNPJ válido."},
+    Rule{u"txtData",      valZero,           u"Informe Data de Pagamento da GNR."},
+    Rule{u"txtData",      dataInvalida,      MsgDataValidaMinuscula},
+    Rule{u"txtBanco",     valZero,           u"Informe o código do Banco onde foi efetuado o recolhimento."},
+    Rule{u"txtAgencia",   valZero,           u"Informe a Agência onde foi efetuado o recolhimento."},
+    Rule{u"txtNumero",    valZero,           u"Informe o Número de autenticação bancária do documento de arrecadação."},
+    Rule{u"txtVlrGnr",    valZero,           u"Informe o Valor recolhido."},
+    Rule{u"txtDataVenc",  valZero,           u"Informe Data de Vencimento do ICMS substituído."},
+    Rule{u"txtDataVenc",  dataInvalida,      MsgDataValidaMinuscula},
+    Rule{u"txtMesAnoRef", valZero,           u"Informe Mês/Ano referente à ocorrência do fato gerador."},
+    Rule{u"txtMesAnoRef", mesAnoInvalido,    u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
 };
 
 // Record 60: a day of fiscal coupons of one equipment.
@@ -386,14 +463,14 @@ constexpr std::array fields60{
 };
 
 constexpr std::array rules60{
-    Rule{u"txtData",           Zero,        {},              u"Informe Data de Emissão dos cupons fiscais."},
-    Rule{u"txtData",           Data,        {},              MsgDataValidaMinuscula},
-    Rule{u"txtNroEquipamento", Zero,        {},              u"Informe o número atribuído pelo estabelecimento ao equipamento."},
-    Rule{u"txtModelo",         Vazio,       {},              u"Informe o Modelo do cupom fiscal."},
-    Rule{u"txtModelo",         ForaDeExato, u"2B|2C|2D",     u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D."},
-    Rule{u"txtNroInicial",     Zero,        {},              u"Informe o Número do 1º cupom fiscal emitido no dia."},
-    Rule{u"txtNroFinal",       Zero,        {},              u"Informe o Número do último cupom fiscal emitido no dia."},
-    Rule{u"txtVlrTotal",       Zero,        {},              u"Informe o Valor do Total diário."},
+    Rule{u"txtData",           valZero,             u"Informe Data de Emissão dos cupons fiscais."},
+    Rule{u"txtData",           dataInvalida,        MsgDataValidaMinuscula},
+    Rule{u"txtNroEquipamento", valZero,             u"Informe o número atribuído pelo estabelecimento ao equipamento."},
+    Rule{u"txtModelo",         vazio,               u"Informe o Modelo do cupom fiscal."},
+    Rule{u"txtModelo",         modeloCupomInvalido, u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D."},
+    Rule{u"txtNroInicial",     valZero,             u"Informe o Número do 1º cupom fiscal emitido no dia."},
+    Rule{u"txtNroFinal",       valZero,             u"Informe o Número do último cupom fiscal emitido no dia."},
+    Rule{u"txtVlrTotal",       valZero,             u"Informe o Valor do Total diário."},
 };
 
 // Record 61: a day of other fiscal documents of one series.
@@ -416,13 +493,13 @@ constexpr std::array fields61{
 };
 
 constexpr std::array rules61{
-    Rule{u"txtData",       Zero,     {}, u"Informe Data de Emissão dos documentos fiscais"},
-    Rule{u"txtData",       Data,     {}, u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD"},
-    Rule{u"txtModelo",     Vazio,    {}, u"Informe o Modelo do documento fiscal"},
-    Rule{u"txtModelo",     Modelo2A, {}, u"Informe um código de Modelo válido.\nCódigos aceitos: 2A ou algum dos códigos de\nmodelo disponíveis para consulta no menu Tabelas"},
-    Rule{u"txtNroInicial", Zero,     {}, u"Informe o Número do 1º documento fiscal emitido no dia"},
-    Rule{u"txtNroFinal",   Zero,     {}, u"Informe o Número do último documento fiscal emitido no dia"},
-    Rule{u"txtVlrTotal",   Zero,     {}, u"Informe o Valor Total/Movimento Diário"},
+    Rule{u"txtData",       valZero,              u"Informe Data de Emissão dos documentos fiscais"},
+    Rule{u"txtData",       dataInvalida,         u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD"},
+    Rule{u"txtModelo",     vazio,                u"Informe o Modelo do documento fiscal"},
+    Rule{u"txtModelo",     modeloNem2ANemTabela, u"Informe um código de Modelo válido.\nCódigos aceitos: 2A ou algum dos códigos de\nmodelo disponíveis para consulta no menu Tabelas"},
+    Rule{u"txtNroInicial", valZero,              u"Informe o Número do 1º documento fiscal emitido no dia"},
+    Rule{u"txtNroFinal",   valZero,              u"Informe o Número do último documento fiscal emitido no dia"},
+    Rule{u"txtVlrTotal",   valZero,              u"Informe o Valor Total/Movimento Diário"},
 };
 
 // Record 70: a transport document.
@@ -455,21 +532,21 @@ constexpr std::array fields70{
 };
 
 constexpr std::array rules70{
-    Rule{u"txtIE",       Vazio,       {},    MsgIE},
-    Rule{u"txtIE",       Caracteres,  {},    MsgIEValida},
-    Rule{u"txtUF",       Vazio,       {},    MsgUF},
-    Rule{u"txtUF",       UFouEX,      {},    MsgUFValida},
-    Rule{u"txtCNPJ",     NaoNumerico, {},    MsgCNPJCPF},
-    Rule{u"txtModelo",   Zero,        {},    u"Informe o modelo do documento fiscal."},
-    Rule{u"txtModelo",   Modelo,      {},    MsgModeloValido},
-    Rule{u"txtNro",      Zero,        {},    u"Informe o Número do documento fiscal."},
-    Rule{u"txtData",     Data,        {},    MsgDataValida},
-    Rule{u"txtData",     Periodo,     {},    MsgPeriodo},
-    Rule{u"txtCfop",     Zero,        {},    MsgCfop},
-    Rule{u"txtCfop",     Cfop,        {},    MsgCfopValido},
-    Rule{u"txtVlrTotal", Zero,        {},    u"Informe o Valor Total do documento fiscal."},
-    Rule{u"txtCifFob",   ForaDe,      u"1|2", u"Informe a Modalidade do frete.\nValores aceitos para este campo: 1 (CIF) ou 2 (FOB)."},
-    Rule{u"txtSituacao", ForaDe,      SN,    MsgSituacao},
+    Rule{u"txtIE",       vazio,             MsgIE},
+    Rule{u"txtIE",       inscricaoInvalida, MsgIEValida},
+    Rule{u"txtUF",       vazio,             MsgUF},
+    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUFValida},
+    Rule{u"txtCNPJ",     naoNumerico,       MsgCNPJCPF},
+    Rule{u"txtModelo",   valZero,           u"Informe o modelo do documento fiscal."},
+    Rule{u"txtModelo",   modeloInexistente, MsgModeloValido},
+    Rule{u"txtNro",      valZero,           u"Informe o Número do documento fiscal."},
+    Rule{u"txtData",     dataInvalida,      MsgDataValida},
+    Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
+    Rule{u"txtCfop",     valZero,           MsgCfop},
+    Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
+    Rule{u"txtVlrTotal", valZero,           u"Informe o Valor Total do documento fiscal."},
+    Rule{u"txtCifFob",   nemCifNemFob,      u"Informe a Modalidade do frete.\nValores aceitos para este campo: 1 (CIF) ou 2 (FOB)."},
+    Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
 };
 
 // Record 71: the cargo of a transport document.
@@ -496,27 +573,27 @@ constexpr std::array fields71{
 };
 
 constexpr std::array rules71{
-    Rule{u"txtIET",         Vazio,       {}, u"Informe a Inscrição Estadual do tomador."},
-    Rule{u"txtIET",         Caracteres,  {}, MsgIEValida},
-    Rule{u"txtUFT",         Vazio,       {}, u"Informe a sigla da Unidade da Federação do tomador."},
-    Rule{u"txtUFT",         UFouEX,      {}, u"Informe uma sigla de UF válida para o tomador."},
-    Rule{u"txtCNPJT",       NaoNumerico, {}, u"Informe o CNPJ/CPF do Tomador."},
-    Rule{u"txtDataCon",     Data,        {}, u"Informe uma Data de Emissão do Conhecimento válida, com o seguinte\nformato: AAAAMMDD."},
-    Rule{u"txtDataCon",     Periodo,     {}, u"Informe a Data de Emissão do Conhecimento no período de '"},
-    Rule{u"txtModeloCon",   Zero,        {}, u"Informe o modelo do conhecimento."},
-    Rule{u"txtModeloCon",   Modelo,      {}, MsgModeloValido},
-    Rule{u"txtNroCon",      Zero,        {}, u"Informe o Número do conhecimento."},
-    Rule{u"txtIERD",        Vazio,       {}, u"Informe a Inscrição Estadual do remetente/destinatário."},
-    Rule{u"txtIERD",        Caracteres,  {}, MsgIEValida},
-    Rule{u"txtUFRD",        Vazio,       {}, u"Informe a sigla da Unidade da Federação do remetente/destinatário."},
-    Rule{u"txtUFRD",        UFouEX,      {}, u"Informe uma sigla de UF válida para o remetente/destinatário."},
-    Rule{u"txtCnpjRD",      NaoNumerico, {}, u"Informe o CNPJ/CPF do Remtente/Destinatário."},
-    Rule{u"txtDataNF",      Zero,        {}, u"Informe Data de Emissão da NF."},
-    Rule{u"txtDataNF",      Data,        {}, MsgDataValidaMinuscula},
-    Rule{u"txtModeloNF",    Zero,        {}, u"Informe o modelo da NF."},
-    Rule{u"txtModeloNF",    Modelo,      {}, MsgModeloValido},
-    Rule{u"txtNroNF",       Zero,        {}, u"Informe o Número da NF."},
-    Rule{u"txtVlrTotal",    Zero,        {}, MsgVlrTotalNF},
+    Rule{u"txtIET",       vazio,             u"Informe a Inscrição Estadual do tomador."},
+    Rule{u"txtIET",       inscricaoInvalida, MsgIEValida},
+    Rule{u"txtUFT",       vazio,             u"Informe a sigla da Unidade da Federação do tomador."},
+    Rule{u"txtUFT",       ufInvalidaNemEX,   u"Informe uma sigla de UF válida para o tomador."},
+    Rule{u"txtCNPJT",     naoNumerico,       u"Informe o CNPJ/CPF do Tomador."},
+    Rule{u"txtDataCon",   dataInvalida,      u"Informe uma Data de Emissão do Conhecimento válida, com o seguinte\nformato: AAAAMMDD."},
+    Rule{u"txtDataCon",   foraDoPeriodo,     u"Informe a Data de Emissão do Conhecimento no período de '%1' até '%2'."},
+    Rule{u"txtModeloCon", valZero,           u"Informe o modelo do conhecimento."},
+    Rule{u"txtModeloCon", modeloInexistente, MsgModeloValido},
+    Rule{u"txtNroCon",    valZero,           u"Informe o Número do conhecimento."},
+    Rule{u"txtIERD",      vazio,             u"Informe a Inscrição Estadual do remetente/destinatário."},
+    Rule{u"txtIERD",      inscricaoInvalida, MsgIEValida},
+    Rule{u"txtUFRD",      vazio,             u"Informe a sigla da Unidade da Federação do remetente/destinatário."},
+    Rule{u"txtUFRD",      ufInvalidaNemEX,   u"Informe uma sigla de UF válida para o remetente/destinatário."},
+    Rule{u"txtCnpjRD",    naoNumerico,       u"Informe o CNPJ/CPF do Remtente/Destinatário."},
+    Rule{u"txtDataNF",    valZero,           u"Informe Data de Emissão da NF."},
+    Rule{u"txtDataNF",    dataInvalida,      MsgDataValidaMinuscula},
+    Rule{u"txtModeloNF",  valZero,           u"Informe o modelo da NF."},
+    Rule{u"txtModeloNF",  modeloInexistente, MsgModeloValido},
+    Rule{u"txtNroNF",     valZero,           u"Informe o Número da NF."},
+    Rule{u"txtVlrTotal",  valZero,           MsgVlrTotalNF},
 };
 
 // Record 75: a product or service code.
@@ -529,9 +606,9 @@ constexpr std::array fields75{
 };
 
 constexpr std::array rules75{
-    Rule{u"txtCNPJ",      NaoNumerico, {}, MsgCNPJCPF},
-    Rule{u"txtCodigo",    Vazio,       {}, u"Informe o Código do produto ou serviço.\nCódigos da NCM e NBM estão disponíveis para consulta no menu Tabelas."},
-    Rule{u"txtDescricao", Vazio,       {}, u"Informe a Descrição do produto ou serviço."},
+    Rule{u"txtCNPJ",      naoNumerico, MsgCNPJCPF},
+    Rule{u"txtCodigo",    vazio,       u"Informe o Código do produto ou serviço.\nCódigos da NCM e NBM estão disponíveis para consulta no menu Tabelas."},
+    Rule{u"txtDescricao", vazio,       u"Informe a Descrição do produto ou serviço."},
 };
 
 // Record 90: the file's totals.
@@ -547,75 +624,109 @@ constexpr QStringView HelpTotal90
 constexpr std::array fields90{
     Field{u"txtCNPJ",          3, 14, N,  Num,  Digitos,  u"CNPJ",                          u"CNPJ do informante."},
     Field{u"txtIE",           17, 14, X,  Alfa, Converte, u"Inscrição Estadual",            u"Inscrição Estadual do informante."},
-    Field{u"txtTipo1",        31,  2, NE, Num,  Digitos,  u"1º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo1",     33,  8, NZ, Num,  Digitos,  u"Total de Registros do 1º Tipo", HelpTotal90},
-    Field{u"txtTipo2",        41,  2, NE, Num,  Digitos,  u"2º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo2",     43,  8, NZ, Num,  Digitos,  u"Total de Registros do 2º Tipo", HelpTotal90},
-    Field{u"txtTipo3",        51,  2, NE, Num,  Digitos,  u"3º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo3",     53,  8, NZ, Num,  Digitos,  u"Total de Registros do 3º Tipo", HelpTotal90},
-    Field{u"txtTipo4",        61,  2, NE, Num,  Digitos,  u"4º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo4",     63,  8, NZ, Num,  Digitos,  u"Total de Registros do 4º Tipo", HelpTotal90},
-    Field{u"txtTipo5",        71,  2, NE, Num,  Digitos,  u"5º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo5",     73,  8, NZ, Num,  Digitos,  u"Total de Registros do 5º Tipo", HelpTotal90},
-    Field{u"txtTipo6",        81,  2, NE, Num,  Digitos,  u"6º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo6",     83,  8, NZ, Num,  Digitos,  u"Total de Registros do 6º Tipo", HelpTotal90},
-    Field{u"txtTipo7",        91,  2, NE, Num,  Digitos,  u"7º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo7",     93,  8, NZ, Num,  Digitos,  u"Total de Registros do 7º Tipo", HelpTotal90},
-    Field{u"txtTipo8",       101,  2, NE, Num,  Digitos,  u"8º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo8",    103,  8, NZ, Num,  Digitos,  u"Total de Registros do 8º Tipo", HelpTotal90},
-    Field{u"txtTipo9",       111,  2, NE, Num,  Digitos,  u"9º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo9",    113,  8, NZ, Num,  Digitos,  u"Total de Registros do 9º Tipo", HelpTotal90},
+    Field{u"txtTipo1",        31,  2, N,  Num,  Digitos,  u"1º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo1",     33,  8, N,  Num,  Digitos,  u"Total de Registros do 1º Tipo", HelpTotal90},
+    Field{u"txtTipo2",        41,  2, N,  Num,  Digitos,  u"2º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo2",     43,  8, N,  Num,  Digitos,  u"Total de Registros do 2º Tipo", HelpTotal90},
+    Field{u"txtTipo3",        51,  2, N,  Num,  Digitos,  u"3º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo3",     53,  8, N,  Num,  Digitos,  u"Total de Registros do 3º Tipo", HelpTotal90},
+    Field{u"txtTipo4",        61,  2, N,  Num,  Digitos,  u"4º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo4",     63,  8, N,  Num,  Digitos,  u"Total de Registros do 4º Tipo", HelpTotal90},
+    Field{u"txtTipo5",        71,  2, N,  Num,  Digitos,  u"5º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo5",     73,  8, N,  Num,  Digitos,  u"Total de Registros do 5º Tipo", HelpTotal90},
+    Field{u"txtTipo6",        81,  2, N,  Num,  Digitos,  u"6º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo6",     83,  8, N,  Num,  Digitos,  u"Total de Registros do 6º Tipo", HelpTotal90},
+    Field{u"txtTipo7",        91,  2, N,  Num,  Digitos,  u"7º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo7",     93,  8, N,  Num,  Digitos,  u"Total de Registros do 7º Tipo", HelpTotal90},
+    Field{u"txtTipo8",       101,  2, N,  Num,  Digitos,  u"8º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo8",    103,  8, N,  Num,  Digitos,  u"Total de Registros do 8º Tipo", HelpTotal90},
+    Field{u"txtTipo9",       111,  2, N,  Num,  Digitos,  u"9º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo9",    113,  8, N,  Num,  Digitos,  u"Total de Registros do 9º Tipo", HelpTotal90},
     Field{u"txtBrancos",     121,  5, B,  Alfa, Brancos,  u"Brancos",                       HelpBrancos},
     Field{u"txtNumRegT90",   126,  1, N,  Num,  Digitos,  u"Número de Registros Tipo 90",   u"Número de Registros Tipo 90."},
 };
 
 constexpr std::array rules90{
-    Rule{u"txtIE",        Vazio,       {},              MsgIE},
-    Rule{u"txtIE",        Caracteres,  {},              MsgIEValida},
-    Rule{u"txtCNPJ",      NaoNumerico, {},              MsgCNPJCPF},
-    Rule{u"txtTipo1",     Par,         u"txtTotTipo1",  {}},
-    Rule{u"txtTipo2",     Par,         u"txtTotTipo2",  {}},
-    Rule{u"txtTipo3",     Par,         u"txtTotTipo3",  {}},
-    Rule{u"txtTipo4",     Par,         u"txtTotTipo4",  {}},
-    Rule{u"txtTipo5",     Par,         u"txtTotTipo5",  {}},
-    Rule{u"txtTipo6",     Par,         u"txtTotTipo6",  {}},
-    Rule{u"txtTipo7",     Par,         u"txtTotTipo7",  {}},
-    Rule{u"txtTipo8",     Par,         u"txtTotTipo8",  {}},
-    Rule{u"txtTipo9",     Par,         u"txtTotTipo9",  {}},
-    Rule{u"txtNumRegT90", Zero,        {},              u"Informe o Número de Registros tipo 90 existentes no arquivo."},
-};
-
-// Key, dialog, source of its error texts, title, box of the record key, refilled while shown.
-constexpr std::array records{
-    HandCodedRecord{u"10", u"frm6698_Tr10", u"frmTr10_6698", u" TR 10  -  Mestre do Estabelecimento  ",          u"txtIE",         false, fields10, rules10},
-    HandCodedRecord{u"11", u"frm6698_Tr11", u"frmTr11_6698", u" TR 11  -  Dados Complementares do Informante ",  u"txtLogradouro", false, fields11, rules11},
-    HandCodedRecord{u"50", u"frm6698_Tr50", u"frmTr50_6698", u" TR 50  -  Nota Fiscal",                          u"txtIE",         true,  fields50, rules50},
-    HandCodedRecord{u"51", u"frm6698_Tr51", u"frmTr51_6698", u" TR 51  -  Total da Nota Fiscal Quanto ao IPI ",   u"txtIE",         true,  fields51, rules51},
-    HandCodedRecord{u"53", u"frm6698_Tr53", u"frmTr53_6698", u" TR 53  -  Substituição Tributária",              u"txtIE",         true,  fields53, rules53},
-    HandCodedRecord{u"54", u"frm6698_Tr54", u"frmTr54_6698", u" TR 54  -  Produto ",                             u"txtCNPJ",       true,  fields54, rules54},
-    HandCodedRecord{u"55", u"frm6698_Tr55", u"frmTr55_6698", u" TR 55  -  Guia Nacional de Recolhimento ",       u"txtIE",         true,  fields55, rules55},
-    HandCodedRecord{u"60", u"frm6698_Tr60", u"frmTr60_6698", u" TR 60  -  Cupom Fiscal ",                        u"txtData",       true,  fields60, rules60},
-    HandCodedRecord{u"61", u"frm6698_Tr61", u"frmTr61_6698", u" TR 61  ",                                        u"txtData",       true,  fields61, rules61},
-    HandCodedRecord{u"70", u"frm6698_Tr70", u"frmTr70_6698", u" TR 70  -  Documento Fiscal de Transporte ",      u"txtIE",         true,  fields70, rules70},
-    HandCodedRecord{u"71", u"frm6698_Tr71", u"frmTr71_6698", u" TR 71  -  Informações da Carga Transportada ",   u"txtIET",        true,  fields71, rules71},
-    HandCodedRecord{u"75", u"frm6698_Tr75", u"frmTr75_6698", u" TR 75  -  Código de Produto ou Serviço ",        u"txtCNPJ",       true,  fields75, rules75},
-    HandCodedRecord{u"90", u"frm6698_Tr90", u"frmTr90_6698", u" TR 90  -  Totalização do Arquivo ",              u"txtIE",         true,  fields90, rules90},
+    Rule{u"txtIE",        vazio,             MsgIE},
+    Rule{u"txtIE",        inscricaoInvalida, MsgIEValida},
+    Rule{u"txtCNPJ",      naoNumerico,       MsgCNPJCPF},
+    Rule{u"txtTotTipo1",  totalFaltando<1>,  u"Informe o Total do 1º Tipo"},
+    Rule{u"txtTipo1",     tipoFaltando<1>,   u"Informe o Tipo do 1º Total"},
+    Rule{u"txtTotTipo2",  totalFaltando<2>,  u"Informe o Total do 2º Tipo"},
+    Rule{u"txtTipo2",     tipoFaltando<2>,   u"Informe o Tipo do 2º Total"},
+    Rule{u"txtTotTipo3",  totalFaltando<3>,  u"Informe o Total do 3º Tipo"},
+    Rule{u"txtTipo3",     tipoFaltando<3>,   u"Informe o Tipo do 3º Total"},
+    Rule{u"txtTotTipo4",  totalFaltando<4>,  u"Informe o Total do 4º Tipo"},
+    Rule{u"txtTipo4",     tipoFaltando<4>,   u"Informe o Tipo do 4º Total"},
+    Rule{u"txtTotTipo5",  totalFaltando<5>,  u"Informe o Total do 5º Tipo"},
+    Rule{u"txtTipo5",     tipoFaltando<5>,   u"Informe o Tipo do 5º Total"},
+    Rule{u"txtTotTipo6",  totalFaltando<6>,  u"Informe o Total do 6º Tipo"},
+    Rule{u"txtTipo6",     tipoFaltando<6>,   u"Informe o Tipo do 6º Total"},
+    Rule{u"txtTotTipo7",  totalFaltando<7>,  u"Informe o Total do 7º Tipo"},
+    Rule{u"txtTipo7",     tipoFaltando<7>,   u"Informe o Tipo do 7º Total"},
+    Rule{u"txtTotTipo8",  totalFaltando<8>,  u"Informe o Total do 8º Tipo"},
+    Rule{u"txtTipo8",     tipoFaltando<8>,   u"Informe o Tipo do 8º Total"},
+    Rule{u"txtTotTipo9",  totalFaltando<9>,  u"Informe o Total do 9º Tipo"},
+    Rule{u"txtTipo9",     tipoFaltando<9>,   u"Informe o Tipo do 9º Total"},
+    Rule{u"txtNumRegT90", valZero,           u"Informe o Número de Registros tipo 90 existentes no arquivo."},
 };
 
 // clang-format on
 
+struct RecordFields
+{
+    QStringView key;
+    LegacyRecordFields fields;
+};
+
+constexpr std::array records{
+        RecordFields{u"10", {u"frmTr10_6698", false, fields10, rules10}},
+        RecordFields{u"11", {u"frmTr11_6698", false, fields11, rules11}},
+        RecordFields{u"50", {u"frmTr50_6698", false, fields50, rules50}},
+        RecordFields{u"51", {u"frmTr51_6698", false, fields51, rules51}},
+        RecordFields{u"53", {u"frmTr53_6698", false, fields53, rules53}},
+        RecordFields{u"54", {u"frmTr54_6698", false, fields54, rules54}},
+        RecordFields{u"55", {u"frmTr55_6698", false, fields55, rules55}},
+        RecordFields{u"60", {u"frmTr60_6698", false, fields60, rules60}},
+        RecordFields{u"61", {u"frmTr61_6698", false, fields61, rules61}},
+        RecordFields{u"70", {u"frmTr70_6698", false, fields70, rules70}},
+        RecordFields{u"71", {u"frmTr71_6698", false, fields71, rules71}},
+        RecordFields{u"75", {u"frmTr75_6698", false, fields75, rules75}},
+        RecordFields{u"90", {u"frmTr90_6698", false, fields90, rules90}},
+};
+
 } // namespace
 
-std::span<const HandCodedRecord> RecordTables()
+QStringList ChavesTR()
 {
-    return records;
+    QStringList chaves;
+    for (const RecordFields &record : records)
+        chaves.append(record.key.toString());
+    return chaves;
 }
 
-const HandCodedRecord *RecordTable(QStringView key)
+const LegacyRecordFields *CamposTR(QStringView chave)
 {
-    const auto found = std::find_if(records.begin(), records.end(),
-                                    [key](const HandCodedRecord &record) { return record.key == key; });
-    return found == records.end() ? nullptr : &*found;
+    const auto found
+            = std::find_if(records.begin(), records.end(),
+                           [chave](const RecordFields &record) { return record.key == chave; });
+    return found == records.end() ? nullptr : &found->fields;
+}
+
+LinhaMontada MontaLinhaTR90(QStringView prefixo, const TextosCaixas &caixas)
+{
+    // An empty pair leaves its columns blank: a type by its trimmed text, a total by its value.
+    std::array<LegacyBoxField, fields90.size()> campos = fields90;
+    for (LegacyBoxField &campo : campos) {
+        const QString texto = caixas.value(campo.box.toString());
+        const bool vazio = campo.box.startsWith(u"txtTipo") ? trimBlanks(texto).isEmpty()
+                                                            : campo.box.startsWith(u"txtTotTipo")
+                                                                      && leadingNumber(texto) == 0;
+        if (vazio)
+            campo.kind = LegacyFieldKind::Blank;
+    }
+    return legacyBuildLine(LegacyRecordFields{u"frmTr90_6698", false, campos, rules90}, prefixo,
+                           caixas);
 }
 
 } // namespace Lumis::modConv66_98

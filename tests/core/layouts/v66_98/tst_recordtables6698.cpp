@@ -1,5 +1,6 @@
 #include "core/document/Windows1252.h"
 #include "core/layouts/CodeChecks.h"
+#include "core/layouts/legacy/LegacyDialogFields.h"
 #include "core/layouts/legacy/LegacyLayout.h"
 #include "core/layouts/v66_98/RecordTables6698.h"
 #include "core/validators/FieldValidators.h"
@@ -24,9 +25,9 @@ QStringList fixtureLines()
     return lines;
 }
 
-const HandCodedRecord &table(const QString &key)
+const LegacyRecordFields &table(const QString &key)
 {
-    const HandCodedRecord *record = modConv66_98::RecordTable(key);
+    const LegacyRecordFields *record = modConv66_98::CamposTR(key);
     if (!record)
         qFatal("no such record");
     return *record;
@@ -37,7 +38,7 @@ TextosCaixas fixtureBoxes(const QString &key)
 {
     for (const QString &line : fixtureLines())
         if (line.startsWith(key))
-            return handCodedBoxTexts(table(key), line);
+            return legacyBoxTexts(table(key), line);
     qFatal("no fixture line");
 }
 
@@ -46,6 +47,13 @@ void openLookup(bool found)
 {
     modConvenios::setConsultaCodigo(
             {[] { return true; }, [found](const QString &, const QVariant &) { return found; }});
+}
+
+/// The line that the dialog of \a key rebuilds from \a boxes (record 90 keeps empty pairs blank).
+LinhaMontada builtLine(const QString &key, const TextosCaixas &boxes)
+{
+    return key == u"90" ? modConv66_98::MontaLinhaTR90(key, boxes)
+                        : legacyBuildLine(table(key), key, boxes);
 }
 
 QString shortDate(const QDate &date)
@@ -72,9 +80,6 @@ private Q_SLOTS:
     void lookupsAskTheOpenDatabase();
     void lineBuilderFillsByKind_data();
     void lineBuilderFillsByKind();
-    void keyFilters_data();
-    void keyFilters();
-    void fieldUnderTheCaret();
 };
 
 void TestRecordTables6698::init()
@@ -87,41 +92,36 @@ void TestRecordTables6698::init()
 void TestRecordTables6698::tablesFollowTheLayout_data()
 {
     QTest::addColumn<QString>("key");
-    for (const HandCodedRecord &record : modConv66_98::RecordTables())
-        QTest::newRow(qPrintable(record.key.toString())) << record.key.toString();
+    for (const QString &key : modConv66_98::ChavesTR())
+        QTest::newRow(qPrintable(key)) << key;
 }
 
-// Every field follows the previous one up to column 126, at the place and width of the 66/98
-// layout; every check, the first box and every box named by a check exist.
+// Every field follows the previous one up to column 126, at the place, width and kind of the
+// 66/98 layout, and every check names a box of the record.
 void TestRecordTables6698::tablesFollowTheLayout()
 {
     QFETCH(QString, key);
-    const HandCodedRecord &record = table(key);
+    const LegacyRecordFields &record = table(key);
     const LegacyRecordType *layout = findLegacyRecordType(LegacyVersion::Conv66_98, key);
     QVERIFY(layout);
     QCOMPARE(record.fields.size(), layout->fields.size() - 1); // the layout lists the key too
     int next = 3;
     for (qsizetype i = 0; i < qsizetype(record.fields.size()); ++i) {
-        const HandCodedField &field = record.fields[i];
+        const LegacyBoxField &field = record.fields[i];
         const LegacyField &layoutField = layout->fields[i + 1];
         QCOMPARE(field.start, next);
         QCOMPARE(field.start, layoutField.start);
         QCOMPARE(field.width, layoutField.width);
-        QCOMPARE(field.fill == FillKind::Blank, layoutField.kind == LegacyFieldKind::Blank);
+        QCOMPARE(field.kind, layoutField.kind);
         // Only record 61's model is written zero-filled while its help calls it alphanumeric.
-        const bool numericHelp = field.fill != FillKind::Text && field.fill != FillKind::Blank
+        const bool numericHelp = field.kind == LegacyFieldKind::Numeric
                                  && !(key == u"61" && field.box == u"txtModelo");
-        QCOMPARE(field.format == HelpFormat::Numerico, numericHelp);
+        QCOMPARE(field.type == LegacyHelpType::Numerico, numericHelp);
         next += field.width;
     }
     QCOMPARE(next, 127);
-    QVERIFY(handCodedField(record, record.firstBox));
-    for (const FieldRule &rule : record.rules) {
-        QVERIFY2(handCodedField(record, rule.box), qPrintable(rule.box.toString()));
-        if (rule.check == FieldCheck::IncompletePair || rule.check == FieldCheck::BeforeBox)
-            QVERIFY(handCodedField(record, rule.argument));
-    }
-    QCOMPARE(record.formName.toString(), QString(u"frm6698_Tr" + key));
+    for (const LegacyRule &rule : record.rules)
+        QVERIFY2(legacyBoxField(record, rule.box), qPrintable(rule.box.toString()));
     QCOMPARE(record.sourceName.toString(), QString(u"frmTr" + key + u"_6698"));
 }
 
@@ -130,11 +130,12 @@ void TestRecordTables6698::fixtureLinesPassAndRebuildUnchanged()
     const QStringList lines = fixtureLines();
     QCOMPARE(lines.size(), 13);
     for (const QString &line : lines) {
-        const HandCodedRecord &record = table(line.left(2));
-        const TextosCaixas boxes = handCodedBoxTexts(record, line);
-        const std::optional<CampoRecusado> refusal = handCodedRefusal(record, boxes);
-        QVERIFY2(!refusal, qPrintable(line.left(2) + u' ' + (refusal ? refusal->mensagem : QString())));
-        QCOMPARE(handCodedLine(record, line.left(2), boxes).linha, line);
+        const LegacyRecordFields &record = table(line.left(2));
+        const TextosCaixas boxes = legacyBoxTexts(record, line);
+        const std::optional<CampoRecusado> refusal = legacyFirstRefusal(record, boxes);
+        QVERIFY2(!refusal,
+                 qPrintable(line.left(2) + u' ' + (refusal ? refusal->mensagem : QString())));
+        QCOMPARE(builtLine(line.left(2), boxes).linha, line);
     }
 }
 
@@ -149,10 +150,13 @@ void TestRecordTables6698::refusals_data()
     const QString ie = u"Informe uma Inscrição Estadual válida."_s;
     const QString uf = u"Informe uma sigla de UF válida."_s;
     const QString date = u"Informe uma Data válida, com o seguinte\nformato: AAAAMMDD."_s;
-    const QString sn = u"Informe a Situação do documento fiscal.\nValores aceitos para este campo: S ou N."_s;
+    const QString sn
+            = u"Informe a Situação do documento fiscal.\nValores aceitos para este campo: S ou N."_s;
     const QString error10 = u"Erro: frmTr10_6698\\ValidaCampos"_s;
-    const QString padrao = u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."_s;
-    const QString finalidade = u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."_s;
+    const QString padrao
+            = u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."_s;
+    const QString finalidade
+            = u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."_s;
 
     // clang-format off
     QTest::newRow("10 IE empty")          << "10" << "txtIE"         << ""         << "txtIE"         << "Informe a Inscrição Estadual.";
@@ -253,7 +257,7 @@ void TestRecordTables6698::refusals()
     TextosCaixas boxes = fixtureBoxes(key);
     QVERIFY(boxes.contains(box));
     boxes.insert(box, value);
-    const std::optional<CampoRecusado> refusal = handCodedRefusal(table(key), boxes);
+    const std::optional<CampoRecusado> refusal = legacyFirstRefusal(table(key), boxes);
     QCOMPARE(refusal.has_value(), !message.isEmpty());
     if (refusal) {
         QCOMPARE(refusal->mensagem, message);
@@ -263,8 +267,8 @@ void TestRecordTables6698::refusals()
 
 void TestRecordTables6698::periodRefusalNamesThePeriod()
 {
-    const QString tail = shortDate(QDate(2002, 1, 1)) + u"' até '"_s + shortDate(QDate(2002, 1, 31))
-                         + u"'."_s;
+    const QString tail
+            = shortDate(QDate(2002, 1, 1)) + u"' até '"_s + shortDate(QDate(2002, 1, 31)) + u"'."_s;
     for (const auto &[key, box, leadIn] :
          {std::tuple{u"50"_s, u"txtData"_s, u"Informe uma Data no período de '"_s},
           std::tuple{u"54"_s, u"txtData"_s, u"Informe uma Data no período de '"_s},
@@ -273,7 +277,7 @@ void TestRecordTables6698::periodRefusalNamesThePeriod()
         for (const QString &date : {u"20011231"_s, u"20020201"_s}) {
             TextosCaixas boxes = fixtureBoxes(key);
             boxes.insert(box, date);
-            const std::optional<CampoRecusado> refusal = handCodedRefusal(table(key), boxes);
+            const std::optional<CampoRecusado> refusal = legacyFirstRefusal(table(key), boxes);
             QVERIFY(refusal);
             QCOMPARE(refusal->mensagem, leadIn + tail);
             QCOMPARE(refusal->caixa, box);
@@ -281,7 +285,7 @@ void TestRecordTables6698::periodRefusalNamesThePeriod()
         for (const QString &date : {u"20020101"_s, u"20020131"_s}) {
             TextosCaixas boxes = fixtureBoxes(key);
             boxes.insert(box, date);
-            QVERIFY(!handCodedRefusal(table(key), boxes));
+            QVERIFY(!legacyFirstRefusal(table(key), boxes));
         }
     }
 }
@@ -294,8 +298,10 @@ void TestRecordTables6698::lookupsAskTheOpenDatabase_data()
     QTest::addColumn<bool>("databaseOpen");
     QTest::addColumn<QString>("message");
 
-    const QString model = u"Informe um código de Modelo válido.\nCódigos disponíveis para consulta no menu Tabelas."_s;
-    const QString cfop = u"Informe um código de CFOP válido.\nCódigos disponíveis para consulta no menu Tabelas."_s;
+    const QString model
+            = u"Informe um código de Modelo válido.\nCódigos disponíveis para consulta no menu Tabelas."_s;
+    const QString cfop
+            = u"Informe um código de CFOP válido.\nCódigos disponíveis para consulta no menu Tabelas."_s;
     // clang-format off
     QTest::newRow("50 model, no database")  << "50" << "txtModelo"    << "99"  << false << "";
     QTest::newRow("50 model missing")       << "50" << "txtModelo"    << "99"  << true  << model;
@@ -320,7 +326,7 @@ void TestRecordTables6698::lookupsAskTheOpenDatabase()
         openLookup(false);
     TextosCaixas boxes = fixtureBoxes(key);
     boxes.insert(box, value);
-    const std::optional<CampoRecusado> refusal = handCodedRefusal(table(key), boxes);
+    const std::optional<CampoRecusado> refusal = legacyFirstRefusal(table(key), boxes);
     QCOMPARE(refusal ? refusal->mensagem : QString(), message);
     if (refusal && message.startsWith(u"Erro"))
         QVERIFY(refusal->caixa.isEmpty()); // a check that cannot run focuses no box
@@ -358,62 +364,10 @@ void TestRecordTables6698::lineBuilderFillsByKind()
     QFETCH(QString, written);
     TextosCaixas boxes = fixtureBoxes(key);
     boxes.insert(box, value);
-    const LinhaMontada built = handCodedLine(table(key), key, boxes);
+    const LinhaMontada built = builtLine(key, boxes);
     QCOMPARE(built.linha.size(), 126);
     QCOMPARE(built.linha.mid(start - 1, written.size()), written);
     QCOMPARE(built.caixas.value(box), written); // the box shows what the line holds
-}
-
-void TestRecordTables6698::keyFilters_data()
-{
-    QTest::addColumn<int>("filter");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("inserted");
-
-    const auto row = [](const char *name, KeyFilterKind filter, int key, int inserted) {
-        QTest::newRow(name) << int(filter) << key << inserted;
-    };
-    row("digits keep 7", KeyFilterKind::FiltraDigitos, '7', '7');
-    row("digits drop Ctrl+V", KeyFilterKind::FiltraDigitos, 22, 0);
-    row("digits keep Backspace", KeyFilterKind::FiltraDigitos, 8, 8);
-    row("numbers keep Ctrl+V", KeyFilterKind::FiltraNumeros, 22, 22);
-    row("capitals raise b", KeyFilterKind::FiltraMaiusculas, 'b', 'B');
-    row("capitals drop ç", KeyFilterKind::FiltraMaiusculas, 0xE7, 0);
-    row("convert raises b", KeyFilterKind::ConverteMaiusculas, 'b', 'B');
-    row("convert keeps ç", KeyFilterKind::ConverteMaiusculas, 0xE7, 0xE7);
-    row("convert keeps -", KeyFilterKind::ConverteMaiusculas, '-', '-');
-    row("letters raise a", KeyFilterKind::FiltraLetras, 'a', 'A');
-    row("letters drop Ctrl+C", KeyFilterKind::FiltraLetras, 3, 0);
-    row("letters drop ç", KeyFilterKind::FiltraLetras, 0xE7, 0);
-    row("blanks keep blank", KeyFilterKind::FiltraBrancos, ' ', ' ');
-    row("blanks drop 1", KeyFilterKind::FiltraBrancos, '1', 0);
-    row("rate drops blank", KeyFilterKind::FiltraAliquota, ' ', 0);
-    row("rate raises f", KeyFilterKind::FiltraAliquota, 'f', 'F');
-    row("none keeps x", KeyFilterKind::None, 'x', 'x');
-}
-
-void TestRecordTables6698::keyFilters()
-{
-    QFETCH(int, filter);
-    QFETCH(int, key);
-    QFETCH(int, inserted);
-    QCOMPARE(handCodedKey(KeyFilterKind(filter), key), inserted);
-}
-
-void TestRecordTables6698::fieldUnderTheCaret()
-{
-    const HandCodedRecord &record60 = table(u"60"_s);
-    QVERIFY(!handCodedFieldAt(record60, 1));
-    QVERIFY(!handCodedFieldAt(record60, 2));
-    QCOMPARE(handCodedFieldAt(record60, 10)->box, u"txtBrancos1");
-    QCOMPARE(handCodedFieldAt(record60, 126)->box, u"txtBrancos2");
-    QVERIFY(!handCodedFieldAt(record60, 127));
-    const PainelAjuda help = handCodedHelp(*handCodedField(table(u"50"_s), u"txtSituacao"));
-    QCOMPARE(help.lblCampo, u"Situação");
-    QCOMPARE(help.lblTipo, u"AlfaNumérico"_s);
-    QCOMPARE(help.lblTamanho, u"1 posição");
-    QCOMPARE(handCodedHelp(*handCodedField(table(u"61"_s), u"txtModelo")).lblTipo,
-             u"AlfaNumérico"_s);
 }
 
 QTEST_GUILESS_MAIN(TestRecordTables6698)
