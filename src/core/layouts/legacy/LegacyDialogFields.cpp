@@ -120,7 +120,10 @@ LinhaMontada legacyBuildLine(const LegacyRecordFields &record, QStringView prefi
     LinhaMontada montada{prefixo.toString(), {}};
     for (const LegacyBoxField &field : record.fields) {
         const QString box = field.box.toString();
-        const QString padded = writeLegacyField(field.kind, field.width, caixas.value(box));
+        const QString texto = caixas.value(box);
+        const LegacyFieldKind kind
+                = record.writtenKind ? record.writtenKind(field, texto) : field.kind;
+        const QString padded = writeLegacyField(kind, field.width, texto);
         montada.caixas.insert(box, padded);
         montada.linha += padded;
     }

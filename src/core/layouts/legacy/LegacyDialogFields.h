@@ -65,15 +65,21 @@ struct LegacyRule
     QStringView message;
 };
 
+/// How a record writes \a field whose box holds \a texto, where that depends on the value (the
+/// type/total pairs of the totals record, blank when empty).
+using LegacyWrittenKind = LegacyFieldKind (*)(const LegacyBoxField &field, QStringView texto);
+
 /// What a hand-coded record dialog knows of its record: the name its error texts use
 /// ("frmTr50_3199"), whether its line starts with the subtype letter after the key (31/99
-/// records 60M and 60A), its field boxes in line order and its checks in order.
+/// records 60M and 60A), its field boxes in line order, its checks in order and, where a field
+/// is not always written by its kind, how it is written.
 struct LegacyRecordFields
 {
     QStringView sourceName;
     bool withSubtype;
     std::span<const LegacyBoxField> fields;
     std::span<const LegacyRule> rules;
+    LegacyWrittenKind writtenKind = nullptr;
 };
 
 /// The field of \a record edited by the box named \a caixa, or null.

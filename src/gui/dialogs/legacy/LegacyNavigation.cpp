@@ -1,0 +1,119 @@
+#include "gui/dialogs/legacy/LegacyNavigation.h"
+
+#include "core/common/Blanks.h"
+#include "core/common/Twips.h"
+#include "core/dictionary/CurrentRecord.h"
+#include "core/document/DocumentView.h"
+#include "core/layouts/Navigation.h"
+#include "core/validators/FieldValidators.h"
+#include "gui/common/RunState.h"
+#include "gui/common/WarningBox.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordEditing.h"
+#include "gui/dialogs/legacy/LegacyRecordDialog.h"
+#include "gui/document/Navigators.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis {
+
+namespace {
+
+constexpr int ParkingPlace = 20000; // twips, far outside the visible area
+
+void hideCurrentDialog()
+{
+    QWidget *atual = modGeneral::gfrmTRAtual.data();
+    if (atual && DocumentNavigators::frameOf(atual)->isVisible())
+        DocumentNavigators::frameOf(atual)->hide();
+}
+
+void fill(LegacyRecordDialog &dialog, DocumentView &box, qint32 linha)
+{
+    const QString texto = modGeneral::RetornaLinha(box, linha);
+    modTRs::gsTR = trimBlanks(texto.left(2));
+    if (dialog.campos().withSubtype)
+        modTRs::gsSubTipo = trimBlanks(texto.mid(2, 1));
+    dialog.PreencheRegistro(linha, texto);
+}
+
+// The header's dates become the declared period when both are dates; otherwise the first that
+// is not is reported and nothing is declared.
+bool declarePeriod(LegacyRecordDialog &dialog, QStringView modulo)
+{
+    const QString inicial = dialog.caixa(u"txtDtInicial"_s)->text();
+    const QString final = dialog.caixa(u"txtDtFinal"_s)->text();
+    const QString erro = u"Erro:  "_s + modulo + u"\\TR10 - data "_s;
+    if (!modGeneral::ValidaData(inicial)) {
+        modGeneral::Mensagem(erro + u"inicial inválida"_s);
+        return false;
+    }
+    if (!modGeneral::ValidaData(final)) {
+        modGeneral::Mensagem(erro + u"final inválida"_s);
+        return false;
+    }
+    modConvenios::DeclaraPeriodo(inicial, final);
+    return true;
+}
+
+void show(LegacyRecordDialog &dialog)
+{
+    QWidget *frame = DocumentNavigators::frameOf(&dialog);
+    frame->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
+    dialog.show();
+    frame->show();
+    modGeneral::gfrmTRAtual = &dialog;
+    modGeneral::PosicionaFormTR(&dialog);
+}
+
+// The field under column \a coluna: the record key (and subtype letter) focus the key box.
+void selectField(const LegacyNavigationTarget &target, DocumentView &box, int coluna)
+{
+    const qint64 inicio = modGeneral::RetornaInicioLinha(box);
+    const LegacyRecordFields &campos = target.dialog->campos();
+    QStringView caixa;
+    if (coluna == 1 || coluna == 2) {
+        box.setSelection(inicio, 2);
+        caixa = target.keyBox;
+    } else if (coluna == 3 && campos.withSubtype) {
+        box.setSelection(inicio + 2, 1);
+        caixa = target.keyBox;
+    } else {
+        for (const LegacyBoxField &field : campos.fields) {
+            if (coluna >= field.start && coluna < field.start + field.width) {
+                box.setSelection(inicio + field.start - 1, field.width);
+                caixa = field.box;
+            }
+        }
+    }
+    if (caixa.isEmpty())
+        return;
+    if (const LegacyBoxField *field = legacyBoxField(campos, caixa))
+        target.dialog->MostraPainel(legacyHelpPanel(*field));
+    target.dialog->caixa(caixa.toString())->setFocus();
+}
+
+} // namespace
+
+void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView modulo,
+                          DocumentView &box, qint32 linha, qint16 coluna, bool movidoEsquerda)
+{
+    LegacyRecordDialog &dialog = *target.dialog;
+    const bool isCurrent = modGeneral::gfrmTRAtual == &dialog;
+    if (!isCurrent)
+        hideCurrentDialog();
+    if (!isCurrent || !target.fillOnlyWhenShown)
+        fill(dialog, box, linha);
+    if (!isCurrent && target.declaresPeriod && !declarePeriod(dialog, modulo))
+        return;
+    // A current dialog left hidden by a refused header is shown again.
+    if (!isCurrent || !DocumentNavigators::frameOf(&dialog)->isVisible())
+        show(dialog);
+    else
+        dialog.update();
+    selectField(target, box, movidoEsquerda ? coluna - 1 : coluna);
+    if (QWidget *documento = modGeneral::CaixaDocumento())
+        documento->setFocus();
+}
+
+} // namespace Lumis

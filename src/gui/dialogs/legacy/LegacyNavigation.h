@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QStringView>
+#include <QtGlobal>
+
+namespace Lumis {
+
+class DocumentView;
+class LegacyRecordDialog;
+
+/// How the navigator of an older version shows one record type: its dialog, the box that takes
+/// the focus when the caret is on the record key (and on the subtype letter), whether the
+/// dialog is filled only when it becomes the shown one (records 10 and 11) and whether showing
+/// it declares the period of the header's dates.
+struct LegacyNavigationTarget
+{
+    LegacyRecordDialog *dialog;
+    QStringView keyBox;
+    bool fillOnlyWhenShown;
+    bool declaresPeriod;
+};
+
+/// Shows the caret line of \a box, the 1-based line \a linha, in \a target's dialog under the
+/// document: the previous record dialog is hidden, the dialog filled from the line (modTRs::gsTR,
+/// and modTRs::gsSubTipo where the record has one), shown and made current; the field under the
+/// 1-based column \a coluna (the one left of it when \a movidoEsquerda) is selected in the
+/// document and its box focused with its help shown; then the document gets the focus back. A
+/// header whose Data Inicial or Data Final is no date shows "Erro:  " + \a modulo +
+/// "\TR10 - data inicial inválida" (or "data final") instead, and its dialog is not shown.
+void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView modulo,
+                          DocumentView &box, qint32 linha, qint16 coluna, bool movidoEsquerda);
+
+} // namespace Lumis

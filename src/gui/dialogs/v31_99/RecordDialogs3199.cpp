@@ -1,0 +1,373 @@
+#include "gui/dialogs/v31_99/RecordDialogs3199.h"
+
+#include "core/layouts/legacy/LegacyDialogs3199.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/legacy/LegacyNavigation.h"
+#include "gui/dialogs/legacy/LegacyRecordDialog.h"
+#include "gui/document/Navigators.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace Lumis {
+
+namespace {
+
+// Boxes placed directly in the record frame rather than in a captioned sub-frame.
+constexpr QStringView frame1;
+
+// Box, label, row (within its frame), frame caption and maximum length, in tab order.
+// clang-format off
+constexpr BoxDesign boxesTr10[] = {
+    {u"txtIE",         u"Inscrição Estadual:", 1, frame1, 14},
+    {u"txtCNPJ",       u"CNPJ:",               1, frame1, 14},
+    {u"txtNome",       u"Razão Social:",       2, frame1, 35},
+    {u"txtFAX",        u"FAX:",                2, frame1, 10},
+    {u"txtMunicipio",  u"Município:",          3, frame1, 30},
+    {u"txtUF",         u"UF:",                 3, frame1,  2},
+    {u"txtDtInicial",  u"Data Inicial:",       4, frame1,  8},
+    {u"txtDtFinal",    u"Data Final:",         4, frame1,  8},
+    {u"txtPadrao",     u"Padrão:",             4, frame1,  1},
+    {u"txtNatureza",   u"Natureza:",           4, frame1,  1},
+    {u"txtFinalidade", u"Finalidade:",         4, frame1,  1},
+};
+
+constexpr BoxDesign boxesTr11[] = {
+    {u"txtLogradouro",  u"Logradouro:",  1, frame1,      34},
+    {u"txtNumero",      u"Número:",      1, frame1,       5},
+    {u"txtComplemento", u"Complemento:", 2, frame1,      22},
+    {u"txtBairro",      u"Bairro:",      2, frame1,      15},
+    {u"txtCEP",         u"CEP:",         2, frame1,       8},
+    {u"txtNome",        u"Nome:",        1, u" Contato ", 28},
+    {u"txtTelefone",    u"Telefone:",    1, u" Contato ", 12},
+};
+
+constexpr BoxDesign boxesTr50[] = {
+    {u"txtIE",         u"Inscrição Estadual:",      1, frame1, 14},
+    {u"txtUF",         u"UF:",                      1, frame1,  2},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1, 14},
+    {u"txtModelo",     u"Modelo:",                  2, frame1,  2},
+    {u"txtSerie",      u"Série:",                   2, frame1,  3},
+    {u"txtSubSerie",   u"Subsérie:",                2, frame1,  2},
+    {u"txtNro",        u"Número:",                  2, frame1,  6},
+    {u"txtData",       u"Data:",                    2, frame1,  8},
+    {u"txtCfop",       u"CFOP:",                    2, frame1,  3},
+    {u"txtVlrTotal",   u"Valor Total:",             3, frame1, 13},
+    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1, 13},
+    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1, 13},
+    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1, 13},
+    {u"txtVlrOutras",  u"Outras:",                  4, frame1, 13},
+    {u"txtAliquota",   u"Alíquota:",                4, frame1,  4},
+    {u"txtSituacao",   u"Situação:",                4, frame1,  1},
+};
+
+constexpr BoxDesign boxesTr51[] = {
+    {u"txtIE",         u"Inscrição Estadual:",            1, frame1, 14},
+    {u"txtUF",         u"UF:",                            1, frame1,  2},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                      1, frame1, 14},
+    {u"txtSerie",      u"Série:",                         2, frame1,  2},
+    {u"txtSubSerie",   u"Subsérie:",                      2, frame1,  2},
+    {u"txtNro",        u"Número:",                        2, frame1,  6},
+    {u"txtData",       u"Data:",                          2, frame1,  8},
+    {u"txtCfop",       u"CFOP:",                          2, frame1,  3},
+    {u"txtVlrTotal",   u"Valor Total:",                   3, frame1, 13},
+    {u"txtVlrIPI",     u"Valor do IPI:",                  3, frame1, 13},
+    {u"txtVlrIsentas", u"Isenta ou Não Tributada - IPI:", 4, frame1, 13},
+    {u"txtVlrOutras",  u"Outras - IPI:",                  4, frame1, 13},
+    {u"txtBrancos",    u"Brancos:",                       4, frame1, 20},
+    {u"txtSituacao",   u"Situação:",                      4, frame1,  1},
+};
+
+constexpr BoxDesign boxesTr53[] = {
+    {u"txtIE",          u"Inscrição Estadual:",      1, frame1, 14},
+    {u"txtUF",          u"UF:",                      1, frame1,  2},
+    {u"txtCNPJ",        u"CNPJ/CPF:",                1, frame1, 14},
+    {u"txtModelo",      u"Modelo:",                  2, frame1,  2},
+    {u"txtSerie",       u"Série:",                   2, frame1,  3},
+    {u"txtSubSerie",    u"Subsérie:",                2, frame1,  2},
+    {u"txtNro",         u"Número:",                  2, frame1,  6},
+    {u"txtData",        u"Data:",                    2, frame1,  8},
+    {u"txtCfop",        u"CFOP:",                    2, frame1,  3},
+    {u"txtVlrBIcms",    u"Base de Cálculo do ICMS:", 3, frame1, 13},
+    {u"txtVlrIcms",     u"Valor ICMS Retido:",       3, frame1, 13},
+    {u"txtVlrDespesas", u"Despesas Acessórias:",     3, frame1, 13},
+    {u"txtBrancos",     u"Brancos:",                 4, frame1, 30},
+    {u"txtSituacao",    u"Situação:",                4, frame1,  1},
+};
+
+constexpr BoxDesign boxesTr54[] = {
+    {u"txtCNPJ",        u"CNPJ/CPF:",                      1, frame1, 14},
+    {u"txtModelo",      u"Modelo:",                        1, frame1,  2},
+    {u"txtSerie",       u"Série:",                         1, frame1,  3},
+    {u"txtSubSerie",    u"Subsérie:",                      1, frame1,  2},
+    {u"txtNro",         u"Número:",                        1, frame1,  6},
+    {u"txtCfop",        u"CFOP:",                          1, frame1,  3},
+    {u"txtNroItem",     u"Nro do item:",                   2, frame1,  3},
+    {u"txtCodProduto",  u"Código do Produto:",             2, frame1, 14},
+    {u"txtQtd",         u"Quantidade:",                    2, frame1, 13},
+    {u"txtVlrProduto",  u"Valor do Produto:",              2, frame1, 12},
+    {u"txtVlrDesconto", u"Desconto / Despesa Acessória:",  3, frame1, 12},
+    {u"txtVlrBCalc",    u"Base de Cálculo do ICMS:",       3, frame1, 12},
+    {u"txtVlrBCalcST",  u"Base de Cálculo do ICMS - ST:",  3, frame1, 12},
+    {u"txtVlrIPI",      u"Valor do IPI:",                  4, frame1, 12},
+    {u"txtAliquota",    u"Alíquota do ICMS:",              4, frame1,  4},
+};
+
+constexpr BoxDesign boxesTr55[] = {
+    {u"txtIE",         u"Inscrição Estadual:",                          1, frame1, 14},
+    {u"txtUF",         u"UF:",                                          1, frame1,  2},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                                    1, frame1, 14},
+    {u"txtUFFav",      u"UF Favorecida:",                               2, frame1,  2},
+    {u"txtData",       u"Data:",                                        2, frame1,  8},
+    {u"txtBanco",      u"Banco:",                                       2, frame1,  3},
+    {u"txtAgencia",    u"Agência:",                                     2, frame1,  4},
+    {u"txtNumero",     u"Número:",                                      2, frame1, 12},
+    {u"txtVlrGnre",    u"Valor:",                                       3, frame1, 13},
+    {u"txtDataVenc",   u"Data Vcto.:",                                  3, frame1,  8},
+    {u"txtMesAnoRef",  u"Mês/Ano de Referência:",                       3, frame1,  6},
+    {u"txtNrConvenio", u"Número do Convênio ou Protocolo/Mercadoria: ", 4, frame1, 30},
+    {u"txtBrancos",    u"Brancos: ",                                    4, frame1,  8},
+};
+
+constexpr BoxDesign boxesTr60M[] = {
+    {u"txtData",            u"Data:",                 1, frame1,  8},
+    {u"txtNroEquipamento",  u"Nº Equip.:",            1, frame1,  3},
+    {u"txtNroSerieEquip",   u"Nº de Série:",          1, frame1, 15},
+    {u"txtModelo",          u"Modelo:",               1, frame1,  2},
+    {u"txtNroInicial",      u"Nº Inicial:",           2, frame1,  6},
+    {u"txtNroFinal",        u"Nº Final:",             2, frame1,  6},
+    {u"txtNroReducaoZ",     u"Nº de Redução Z:",      2, frame1,  6},
+    {u"txtVlrTotalInicial", u"Valor Total Inicial:",  3, frame1, 16},
+    {u"txtVlrTotalFinal",   u"Valor Total Final: ",   3, frame1, 16},
+    {u"txtBrancos",         u"Brancos:",              4, frame1, 45},
+};
+
+constexpr BoxDesign boxesTr60A[] = {
+    {u"txtData",           u"Data:",                     1, frame1,  8},
+    {u"txtNroEquipamento", u"Nº Equip.:",                1, frame1,  3},
+    {u"txtAliquota",       u"Sit.Tributária/Alíquota:",  1, frame1,  4},
+    {u"txtVlrAcumulado",   u"Valor Acumulado:",          1, frame1, 12},
+    {u"txtBrancos",        u"Brancos:",                  2, frame1, 96},
+};
+
+constexpr BoxDesign boxesTr61[] = {
+    {u"txtData",       u"Data:",                    1, frame1,  8},
+    {u"txtModelo",     u"Modelo:",                  1, frame1,  2},
+    {u"txtSerie",      u"Série:",                   1, frame1,  3},
+    {u"txtSubSerie",   u"Subsérie:",                1, frame1,  2},
+    {u"txtNroInicial", u"Nº Inicial:",              1, frame1,  6},
+    {u"txtNroFinal",   u"Nº Final:",                1, frame1,  6},
+    {u"txtBrancos1",   u"Brancos:",                 2, frame1, 14},
+    {u"txtVlrTotal",   u"Valor Total:",             2, frame1, 13},
+    {u"txtBrancos2",   u"Brancos:",                 2, frame1, 14},
+    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1, 13},
+    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1, 12},
+    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 3, frame1, 13},
+    {u"txtVlrOutras",  u"Outras:",                  4, frame1, 13},
+    {u"txtAliquota",   u"Alíquota:",                4, frame1,  4},
+    {u"txtBrancos3",   u"Branco:",                  4, frame1,  1},
+};
+
+constexpr BoxDesign boxesTr70[] = {
+    {u"txtIE",         u"Inscrição Estadual:",      1, frame1, 14},
+    {u"txtUF",         u"UF:",                      1, frame1,  2},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1, 14},
+    {u"txtModelo",     u"Modelo:",                  2, frame1,  2},
+    {u"txtSerie",      u"Série:",                   2, frame1,  1},
+    {u"txtSubSerie",   u"Subsérie:",                2, frame1,  2},
+    {u"txtNro",        u"Número:",                  2, frame1,  6},
+    {u"txtData",       u"Data:",                    2, frame1,  8},
+    {u"txtCfop",       u"CFOP:",                    2, frame1,  3},
+    {u"txtVlrTotal",   u"Valor Total:",             3, frame1, 14},
+    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1, 14},
+    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1, 14},
+    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1, 14},
+    {u"txtVlrOutras",  u"Outras:",                  4, frame1, 14},
+    {u"txtCifFob",     u"CIF/FOB:",                 4, frame1,  1},
+    {u"txtSituacao",   u"Situação:",                4, frame1,  1},
+};
+
+// Record 71 stands in four captioned frames; its Tab order (tabOrderTr71) is not its screen order.
+constexpr BoxDesign boxesTr71[] = {
+    {u"txtIET",         u"Inscrição Estadual:", 1, u"Tomador ",                14},
+    {u"txtUFT",         u"UF:",                 1, u"Tomador ",                 2},
+    {u"txtCNPJT",       u"CNPJ/CPF:",           1, u"Tomador ",                14},
+    {u"txtIERD",        u"Inscrição Estadual:", 1, u"Remetente/Destinatário ", 14},
+    {u"txtUFRD",        u"UF:",                 1, u"Remetente/Destinatário ",  2},
+    {u"txtCnpjRD",      u"CNPJ/CPF:",           1, u"Remetente/Destinatário ", 14},
+    {u"txtDataCon",     u"Data:",               1, u"Conhecimento ",            8},
+    {u"txtModeloCon",   u"Modelo:",             1, u"Conhecimento ",            2},
+    {u"txtSerieCon",    u"Série:",              1, u"Conhecimento ",            1},
+    {u"txtSubSerieCon", u"Subsérie:",           2, u"Conhecimento ",            2},
+    {u"txtNroCon",      u"Número:",             2, u"Conhecimento ",            6},
+    {u"txtVlrTotal",    u"Valor Total:",        2, u"Conhecimento ",           14},
+    {u"txtDataNF",      u"Data:",               1, u"Nota Fiscal ",             8},
+    {u"txtModeloNF",    u"Modelo:",             1, u"Nota Fiscal ",             2},
+    {u"txtSerieNF",     u"Série:",              1, u"Nota Fiscal ",             2},
+    {u"txtSubSerieNF",  u"Subsérie:",           2, u"Nota Fiscal ",             2},
+    {u"txtNroNF",       u"Número:",             2, u"Nota Fiscal ",             6},
+    {u"txtBrancos",     u"Brancos:",            1, frame1,                     11},
+};
+constexpr QStringView tabOrderTr71[] = {
+    u"txtBrancos", u"txtUFT", u"txtCNPJT", u"txtIET", u"txtIERD", u"txtUFRD", u"txtCnpjRD",
+    u"txtVlrTotal", u"txtNroCon", u"txtDataCon", u"txtSerieCon", u"txtModeloCon",
+    u"txtSubSerieCon", u"txtModeloNF", u"txtSubSerieNF", u"txtSerieNF", u"txtNroNF", u"txtDataNF",
+};
+
+constexpr BoxDesign boxesTr75[] = {
+    {u"txtCodigo",        u"Código:",                       1, frame1, 14},
+    {u"txtNCM",           u"NCM:",                          1, frame1,  8},
+    {u"txtDtInicial",     u"Data Inicial:",                 1, frame1,  8},
+    {u"txtDtFinal",       u"Data Final:",                   1, frame1,  8},
+    {u"txtDescricao",     u"Descrição:",                    2, frame1, 53},
+    {u"txtUnidade",       u"Unidade:",                      2, frame1,  6},
+    {u"txtSitTributaria", u"Situação:",                     3, frame1,  3},
+    {u"txtAliquota",      u"Alíquota:",                     3, frame1,  4},
+    {u"txtAliqIcms",      u"Alíq.ICMS :",                   3, frame1,  4},
+    {u"txtRedIcms",       u"Redução ICMS:",                 3, frame1,  4},
+    {u"txtVlrBCalcST",    u"Base de Cálculo do ICMS - ST:", 3, frame1, 12},
+};
+
+constexpr BoxDesign boxesTr90[] = {
+    {u"txtIE",        u"Inscrição Estadual:", 1, frame1, 14},
+    {u"txtCNPJ",      u"CNPJ:",               1, frame1, 14},
+    {u"txtTipo1",     u"1º Tipo:",            2, frame1,  2},
+    {u"txtTotTipo1",  u"Total 1º Tipo:",      2, frame1,  8},
+    {u"txtTipo2",     u"2º Tipo:",            2, frame1,  2},
+    {u"txtTotTipo2",  u"Total 2º Tipo:",      2, frame1,  8},
+    {u"txtTipo3",     u"3º Tipo:",            2, frame1,  2},
+    {u"txtTotTipo3",  u"Total 3º Tipo:",      2, frame1,  8},
+    {u"txtTipo4",     u"4º Tipo:",            3, frame1,  2},
+    {u"txtTotTipo4",  u"Total 4º Tipo:",      3, frame1,  8},
+    {u"txtTipo5",     u"5º Tipo:",            3, frame1,  2},
+    {u"txtTotTipo5",  u"Total 5º Tipo:",      3, frame1,  8},
+    {u"txtTipo6",     u"6º Tipo:",            3, frame1,  2},
+    {u"txtTotTipo6",  u"Total 6º Tipo:",      3, frame1,  8},
+    {u"txtTipo7",     u"7º Tipo:",            4, frame1,  2},
+    {u"txtTotTipo7",  u"Total 7º Tipo:",      4, frame1,  8},
+    {u"txtTipo8",     u"8º Tipo:",            4, frame1,  2},
+    {u"txtTotTipo8",  u"Total 8º Tipo:",      4, frame1,  8},
+    {u"txtTipo9",     u"9º Tipo:",            4, frame1,  2},
+    {u"txtTotTipo9",  u"Total 9º Tipo:",      4, frame1,  8},
+    {u"txtNumRegT90", u"Nº Reg. Tipo 90:",    5, frame1,  1},
+    {u"txtBrancos",   u"Brancos:",            5, frame1,  5},
+};
+
+constexpr RecordDialogDesign allDesigns[] = {
+    {u"frm3199_Tr10",  u" TR 10  -  Mestre do Estabelecimento  ", u"txtIE", boxesTr10},
+    {u"frm3199_Tr11",  u" TR 11  -  Dados Complementares do Informante ", u"txtLogradouro", boxesTr11},
+    {u"frm3199_Tr50",  u" TR 50  -  Nota Fiscal", u"txtIE", boxesTr50},
+    {u"frm3199_Tr51",  u" TR 51  -  Total da Nota Fiscal Quanto ao IPI ", u"txtIE", boxesTr51},
+    {u"frm3199_Tr53",  u" TR 53  -  Substituição Tributária", u"txtIE", boxesTr53},
+    {u"frm3199_Tr54",  u" TR 54  -  Produto", u"txtCNPJ", boxesTr54},
+    {u"frm3199_Tr55",  u" TR 55  -  Guia Nacional de Recolhimento de Tributos Estaduais ", u"txtIE", boxesTr55},
+    {u"frm3199_Tr60M", u" TR 60  < Mestre >  -  Identificador do Equipamento ", u"txtData", boxesTr60M},
+    {u"frm3199_Tr60A", u" TR 60  < Analítico >  -  Identificador da Situação Tributária do Equipamento ", u"txtData", boxesTr60A},
+    {u"frm3199_Tr61",  u" TR 61 ", u"txtData", boxesTr61},
+    {u"frm3199_Tr70",  u" TR 70  -  Documento Fiscal de Transporte ", u"txtIE", boxesTr70},
+    {u"frm3199_Tr71",  u" TR 71  -  Informações da Carga Transportada ", u"txtIET", boxesTr71},
+    {u"frm3199_Tr75",  u" TR 75  -  Código de Produto ou Serviço ", u"txtCodigo", boxesTr75},
+    {u"frm3199_Tr90",  u" TR 90  -  Totalização do Arquivo ", u"txtIE", boxesTr90},
+};
+
+// Record key, dialog, the box the record key focuses, and whether the dialog is filled only
+// when it becomes the shown one.
+struct Navegacao
+{
+    QStringView key;
+    QStringView formName;
+    QStringView keyBox;
+    bool fillOnlyWhenShown;
+};
+constexpr Navegacao navegacao[] = {
+    {u"10",  u"frm3199_Tr10",  u"txtIE",         true},
+    {u"11",  u"frm3199_Tr11",  u"txtLogradouro", true},
+    {u"50",  u"frm3199_Tr50",  u"txtIE",         false},
+    {u"51",  u"frm3199_Tr51",  u"txtIE",         false},
+    {u"53",  u"frm3199_Tr53",  u"txtIE",         false},
+    {u"54",  u"frm3199_Tr54",  u"txtCNPJ",       false},
+    {u"55",  u"frm3199_Tr55",  u"txtIE",         false},
+    {u"60M", u"frm3199_Tr60M", u"txtData",       false},
+    {u"60A", u"frm3199_Tr60A", u"txtData",       false},
+    {u"61",  u"frm3199_Tr61",  u"txtData",       false},
+    {u"70",  u"frm3199_Tr70",  u"txtIE",         false},
+    {u"71",  u"frm3199_Tr71",  u"txtIET",        false},
+    {u"75",  u"frm3199_Tr75",  u"txtCodigo",     false},
+    {u"90",  u"frm3199_Tr90",  u"txtIE",         false},
+};
+// clang-format on
+
+const LegacyRecordFields *camposDe(QStringView formName)
+{
+    for (const LegacyDialogRecord &registro : modConv31_99::RegistrosDialogos()) {
+        if (registro.formName == formName)
+            return &registro.record;
+    }
+    return nullptr;
+}
+
+LegacyRecordDialog *create(const RecordDialogDesign &design)
+{
+    const LegacyRecordFields *campos = camposDe(design.formName);
+    Q_ASSERT(campos);
+    auto *created = new LegacyRecordDialog(design, *campos);
+    if (design.formName == u"frm3199_Tr71") {
+        for (qsizetype i = 1; i < std::ssize(tabOrderTr71); ++i)
+            QWidget::setTabOrder(created->caixa(tabOrderTr71[i - 1].toString()),
+                                 created->caixa(tabOrderTr71[i].toString()));
+    }
+    return created;
+}
+
+} // namespace
+
+namespace Dialogs3199 {
+
+std::span<const RecordDialogDesign> designs()
+{
+    return allDesigns;
+}
+
+LegacyRecordDialog *dialog(const QString &formName)
+{
+    static QHash<QString, QPointer<LegacyRecordDialog>> instances;
+    const auto design
+            = std::find_if(std::cbegin(allDesigns), std::cend(allDesigns),
+                           [&](const RecordDialogDesign &d) { return d.formName == formName; });
+    if (design == std::cend(allDesigns))
+        return nullptr;
+    QPointer<LegacyRecordDialog> &instance = instances[formName];
+    if (!instance)
+        instance = create(*design);
+    return instance;
+}
+
+void RegistraConvenio()
+{
+    DocumentNavigators::setNavigator(QStringLiteral("3199"), &modConv31_99::NavegarC3199);
+}
+
+} // namespace Dialogs3199
+
+namespace modConv31_99 {
+
+void NavegarC3199(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
+                  bool &movidoEsquerda)
+{
+    const auto registro = std::find_if(std::cbegin(navegacao), std::cend(navegacao),
+                                       [&](const Navegacao &n) { return n.key == tipo; });
+    if (registro == std::cend(navegacao)) {
+        DocumentNavigators::showInvalidRecord(box, linha, coluna, tipo, movidoEsquerda);
+        return;
+    }
+    const LegacyNavigationTarget target{Dialogs3199::dialog(registro->formName.toString()),
+                                        registro->keyBox, registro->fillOnlyWhenShown,
+                                        registro->key == u"10"};
+    navigateLegacyRecord(target, u"modConv31_99", box, linha, coluna, movidoEsquerda);
+}
+
+} // namespace modConv31_99
+
+} // namespace Lumis
