@@ -286,8 +286,12 @@ void TestDialogs3199::headerWithoutDatesIsNotShown()
     closeDocument();
     QByteArray bytes = fixture();
     bytes.replace(107, 8, "20261301"); // month 13
-    QVERIFY(openFile(bytes));
     QString shown;
+    answerFileDialog(writeFile(m_folder, u"file.txt"_s, bytes));
+    answerBox(QMessageBox::Ok, &shown); // opening the file puts the caret on the header
+    modDocument::AbreArquivo();
+    QCOMPARE(shown, u"Erro:  modConv31_99\\TR10 - data inicial inválida");
+    shown.clear();
     answerBox(QMessageBox::Ok, &shown);
     QVERIFY(!showLine(1));
     QCOMPARE(shown, u"Erro:  modConv31_99\\TR10 - data inicial inválida");
