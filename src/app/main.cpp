@@ -3,7 +3,7 @@
 #include "gui/app/Startup.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 #include "gui/dialogs/v31_99/RecordDialogs3199.h"
-#include "gui/layouts/v66_98/Navigation6698.h"
+#include "gui/dialogs/v66_98/Navigation6698.h"
 
 #include <QApplication>
 
@@ -15,7 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());
 
     Lumis::Dialogs142_02::RegistraConvenio();
-    Lumis::modConv66_98::RegistraConvenio();
+    Lumis::Dialogs6698::RegistraConvenio();
     Lumis::Dialogs3199::RegistraConvenio();
     Lumis::StartupEnvironment environment;
     environment.openDatabase = Lumis::openLookupDatabase;

@@ -3,6 +3,7 @@
 #include "core/common/Blanks.h"
 #include "core/layouts/CodeChecks.h"
 #include "core/layouts/NumericText.h"
+#include "core/layouts/legacy/LegacyReplacement.h"
 #include "core/validators/FieldValidators.h"
 
 #include <QLocale>
@@ -34,11 +35,6 @@ bool isDigit(int tecla)
 int raised(int tecla)
 {
     return isSmallLetter(tecla) ? tecla - 'a' + 'A' : tecla;
-}
-
-LegacyCheck failsWhen(bool condition)
-{
-    return condition ? LegacyCheck::Fails : LegacyCheck::Passes;
 }
 
 QString withPeriod(QStringView message)
@@ -147,6 +143,30 @@ std::optional<CampoRecusado> legacyFirstRefusal(const LegacyRecordFields &record
 }
 
 namespace LegacyChecks {
+
+LegacyCheck dataFinalAntesDaInicial(QStringView, const TextosCaixas &caixas)
+{
+    return failsWhen(caixas.value(u"txtDtInicial"_s) > caixas.value(u"txtDtFinal"_s));
+}
+
+LegacyCheck cnpjInvalido(QStringView texto, const TextosCaixas &)
+{
+    QString cnpj = trimBlanks(texto);
+    if (!onlyDigits(cnpj))
+        return LegacyCheck::Error;
+    return failsWhen(!modGeneral::ValidaCNPJ(cnpj));
+}
+
+LegacyCheck mesAnoInvalido(QStringView texto, const TextosCaixas &)
+{
+    return failsWhen(!isMonthYear(trimBlanks(texto)));
+}
+
+LegacyCheck cifFobInvalido(QStringView texto, const TextosCaixas &)
+{
+    const QString modalidade = trimBlanks(texto);
+    return failsWhen(modalidade != u"1" && modalidade != u"2");
+}
 
 LegacyCheck vazio(QStringView texto, const TextosCaixas &)
 {

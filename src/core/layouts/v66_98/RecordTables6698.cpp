@@ -2,7 +2,7 @@
 
 #include "core/common/Blanks.h"
 #include "core/layouts/NumericText.h"
-#include "core/layouts/legacy/LegacyReplacement.h"
+#include "core/layouts/legacy/LegacySharedDialogs.h"
 #include "core/validators/FieldValidators.h"
 #include "core/validators/OlderLayoutChecks.h"
 
@@ -34,137 +34,57 @@ constexpr LegacyKeyFilter Letras = LegacyKeyFilter::FiltraLetras;
 constexpr LegacyKeyFilter Brancos = LegacyKeyFilter::FiltraBrancos;
 
 using namespace LegacyChecks;
+using namespace LegacyShared;
 
 // The checks that only the 66/98 dialogs make; each answers Fails when its condition holds.
-
-LegacyCheck falhaQuando(bool condicao)
-{
-    return condicao ? LegacyCheck::Fails : LegacyCheck::Passes;
-}
 
 /// The standard of record 10: the leading number outside 1 to 4.
 LegacyCheck padraoInvalido(QStringView texto, const TextosCaixas &)
 {
     const double padrao = leadingNumber(texto);
-    return falhaQuando(padrao < 1 || padrao > 4);
-}
-
-/// The purpose of record 10 outside 1 to 5; a text that is no number cannot be compared.
-LegacyCheck finalidadeInvalida(QStringView texto, const TextosCaixas &)
-{
-    const QString finalidade = trimBlanks(texto);
-    if (!isNumber(finalidade))
-        return LegacyCheck::Error;
-    const double valor = leadingNumber(finalidade);
-    return falhaQuando(valor < 1 || valor > 5);
-}
-
-/// The final date of record 10 sorts, as text, before its initial date.
-LegacyCheck dataFinalAntesDaInicial(QStringView texto, const TextosCaixas &caixas)
-{
-    return falhaQuando(caixas.value(u"txtDtInicial"_s) > texto);
-}
-
-/// Wrong CNPJ check digits; a text that is no number has none to compute.
-LegacyCheck cnpjInvalido(QStringView texto, const TextosCaixas &)
-{
-    QString cnpj = trimBlanks(texto);
-    if (!onlyDigits(cnpj))
-        return LegacyCheck::Error;
-    return falhaQuando(!modGeneral::ValidaCNPJ(cnpj));
-}
-
-/// No month written MMAAAA.
-LegacyCheck mesAnoInvalido(QStringView texto, const TextosCaixas &)
-{
-    return falhaQuando(!isMonthYear(trimBlanks(texto)));
+    return failsWhen(padrao < 1 || padrao > 4);
 }
 
 /// A coupon model other than "2B", "2C" and "2D", exactly as typed.
 LegacyCheck modeloCupomInvalido(QStringView texto, const TextosCaixas &)
 {
-    return falhaQuando(texto != u"2B" && texto != u"2C" && texto != u"2D");
+    return failsWhen(texto != u"2B" && texto != u"2C" && texto != u"2D");
 }
 
 /// A document model that is neither exactly "2A" nor a model of the lookup table.
 LegacyCheck modeloNem2ANemTabela(QStringView texto, const TextosCaixas &)
 {
-    return falhaQuando(texto != u"2A" && !modTRs::ValidaModelo_6698(trimBlanks(texto)));
+    return failsWhen(texto != u"2A" && !modTRs::ValidaModelo_6698(trimBlanks(texto)));
 }
 
-/// A freight mode other than 1 (CIF) and 2 (FOB).
-LegacyCheck nemCifNemFob(QStringView texto, const TextosCaixas &)
-{
-    const QString modalidade = trimBlanks(texto);
-    return falhaQuando(modalidade != u"1" && modalidade != u"2");
-}
-
-/// Whether the totals pair \a par is refused with the focus on \a foco.
-LegacyCheck parRecusado(int par, modTRs::CaixaDoPar foco, const TextosCaixas &caixas)
-{
-    const QString n = QString::number(par);
-    const std::optional<modTRs::RecusaDoPar> recusa = modTRs::ValidaTipoTotal90_6698(
-            caixas.value(u"txtTipo"_s + n), caixas.value(u"txtTotTipo"_s + n), n);
-    return falhaQuando(recusa && recusa->foco == foco);
-}
-
-/// Pair \a Par of record 90 has a type and no total.
+/// Pair \a Par of record 90 has a type and no total, or a total and no type; a type counts as
+/// given as soon as its box holds anything but blanks.
 template<int Par>
-LegacyCheck totalFaltando(QStringView, const TextosCaixas &caixas)
-{
-    return parRecusado(Par, modTRs::CaixaDoPar::Total, caixas);
-}
-
-/// Pair \a Par of record 90 has a total and no type.
+constexpr LegacyCheckFunction totalFaltando
+        = parRecusado<Par, modTRs::ValidaTipoTotal90_6698, modTRs::CaixaDoPar::Total>;
 template<int Par>
-LegacyCheck tipoFaltando(QStringView, const TextosCaixas &caixas)
+constexpr LegacyCheckFunction tipoFaltando
+        = parRecusado<Par, modTRs::ValidaTipoTotal90_6698, modTRs::CaixaDoPar::Tipo>;
+
+/// An empty pair of record 90 stays blank: a type by its trimmed text, a total by its value.
+LegacyFieldKind paresEmBrancoQuandoVazios(const LegacyBoxField &field, QStringView texto)
 {
-    return parRecusado(Par, modTRs::CaixaDoPar::Tipo, caixas);
+    if (field.box.startsWith(u"txtTipo"))
+        return trimBlanks(texto).isEmpty() ? LegacyFieldKind::Blank : field.kind;
+    if (field.box.startsWith(u"txtTotTipo"))
+        return leadingNumber(texto) == 0 ? LegacyFieldKind::Blank : field.kind;
+    return field.kind;
 }
 
 // Texts that several dialogs share; a second line of a message follows a line feed alone, a
 // second line of a help text CR LF.
-constexpr QStringView MsgIE = u"Informe a Inscrição Estadual.";
-constexpr QStringView MsgIEValida = u"Informe uma Inscrição Estadual válida.";
-constexpr QStringView MsgUF = u"Informe a sigla da Unidade da Federação.";
-constexpr QStringView MsgUFValida = u"Informe uma sigla de UF válida.";
-constexpr QStringView MsgCNPJCPF = u"Informe o CNPJ/CPF.";
-constexpr QStringView MsgModeloNF = u"Informe o modelo da nota fiscal.";
-constexpr QStringView MsgModeloValido = u"Informe um código de Modelo válido.\nCódigos disponíveis "
-                                        u"para consulta no menu Tabelas.";
-constexpr QStringView MsgNroNF = u"Informe o Número da Nota Fiscal.";
-constexpr QStringView MsgDataValida
-        = u"Informe uma Data válida, com o seguinte\nformato: AAAAMMDD.";
-constexpr QStringView MsgDataValidaMinuscula
-        = u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD.";
-constexpr QStringView MsgPeriodo = u"Informe uma Data no período de '%1' até '%2'.";
-constexpr QStringView MsgCfop = u"Informe o CFOP.";
-constexpr QStringView MsgCfopValido
-        = u"Informe um código de CFOP válido.\nCódigos disponíveis para "
-          u"consulta no menu Tabelas.";
 constexpr QStringView MsgVlrTotalNF = u"Informe o Valor Total da NF.";
-constexpr QStringView MsgSituacao = u"Informe a Situação do documento fiscal.\nValores aceitos "
-                                    u"para este campo: S ou N.";
-constexpr QStringView SN = u"S|N";
 
-constexpr QStringView HelpBrancos = u"Brancos";
 constexpr QStringView HelpCNPJParceiro
         = u"CNPJ do remetente nas entradas e do destinatário nas saídas.\r\n- Tratando-se de "
           u"operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o "
           u"campo.";
-constexpr QStringView HelpIEParceiro
-        = u"Inscrição estadual do remetente nas entradas e do destinatário nas saídas.\r\n- "
-          u"Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição "
-          u"estadual, preencher com ISENTO";
-constexpr QStringView HelpUFParceiro
-        = u"Sigla da unidade da federação do remetente nas entradas e do destinatário nas "
-          u"saídas.\r\n- Tratando-se de operações com o exterior, preencher com EX";
-constexpr QStringView HelpDataNF = u"Data de emissão nas saídas ou de recebimento nas entradas.";
-constexpr QStringView HelpCfop = u"Código fiscal de operação e prestação";
 constexpr QStringView HelpModeloNF = u"Código do modelo da nota fiscal";
-constexpr QStringView HelpSerieNF = u"Série da nota fiscal";
-constexpr QStringView HelpSubSerieNF = u"Subsérie da nota fiscal";
-constexpr QStringView HelpNroNF = u"Número da nota fiscal";
 
 // clang-format off
 
@@ -200,40 +120,23 @@ constexpr std::array fields10{
 };
 
 constexpr std::array rules10{
-    Rule{u"txtIE",         vazio,                   MsgIE},
-    Rule{u"txtIE",         inscricaoInvalida,       MsgIEValida},
-    Rule{u"txtCNPJ",       naoNumerico,             MsgCNPJCPF},
+    Rule{u"txtIE",         vazio,                   MsgIe},
+    Rule{u"txtIE",         inscricaoInvalida,       MsgIeValida},
+    Rule{u"txtCNPJ",       naoNumerico,             MsgCnpj},
     Rule{u"txtNome",       vazio,                   u"Informe o nome do Contribuinte."},
     Rule{u"txtMunicipio",  vazio,                   u"Informe o Município."},
-    Rule{u"txtUF",         vazio,                   MsgUF},
-    Rule{u"txtUF",         ufInvalida,              MsgUFValida},
+    Rule{u"txtUF",         vazio,                   MsgUf},
+    Rule{u"txtUF",         ufInvalida,              MsgUfValida},
     Rule{u"txtDtInicial",  valZero,                 u"Informe a data inicial das operações prestadas."},
     Rule{u"txtDtInicial",  dataInvalida,            u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
     Rule{u"txtDtFinal",    valZero,                 u"Informe a data final das operações prestadas."},
     Rule{u"txtDtFinal",    dataInvalida,            u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
-    Rule{u"txtDtFinal",    dataFinalAntesDaInicial, u"Informe uma data final maior ou igual a data inicial."},
+    Rule{u"txtDtFinal",    dataFinalAntesDaInicial, MsgDataFinalMaior},
     Rule{u"txtPadrao",     padraoInvalido,          u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."},
-    Rule{u"txtFinalidade", finalidadeInvalida,      u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
+    Rule{u"txtFinalidade", codigoForaDaFaixa<5>,      u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
 };
 
-// Record 11: the informant's address and contact.
-
-constexpr std::array fields11{
-    Field{u"txtLogradouro",    3, 34, X, Alfa, Livre,   u"Logradouro",  u"Nome do logradouro do endereço do estabelecimento informante"},
-    Field{u"txtNumero",       37,  5, N, Num,  Digitos, u"Número",      u"Número do endereço do estabelecimento informante"},
-    Field{u"txtComplemento",  42, 22, X, Alfa, Livre,   u"Complemento", u"Complemento do endereço do estabelecimento informante"},
-    Field{u"txtBairro",       64, 15, X, Alfa, Livre,   u"Bairro",      u"Bairro onde está situado o estabelecimento informante"},
-    Field{u"txtCEP",          79,  8, N, Num,  Digitos, u"Cep",         u"Código de endereçamento postal do estabelecimento informante"},
-    Field{u"txtNome",         87, 28, X, Alfa, Livre,   u"Nome",        u"Pessoa resposável para contatos"},
-    Field{u"txtTelefone",    115, 12, N, Num,  Digitos, u"Telefone",    u"Número de telefone para contatos"},
-};
-
-constexpr std::array rules11{
-    Rule{u"txtLogradouro", vazio,   u"Informe o Logradouro."},
-    Rule{u"txtCEP",        valZero, u"Informe o CEP."},
-    Rule{u"txtNome",       vazio,   u"Informe o Contato."},
-    Rule{u"txtTelefone",   valZero, u"Informe o Telefone."},
-};
+// Record 11, the informant's address and contact, is the one of 31/99.
 
 // Record 50: an invoice and its ICMS.
 
@@ -243,8 +146,8 @@ constexpr std::array fields50{
           u"Inscrição estadual do remetente nas entradas e do destinatário nas saídas.\r\n"
           u"- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO;\r\n"
           u"- Na hipótese de registro referente a fornecimento feito por produtor agropecuário, em que seja obrigatória a emissão de Nota Fiscal de Entrada, a unidade da Federação poderá dispor sobre qual informação pretende neste campo."},
-    Field{u"txtData",        31,  8, N, Num,  Numeros,    u"Data",                    HelpDataNF},
-    Field{u"txtUF",          39,  2, X, Alfa, Maiusculas, u"UF",                      HelpUFParceiro},
+    Field{u"txtData",        31,  8, N, Num,  Numeros,    u"Data",                    HelpDataNota},
+    Field{u"txtUF",          39,  2, X, Alfa, Maiusculas, u"UF",                      HelpUfNota},
     Field{u"txtModelo",      41,  2, N, Num,  Numeros,    u"Modelo",                  u"Código do modelo da nota fiscal.\r\nPreencher conforme códigos da tabela de Modelos de Documentos Fiscais."},
     Field{u"txtSerie",       43,  3, X, Alfa, Livre,      u"Série",                   u"Série da nota fiscal."},
     Field{u"txtSubSerie",    46,  2, X, Alfa, Livre,      u"Subsérie",                u"Subsérie da nota fiscal."},
@@ -260,19 +163,19 @@ constexpr std::array fields50{
 };
 
 constexpr std::array rules50{
-    Rule{u"txtIE",       inscricaoInvalida, MsgIEValida},
-    Rule{u"txtUF",       vazio,             MsgUF},
-    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUFValida},
-    Rule{u"txtCNPJ",     naoNumerico,       MsgCNPJCPF},
-    Rule{u"txtModelo",   valZero,           MsgModeloNF},
+    Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
+    Rule{u"txtUF",       vazio,             MsgUf},
+    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUfValida},
+    Rule{u"txtCNPJ",     naoNumerico,       MsgCnpj},
+    Rule{u"txtModelo",   valZero,           MsgModeloNota},
     Rule{u"txtModelo",   modeloInexistente, MsgModeloValido},
-    Rule{u"txtNro",      valZero,           MsgNroNF},
-    Rule{u"txtData",     dataInvalida,      MsgDataValida},
+    Rule{u"txtNro",      valZero,           MsgNroNota},
+    Rule{u"txtData",     dataInvalida,      MsgData},
     Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
     Rule{u"txtCfop",     valZero,           MsgCfop},
     Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
     Rule{u"txtVlrTotal", valZero,           MsgVlrTotalNF},
-    Rule{u"txtAliquota", valZero,           u"Informe a Alíquota do ICMS."},
+    Rule{u"txtAliquota", valZero,           MsgAliquotaIcms},
     Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
 };
 
@@ -286,12 +189,12 @@ constexpr QStringView HelpSitTrib51
 
 constexpr std::array fields51{
     Field{u"txtCNPJ",         3, 14, N, Num,  Numeros,    u"CNPJ",                          HelpCNPJParceiro},
-    Field{u"txtIE",          17, 14, X, Alfa, Converte,   u"Inscrição Estadual",            HelpIEParceiro},
-    Field{u"txtData",        31,  8, N, Num,  Numeros,    u"Data",                          HelpDataNF},
-    Field{u"txtUF",          39,  2, X, Alfa, Maiusculas, u"UF",                            HelpUFParceiro},
-    Field{u"txtSerie",       41,  2, X, Alfa, Livre,      u"Série",                         HelpSerieNF},
-    Field{u"txtSubSerie",    43,  2, X, Alfa, Livre,      u"Subsérie",                      HelpSubSerieNF},
-    Field{u"txtNro",         45,  6, N, Num,  Numeros,    u"Número",                        HelpNroNF},
+    Field{u"txtIE",          17, 14, X, Alfa, Converte,   u"Inscrição Estadual",            HelpIeNota},
+    Field{u"txtData",        31,  8, N, Num,  Numeros,    u"Data",                          HelpDataNota},
+    Field{u"txtUF",          39,  2, X, Alfa, Maiusculas, u"UF",                            HelpUfNota},
+    Field{u"txtSerie",       41,  2, X, Alfa, Livre,      u"Série",                         HelpSerieNota},
+    Field{u"txtSubSerie",    43,  2, X, Alfa, Livre,      u"Subsérie",                      HelpSubSerieNota},
+    Field{u"txtNro",         45,  6, N, Num,  Numeros,    u"Número",                        HelpNroNota},
     Field{u"txtCfop",        51,  3, N, Num,  Numeros,    u"Cfop",                          HelpCfop},
     Field{u"txtVlrTotal",    54, 13, N, Num,  Numeros,    u"Valor Total",                   u"Valor total da nota fiscal, com 2 casas decimais"},
     Field{u"txtVlrIPI",      67, 13, N, Num,  Numeros,    u"Valor IPI",                     u"Montante do IPI, com 2 casas decimais"},
@@ -301,16 +204,16 @@ constexpr std::array fields51{
     Field{u"txtSitTrib2",   111,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
     Field{u"txtSitTrib3",   116,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
     Field{u"txtSitTrib4",   121,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
-    Field{u"txtSituacao",   126,  1, X, Alfa, Maiusculas, u"Situação",                      u"Situação da nota fiscal quanto ao cancelamento\r\nPreencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário"},
+    Field{u"txtSituacao",   126,  1, X, Alfa, Maiusculas, u"Situação",                      HelpSituacaoNota},
 };
 
 constexpr std::array rules51{
-    Rule{u"txtIE",       inscricaoInvalida, MsgIEValida},
-    Rule{u"txtUF",       vazio,             MsgUF},
-    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUFValida},
-    Rule{u"txtCNPJ",     naoNumerico,       MsgCNPJCPF},
-    Rule{u"txtNro",      valZero,           MsgNroNF},
-    Rule{u"txtData",     dataInvalida,      MsgDataValida},
+    Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
+    Rule{u"txtUF",       vazio,             MsgUf},
+    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUfValida},
+    Rule{u"txtCNPJ",     naoNumerico,       MsgCnpj},
+    Rule{u"txtNro",      valZero,           MsgNroNota},
+    Rule{u"txtData",     dataInvalida,      MsgData},
     Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
     Rule{u"txtCfop",     valZero,           MsgCfop},
     Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
@@ -323,12 +226,12 @@ constexpr std::array rules51{
 constexpr std::array fields53{
     Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",                u"CNPJ do contribuinte substituído."},
     Field{u"txtIE",           17, 14, X, Alfa, Converte,   u"Inscrição Estadual",  u"Inscrição Estadual do contribuinte substituído.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO."},
-    Field{u"txtData",         31,  8, N, Num,  Numeros,    u"Data",                HelpDataNF},
+    Field{u"txtData",         31,  8, N, Num,  Numeros,    u"Data",                HelpDataNota},
     Field{u"txtUF",           39,  2, X, Alfa, Maiusculas, u"UF",                  u"Sigla da unidade da federação do contribuinte substituído."},
     Field{u"txtModelo",       41,  2, N, Num,  Numeros,    u"Modelo",              HelpModeloNF},
-    Field{u"txtSerie",        43,  3, X, Alfa, Livre,      u"Série",               HelpSerieNF},
-    Field{u"txtSubSerie",     46,  2, X, Alfa, Livre,      u"Subsérie",            HelpSubSerieNF},
-    Field{u"txtNro",          48,  6, N, Num,  Numeros,    u"Número",              HelpNroNF},
+    Field{u"txtSerie",        43,  3, X, Alfa, Livre,      u"Série",               HelpSerieNota},
+    Field{u"txtSubSerie",     46,  2, X, Alfa, Livre,      u"Subsérie",            HelpSubSerieNota},
+    Field{u"txtNro",          48,  6, N, Num,  Numeros,    u"Número",              HelpNroNota},
     Field{u"txtCfop",         54,  3, N, Num,  Numeros,    u"Cfop",                HelpCfop},
     Field{u"txtVlrBIcms",     57, 13, N, Num,  Numeros,    u"Base ICMS",           u"Base de cálculo de retenção do ICMS, com 2 casas decimais."},
     Field{u"txtVlrIcms",      70, 13, N, Num,  Numeros,    u"Valor ICMS",          u"ICMS retido pelo substituto, com 2 casas decimais."},
@@ -338,14 +241,14 @@ constexpr std::array fields53{
 };
 
 constexpr std::array rules53{
-    Rule{u"txtIE",       inscricaoInvalida, MsgIEValida},
-    Rule{u"txtUF",       vazio,             MsgUF},
-    Rule{u"txtUF",       ufInvalida,        MsgUFValida},
-    Rule{u"txtCNPJ",     naoNumerico,       MsgCNPJCPF},
-    Rule{u"txtModelo",   valZero,           MsgModeloNF},
+    Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
+    Rule{u"txtUF",       vazio,             MsgUf},
+    Rule{u"txtUF",       ufInvalida,        MsgUfValida},
+    Rule{u"txtCNPJ",     naoNumerico,       MsgCnpj},
+    Rule{u"txtModelo",   valZero,           MsgModeloNota},
     Rule{u"txtModelo",   modeloInexistente, MsgModeloValido},
-    Rule{u"txtNro",      valZero,           MsgNroNF},
-    Rule{u"txtData",     dataInvalida,      MsgDataValida},
+    Rule{u"txtNro",      valZero,           MsgNroNota},
+    Rule{u"txtData",     dataInvalida,      MsgData},
     Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
     Rule{u"txtCfop",     valZero,           MsgCfop},
     Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
@@ -360,8 +263,8 @@ constexpr std::array fields54{
     Field{u"txtUF",           25,  2, X, Alfa, Maiusculas, u"Unidade da Federação",              u"Sigla da unidade da Federação do remetente nas entradas e do destinatário nas saídas."},
     Field{u"txtModelo",       27,  2, N, Num,  Numeros,    u"Modelo",                            HelpModeloNF},
     Field{u"txtSerie",        29,  3, X, Alfa, Livre,      u"Série",                             u"Série da nota fiscal / Classe de consumidor / Tipo de usuário."},
-    Field{u"txtSubSerie",     32,  2, X, Alfa, Livre,      u"Subsérie",                          HelpSubSerieNF},
-    Field{u"txtNro",          34,  6, N, Num,  Numeros,    u"Número",                            HelpNroNF},
+    Field{u"txtSubSerie",     32,  2, X, Alfa, Livre,      u"Subsérie",                          HelpSubSerieNota},
+    Field{u"txtNro",          34,  6, N, Num,  Numeros,    u"Número",                            HelpNroNota},
     Field{u"txtNroItem",      40,  2, N, Num,  Numeros,    u"Número do Item",
           u"Número de ordem do item na nota fiscal.\r\n"
           u"Deve refletir a posição seqüencial de cada produto ou serviço na nota fiscal, ou conter '99' para indicar o valor do desconto discriminado na nota fiscal."},
@@ -383,13 +286,13 @@ constexpr std::array fields54{
 };
 
 constexpr std::array rules54{
-    Rule{u"txtCNPJ",       naoNumerico,       MsgCNPJCPF},
-    Rule{u"txtUF",         vazio,             MsgUF},
-    Rule{u"txtUF",         ufInvalida,        MsgUFValida},
-    Rule{u"txtModelo",     valZero,           MsgModeloNF},
+    Rule{u"txtCNPJ",       naoNumerico,       MsgCnpj},
+    Rule{u"txtUF",         vazio,             MsgUf},
+    Rule{u"txtUF",         ufInvalida,        MsgUfValida},
+    Rule{u"txtModelo",     valZero,           MsgModeloNota},
     Rule{u"txtModelo",     modeloInexistente, MsgModeloValido},
-    Rule{u"txtNro",        valZero,           MsgNroNF},
-    Rule{u"txtData",       dataInvalida,      MsgDataValida},
+    Rule{u"txtNro",        valZero,           MsgNroNota},
+    Rule{u"txtData",       dataInvalida,      MsgData},
     Rule{u"txtData",       foraDoPeriodo,     MsgPeriodo},
     Rule{u"txtNroItem",    valZero,           u"Informe o Número de Ordem do Item na NF."},
     Rule{u"txtUnidade",    vazio,             u"Informe a Unidade de Medida do produto."},
@@ -421,20 +324,20 @@ constexpr std::array fields55{
 };
 
 constexpr std::array rules55{
-    Rule{u"txtIE",        vazio,             MsgIE},
-    Rule{u"txtIE",        inscricaoInvalida, MsgIEValida},
+    Rule{u"txtIE",        vazio,             MsgIe},
+    Rule{u"txtIE",        inscricaoInvalida, MsgIeValida},
     Rule{u"txtUF",        vazio,             u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
     Rule{u"txtUF",        ufInvalida,        u"Informe uma sigla de UF válida para o substituto tributário."},
     Rule{u"txtCNPJ",      valZero,           u"Informe o CNPJ."},
     Rule{u"txtCNPJ",      cnpjInvalido,      u"Informe um CNPJ válido."},
     Rule{u"txtData",      valZero,           u"Informe Data de Pagamento da GNR."},
-    Rule{u"txtData",      dataInvalida,      MsgDataValidaMinuscula},
+    Rule{u"txtData",      dataInvalida,      MsgDataMinuscula},
     Rule{u"txtBanco",     valZero,           u"Informe o código do Banco onde foi efetuado o recolhimento."},
     Rule{u"txtAgencia",   valZero,           u"Informe a Agência onde foi efetuado o recolhimento."},
     Rule{u"txtNumero",    valZero,           u"Informe o Número de autenticação bancária do documento de arrecadação."},
     Rule{u"txtVlrGnr",    valZero,           u"Informe o Valor recolhido."},
     Rule{u"txtDataVenc",  valZero,           u"Informe Data de Vencimento do ICMS substituído."},
-    Rule{u"txtDataVenc",  dataInvalida,      MsgDataValidaMinuscula},
+    Rule{u"txtDataVenc",  dataInvalida,      MsgDataMinuscula},
     Rule{u"txtMesAnoRef", valZero,           u"Informe Mês/Ano referente à ocorrência do fato gerador."},
     Rule{u"txtMesAnoRef", mesAnoInvalido,    u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
 };
@@ -444,7 +347,7 @@ constexpr std::array rules55{
 constexpr std::array fields60{
     Field{u"txtBrancos1",         3, 28, B, Alfa, Brancos,  u"Brancos",                 HelpBrancos},
     Field{u"txtData",            31,  8, N, Num,  Digitos,  u"Data de Emissão",         u"Data de emissão dos cupons."},
-    Field{u"txtNroEquipamento",  39,  3, N, Num,  Digitos,  u"Número do Equipamento",   u"Número de máquina registradora, ECF ou PDV, atribuído pelo estabelecimento ao equipamento."},
+    Field{u"txtNroEquipamento",  39,  3, N, Num,  Digitos,  u"Número do Equipamento",   HelpEquipamento},
     Field{u"txtModelo",          42,  2, X, Alfa, Converte, u"Modelo do Cupom",
           u"Código do modelo do cupom fiscal.\r\n"
           u"\r\n"
@@ -464,8 +367,8 @@ constexpr std::array fields60{
 
 constexpr std::array rules60{
     Rule{u"txtData",           valZero,             u"Informe Data de Emissão dos cupons fiscais."},
-    Rule{u"txtData",           dataInvalida,        MsgDataValidaMinuscula},
-    Rule{u"txtNroEquipamento", valZero,             u"Informe o número atribuído pelo estabelecimento ao equipamento."},
+    Rule{u"txtData",           dataInvalida,        MsgDataMinuscula},
+    Rule{u"txtNroEquipamento", valZero,             MsgEquipamento},
     Rule{u"txtModelo",         vazio,               u"Informe o Modelo do cupom fiscal."},
     Rule{u"txtModelo",         modeloCupomInvalido, u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D."},
     Rule{u"txtNroInicial",     valZero,             u"Informe o Número do 1º cupom fiscal emitido no dia."},
@@ -477,7 +380,7 @@ constexpr std::array rules60{
 
 constexpr std::array fields61{
     Field{u"txtBrancos1",     3, 28, B, Alfa, Numeros,  u"Brancos",                 HelpBrancos},
-    Field{u"txtData",        31,  8, N, Num,  Numeros,  u"Data de Emissão",         u"Data de emissão dos documentos fiscais."},
+    Field{u"txtData",        31,  8, N, Num,  Numeros,  u"Data de Emissão",         HelpDataDocumentos},
     Field{u"txtModelo",      39,  2, N, Alfa, Converte, u"Modelo",
           u"Modelo dos documentos fiscais.\r\n"
           u"\r\n"
@@ -532,20 +435,20 @@ constexpr std::array fields70{
 };
 
 constexpr std::array rules70{
-    Rule{u"txtIE",       vazio,             MsgIE},
-    Rule{u"txtIE",       inscricaoInvalida, MsgIEValida},
-    Rule{u"txtUF",       vazio,             MsgUF},
-    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUFValida},
-    Rule{u"txtCNPJ",     naoNumerico,       MsgCNPJCPF},
+    Rule{u"txtIE",       vazio,             MsgIe},
+    Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
+    Rule{u"txtUF",       vazio,             MsgUf},
+    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUfValida},
+    Rule{u"txtCNPJ",     naoNumerico,       MsgCnpj},
     Rule{u"txtModelo",   valZero,           u"Informe o modelo do documento fiscal."},
     Rule{u"txtModelo",   modeloInexistente, MsgModeloValido},
     Rule{u"txtNro",      valZero,           u"Informe o Número do documento fiscal."},
-    Rule{u"txtData",     dataInvalida,      MsgDataValida},
+    Rule{u"txtData",     dataInvalida,      MsgData},
     Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
     Rule{u"txtCfop",     valZero,           MsgCfop},
     Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
     Rule{u"txtVlrTotal", valZero,           u"Informe o Valor Total do documento fiscal."},
-    Rule{u"txtCifFob",   nemCifNemFob,      u"Informe a Modalidade do frete.\nValores aceitos para este campo: 1 (CIF) ou 2 (FOB)."},
+    Rule{u"txtCifFob",   cifFobInvalido,      u"Informe a Modalidade do frete.\nValores aceitos para este campo: 1 (CIF) ou 2 (FOB)."},
     Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
 };
 
@@ -574,7 +477,7 @@ constexpr std::array fields71{
 
 constexpr std::array rules71{
     Rule{u"txtIET",       vazio,             u"Informe a Inscrição Estadual do tomador."},
-    Rule{u"txtIET",       inscricaoInvalida, MsgIEValida},
+    Rule{u"txtIET",       inscricaoInvalida, MsgIeValida},
     Rule{u"txtUFT",       vazio,             u"Informe a sigla da Unidade da Federação do tomador."},
     Rule{u"txtUFT",       ufInvalidaNemEX,   u"Informe uma sigla de UF válida para o tomador."},
     Rule{u"txtCNPJT",     naoNumerico,       u"Informe o CNPJ/CPF do Tomador."},
@@ -584,12 +487,12 @@ constexpr std::array rules71{
     Rule{u"txtModeloCon", modeloInexistente, MsgModeloValido},
     Rule{u"txtNroCon",    valZero,           u"Informe o Número do conhecimento."},
     Rule{u"txtIERD",      vazio,             u"Informe a Inscrição Estadual do remetente/destinatário."},
-    Rule{u"txtIERD",      inscricaoInvalida, MsgIEValida},
+    Rule{u"txtIERD",      inscricaoInvalida, MsgIeValida},
     Rule{u"txtUFRD",      vazio,             u"Informe a sigla da Unidade da Federação do remetente/destinatário."},
     Rule{u"txtUFRD",      ufInvalidaNemEX,   u"Informe uma sigla de UF válida para o remetente/destinatário."},
     Rule{u"txtCnpjRD",    naoNumerico,       u"Informe o CNPJ/CPF do Remtente/Destinatário."},
     Rule{u"txtDataNF",    valZero,           u"Informe Data de Emissão da NF."},
-    Rule{u"txtDataNF",    dataInvalida,      MsgDataValidaMinuscula},
+    Rule{u"txtDataNF",    dataInvalida,      MsgDataMinuscula},
     Rule{u"txtModeloNF",  valZero,           u"Informe o modelo da NF."},
     Rule{u"txtModeloNF",  modeloInexistente, MsgModeloValido},
     Rule{u"txtNroNF",     valZero,           u"Informe o Número da NF."},
@@ -606,7 +509,7 @@ constexpr std::array fields75{
 };
 
 constexpr std::array rules75{
-    Rule{u"txtCNPJ",      naoNumerico, MsgCNPJCPF},
+    Rule{u"txtCNPJ",      naoNumerico, MsgCnpj},
     Rule{u"txtCodigo",    vazio,       u"Informe o Código do produto ou serviço.\nCódigos da NCM e NBM estão disponíveis para consulta no menu Tabelas."},
     Rule{u"txtDescricao", vazio,       u"Informe a Descrição do produto ou serviço."},
 };
@@ -615,11 +518,6 @@ constexpr std::array rules75{
 
 constexpr QStringView HelpTipo90
         = u"Deverá conter o tipo de registro do arquivo magnético que será totalizado no campo a seguir, sendo dispensada a informação de total de tipo 10, 11 e 90.";
-constexpr QStringView HelpTotal90
-        = u"Total de registros do tipo informado no campo anterior.\r\n"
-          u"\r\n"
-          u"Será formado pelo número de registros especificados no campo anterior, contidos no arquivo magnético.\r\n"
-          u"Quando for informado o Total Geral, entende-se que este corresponde ao somatório de todos os registros contidos no arquivo, incluindo os registros tipo 10, 11 e 90.";
 
 constexpr std::array fields90{
     Field{u"txtCNPJ",          3, 14, N,  Num,  Digitos,  u"CNPJ",                          u"CNPJ do informante."},
@@ -647,9 +545,9 @@ constexpr std::array fields90{
 };
 
 constexpr std::array rules90{
-    Rule{u"txtIE",        vazio,             MsgIE},
-    Rule{u"txtIE",        inscricaoInvalida, MsgIEValida},
-    Rule{u"txtCNPJ",      naoNumerico,       MsgCNPJCPF},
+    Rule{u"txtIE",        vazio,             MsgIe},
+    Rule{u"txtIE",        inscricaoInvalida, MsgIeValida},
+    Rule{u"txtCNPJ",      naoNumerico,       MsgCnpj},
     Rule{u"txtTotTipo1",  totalFaltando<1>,  u"Informe o Total do 1º Tipo"},
     Rule{u"txtTipo1",     tipoFaltando<1>,   u"Informe o Tipo do 1º Total"},
     Rule{u"txtTotTipo2",  totalFaltando<2>,  u"Informe o Total do 2º Tipo"},
@@ -681,7 +579,7 @@ struct RecordFields
 
 constexpr std::array records{
         RecordFields{u"10", {u"frmTr10_6698", false, fields10, rules10}},
-        RecordFields{u"11", {u"frmTr11_6698", false, fields11, rules11}},
+        RecordFields{u"11", {u"frmTr11_6698", false, CamposTr11, RegrasTr11}},
         RecordFields{u"50", {u"frmTr50_6698", false, fields50, rules50}},
         RecordFields{u"51", {u"frmTr51_6698", false, fields51, rules51}},
         RecordFields{u"53", {u"frmTr53_6698", false, fields53, rules53}},
@@ -692,7 +590,7 @@ constexpr std::array records{
         RecordFields{u"70", {u"frmTr70_6698", false, fields70, rules70}},
         RecordFields{u"71", {u"frmTr71_6698", false, fields71, rules71}},
         RecordFields{u"75", {u"frmTr75_6698", false, fields75, rules75}},
-        RecordFields{u"90", {u"frmTr90_6698", false, fields90, rules90}},
+        RecordFields{u"90", {u"frmTr90_6698", false, fields90, rules90, paresEmBrancoQuandoVazios}},
 };
 
 } // namespace
@@ -711,22 +609,6 @@ const LegacyRecordFields *CamposTR(QStringView chave)
             = std::find_if(records.begin(), records.end(),
                            [chave](const RecordFields &record) { return record.key == chave; });
     return found == records.end() ? nullptr : &found->fields;
-}
-
-LinhaMontada MontaLinhaTR90(QStringView prefixo, const TextosCaixas &caixas)
-{
-    // An empty pair leaves its columns blank: a type by its trimmed text, a total by its value.
-    std::array<LegacyBoxField, fields90.size()> campos = fields90;
-    for (LegacyBoxField &campo : campos) {
-        const QString texto = caixas.value(campo.box.toString());
-        const bool vazio = campo.box.startsWith(u"txtTipo") ? trimBlanks(texto).isEmpty()
-                                                            : campo.box.startsWith(u"txtTotTipo")
-                                                                      && leadingNumber(texto) == 0;
-        if (vazio)
-            campo.kind = LegacyFieldKind::Blank;
-    }
-    return legacyBuildLine(LegacyRecordFields{u"frmTr90_6698", false, campos, rules90}, prefixo,
-                           caixas);
 }
 
 } // namespace Lumis::modConv66_98

@@ -17,10 +17,14 @@ namespace modConv66_98 {
 void NavegarC6698(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
                   bool &movidoEsquerda);
 
+} // namespace modConv66_98
+
+namespace Dialogs6698 {
+
 /// Makes version 66/98 known to the document window: the caret's record of a 66/98 file shows
 /// in the 66/98 dialogs. Called once when the program starts.
 void RegistraConvenio();
 
-} // namespace modConv66_98
+} // namespace Dialogs6698
 
 } // namespace Lumis

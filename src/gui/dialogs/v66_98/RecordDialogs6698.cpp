@@ -1,7 +1,7 @@
 #include "gui/dialogs/v66_98/RecordDialogs6698.h"
 
 #include "core/layouts/v66_98/RecordTables6698.h"
-#include "gui/dialogs/v66_98/frm6698_Tr90.h"
+#include "gui/dialogs/legacy/LegacyRecordDialog.h"
 
 #include <QHash>
 #include <QPointer>
@@ -281,8 +281,6 @@ void setTabChain(QWidget &dialog, std::span<const QStringView> chain)
 
 LegacyRecordDialog *create(const RecordDialogDesign &design, const LegacyRecordFields &fields)
 {
-    if (keyOf(design) == u"90")
-        return new frm6698_Tr90(design, fields);
     auto *created = new LegacyRecordDialog(design, fields);
     if (keyOf(design) == u"71")
         setTabChain(*created, tabChainTr71);

@@ -49,11 +49,10 @@ void openLookup(bool found)
             {[] { return true; }, [found](const QString &, const QVariant &) { return found; }});
 }
 
-/// The line that the dialog of \a key rebuilds from \a boxes (record 90 keeps empty pairs blank).
+/// The line that the dialog of \a key rebuilds from \a boxes.
 LinhaMontada builtLine(const QString &key, const TextosCaixas &boxes)
 {
-    return key == u"90" ? modConv66_98::MontaLinhaTR90(key, boxes)
-                        : legacyBuildLine(table(key), key, boxes);
+    return legacyBuildLine(table(key), key, boxes);
 }
 
 QString shortDate(const QDate &date)

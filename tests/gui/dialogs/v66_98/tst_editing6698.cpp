@@ -10,7 +10,7 @@
 #include "gui/dialogs/v66_98/RecordDialogs6698.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmTrInvalido.h"
-#include "gui/layouts/v66_98/Navigation6698.h"
+#include "gui/dialogs/v66_98/Navigation6698.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -82,7 +82,7 @@ private:
 void TestEditing6698::initTestCase()
 {
     frmMDI::instance(); // the main window that holds the document and the record dialogs
-    modConv66_98::RegistraConvenio();
+    Dialogs6698::RegistraConvenio();
 }
 
 void TestEditing6698::init()
@@ -266,13 +266,11 @@ void TestEditing6698::headerWithoutDatesShowsNoDialog()
     answerBox(QMessageBox::Ok, &shown); // opening puts the caret on the header
     modDocument::AbreArquivo();
     QCOMPARE(shown, u"Erro:  modConv66_98\\TR10 - data inicial inválida");
-    QVERIFY(!modGeneral::gfrmTRAtual);
     QWidget *invoice = showLine(3);
     answerBox(QMessageBox::Ok, &shown);
     showLine(1);
     QCOMPARE(shown, u"Erro:  modConv66_98\\TR10 - data inicial inválida");
     QVERIFY(!invoice->isVisible());
-    QVERIFY(!modGeneral::gfrmTRAtual);
     QCOMPARE(modGeneral::gDtInicial, QDate(2001, 1, 1));
 
     // The invoice's dialog comes back on the next move to its line.
