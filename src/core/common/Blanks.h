@@ -7,7 +7,7 @@ namespace Lumis {
 
 /// \a text without its leading and trailing blanks. Only the blank (U+0020) is removed: a tab or
 /// another control character in a fixed-width field is data and stays.
-inline QString trimBlanks(QStringView text)
+inline QStringView blanksTrimmed(QStringView text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -15,7 +15,13 @@ inline QString trimBlanks(QStringView text)
         ++first;
     while (last > first && text.at(last - 1) == u' ')
         --last;
-    return text.sliced(first, last - first).toString();
+    return text.sliced(first, last - first);
+}
+
+/// As blanksTrimmed, as a text of its own.
+inline QString trimBlanks(QStringView text)
+{
+    return blanksTrimmed(text).toString();
 }
 
 } // namespace Lumis

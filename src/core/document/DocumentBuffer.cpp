@@ -171,9 +171,18 @@ void DocumentBuffer::replace(qint64 start, qint64 length, const QString &text)
         m_longestLineLength = std::max(m_longestLineLength, line.length);
         newLines.push_back(line);
     }
+    m_isEdited = true;
+    if (first == last && newLines.size() == 1) {
+        // A change inside one line keeps every line in its place: only the positions after it
+        // move, and none when its length stays (as in a replace-all over a large file).
+        newLines.front().position = firstLine.position;
+        m_lines[std::size_t(first)] = newLines.front();
+        if (newLines.front().length != firstLine.length)
+            updatePositionsFrom(first + 1);
+        return;
+    }
     m_lines.erase(m_lines.begin() + first, m_lines.begin() + last + 1);
     m_lines.insert(m_lines.begin() + first, newLines.begin(), newLines.end());
-    m_isEdited = true;
     updatePositionsFrom(first);
 }
 

@@ -134,11 +134,11 @@ bool ValidaData(QStringView texto)
 
 bool ValidaMesAno(QStringView texto)
 {
+    // Every month field of the layouts is written MMAAAA; day 1 of that month must be a date.
     const std::optional<QString> numero = comoNumero(texto, 6);
     if (!numero || numero->size() != 6)
         return false;
-    const int mes = numero->mid(4, 2).toInt();
-    return anoValido(numero->left(4).toInt()) && mes >= 1 && mes <= 12;
+    return comoData(QString(numero->right(4) + numero->left(2) + u"01")).has_value();
 }
 
 bool SoNumeros(QStringView texto)

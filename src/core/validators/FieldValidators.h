@@ -32,7 +32,8 @@ bool ValidaCaracteres(QStringView texto, bool numeros, bool letras, bool cedilha
 /// True when \a texto is a number that reads as a valid date written AAAAMMDD.
 bool ValidaData(QStringView texto);
 
-/// True when \a texto is a number that reads as a valid year and month written AAAAMM.
+/// True when \a texto is a number that, zero-filled to six digits, reads as a month written
+/// MMAAAA (month 01 to 12, then the year).
 bool ValidaMesAno(QStringView texto);
 
 /// True when \a texto, trimmed of blanks, has digits only (an empty text passes).

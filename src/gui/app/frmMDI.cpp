@@ -14,6 +14,7 @@
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
 #include "gui/document/DocumentCommands.h"
+#include "gui/search/FindTool.h"
 #include "gui/tables/TableTools.h"
 #include "gui/tables/frmLocalizar.h"
 
@@ -205,6 +206,7 @@ void frmMDI::registerOwnTools()
     });
     registerDocumentTools(*this);
     registerTableTools(*this);
+    registerFindTool(*this);
     // clang-format off
     const std::pair<QString, QString> tableCommands[] = {
         {QStringLiteral("CopiarTab"),    QStringLiteral("Copiar")},

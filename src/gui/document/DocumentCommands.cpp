@@ -3,12 +3,12 @@
 #include "core/document/DocumentState.h"
 #include "gui/app/frmMDI.h"
 #include "gui/common/ModalSeam.h"
-#include "gui/common/frmMsgBox.h"
 #include "gui/document/RecordNavigation.h"
 #include "gui/document/frmDocInfo.h"
 #include "gui/document/frmDocument.h"
 #include "gui/document/frmGoTo.h"
 #include "gui/document/modDocument.h"
+#include "gui/verification/frmVerificacoes.h"
 
 namespace Lumis {
 
@@ -52,20 +52,6 @@ void showGoTo()
     dialog->activateWindow();
 }
 
-/// The checks read the saved file, so a modified document is offered for saving first; the
-/// mark is cleared only by a save that succeeded.
-void offerSaveBeforeCheck()
-{
-    if (!modDocument::gbAlterado)
-        return;
-    const QString question
-            = u"O arquivo "_s + modGeneral::gsArquivo
-              + u" foi modificado. É preciso que você salve o arquivo para que a verificação "
-                u"identifique as últimas alterações realizadas. Deseja salvar as alterações?"_s;
-    if (frmMsgBox::SimNao(question, false) == frmMsgBox::AnswerYes)
-        modDocument::SalvaArquivo();
-}
-
 } // namespace
 
 void registerDocumentTools(frmMDI &mainWindow)
@@ -82,7 +68,7 @@ void registerDocumentTools(frmMDI &mainWindow)
     mainWindow.setToolAction(u"IrParaLinha"_s,      &showGoTo);
     mainWindow.setToolAction(u"TrAnterior"_s,       &RecordNavigation::ExibeTrAnterior);
     mainWindow.setToolAction(u"ProximoTr"_s,        &RecordNavigation::ExibeProximoTr);
-    mainWindow.setToolAction(u"Verificar"_s,        &offerSaveBeforeCheck);
+    mainWindow.setToolAction(u"Verificar"_s,        &frmVerificacoes::ExibeVerificacao);
     // clang-format on
 }
 

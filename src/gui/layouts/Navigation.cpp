@@ -14,6 +14,7 @@
 #include "gui/document/Navigators.h"
 
 #include <QList>
+#include <QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -88,6 +89,17 @@ void ExibeDialogo(RecordDialog &dialog)
 void RegistraDialogos(ResolveDialogo resolve)
 {
     resolvers().append(std::move(resolve));
+}
+
+void RegistraConvenio(const QString &nome, ResolveDialogo resolve, std::function<void()> monta)
+{
+    static QSet<QString> registrados;
+    if (!registrados.contains(nome)) {
+        RegistraDialogos(std::move(resolve));
+        registrados.insert(nome);
+    }
+    DocumentNavigators::setNavigator(nome, &NavegarNoConvenioVivo);
+    DocumentNavigators::setDictionaryBuilder(nome, std::move(monta));
 }
 
 void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 linha, qint16 coluna,

@@ -28,6 +28,11 @@ using ResolveDialogo = std::function<RecordDialog *(const QString &formulario)>;
 /// register theirs once.
 void RegistraDialogos(ResolveDialogo resolve);
 
+/// Makes the dictionary version \a nome ("14202", "7603") known to the document window: its
+/// dialogs are found by \a resolve (registered once however often this runs), the caret's record
+/// shows through the live dictionary, and opening a file of the version runs \a monta.
+void RegistraConvenio(const QString &nome, ResolveDialogo resolve, std::function<void()> monta);
+
 /// Shows the record of the caret line of \a box in its dialog under the document: the dialog of
 /// the record type \a tipo of \a convenio is filled from the 1-based line \a linha and shown, the
 /// field under the 1-based column \a coluna (the one left of it when \a movidoEsquerda) is

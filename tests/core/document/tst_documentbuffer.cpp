@@ -143,6 +143,13 @@ void TestDocumentBuffer::replacingALineKeepsTheOthersAndTheBreaks()
     QCOMPARE(buffer.toBytes(), QByteArray("10AAA\r\n50\xC7\xC7\xC7\n91\r\n92CCC"));
     QCOMPARE(buffer.lineCount(), 4);
     QCOMPARE(buffer.text(3, 9), u"AA\n50Ç"_s);
+    // A shorter text inside one line moves the lines after it.
+    buffer.replace(2, 3, u"A"_s);
+    QCOMPARE(buffer.toBytes(), QByteArray("10A\r\n50\xC7\xC7\xC7\n91\r\n92CCC"));
+    QCOMPARE(buffer.lineStart(1), qint64(4));
+    QCOMPARE(buffer.lineStart(2), qint64(10));
+    QCOMPARE(buffer.lineFromPosition(10), 2);
+    QCOMPARE(buffer.text(0, 8), u"10A\n50ÇÇ"_s);
 }
 
 void TestDocumentBuffer::undoBringsTheOldBytesBack()

@@ -144,12 +144,14 @@ void TestFieldValidators::monthYear_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
 
-    QTest::newRow("January 2002") << u"200201"_s << true;
-    QTest::newRow("December 2024") << u"202412"_s << true;
-    QTest::newRow("month 00") << u"200200"_s << false;
-    QTest::newRow("month 13") << u"200213"_s << false;
-    QTest::newRow("with separator") << u"2002/01"_s << false;
-    QTest::newRow("seven digits") << u"2002011"_s << false;
+    QTest::newRow("January 2002") << u"012002"_s << true;
+    QTest::newRow("December 2024") << u"122024"_s << true;
+    QTest::newRow("five digits read as 0MAAAA") << u"12024"_s << true;
+    QTest::newRow("month 00") << u"002002"_s << false;
+    QTest::newRow("month 13") << u"132002"_s << false;
+    QTest::newRow("year first is refused") << u"200201"_s << false;
+    QTest::newRow("with separator") << u"01/2002"_s << false;
+    QTest::newRow("seven digits") << u"0120021"_s << false;
     QTest::newRow("empty") << QString() << false;
 }
 

@@ -443,7 +443,7 @@ bool passes(Test test, const QString &valor)
     case Test::OneToFive:
         return isInRange(valor, 1, 5);
     case Test::MonthYear:
-        return isMonthYear(valor);
+        return modGeneral::ValidaMesAno(valor);
     case Test::CouponModelOrTable:
         return isOneOf(capitals, {u"2B", u"2C", u"2D"}) || modTRs::ValidaModelo_3199(valor);
     case Test::CouponModel:

@@ -2,17 +2,12 @@
 
 #include "core/layouts/FieldRuleDispatch.h"
 #include "core/layouts/v142_02/modConv142_02.h"
-#include "gui/document/Navigators.h"
 #include "gui/layouts/Navigation.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/RecordDialogSet.h"
 #include "gui/dialogs/v142_02/frm14202_Tr10.h"
 #include "gui/dialogs/v142_02/frm14202_Tr90.h"
-
-#include <QHash>
-#include <QPointer>
-
-#include <algorithm>
 
 namespace Lumis::Dialogs142_02 {
 
@@ -448,16 +443,8 @@ RecordRules rules()
 
 RecordDialog *dialog(const QString &formName)
 {
-    static QHash<QString, QPointer<RecordDialog>> instances;
-    const auto design
-            = std::find_if(std::cbegin(allDesigns), std::cend(allDesigns),
-                           [&](const RecordDialogDesign &d) { return d.formName == formName; });
-    if (design == std::cend(allDesigns))
-        return nullptr;
-    QPointer<RecordDialog> &instance = instances[formName];
-    if (!instance)
-        instance = create(*design);
-    return instance;
+    static RecordDialogSet instances(allDesigns, &create);
+    return instances.dialog(formName);
 }
 
 void CarregaDialogos()
@@ -468,14 +455,7 @@ void CarregaDialogos()
 
 void RegistraConvenio()
 {
-    static const bool registrado = [] {
-        modConvenios::RegistraDialogos(&dialog);
-        return true;
-    }();
-    Q_UNUSED(registrado);
-    const QString nome = modConv142_02::RetornaNomeConvenio();
-    DocumentNavigators::setNavigator(nome, &modConvenios::NavegarNoConvenioVivo);
-    DocumentNavigators::setDictionaryBuilder(nome, [] {
+    modConvenios::RegistraConvenio(modConv142_02::RetornaNomeConvenio(), &dialog, [] {
         modConv142_02::MontaConvenio();
         CarregaDialogos();
     });

@@ -1,10 +1,8 @@
 #include "gui/dialogs/v66_98/RecordDialogs6698.h"
 
 #include "core/layouts/v66_98/RecordTables6698.h"
+#include "gui/dialogs/RecordDialogSet.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
-
-#include <QHash>
-#include <QPointer>
 
 #include <algorithm>
 #include <array>
@@ -279,9 +277,9 @@ void setTabChain(QWidget &dialog, std::span<const QStringView> chain)
     }
 }
 
-LegacyRecordDialog *create(const RecordDialogDesign &design, const LegacyRecordFields &fields)
+LegacyRecordDialog *create(const RecordDialogDesign &design)
 {
-    auto *created = new LegacyRecordDialog(design, fields);
+    auto *created = new LegacyRecordDialog(design, *modConv66_98::CamposTR(keyOf(design)));
     if (keyOf(design) == u"71")
         setTabChain(*created, tabChainTr71);
     return created;
@@ -296,17 +294,10 @@ std::span<const RecordDialogDesign> designs()
 
 LegacyRecordDialog *dialog(QStringView chave)
 {
-    static QHash<QString, QPointer<LegacyRecordDialog>> instances;
-    const auto design
-            = std::find_if(allDesigns.begin(), allDesigns.end(),
-                           [chave](const RecordDialogDesign &d) { return keyOf(d) == chave; });
-    const LegacyRecordFields *fields = modConv66_98::CamposTR(chave);
-    if (design == allDesigns.end() || !fields)
+    static RecordDialogSet instances(allDesigns, &create);
+    if (!modConv66_98::CamposTR(chave))
         return nullptr;
-    QPointer<LegacyRecordDialog> &instance = instances[chave.toString()];
-    if (!instance)
-        instance = create(*design, *fields);
-    return instance;
+    return static_cast<LegacyRecordDialog *>(instances.dialog(u"frm6698_Tr"_s + chave));
 }
 
 } // namespace Lumis::Dialogs6698

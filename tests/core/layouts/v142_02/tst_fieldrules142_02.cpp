@@ -3,43 +3,14 @@
 #include "core/layouts/FieldRuleDispatch.h"
 #include "core/layouts/v142_02/modConv142_02.h"
 #include "core/validators/FieldValidators.h"
+#include "core/layouts/LayoutTestSupport.h"
 
 #include <QLocale>
 #include <QTest>
 
 using namespace Lumis;
+using namespace Lumis::LayoutTestSupport;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-const clsCampo &campo(const QString &tipo, const QString &nome)
-{
-    const auto tr = modConvenios::gConvenio()->Retorna_TR_Tipo(tipo);
-    for (const clsCampo &c : tr->Retorna_Campos())
-        if (c.DenominacaoCampo == nome)
-            return c;
-    qFatal("no such field");
-}
-
-QString invalido(const QString &nome)
-{
-    return u"Conteúdo do campo \""_s + nome + u"\" inválido."_s;
-}
-
-QString obrigatorio(const QString &nome)
-{
-    return u"O Campo \""_s + nome + u"\" deve ser informado."_s;
-}
-
-// A lookup database that is open and answers every query with `temLinha`.
-void abreConsulta(bool temLinha)
-{
-    modConvenios::setConsultaCodigo(
-            {[] { return true; },
-             [temLinha](const QString &, const QVariant &) { return temLinha; }});
-}
-
-} // namespace
 
 class TestFieldRules142_02 : public QObject
 {

@@ -1,36 +1,16 @@
 #include "core/dictionary/modConvenios.h"
 #include "core/layouts/v142_02/modConv142_02.h"
+#include "core/layouts/LayoutTestSupport.h"
 
 #include <QTest>
 
-#include <span>
-
 using namespace Lumis;
+using namespace Lumis::LayoutTestSupport;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Every field of every record layout as the layout tables state it: name, first position,
-// width, format, box, mandatory flag and check code.
-struct ExpectedField
-{
-    QStringView name;
-    int start;
-    int width;
-    QStringView format;
-    QStringView box;
-    bool mandatory;
-    int check;
-};
-
-struct ExpectedLayout
-{
-    QStringView key;
-    QStringView dialog;
-    clsTR (*build)();
-    std::span<const ExpectedField> fields;
-};
-
+// Every field of every record layout as the layout tables state it.
 // clang-format off
 const ExpectedField expectedTR_10[] = {
     {u"Tipo",                   1,  2, u"N", u"",              false,  -1},
@@ -455,13 +435,6 @@ const ExpectedLayout expectedLayouts[] = {
     {u"90", u"frm14202_Tr90", modConv142_02::MontaTR_90, expectedTR_90},
 };
 // clang-format on
-const clsCampo &fieldNamed(const clsTR &tr, const QString &name)
-{
-    for (const clsCampo &campo : tr.Retorna_Campos())
-        if (campo.DenominacaoCampo == name)
-            return campo;
-    qFatal("no such field");
-}
 
 } // namespace
 
@@ -491,30 +464,7 @@ void TestLayouts142_02::layoutMatchesTable_data()
 void TestLayouts142_02::layoutMatchesTable()
 {
     QFETCH(int, layout);
-    const ExpectedLayout &expected = expectedLayouts[layout];
-    const clsTR tr = expected.build();
-
-    QCOMPARE(tr.sTipo, expected.key);
-    QCOMPARE(tr.Formulario, expected.dialog);
-    QCOMPARE(tr.Quantidade_Campos(), int(expected.fields.size()));
-    int next = 1;
-    for (int i = 0; i < tr.Quantidade_Campos(); ++i) {
-        const clsCampo &campo = tr.Retorna_Campo(i + 1);
-        const ExpectedField &field = expected.fields[i];
-        const QByteArray where = campo.DenominacaoCampo.toUtf8();
-        QVERIFY2(campo.Indice == i + 1, where.constData());
-        QCOMPARE(campo.DenominacaoCampo, field.name);
-        QVERIFY2(campo.PosicaoIni == next, where.constData());
-        QVERIFY2(campo.PosicaoIni == field.start, where.constData());
-        QVERIFY2(campo.Tamanho == field.width, where.constData());
-        QVERIFY2(campo.PosicaoFim == field.start + field.width - 1, where.constData());
-        QVERIFY2(campo.Formato == field.format, where.constData());
-        QVERIFY2(campo.CaixaTexto == field.box, where.constData());
-        QVERIFY2(campo.CampoObrigatorio == field.mandatory, where.constData());
-        QVERIFY2(campo.FuncaoValidacao == field.check, where.constData());
-        next = campo.PosicaoFim + 1;
-    }
-    QCOMPARE(next, 127);
+    verifyLayout(expectedLayouts[layout]);
 }
 
 void TestLayouts142_02::helpTextsKeepLinesQuotesAndBlanks_data()

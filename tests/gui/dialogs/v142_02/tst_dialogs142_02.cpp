@@ -4,6 +4,7 @@
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 #include "gui/document/Navigators.h"
+#include "gui/dialogs/DialogTestSupport.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -14,26 +15,12 @@
 #include <span>
 
 using namespace Lumis;
+using namespace Lumis::DialogTestSupport;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// Each dialog as its design states it: title, and in tab order every box with its label, the
-// field it edits and that field's width.
-struct ExpectedBox
-{
-    QStringView box;
-    QStringView label;
-    QStringView field;
-    int width;
-};
-
-struct ExpectedDialog
-{
-    QStringView name;
-    QStringView title;
-    std::span<const ExpectedBox> boxes;
-};
+// Each dialog as its design states it.
 
 // clang-format off
 const ExpectedBox boxesTr10[] = {
@@ -433,22 +420,6 @@ const ExpectedDialog expectedDialogs[] = {
     {u"frm14202_Tr90", u" TR 90  -  Totalização do Arquivo ", boxesTr90},
 };
 // clang-format on
-QString labelOf(const RecordDialog &dialog, const QWidget *box)
-{
-    for (const QLabel *label : dialog.findChildren<QLabel *>())
-        if (label->buddy() == box)
-            return label->text();
-    return {};
-}
-
-// The next widget that Tab reaches after \a widget.
-QWidget *nextTabStop(QWidget *widget)
-{
-    QWidget *next = widget->nextInFocusChain();
-    while (next != widget && !(next->focusPolicy() & Qt::TabFocus))
-        next = next->nextInFocusChain();
-    return next;
-}
 
 } // namespace
 
@@ -484,38 +455,7 @@ void TestDialogs142_02::designMatchesTable()
 {
     QFETCH(int, dialog);
     const ExpectedDialog &expected = expectedDialogs[dialog];
-    RecordDialog *form = Dialogs142_02::dialog(expected.name.toString());
-    QVERIFY(form);
-    QCOMPARE(form->Nome(), expected.name);
-    QVERIFY(!form->isVisible());
-    QCOMPARE(form->findChild<QGroupBox *>(u"Frame1"_s)->title(), expected.title);
-    const auto tr = form->registro();
-    QVERIFY(tr);
-
-    QCOMPARE(form->caixas().size(), qsizetype(expected.boxes.size()));
-    QWidget *previous = nullptr;
-    for (qsizetype i = 0; i < form->caixas().size(); ++i) {
-        const RecordBox *box = form->caixas().at(i);
-        const ExpectedBox &want = expected.boxes[i];
-        QCOMPARE(box->objectName(), want.box);
-        QCOMPARE(labelOf(*form, box), want.label);
-        QCOMPARE(box->maxLength(), want.width);
-        const auto bound
-                = std::find_if(tr->Retorna_Campos().cbegin(), tr->Retorna_Campos().cend(),
-                               [&](const clsCampo &c) { return c.CaixaTexto == want.box; });
-        QVERIFY(bound != tr->Retorna_Campos().cend());
-        QCOMPARE(bound->DenominacaoCampo, want.field);
-        QCOMPARE(bound->Tamanho, want.width);
-        if (previous)
-            QCOMPARE(nextTabStop(previous), box);
-        previous = const_cast<RecordBox *>(box);
-    }
-    auto *atualizar = form->findChild<QPushButton *>(u"cmdAtualizar"_s);
-    auto *cancelar = form->findChild<QPushButton *>(u"cmdCancelar"_s);
-    QCOMPARE(nextTabStop(previous), atualizar);
-    QCOMPARE(nextTabStop(atualizar), cancelar);
-    QCOMPARE(cancelar->text(), u"Editar");
-    QVERIFY(atualizar->isHidden());
+    verifyDesign(Dialogs142_02::dialog(expected.name.toString()), expected);
 }
 
 void TestDialogs142_02::editarFocusesTheFirstBox_data()
@@ -527,16 +467,7 @@ void TestDialogs142_02::editarFocusesTheFirstBox()
 {
     QFETCH(int, dialog);
     RecordDialog *form = Dialogs142_02::dialog(expectedDialogs[dialog].name.toString());
-    // Record dialogs are child windows of the main window.
-    QWidget *mainWindow = form->QWidget::window();
-    mainWindow->show();
-    QApplication::setActiveWindow(mainWindow);
-    QVERIFY(QTest::qWaitForWindowActive(mainWindow));
-    form->parentWidget()->show();
-    form->findChild<QPushButton *>(u"cmdCancelar"_s)->click();
-    QCOMPARE(QApplication::focusWidget(), form->caixas().first());
-    form->findChild<QPushButton *>(u"cmdCancelar"_s)->click();
-    form->parentWidget()->hide();
+    QCOMPARE(focusAfterEditar(form), form->caixas().first());
 }
 
 void TestDialogs142_02::agreementNumberKeepsItsCase()

@@ -1,0 +1,271 @@
+#include "core/layouts/FieldRules.h"
+
+#include "core/dictionary/modConvenios.h"
+#include "core/layouts/CodeChecks.h"
+#include "core/layouts/NumericText.h"
+#include "core/common/Blanks.h"
+#include "core/validators/FieldValidators.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+namespace Lumis {
+
+namespace {
+
+using Veredito = std::optional<QString>;
+
+const Veredito aceito = std::nullopt;
+
+bool umDe(const QString &valor, std::span<const QStringView> aceitos)
+{
+    return std::find(aceitos.begin(), aceitos.end(), valor) != aceitos.end();
+}
+
+bool umDe(const QString &valor, std::initializer_list<QStringView> aceitos)
+{
+    return umDe(valor, std::span(aceitos.begin(), aceitos.size()));
+}
+
+bool soLetrasEDigitos(const QString &valor)
+{
+    for (QChar c : valor.toUpper())
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')))
+            return false;
+    return true;
+}
+
+bool ufOuExterior(const QString &valor)
+{
+    return modGeneral::ValidaUF(valor) || valor.toUpper() == u"EX";
+}
+
+// An internal fault of the check, reported as the program reports a trapped failure.
+QString falhaInterna(const RegrasDaVersao &versao, int numero, const QString &descricao)
+{
+    return u"Erro: " + versao.modulo + u"\\ValidaCampo\r\n" + QString::number(numero) + u" - "
+           + descricao;
+}
+
+bool modeloEletronico(qint16 modelo)
+{
+    return modelo == 26 || modelo == 27 || modelo == 55 || modelo == 57;
+}
+
+Veredito modeloDocumento(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
+{
+    const std::optional<qint16> modelo = toInt16(valor);
+    if (!isNumber(valor))
+        return campo.MensagemInvalido;
+    if (!modelo)
+        return falhaInterna(versao, 6, QStringLiteral("Overflow"));
+    bool aceitavel = modConvenios::ExisteModelo(*modelo);
+    // The electronic models: one version admits them whatever the lookup table lists, the other
+    // refuses them even where the table lists them.
+    if (modConvenios::ConexaoAberta() && modeloEletronico(*modelo))
+        aceitavel = versao.aceitaModelosEletronicos;
+    return aceitavel ? aceito : Veredito(campo.MensagemInvalido);
+}
+
+Veredito dataNoPeriodo(const clsCampo &campo, const QString &valor)
+{
+    if (!modGeneral::ValidaData(valor))
+        return campo.MensagemInvalido;
+    if (modGeneral::DataNoPeriodo(valor))
+        return aceito;
+    const QLocale local = QLocale::system();
+    return u"Informe uma Data no período de '"
+           + local.toString(modGeneral::gDtInicial, QLocale::ShortFormat) + u"' até '"
+           + local.toString(modGeneral::gDtFinal, QLocale::ShortFormat) + u"'.";
+}
+
+Veredito mesEAno(const clsCampo &campo, const QString &valor)
+{
+    return modGeneral::ValidaMesAno(valor) ? aceito : Veredito(campo.MensagemInvalido);
+}
+
+Veredito cfop(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
+{
+    const std::optional<bool> existe = modConvenios::ExisteCFOP(valor);
+    if (!existe)
+        return falhaInterna(versao, 13, QStringLiteral("Type mismatch"));
+    return *existe ? aceito : Veredito(campo.MensagemInvalido);
+}
+
+// The steps of a CST check after the numeric test.
+Veredito digitosDaCst(const RegrasDaVersao &versao, const QString &valor)
+{
+    if (valor.size() < 3)
+        return QStringLiteral(
+                "CST não possui quantidade de dígitos válidos.\nNúmero de dígitos válidos é 3.");
+    if (!QStringView(u"012").contains(valor.at(0)))
+        return QStringLiteral("Primeiro dígito da CST inválido.\nDígitos válidos são 0, 1 e 2.");
+    if (valor.at(1) == u'8')
+        return QStringLiteral(
+                "Segundo dígito da CST inválido.\nDígitos válidos são de 0 a 9, exceto 8.");
+    if (valor.back() != u'0' && valor.back() != u'1')
+        return QStringLiteral("Terceiro dígito da CST inválido.\nDígitos válidos são 0 e 1.");
+    if (versao.cstPelaTabelaB
+        && !umDe(valor.right(2),
+                 {u"00", u"10", u"20", u"30", u"40", u"41", u"50", u"51", u"60", u"70", u"90"}))
+        return QStringLiteral(
+                "Combinação de Segundo e Terceiro dígitos da CST inválida.\nVide Tabela B.");
+    return aceito;
+}
+
+Veredito cst(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
+{
+    if (!isNumber(valor))
+        return campo.MensagemInvalido;
+    return digitosDaCst(versao, valor);
+}
+
+// An optional CST: blank, or a CST.
+Veredito cstOpcional(const RegrasDaVersao &versao, const QString &valor)
+{
+    if (!isNumber(valor))
+        return valor.isEmpty()
+                       ? aceito
+                       : Veredito(QStringLiteral("CST inválido\nDeve ser numérico ou espaços"));
+    return digitosDaCst(versao, valor);
+}
+
+bool tipoDeConhecimento(double numero)
+{
+    return (numero >= 1 && numero <= 4) || (numero >= 6 && numero <= 14)
+           || (numero >= 16 && numero <= 20) || (numero >= 91 && numero <= 93) || numero == 99;
+}
+
+// The check codes 23 to 33, which only the newer version has.
+Veredito regraDosCodigos23a33(const clsCampo &campo, const QString &valor)
+{
+    const auto aceitaSe
+            = [&campo](bool passa) { return passa ? aceito : Veredito(campo.MensagemInvalido); };
+    const double numero = leadingNumber(valor);
+    switch (campo.FuncaoValidacao) {
+    case 23:
+        return aceitaSe(valor.isEmpty() || umDe(valor, {u"1", u"2", u"3", u"4", u"5", u"6"}));
+    case 25:
+        return aceitaSe(numero <= 993 || numero >= 997);
+    case 26:
+        return aceitaSe(modConvenios::ValidaSitTribAliquotaMes(valor));
+    case 27:
+        return aceitaSe(umDe(valor, {u"1", u"2", u"3", u"4"}));
+    case 28:
+        return isNumber(trimBlanks(valor)) || trimBlanks(valor).toUpper() == u"PROPRIO"
+                       ? aceito
+                       : Veredito(QStringLiteral("Nº do conhecimento de embarque inválido"));
+    case 29:
+        return aceitaSe(tipoDeConhecimento(numero));
+    case 30:
+        return aceitaSe(numero == 0);
+    case 31:
+        return aceitaSe(!valor.isEmpty()
+                        && (numero == 0 || numero == 1 || numero == 2 || numero == 3));
+    case 32:
+        return aceitaSe(modGeneral::ValidaData(valor) || numero == 0);
+    case 33:
+        return aceitaSe(umDe(valor, {u"S", u"N", u"E", u"X"}));
+    default:
+        return aceito;
+    }
+}
+
+// The rule of the field's check code; codes without a rule in this version accept every value.
+Veredito regraDoCodigo(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
+{
+    const auto aceitaSe
+            = [&campo](bool passa) { return passa ? aceito : Veredito(campo.MensagemInvalido); };
+    const double numero = leadingNumber(valor);
+    switch (campo.FuncaoValidacao) {
+    case 0:
+        return aceitaSe(soLetrasEDigitos(valor));
+    case 1:
+        return aceitaSe(modGeneral::ValidaUF(valor));
+    case 2:
+        return aceitaSe(modGeneral::ValidaData(valor));
+    case 3: {
+        const auto convenio = modConvenios::gConvenio();
+        return aceitaSe(convenio && numero == convenio->iCodigo);
+    }
+    case 4:
+        return aceitaSe(numero >= 1 && numero <= 3);
+    case 5:
+        return aceitaSe(numero >= 1 && numero <= 5 && numero != 4);
+    case 6:
+        return modeloDocumento(versao, campo, valor);
+    case 7:
+        return dataNoPeriodo(campo, valor);
+    case 8:
+        return cfop(versao, campo, valor);
+    case 9:
+        return aceitaSe(umDe(valor, {u"P", u"T"}));
+    case 10:
+        return aceitaSe(umDe(valor, versao.situacoes));
+    case 11:
+        return mesEAno(campo, valor);
+    case 12:
+        return aceitaSe(umDe(valor, versao.tiposOperacao));
+    case 16:
+        return aceitaSe(umDe(valor, {u"1", u"2", u"3"}));
+    case 13:
+        return isNumber(valor) ? modeloDocumento(versao, campo, valor)
+                               : aceitaSe(umDe(valor, {u"2B", u"2C", u"2D"}));
+    case 14:
+        return aceitaSe(modConvenios::ValidaSitTribAliquota(valor));
+    case 15:
+        return aceitaSe(umDe(valor, versao.modalidadesFrete));
+    case 17:
+        return aceitaSe(umDe(valor, {u"1", u"2"}));
+    case 18:
+        return aceitaSe(modConvenios::ValidaSitTributaria(valor));
+    case 19:
+        return cst(versao, campo, valor);
+    case 20:
+        return aceitaSe(ufOuExterior(valor));
+    case 21:
+        return aceitaSe(valor.isEmpty());
+    case 22: {
+        QString copia = valor;
+        return aceitaSe(modGeneral::ValidaCNPJ(copia));
+    }
+    case 24:
+        return versao.temCodigos23a33 ? cstOpcional(versao, valor) : aceito;
+    case 34:
+        return aceitaSe(valor.isEmpty() || ufOuExterior(valor));
+    default:
+        return versao.temCodigos23a33 ? regraDosCodigos23a33(campo, valor) : aceito;
+    }
+}
+
+} // namespace
+
+std::optional<QString> validaCampoPelaVersao(const RegrasDaVersao &versao, const clsCampo &campo,
+                                             const QString &valor)
+{
+    if (campo.Formato == u"N") {
+        if (campo.CampoObrigatorio && leadingNumber(valor) == 0)
+            return trimBlanks(valor).isEmpty() ? campo.MensagemObrigatorio : campo.MensagemInvalido;
+        if (!onlyDigits(trimBlanks(valor)))
+            return campo.MensagemInvalido;
+    } else if (campo.CampoObrigatorio && trimBlanks(valor).isEmpty()) {
+        return campo.MensagemObrigatorio;
+    }
+    return regraDoCodigo(versao, campo, valor);
+}
+
+std::optional<CampoRecusado> validaCamposPelaVersao(const RegrasDaVersao &versao, const clsTR &tr,
+                                                    const TextosCaixas &caixas)
+{
+    for (const clsCampo &campo : tr.Retorna_Campos()) {
+        if (!campo.temCaixaTexto())
+            continue;
+        if (std::optional<QString> mensagem
+            = validaCampoPelaVersao(versao, campo, trimBlanks(caixas.value(campo.CaixaTexto))))
+            return CampoRecusado{campo.CaixaTexto, *mensagem};
+    }
+    return std::nullopt;
+}
+
+} // namespace Lumis

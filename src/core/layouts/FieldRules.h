@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/dictionary/LineBinding.h"
+#include "core/dictionary/clsCampo.h"
+#include "core/dictionary/clsTR.h"
+#include "core/layouts/FieldRuleVerdict.h"
+
+#include <QStringView>
+
+#include <optional>
+#include <span>
+
+namespace Lumis {
+
+/// What the field rules of the two dictionary versions do differently. Everything else about a
+/// check code is the same in both.
+struct RegrasDaVersao
+{
+    /// The module named in the message of an internal fault ("modConv142_02").
+    QStringView modulo;
+    /// Codes that check code 10 (the record's situation) accepts.
+    std::span<const QStringView> situacoes;
+    /// Codes that check code 12 (type of operation) accepts.
+    std::span<const QStringView> tiposOperacao;
+    /// Codes that check code 15 (freight mode) accepts.
+    std::span<const QStringView> modalidadesFrete;
+    /// Whether the document models 26, 27, 55 and 57 pass whatever the models table says (true),
+    /// or are refused even when the table lists them (false).
+    bool aceitaModelosEletronicos;
+    /// Whether a CST must also be one of the combinations of the ICMS taxation table B.
+    bool cstPelaTabelaB;
+    /// Whether the version has the check codes 23 to 33 (otherwise they accept every value).
+    bool temCodigos23a33;
+};
+
+/// Checks \a valor against \a campo by the rules of \a versao: the format and mandatory tests,
+/// then the field's check code. Answers the message to show when the value is refused.
+std::optional<QString> validaCampoPelaVersao(const RegrasDaVersao &versao, const clsCampo &campo,
+                                             const QString &valor);
+
+/// Checks the boxed fields of \a tr in line order by the rules of \a versao, each with its box's
+/// text in \a caixas trimmed of blanks; answers the first field refused.
+std::optional<CampoRecusado> validaCamposPelaVersao(const RegrasDaVersao &versao, const clsTR &tr,
+                                                    const TextosCaixas &caixas);
+
+/// The characters a key filter lets into a box.
+enum class TeclasAceitas {
+    Todas,
+    Digitos,
+    DigitosLetrasEBranco,
+    LetrasEBranco,
+    Branco,
+    BrancoEUmASeis,
+    UmAQuatro,
+    Zero,
+    ZeroATres,
+};
+
+/// One rule of a version's key filter: the keys a field of format \a formato with check code
+/// \a codigo takes. Fields without a rule take digits ("N") or every key ("X").
+struct RegraDeTecla
+{
+    QStringView formato;
+    qint16 codigo;
+    TeclasAceitas aceitas;
+};
+
+/// The key filter of a version given by its \a regras: the character code that key \a tecla typed
+/// into the box \a caixa of a dialog of \a tr inserts (upper-cased for "X" fields), or 0 when the
+/// key is dropped. Backspace always passes; a box bound to no field of \a tr takes no other key.
+int filtraTeclaPelaVersao(std::span<const RegraDeTecla> regras, const clsTR &tr,
+                          const QString &caixa, int tecla);
+
+} // namespace Lumis

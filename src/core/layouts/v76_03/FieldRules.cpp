@@ -1,0 +1,50 @@
+#include "core/layouts/v76_03/modConv76_03.h"
+
+#include "core/layouts/FieldRules.h"
+
+namespace Lumis::modConv76_03 {
+
+namespace {
+
+// clang-format off
+constexpr QStringView situacoes[] = {u"S", u"N", u"E", u"X", u"2", u"4"};
+constexpr QStringView tiposOperacao[] = {u"0", u"1", u"2", u"3"};
+constexpr QStringView modalidadesFrete[] = {u"0", u"1", u"2"};
+
+constexpr RegrasDaVersao regras{
+    u"modConv76_03", situacoes, tiposOperacao, modalidadesFrete,
+    /*aceitaModelosEletronicos*/ true, /*cstPelaTabelaB*/ true, /*temCodigos23a33*/ true};
+
+constexpr RegraDeTecla teclas[] = {
+    {u"N", 30, TeclasAceitas::Zero},
+    {u"N", 31, TeclasAceitas::ZeroATres},
+    {u"X",  0, TeclasAceitas::DigitosLetrasEBranco},
+    {u"X", 10, TeclasAceitas::DigitosLetrasEBranco},
+    {u"X", 33, TeclasAceitas::DigitosLetrasEBranco},
+    {u"X",  1, TeclasAceitas::LetrasEBranco},
+    {u"X",  9, TeclasAceitas::LetrasEBranco},
+    {u"X", 20, TeclasAceitas::LetrasEBranco},
+    {u"X", 21, TeclasAceitas::Branco},
+    {u"X", 23, TeclasAceitas::BrancoEUmASeis},
+    {u"X", 27, TeclasAceitas::UmAQuatro},
+};
+// clang-format on
+
+} // namespace
+
+std::optional<QString> ValidaCampo(const clsCampo &campo, const QString &valor)
+{
+    return validaCampoPelaVersao(regras, campo, valor);
+}
+
+std::optional<CampoRecusado> ValidaCampos(const clsTR &tr, const TextosCaixas &caixas)
+{
+    return validaCamposPelaVersao(regras, tr, caixas);
+}
+
+int FiltraTecla(const clsTR &tr, const QString &caixa, int tecla)
+{
+    return filtraTeclaPelaVersao(teclas, tr, caixa, tecla);
+}
+
+} // namespace Lumis::modConv76_03

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/search/SearchLayout.h"
+
+#include <QString>
+#include <QtGlobal>
+
+namespace Lumis {
+
+class DocumentView;
+
+/// The criteria of one tab of the find window.
+struct SearchCriteria
+{
+    QString tipo;       ///< the record type chosen; empty for none
+    qint32 coluna = -1; ///< the column chosen (its list index - 1); -1 for any column
+    QString texto;      ///< the text to find
+    bool diferenciaMaiusculas = false;
+};
+
+/// What a search needs of the window that runs it: the boxes, the record dialog, the captions.
+class SearchInteraction
+{
+public:
+    /// The control a warning puts the focus on.
+    enum class Focus { None, TextToFind, ColumnList, ReplacementText };
+
+    virtual ~SearchInteraction() = default;
+    /// Shows \a text in the warning box and then puts the focus on \a focus.
+    virtual void warn(const QString &text, Focus focus) = 0;
+    /// Asks \a question in the yes/no box, the focus on No; answers 6 for yes, 7 for no.
+    virtual int ask(const QString &question) = 0;
+    /// Shows a hit on the 1-based line \a linha: the line number in the status bar and the
+    /// record's dialog, with the field at the 1-based column \a coluna, through the version's
+    /// navigator. The document's selection is on the hit.
+    virtual void showHit(qint32 linha, qint16 coluna, const QString &tipo) = 0;
+    /// The search cycle changed: \a continuing when the next search goes on after the last hit
+    /// (the buttons read "Localizar Próximo"), else it starts a new cycle ("Localizar").
+    virtual void cycleChanged(bool continuing) = 0;
+    /// Shows or takes away the hourglass pointer.
+    virtual void setBusy(bool busy) = 0;
+    /// The version's rules trimmed the replacement text to \a text.
+    virtual void replacementTextChanged(const QString &text) = 0;
+};
+
+/// Find and replace in the open document, within the lines of one record type and one column.
+///
+/// The lines of the record type are those of the file as saved (modGeneral::gsArquivo); the
+/// occurrences are looked for in the document itself, which only replacements change. Every
+/// replacement is one undoable step of the document and sets modDocument::gbAlterado. Warnings
+/// and questions go to the SearchInteraction; a search never fails otherwise.
+class DocumentSearch
+{
+public:
+    DocumentSearch(const SearchLayout &layout, SearchInteraction &interaction);
+
+    /// Finds the next hit of \a criteria and selects it in \a document; \a reinicio starts from
+    /// the record type's first line instead of the caret. Answers whether a hit was selected.
+    bool LocalizarNoDocumento(DocumentView &document, const SearchCriteria &criteria,
+                              bool reinicio);
+
+    /// A criterion changed: the next search starts a new cycle.
+    void criteriaChanged();
+
+    /// The checks both replace buttons run first; answers whether the replacement may go on.
+    bool PermiteSubstituir(const SearchCriteria &criteria, const QString &substituto);
+
+    /// "Substituir": replaces the current hit, when there is one, by \a substituto, then
+    /// searches on.
+    void Substituir(DocumentView &document, const SearchCriteria &criteria,
+                    const QString &substituto);
+
+    /// "Substituir tudo": replaces every hit outside the record key in the record type's lines.
+    void SubstituirTudo(DocumentView &document, const SearchCriteria &criteria,
+                        const QString &substituto);
+
+    /// Whether the next search continues the cycle after the last hit.
+    bool continuing() const { return m_continuing; }
+    /// The column of the last hit, -1 when the last search found none.
+    qint32 campoAchado() const { return mlCampoAchado; }
+    /// Whether a new cycle began since a replacement was last allowed.
+    bool novaPesquisa() const { return mbNovaPesquisa; }
+
+    /// The first occurrence of \a texto that lies wholly in the positions from \a inicio up to
+    /// \a fim (-1: the end of the text); its start, or -1. \a achadoInicio and \a achadoFim get
+    /// its start and the position after its end. An empty text has no occurrence.
+    static qint64 ProcuraTextoDocumento(const DocumentView &document, const QString &texto,
+                                        qint64 inicio, qint64 fim, qint64 &achadoInicio,
+                                        qint64 &achadoFim, bool diferenciaMaiusculas);
+
+private:
+    enum class Outcome { Found, NotFound, Restart };
+
+    Outcome searchOnce(DocumentView &document, const SearchCriteria &criteria, bool reinicio);
+    /// The start of the column of \a criteria's record type that wholly holds the occurrence
+    /// from \a inicio to \a fim in a line starting at \a inicioLinha, or -1.
+    qint32 fieldStartHolding(const SearchCriteria &criteria,
+                             const QList<SearchColumnEntry> &entries, qint64 inicioLinha,
+                             qint64 inicio, qint64 fim) const;
+    void startNewCycle();
+    bool replacementAllowed(const SearchCriteria &criteria, qint32 coluna, QString &valor);
+    void replaceHit(DocumentView &document, const QString &substituto);
+
+    const SearchLayout &m_layout;
+    SearchInteraction &m_interaction;
+    bool m_continuing = false;
+    bool mbAchou = false;
+    qint32 mlCampoAchado = -1;
+    bool mbNovaPesquisa = true;
+    qint64 mlInicio = -1;
+    qint64 mlFim = -1;
+    qint32 m_primeiraLinha = -1;
+};
+
+} // namespace Lumis

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/verification/FieldPredicates.h"
+#include "core/verification/FieldTest.h"
+
+#include <QDate>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <span>
+
+class QIODevice;
+
+namespace Lumis {
+
+class DocumentView;
+
+/// The whole-file check of one layout version, behind the interface that the verification
+/// window drives: VerificaArquivo, ProcCancelado, GetTotalLines and the signal Erro.
+///
+/// A checker reads the file saved on disk, one line at a time, and reports every problem at
+/// once through Erro (text first, then the 1-based line, 0 for the whole file). It shows no box:
+/// a file it cannot read becomes one Erro with the failure's number and description. One
+/// object serves one run.
+class FileChecker : public QObject
+{
+    Q_OBJECT
+
+public:
+    /// The tests of one record key, in the order they run; up to three spans taken in turn.
+    struct RecordTests
+    {
+        QStringView key;
+        std::span<const FieldTest> tests;
+        std::span<const FieldTest> moreTests = {};
+        std::span<const FieldTest> lastTests = {};
+    };
+
+    /// What tells one version's checker from another's.
+    struct VersionRules
+    {
+        bool stopsAtFirstFailure;
+        bool countsItemsAndProducts;          ///< counts records 54 and 75
+        const char16_t *itemsWithoutProducts; ///< finding for 54 without 75, or nullptr
+        bool hasExportRecords;                ///< counts records 85 and 86
+        const char16_t *documentStatusCodes;  ///< accepted by FieldRule::DocumentStatus
+        const char16_t *freightCodes;         ///< accepted by FieldRule::FreightCode
+        std::span<const RecordTests> records; ///< record "10" is checked by VerificaTR10
+    };
+
+    ~FileChecker() override;
+
+    /// Checks the file saved at modGeneral::gsArquivo, reading at most as many lines as
+    /// \a rtbArquivo (the document shown) has. True only for a run that found no problem and
+    /// was not cancelled.
+    bool VerificaArquivo(const DocumentView &rtbArquivo);
+    /// As VerificaArquivo, for the file at \a path, reading at most \a totalLines lines.
+    bool checkFile(const QString &path, qint32 totalLines);
+    /// Makes a running check stop before its next line.
+    void ProcCancelado();
+    /// Number of lines of \a rtbArquivo.
+    qint32 GetTotalLines(const DocumentView &rtbArquivo) const;
+
+    /// Runs \a hook before every line, ahead of the cancel test: the window lets its pending
+    /// events run there, so the user can press cancel during a long check.
+    void setLineHook(std::function<void()> hook);
+
+Q_SIGNALS:
+    void Erro(const QString &sMsgErro, qint32 lLinha);
+
+protected:
+    FileChecker(const VersionRules &rules, QObject *parent);
+
+    /// The check of the file's first record 10; by default the tests of key "10".
+    virtual bool VerificaTR10(qint32 lLinha);
+
+    /// Runs \a tests on the line now read, reporting each failure with \a lLinha.
+    bool runTests(std::span<const FieldTest> tests, qint32 lLinha);
+    /// The field at 1-based \a start, \a length characters, of the line now read.
+    QStringView field(qsizetype start, qsizetype length) const;
+    /// Sets the declared period from the header's Data Inicial and Data Final (positions
+    /// 108-123) without testing them first, as the older layouts do: a date that cannot be
+    /// converted ends the whole run as a failure. False in that case.
+    bool convertDeclaredPeriod();
+    /// Ends the whole run as a failure of the given number and description.
+    void failRun(int number, const QString &description);
+    void report(const QString &message, qint32 lLinha);
+
+    QDate mDataInicial;
+    QDate mDataFinal;
+
+private:
+    struct RunState;
+
+    bool readLines(QIODevice &file, qint32 totalLines, RunState &run);
+    bool checkLine(const QString &key, qint32 lLinha, RunState &run);
+    bool runRecordTests(const RecordTests &record, qint32 lLinha);
+    bool passes(const FieldTest &test, QStringView value, bool &endsChain);
+    void reportWholeFileFindings(RunState &run);
+
+    const VersionRules m_rules;
+    FieldPredicates::NumberFormat m_numberFormat;
+    std::function<void()> m_lineHook;
+    QString mLinha;
+    bool mCancelado = false;
+    std::optional<QString> m_runFailure;
+};
+
+} // namespace Lumis

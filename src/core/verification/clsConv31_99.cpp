@@ -1,0 +1,94 @@
+#include "core/verification/clsConv31_99.h"
+
+#include "core/verification/OlderRecordTests.h"
+
+namespace Lumis {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using enum FieldRule;
+using enum FieldStep;
+
+// clang-format off
+constexpr FieldTest VerificaTR54[] = {
+    {  3, 14, Numeric,        Test, u" - CNPJ/CPF não numérico no registro tipo 54: "},
+    { 17,  2, Numeric,        Test, u" - Modelo DF não numérico no registro tipo 54: "},
+    { 24,  6, Numeric,        Test, u" - Nro DF não numérico no registro tipo 54: "},
+    { 30,  3, Numeric,        Test, u" - CFOP não numérico no registro tipo 54: "},
+    { 33,  3, Numeric,        Test, u" - Nro de Item não numérico no registro tipo 54: "},
+    { 50, 13, Numeric,        Test, u" - Quantidade não numérica no registro tipo 54: "},
+    { 63, 12, Numeric,        Test, u" - Valor Produto não numérico no registro tipo 54: "},
+    { 75, 12, Numeric,        Test, u" - Valor Despesas não numérico no registro tipo 54: "},
+    { 87, 12, Numeric,        Test, u" - Base de Cálculo não numérica no registro tipo 54: "},
+    { 99, 12, Numeric,        Test, u" - Base de Cálculo ST não numérica no registro tipo 54: "},
+    {111, 12, Numeric,        Test, u" - Valor IPI não numérico no registro tipo 54: "},
+    {123,  4, Numeric,        Test, u" - Valor Alíquota ICMS não numérica no registro tipo 54: "},
+};
+
+constexpr FieldTest VerificaTR70_AteCFOP[] = {
+    {  3, 14, Numeric,        Test, u" - CNPJ/CPF não numérico no registro tipo 70: "},
+    { 31,  8, Date,           Test, u" - Data inválida no registro tipo 70: "},
+    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
+    { 41,  2, Numeric,        Test, u" - Modelo DF não numérico no registro tipo 70: "},
+    { 46,  6, Numeric,        Test, u" - Nro DF não numérico no registro tipo 70: "},
+    { 52,  3, Numeric,        Test, u" - CFOP não numérico no registro tipo 70: "},
+};
+
+constexpr FieldTest VerificaTR75[] = {
+    {  3,  8, Date,           Test, u" - Data inválida no registro tipo 75: "},
+    { 11,  8, Date,           Test, u" - Data inválida no registro tipo 75: "},
+    {100,  3, Numeric,        Test, u" - Situação Tributária não numérica no registro tipo 75: "},
+    {103,  4, Numeric,        Test, u" - Alíquota IPI não numérica no registro tipo 75: "},
+    {107,  4, Numeric,        Test, u" - Alíquota ICMS não numérica no registro tipo 75: "},
+    {111,  4, Numeric,        Test, u" - Percentual redução BCálculo não numérico no registro tipo 75: "},
+    {115, 12, Numeric,        Test, u" - Base cálculo ST não numérico no registro tipo 75: "},
+};
+// clang-format on
+
+constexpr FileChecker::RecordTests Records[] = {
+        {u"50", OlderRecordTests::VerificaTR50},
+        {u"51", OlderRecordTests::VerificaTR51},
+        {u"53", OlderRecordTests::VerificaTR53},
+        {u"54", VerificaTR54},
+        {u"70", VerificaTR70_AteCFOP, OlderRecordTests::VerificaTR70_Valores},
+        {u"71", OlderRecordTests::VerificaTR71},
+        {u"75", VerificaTR75},
+};
+
+} // namespace
+
+clsConv31_99::clsConv31_99(QObject *parent)
+    : FileChecker(VersionRules{.stopsAtFirstFailure = true,
+                               .countsItemsAndProducts = true,
+                               .itemsWithoutProducts = u"Existe Tr54 sem Tr75. Arquivo incompleto.",
+                               .hasExportRecords = false,
+                               .documentStatusCodes = u"S|N",
+                               .freightCodes = u"",
+                               .records = Records},
+                  parent)
+{ }
+
+/// Both texts of the header speak of line 1, wherever the header stands.
+bool clsConv31_99::VerificaTR10(qint32 lLinha)
+{
+    const QStringView padrao = field(124, 1);
+    if (padrao != u"1") {
+        report(u"Linha 1 - Registro tipo 10 com padrão incorreto - "_s + padrao, lLinha);
+        return false;
+    }
+    if (!convertDeclaredPeriod())
+        return false;
+    const QStringView finalidade = field(126, 1);
+    if (finalidade != u"1" && finalidade != u"2") {
+        report(u"Linha 1 - A finalidade desta Declaração não é válida para o NORVIK. "
+               u"Finalidade = "_s
+                       + finalidade,
+               lLinha);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Lumis

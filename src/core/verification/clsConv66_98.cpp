@@ -1,0 +1,98 @@
+#include "core/verification/clsConv66_98.h"
+
+#include "core/verification/OlderRecordTests.h"
+
+namespace Lumis {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using enum FieldRule;
+using enum FieldStep;
+
+// clang-format off
+constexpr FieldTest VerificaTR54[] = {
+    {  3, 14, Numeric,        Test, u" - CNPJ/CPF não numérico no registro tipo 54: "},
+    { 17,  8, Date,           Test, u" - Data inválida no registro tipo 54: "},
+    { 17,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
+    { 27,  2, Numeric,        Test, u" - Modelo DF não numérico no registro tipo 54: "},
+    { 34,  6, Numeric,        Test, u" - Nro DF não numérico no registro tipo 54: "},
+    { 40,  2, Numeric,        Test, u" - Nro de Item não numérico no registro tipo 54: "},
+    { 52,  3, Numeric,        Test, u" - Código Situação Tributária não numérica no registro tipo 54: "},
+    { 58, 13, Numeric,        Test, u" - Quantidade não numérica no registro tipo 54: "},
+    { 71, 13, Numeric,        Test, u" - Valor Produto não numérico no registro tipo 54: "},
+    { 84, 13, Numeric,        Test, u" - Base de Cálculo não numérica no registro tipo 54: "},
+    { 97, 13, Numeric,        Test, u" - Base de Cálculo ST não numérica no registro tipo 54: "},
+    {110,  4, Numeric,        Test, u" - Valor Alíquota ICMS não numérica no registro tipo 54: "},
+    {114, 13, Numeric,        Test, u" - Valor IPI não numérico no registro tipo 54: "},
+};
+
+constexpr FieldTest VerificaTR70_AteCFOP[] = {
+    {  3, 14, Numeric,        Test, u" - CNPJ/CPF não numérico no registro tipo 70: "},
+    { 52,  3, Numeric,        Test, u" - CFOP não numérico no registro tipo 70: "},
+    { 31,  8, Date,           Test, u" - Data inválida no registro tipo 70: "},
+    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
+    { 41,  2, Numeric,        Test, u" - Modelo DF não numérico no registro tipo 70: "},
+    { 46,  6, Numeric,        Test, u" - Nro DF não numérico no registro tipo 70: "},
+};
+
+constexpr FieldTest VerificaTR75[] = {
+    {  3, 14, Numeric,        Test, u" - CNPJ/CPF não numérico no registro tipo 75: "},
+};
+// clang-format on
+
+constexpr FileChecker::RecordTests Records[] = {
+        {u"50", OlderRecordTests::VerificaTR50},
+        {u"51", OlderRecordTests::VerificaTR51},
+        {u"53", OlderRecordTests::VerificaTR53},
+        {u"54", VerificaTR54},
+        {u"70", VerificaTR70_AteCFOP, OlderRecordTests::VerificaTR70_Valores},
+        {u"71", OlderRecordTests::VerificaTR71},
+        {u"75", VerificaTR75},
+};
+
+/// A digit's value; any other character reads 0.
+int digitValue(QChar character)
+{
+    return character.isDigit() ? character.digitValue() : 0;
+}
+
+} // namespace
+
+clsConv66_98::clsConv66_98(QObject *parent)
+    : FileChecker(VersionRules{.stopsAtFirstFailure = true,
+                               .countsItemsAndProducts = false,
+                               .itemsWithoutProducts = nullptr,
+                               .hasExportRecords = false,
+                               .documentStatusCodes = u"S|N",
+                               .freightCodes = u"",
+                               .records = Records},
+                  parent)
+{ }
+
+/// The header's two codes are read as digits and shown as the value read.
+bool clsConv66_98::VerificaTR10(qint32 lLinha)
+{
+    const QString linha = u"Linha "_s + QString::number(lLinha);
+    const int padrao = digitValue(field(124, 1).at(0));
+    if (padrao != 0) {
+        report(linha + u" - Registro tipo 10 com padrão incorreto - "_s + QString::number(padrao),
+               lLinha);
+        return false;
+    }
+    const int finalidade = digitValue(field(126, 1).at(0));
+    if (!convertDeclaredPeriod())
+        return false;
+    if (finalidade != 1 && finalidade != 2) {
+        report(linha
+                       + u" - A finalidade desta Declaração não é válida para o NORVIK. "
+                         u"Finalidade = "_s
+                       + QString::number(finalidade),
+               lLinha);
+        return false;
+    }
+    return true;
+}
+
+} // namespace Lumis

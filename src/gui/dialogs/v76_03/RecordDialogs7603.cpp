@@ -1,0 +1,245 @@
+#include "gui/dialogs/v76_03/RecordDialogs7603.h"
+
+#include "core/common/Twips.h"
+#include "core/dictionary/modConvenios.h"
+#include "core/layouts/v76_03/modConv76_03.h"
+#include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/RecordDialogSet.h"
+#include "gui/dialogs/v142_02/RecordDialogs142_02.h"
+#include "gui/layouts/Navigation.h"
+
+#include <QBoxLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis::Dialogs7603 {
+
+namespace {
+
+// Boxes placed directly in the record frame rather than in a captioned sub-frame.
+constexpr QStringView frame1;
+
+// Box, label, row (within its frame), frame caption and maximum length, in tab order.
+// clang-format off
+constexpr BoxDesign boxesTr53[] = {
+    {u"txtIE",             u"Inscrição Estadual:",      1, frame1,  14},
+    {u"txtUF",             u"UF:",                      1, frame1,   2},
+    {u"txtCNPJ",           u"CNPJ/CPF:",                1, frame1,  14},
+    {u"txtEmitente",       u"Emitente",                 1, frame1,   1},
+    {u"txtModelo",         u"Modelo:",                  2, frame1,   2},
+    {u"txtSerie",          u"Série:",                   2, frame1,   3},
+    {u"txtNro",            u"Número:",                  2, frame1,   6},
+    {u"txtData",           u"Data:",                    2, frame1,   8},
+    {u"txtCfop",           u"CFOP:",                    2, frame1,   4},
+    {u"txtVlrBIcms",       u"Base de Cálculo do ICMS:", 3, frame1,  13},
+    {u"txtVlrIcms",        u"Valor ICMS Retido:",       3, frame1,  13},
+    {u"txtVlrDespesas",    u"Despesas Acessórias:",     3, frame1,  13},
+    {u"txtSituacao",       u"Situação:",                4, frame1,   1},
+    {u"txtCodAntecipacao", u"Cod. Antecipação:",        4, frame1,   1},
+    {u"txtBrancos",        u"Brancos:",                 4, frame1,  29},
+};
+// clang-format on
+
+// clang-format off
+constexpr BoxDesign boxesTr61R[] = {
+    {u"txtMesAno",          u"Mês e Ano:",         1, frame1,   6},
+    {u"txtCodigo",          u"Codigo:",            1, frame1,  14},
+    {u"txtQuantidade",      u"Quantidade:",        1, frame1,  13},
+    {u"txtVlrValor",        u"Valor Bruto:",       2, frame1,  16},
+    {u"txtVlrBaseCalcICMS", u"Base Cálculo ICMS:", 2, frame1,  16},
+    {u"txtAliquota",        u"Alíquota:",          2, frame1,   4},
+    {u"txtBrancos",         u"Brancos:",           3, frame1,  54},
+};
+// clang-format on
+
+// clang-format off
+constexpr BoxDesign boxesTr70[] = {
+    {u"txtIE",         u"Inscrição Estadual:",      1, frame1,  14},
+    {u"txtUF",         u"UF:",                      1, frame1,   2},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1,  14},
+    {u"txtModelo",     u"Modelo:",                  2, frame1,   2},
+    {u"txtSerie",      u"Série:",                   2, frame1,   1},
+    {u"txtSubSerie",   u"Subsérie:",                2, frame1,   2},
+    {u"txtNro",        u"Número:",                  2, frame1,   6},
+    {u"txtData",       u"Data:",                    2, frame1,   8},
+    {u"txtCfop",       u"CFOP:",                    2, frame1,   4},
+    {u"txtVlrTotal",   u"Valor Total:",             3, frame1,  13},
+    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1,  14},
+    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1,  14},
+    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1,  14},
+    {u"txtVlrOutras",  u"Outras:",                  4, frame1,  14},
+    {u"txtCifFob",     u"CIF/FOB/Outros:",          4, frame1,   1},
+    {u"txtSituacao",   u"Situação:",                4, frame1,   1},
+};
+// clang-format on
+
+// clang-format off
+constexpr BoxDesign boxesTr75[] = {
+    {u"txtCodigo",     u"Código:",                       1, frame1,  14},
+    {u"txtNCM",        u"NCM:",                          1, frame1,   8},
+    {u"txtDtInicial",  u"Data Inicial:",                 1, frame1,   8},
+    {u"txtDtFinal",    u"Data Final:",                   1, frame1,   8},
+    {u"txtDescricao",  u"Descrição:",                    2, frame1,  53},
+    {u"txtUnidade",    u"Unidade:",                      2, frame1,   6},
+    {u"txtAliquota",   u"Alíquota IPI:",                 3, frame1,   5},
+    {u"txtAliqIcms",   u"Alíq.ICMS :",                   3, frame1,   4},
+    {u"txtRedIcms",    u"Redução ICMS:",                 3, frame1,   5},
+    {u"txtVlrBCalcST", u"Base de Cálculo do ICMS - ST:", 3, frame1,  13},
+};
+// clang-format on
+
+constexpr QStringView notaExportacao = u"Nota Fiscal de Exportação";
+
+// clang-format off
+constexpr BoxDesign boxesTr85[] = {
+    {u"txtNroDeclExport", u"Decl. Export. / Decl. Simplif. Export.:",          1, frame1,          11},
+    {u"txtDtDeclExport",  u"Data da Declaração:",                              1, frame1,           8},
+    {u"txtNatExport",     u"Natureza da Exportação:",                          1, frame1,           1},
+    {u"txtNroRegExport",  u"Registro de Exportação:",                          2, frame1,          12},
+    {u"txtDtRegExport",   u"Data Reg. Export.:",                               2, frame1,           8},
+    {u"txtNroConhecEmb",  u"Conhec. de Embarque:",                             2, frame1,          16},
+    {u"txtDtConhecEmb",   u"Data do Conhec.:",                                 2, frame1,           8},
+    {u"txtTipoConhec",    u"Tipo do Conhec.:",                                 3, frame1,           2},
+    {u"txtPais",          u"País:",                                            3, frame1,           4},
+    {u"txtReservado",     u"Reservado:",                                       3, frame1,           8},
+    {u"txtDTAverb",       u"Data da Averbação da Declaração de  Exportação:",  3, frame1,           8},
+    {u"txtModelo",        u"Modelo:",                                          1, notaExportacao,   2},
+    {u"txtSerie",         u"Série:",                                           1, notaExportacao,   3},
+    {u"txtNroNF",         u"Número:",                                          1, notaExportacao,   6},
+    {u"txtDTEmiss",       u"Data Emissão:",                                    1, notaExportacao,   8},
+    {u"txtBrancos",       u"Brancos:",                                         4, frame1,          19},
+};
+// clang-format on
+
+constexpr QStringView remetente = u"Remetente";
+constexpr QStringView notaRemessa = u"NF de Remessa para exportação recebida";
+constexpr QStringView produto = u"Produto";
+
+// clang-format off
+constexpr BoxDesign boxesTr86[] = {
+    {u"txtNroRegExport",   u"Registro de Exportação:",         1, frame1,       12},
+    {u"txtDtRegExport",    u"Data do Registro de Exportação:", 1, frame1,        8},
+    {u"txtIER",            u"Inscrição Estadual:",             1, remetente,    14},
+    {u"txtUFR",            u"UF:",                             1, remetente,     2},
+    {u"txtCnpjR",          u"CNPJ:",                           1, remetente,    14},
+    {u"txtModelo",         u"Modelo:",                         1, notaRemessa,   2},
+    {u"txtSerie",          u"Série:",                          1, notaRemessa,   3},
+    {u"txtNroNF",          u"Número:",                         1, notaRemessa,   6},
+    {u"txtDTEmiss",        u"Data Emissão:",                   1, notaRemessa,   8},
+    {u"txtCodProd",        u"Código:",                         1, produto,      14},
+    {u"txtQtdeProd",       u"Quantidade:",                     1, produto,      11},
+    {u"txtValUnitProd",    u"Valor Unitário:",                 1, produto,      12},
+    {u"txtTotProd",        u"Valor do Produto:",               1, produto,      12},
+    {u"txtRelacionamento", u"Relacionamento:",                 4, frame1,        1},
+    {u"txtBrancos",        u"Brancos:",                        4, frame1,        5},
+};
+// clang-format on
+
+// clang-format off
+constexpr RecordDialogDesign allDesigns[] = {
+    {u"frm7603_Tr53", u" TR 53  -  Substituição Tributária", u"txtIE", boxesTr53},
+    {u"frm7603_Tr61R", u" TR 61  < Resumo Mensal >  -  Registro de mercadoria/produto ou serviço comercializados através de Nota Fiscal", u"txtMesAno", boxesTr61R},
+    {u"frm7603_Tr70", u" TR 70  -  Documento Fiscal de Transporte ", u"txtIE", boxesTr70},
+    {u"frm7603_Tr75", u" TR 75  -  Código de Produto ou Serviço ", u"txtCodigo", boxesTr75},
+    {u"frm7603_Tr85", u" TR 85  -  Informações de Exportações ", u"txtNroDeclExport", boxesTr85},
+    {u"frm7603_Tr86", u" TR 86  -  Informações Complementares de Exportações ", u"txtNroRegExport", boxesTr86},
+};
+// clang-format on
+
+// Where a dialog's design departs from the common one, in twips: the left of "Atualizar", the
+// width of the record frame, a help-panel field name that runs to the panel's border, and a
+// second title line.
+struct DesignVariant
+{
+    QStringView formName;
+    int atualizarLeft;
+    int frame1Width;
+    bool lblCampoToBorder;
+    QStringView secondTitleLine;
+};
+
+// clang-format off
+constexpr DesignVariant variants[] = {
+    {u"frm7603_Tr61R", 5340, 8415, false, u"de Produtor ou Nota Fiscal de Venda a Consumidor não emitida por ECF"},
+    {u"frm7603_Tr70",  5220, 8415, false, {}},
+    {u"frm7603_Tr85",  5220, 8415, true,  {}},
+    {u"frm7603_Tr86",  5220, 8445, true,  {}},
+};
+// clang-format on
+
+QRect twips(int left, int top, int width, int height)
+{
+    return twipsToPixels(QRectF(left, top, width, height));
+}
+
+void addSecondTitleLine(QGroupBox *recordFrame, QStringView text)
+{
+    auto *label = new QLabel(text.toString(), recordFrame);
+    label->setObjectName(u"Label3"_s);
+    label->setStyleSheet(u"color: #000080;"_s);
+    // The boxes' area lays its rows out top to bottom; the line stands above the first row.
+    auto *area = recordFrame->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    if (auto *rows = qobject_cast<QBoxLayout *>(area ? area->layout() : nullptr))
+        rows->insertWidget(0, label);
+}
+
+void applyVariant(RecordDialog &dialog, const DesignVariant &variant)
+{
+    auto *recordFrame = dialog.findChild<QGroupBox *>(u"Frame1"_s);
+    recordFrame->resize(twipsToPixels(variant.frame1Width), recordFrame->height());
+    auto *atualizar = dialog.findChild<QPushButton *>(u"cmdAtualizar"_s);
+    atualizar->move(twipsToPixels(variant.atualizarLeft), atualizar->y());
+    if (variant.lblCampoToBorder) {
+        auto *lblCampo = dialog.findChild<QLabel *>(u"lblCampo"_s);
+        const int panelWidth = lblCampo->parentWidget()->width();
+        lblCampo->setGeometry(lblCampo->x(), lblCampo->y(), panelWidth - lblCampo->x(),
+                              twips(0, 0, 0, 195).height());
+    }
+    if (!variant.secondTitleLine.isEmpty())
+        addSecondTitleLine(recordFrame, variant.secondTitleLine);
+}
+
+RecordDialog *create(const RecordDialogDesign &design)
+{
+    auto *created = new RecordDialog(design, Dialogs142_02::rules());
+    for (const DesignVariant &variant : variants)
+        if (variant.formName == design.formName)
+            applyVariant(*created, variant);
+    return created;
+}
+
+} // namespace
+
+std::span<const RecordDialogDesign> designs()
+{
+    return allDesigns;
+}
+
+RecordDialog *dialog(const QString &formName)
+{
+    static RecordDialogSet instances(allDesigns, &create);
+    return instances.dialog(formName);
+}
+
+void CarregaDialogos()
+{
+    const auto convenio = modConvenios::gConvenio();
+    if (!convenio)
+        return;
+    for (const auto &tr : convenio->Retorna_TRs())
+        if (!dialog(tr->Formulario))
+            Dialogs142_02::dialog(tr->Formulario);
+}
+
+void RegistraConvenio()
+{
+    modConvenios::RegistraConvenio(modConv76_03::RetornaNomeConvenio(), &dialog, [] {
+        modConv76_03::MontaConvenio();
+        CarregaDialogos();
+    });
+}
+
+} // namespace Lumis::Dialogs7603

@@ -1,0 +1,414 @@
+#include "gui/search/frmFind.h"
+
+#include "core/common/Blanks.h"
+#include "core/common/Twips.h"
+#include "core/document/DocumentState.h"
+#include "core/document/DocumentView.h"
+#include "core/document/RecordKey.h"
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/KeyForwarding.h"
+#include "gui/common/ScreenPointer.h"
+#include "gui/common/WarningBox.h"
+#include "gui/common/frmMsgBox.h"
+#include "gui/document/Navigators.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace Lumis {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double ClientWidth = 7110; // twips
+constexpr double ClientHeight = 3300;
+constexpr int FindTab = 0;
+
+QComboBox *newCombo(QWidget *parent, const QString &name, bool editable)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(editable);
+    if (editable) {
+        // The history grows by its own rule, and typing never completes from it.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+    }
+    return combo;
+}
+
+QPushButton *newButton(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    return button;
+}
+
+QCheckBox *newCheckBox(QWidget *parent, const QString &name, const QString &caption)
+{
+    auto *box = new QCheckBox(caption, parent);
+    box->setObjectName(name);
+    return box;
+}
+
+void addLabelled(QGridLayout *grid, const QString &caption, QWidget *field)
+{
+    auto *label = new QLabel(caption, field->parentWidget());
+    label->setBuddy(field);
+    const int row = grid->rowCount();
+    grid->addWidget(label, row, 0);
+    grid->addWidget(field, row, 1);
+}
+
+/// The first entry of \a combo equal to \a text, both trimmed, in any case; -1 for none.
+int entryEqualTo(const QComboBox *combo, const QString &text)
+{
+    const QString wanted = trimBlanks(text).toUpper();
+    for (int index = 0; index < combo->count(); ++index)
+        if (trimBlanks(combo->itemText(index)).toUpper() == wanted)
+            return index;
+    return -1;
+}
+
+} // namespace
+
+frmFind::frmFind(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                             | Qt::WindowCloseButtonHint)
+    , NamedWindow(this)
+    , m_layout(searchLayoutFor(modDocument::gsConvenio))
+    , m_search(*m_layout, *this)
+    , SSTab1(new QTabWidget(this))
+{
+    setObjectName(u"frmFind"_s);
+    setWindowTitle(u"Localizar e Substituir"_s);
+    setModal(false);
+    createControls();
+    setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
+    Form_Load();
+}
+
+frmFind::~frmFind() = default;
+
+QString frmFind::Nome() const
+{
+    return u"frmFind"_s;
+}
+
+QWidget *frmFind::createTab(TabControls &tab, const QString &suffix, const QString &textCaption)
+{
+    const bool replace = !suffix.isEmpty();
+    auto *page = new QWidget(SSTab1);
+    tab.tipo = newCombo(page, u"cboTr"_s + suffix, false);
+    tab.colunas = newCombo(page, u"cboColunas"_s + suffix, false);
+    tab.texto = newCombo(page, u"cboFind"_s + suffix, true);
+    const QString checkSuffix = replace ? u"R"_s : QString();
+    tab.maiusculas = newCheckBox(page, u"chkMatchCase"_s + checkSuffix,
+                                 u"Diferenciar &maiúsculas de minúsculas"_s);
+    tab.palavrasInteiras
+            = newCheckBox(page, u"chkWholeWord"_s + checkSuffix, u"Pala&vras inteiras"_s);
+    tab.localizar = newButton(page, u"cmdFind"_s + suffix, u"Localizar"_s);
+    tab.fechar = newButton(page, u"cmdCancel"_s + suffix, u"Fechar"_s);
+
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(2);
+    addLabelled(grid, u"Tipo &Registro:"_s, tab.tipo);
+    addLabelled(grid, u"&Campo:"_s, tab.colunas);
+    addLabelled(grid, textCaption, tab.texto);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(tab.localizar);
+    if (replace) {
+        cboReplace = newCombo(page, u"cboReplace"_s, true);
+        addLabelled(grid, u"&Substituir por:"_s, cboReplace);
+        cmdReplace = newButton(page, u"cmdReplace"_s, u"Substituir"_s);
+        cmdReplaceAll = newButton(page, u"cmdReplaceAll"_s, u"Substituir tudo"_s);
+        buttons->addWidget(cmdReplace);
+        buttons->addWidget(cmdReplaceAll);
+    }
+    for (QCheckBox *box : {tab.maiusculas, tab.palavrasInteiras})
+        grid->addWidget(box, grid->rowCount(), 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+    buttons->addWidget(tab.fechar);
+    buttons->addStretch();
+    auto *row = new QHBoxLayout(page);
+    row->addLayout(grid, 1);
+    row->addLayout(buttons);
+    return page;
+}
+
+void frmFind::createControls()
+{
+    SSTab1->setObjectName(u"SSTab1"_s);
+    SSTab1->addTab(createTab(m_find, QString(), u"&Texto a ser Localizado:"_s), u"&Localizar"_s);
+    SSTab1->addTab(createTab(m_replace, u"S"_s, u"&Texto a ser localizado:"_s), u"S&ubstituir"_s);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(SSTab1);
+
+    const QList<QWidget *> findOrder{
+            m_find.tipo,      m_find.colunas, m_find.texto,           m_find.maiusculas,
+            m_find.localizar, m_find.fechar,  m_find.palavrasInteiras};
+    const QList<QWidget *> replaceOrder{m_replace.tipo,       m_replace.colunas,
+                                        m_replace.texto,      cboReplace,
+                                        m_replace.maiusculas, m_replace.palavrasInteiras,
+                                        m_replace.localizar,  cmdReplace,
+                                        cmdReplaceAll,        m_replace.fechar};
+    for (const QList<QWidget *> &order : {findOrder, replaceOrder})
+        for (qsizetype index = 1; index < order.size(); ++index)
+            setTabOrder(order.at(index - 1), order.at(index));
+    m_find.localizar->setDefault(true);
+
+    for (TabControls *tab : {&m_find, &m_replace})
+        connectCriteria(*tab);
+    connect(cboReplace, &QComboBox::editTextChanged, this, [this] {
+        if (mbHistoricoSubstituir)
+            rememberText(cboReplace);
+        m_search.criteriaChanged();
+    });
+    connect(m_find.localizar, &QPushButton::clicked, this, [this] { cmdFind_Click(m_find); });
+    connect(m_replace.localizar, &QPushButton::clicked, this, [this] { cmdFind_Click(m_replace); });
+    connect(cmdReplace, &QPushButton::clicked, this, &frmFind::cmdReplace_Click);
+    connect(cmdReplaceAll, &QPushButton::clicked, this, &frmFind::cmdReplaceAll_Click);
+    connect(SSTab1, &QTabWidget::currentChanged, this, &frmFind::SSTab1_Click);
+}
+
+void frmFind::connectCriteria(TabControls &tab)
+{
+    connect(tab.tipo, &QComboBox::currentIndexChanged, this, [this, &tab] { cboTr_Click(tab); });
+    connect(tab.colunas, &QComboBox::currentIndexChanged, this,
+            [this] { m_search.criteriaChanged(); });
+    connect(tab.texto, &QComboBox::editTextChanged, this, [this, &tab] {
+        rememberText(tab.texto);
+        m_search.criteriaChanged();
+    });
+    for (QCheckBox *box : {tab.maiusculas, tab.palavrasInteiras})
+        connect(box, &QCheckBox::clicked, this, [this] { m_search.criteriaChanged(); });
+    connect(tab.fechar, &QPushButton::clicked, this, &frmFind::hideWindow);
+}
+
+void frmFind::Form_Load()
+{
+    const QStringList tipos = m_layout->recordTypes();
+    for (QComboBox *combo : {m_find.tipo, m_replace.tipo}) {
+        // The column lists stay empty until a record type is chosen.
+        const QSignalBlocker quiet(combo);
+        combo->addItems(tipos);
+        combo->setCurrentIndex(-1);
+    }
+    m_search.criteriaChanged();
+}
+
+bool frmFind::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !mbPreSelecionado)
+        PreSeleciona();
+    return QDialog::event(event);
+}
+
+void frmFind::PreSeleciona()
+{
+    DocumentView *document = activeDocument();
+    const qint32 linha = document ? modGeneral::RetornaLinhaAtual(*document) : 0;
+    const QString texto = document ? modGeneral::RetornaLinha(*document, linha) : QString();
+    // A blank caret line gives nothing to start from; the next activation tries again.
+    if (trimBlanks(texto).isEmpty()) {
+        setSearchControlsEnabled(false);
+        return;
+    }
+    setSearchControlsEnabled(true);
+    const qint32 inicioLinha = modGeneral::RetornaInicioLinha(*document);
+    const QString tipo = modConvenios::RetornaTipoTR(texto);
+    const QString selecionado = document->selectedText();
+    for (TabControls *tab : {&m_find, &m_replace}) {
+        selectRecordType(*tab, entryEqualTo(tab->tipo, tipo));
+        if (tab->tipo->currentIndex() >= 0)
+            tab->colunas->setCurrentIndex(m_layout->columnIndex(tab->tipo->currentText(),
+                                                                qint32(document->selectionStart()),
+                                                                inicioLinha)
+                                          + 1);
+        else
+            tab->colunas->setCurrentIndex(-1);
+        tab->texto->addItem(selecionado);
+        tab->texto->setEditText(selecionado);
+    }
+    mbPreSelecionado = true;
+    mbHistoricoSubstituir = true;
+}
+
+void frmFind::setSearchControlsEnabled(bool enabled)
+{
+    // The replacement text, the check boxes and "Fechar" stay as they are.
+    const QList<QWidget *> controls{m_find.tipo,      m_find.colunas,      m_find.texto,
+                                    m_find.localizar, m_replace.tipo,      m_replace.colunas,
+                                    m_replace.texto,  m_replace.localizar, cmdReplace,
+                                    cmdReplaceAll};
+    for (QWidget *control : controls)
+        control->setEnabled(enabled);
+}
+
+void frmFind::selectRecordType(TabControls &tab, int index)
+{
+    // Choosing the record type shown already still rebuilds its columns and starts anew.
+    if (tab.tipo->currentIndex() == index)
+        cboTr_Click(tab);
+    else
+        tab.tipo->setCurrentIndex(index);
+}
+
+void frmFind::cboTr_Click(TabControls &tab)
+{
+    m_search.criteriaChanged();
+    const QString coluna = tab.colunas->currentText();
+    const QSignalBlocker quiet(tab.colunas);
+    tab.colunas->clear();
+    for (const SearchColumnEntry &entry : m_layout->columnEntries(tab.tipo->currentText()))
+        tab.colunas->addItem(entry.texto, entry.dado);
+    tab.colunas->setCurrentIndex(entryEqualTo(tab.colunas, coluna));
+}
+
+void frmFind::rememberText(QComboBox *box)
+{
+    const QString text = box->currentText();
+    if (m_fillingHistory || (box->count() > 0 && box->itemText(box->count() - 1) == text))
+        return;
+    m_fillingHistory = true;
+    box->addItem(text);
+    box->setEditText(text);
+    m_fillingHistory = false;
+}
+
+void frmFind::SSTab1_Click(int shownTab)
+{
+    if (shownTab == m_shownTab)
+        return;
+    m_shownTab = shownTab;
+    const bool toReplace = shownTab != FindTab;
+    const TabControls &from = toReplace ? m_find : m_replace;
+    TabControls &to = toReplace ? m_replace : m_find;
+    selectRecordType(to, from.tipo->currentIndex());
+    to.colunas->setCurrentIndex(from.colunas->currentIndex());
+    to.texto->setEditText(from.texto->currentText());
+    from.localizar->setDefault(false);
+    to.localizar->setDefault(true);
+    if (toReplace)
+        cboReplace->setFocus();
+    else if (m_find.localizar->isEnabled())
+        m_find.localizar->setFocus();
+}
+
+SearchCriteria frmFind::criteriaOf(const TabControls &tab) const
+{
+    return SearchCriteria{tab.tipo->currentText(), std::max(tab.colunas->currentIndex(), 0) - 1,
+                          tab.texto->currentText(), tab.maiusculas->isChecked()};
+}
+
+void frmFind::cmdFind_Click(TabControls &tab)
+{
+    if (DocumentView *document = activeDocument()) {
+        m_running = &tab;
+        m_search.LocalizarNoDocumento(*document, criteriaOf(tab), false);
+    }
+}
+
+void frmFind::cmdReplace_Click()
+{
+    if (DocumentView *document = activeDocument()) {
+        m_running = &m_replace;
+        m_search.Substituir(*document, criteriaOf(m_replace), cboReplace->currentText());
+    }
+}
+
+void frmFind::cmdReplaceAll_Click()
+{
+    if (DocumentView *document = activeDocument()) {
+        m_running = &m_replace;
+        m_search.SubstituirTudo(*document, criteriaOf(m_replace), cboReplace->currentText());
+    }
+}
+
+void frmFind::hideWindow()
+{
+    mbPreSelecionado = false;
+    hide();
+}
+
+void frmFind::reject()
+{
+    hideWindow();
+}
+
+void frmFind::closeEvent(QCloseEvent *event)
+{
+    hideWindow();
+    // The close box only hides the window; the document's or the program's unload goes through.
+    if (event->spontaneous())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void frmFind::NavegarRegistro(qint32 linha, qint16 coluna, const QString &tipo)
+{
+    bool movidoEsquerda = false;
+    if (DocumentView *document = activeDocument())
+        DocumentNavigators::navigator(modDocument::gsConvenio)(*document, linha, coluna, tipo,
+                                                               movidoEsquerda);
+}
+
+void frmFind::warn(const QString &text, Focus focus)
+{
+    QWidget *control = nullptr;
+    if (focus == Focus::TextToFind)
+        control = m_running->texto->lineEdit();
+    else if (focus == Focus::ColumnList)
+        control = m_running->colunas;
+    else if (focus == Focus::ReplacementText)
+        control = cboReplace->lineEdit();
+    modGeneral::Mensagem(text, control);
+}
+
+int frmFind::ask(const QString &question)
+{
+    return frmMsgBox::SimNao(question, false);
+}
+
+void frmFind::showHit(qint32 linha, qint16 coluna, const QString &tipo)
+{
+    frmMDI::instance()->setPanelText(1, u"Linha: "_s + QLocale().toString(linha));
+    NavegarRegistro(linha, coluna, tipo);
+}
+
+void frmFind::cycleChanged(bool continuing)
+{
+    const QString caption = continuing ? u"Localizar Próximo"_s : u"Localizar"_s;
+    m_find.localizar->setText(caption);
+    m_replace.localizar->setText(caption);
+}
+
+void frmFind::setBusy(bool busy)
+{
+    if (busy)
+        ScreenPointer::setHourglass();
+    else
+        ScreenPointer::setDefault();
+}
+
+void frmFind::replacementTextChanged(const QString &text)
+{
+    cboReplace->setEditText(text);
+}
+
+} // namespace Lumis

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/dictionary/clsTR.h"
+#include "core/dictionary/modConvenios.h"
+#include "core/layouts/CodeChecks.h"
+
+#include <QTest>
+
+#include <span>
+
+// What the tests of the dictionary versions share: layout tables as the layouts state them, and
+// the field messages and lookups the field rules use.
+namespace Lumis::LayoutTestSupport {
+
+using namespace Qt::StringLiterals;
+
+// One field of a layout: name, first position, width, format, box, mandatory flag, check code.
+struct ExpectedField
+{
+    QStringView name;
+    int start;
+    int width;
+    QStringView format;
+    QStringView box;
+    bool mandatory;
+    int check;
+};
+
+struct ExpectedLayout
+{
+    QStringView key;
+    QStringView dialog;
+    clsTR (*build)();
+    std::span<const ExpectedField> fields;
+};
+
+// Builds the layout and compares every field with the table; the fields must tile the 126
+// characters of a line and each carry a help text.
+inline void verifyLayout(const ExpectedLayout &expected)
+{
+    const clsTR tr = expected.build();
+    QCOMPARE(tr.sTipo, expected.key);
+    QCOMPARE(tr.Formulario, expected.dialog);
+    QCOMPARE(tr.Quantidade_Campos(), int(expected.fields.size()));
+    int next = 1;
+    for (int i = 0; i < tr.Quantidade_Campos(); ++i) {
+        const clsCampo &campo = tr.Retorna_Campo(i + 1);
+        const ExpectedField &field = expected.fields[i];
+        const QByteArray where = campo.DenominacaoCampo.toUtf8();
+        QVERIFY2(campo.Indice == i + 1, where.constData());
+        QCOMPARE(campo.DenominacaoCampo, field.name);
+        QVERIFY2(campo.PosicaoIni == next, where.constData());
+        QVERIFY2(campo.PosicaoIni == field.start, where.constData());
+        QVERIFY2(campo.Tamanho == field.width, where.constData());
+        QVERIFY2(campo.PosicaoFim == field.start + field.width - 1, where.constData());
+        QVERIFY2(campo.Formato == field.format, where.constData());
+        QVERIFY2(campo.CaixaTexto == field.box, where.constData());
+        QVERIFY2(campo.CampoObrigatorio == field.mandatory, where.constData());
+        QVERIFY2(campo.FuncaoValidacao == field.check, where.constData());
+        QVERIFY2(!campo.DescricaoConteudo.trimmed().isEmpty(), where.constData());
+        next = campo.PosicaoFim + 1;
+    }
+    QCOMPARE(next, 127);
+}
+
+inline const clsCampo &fieldNamed(const clsTR &tr, const QString &name)
+{
+    for (const clsCampo &campo : tr.Retorna_Campos())
+        if (campo.DenominacaoCampo == name)
+            return campo;
+    qFatal("no such field");
+}
+
+// The field \a nome of record type \a tipo in the live dictionary.
+inline const clsCampo &campo(const QString &tipo, const QString &nome)
+{
+    return fieldNamed(*modConvenios::gConvenio()->Retorna_TR_Tipo(tipo), nome);
+}
+
+inline QString invalido(const QString &nome)
+{
+    return u"Conteúdo do campo \""_s + nome + u"\" inválido."_s;
+}
+
+inline QString obrigatorio(const QString &nome)
+{
+    return u"O Campo \""_s + nome + u"\" deve ser informado."_s;
+}
+
+// A lookup database that is open and answers every query with `temLinha`.
+inline void abreConsulta(bool temLinha)
+{
+    modConvenios::setConsultaCodigo(
+            {[] { return true; },
+             [temLinha](const QString &, const QVariant &) { return temLinha; }});
+}
+
+} // namespace Lumis::LayoutTestSupport

@@ -1,0 +1,520 @@
+#include "core/dictionary/modConvenios.h"
+#include "core/document/DocumentState.h"
+#include "core/document/TextDocument.h"
+#include "core/layouts/legacy/LegacyModules.h"
+#include "core/layouts/v142_02/modConv142_02.h"
+#include "core/layouts/v76_03/modConv76_03.h"
+#include "core/search/DocumentSearch.h"
+#include "core/search/SearchLayout.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Lumis;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Focus = SearchInteraction::Focus;
+
+const QString NotFound = u"Texto não encontrado."_s;
+const QString Wrap = u"Fim da pesquisa. Deseja continuar a pesquisa no início do texto?"_s;
+const QString Cnpj1 = u"11111111111111"_s;
+const QString Cnpj2 = u"22222222222222"_s;
+
+/// Records the window's side of a search and answers its questions from a queue (No when empty).
+struct RecordingInteraction : SearchInteraction
+{
+    void warn(const QString &text, Focus focus) override
+    {
+        warnings << text;
+        focuses << focus;
+    }
+    int ask(const QString &question) override
+    {
+        questions << question;
+        return answers.isEmpty() ? 7 : answers.takeFirst();
+    }
+    void showHit(qint32 linha, qint16 coluna, const QString &tipo) override
+    {
+        hits << linha;
+        hitColumns << coluna;
+        hitKeys << tipo;
+    }
+    void cycleChanged(bool c) override { continuing = c; }
+    void setBusy(bool b) override { busy = b; }
+    void replacementTextChanged(const QString &text) override { replacementText = text; }
+
+    QStringList warnings;
+    QList<Focus> focuses;
+    QStringList questions;
+    QList<int> answers;
+    QList<qint32> hits;
+    QList<qint16> hitColumns;
+    QStringList hitKeys;
+    bool continuing = false;
+    bool busy = false;
+    QString replacementText;
+};
+
+/// A line of record key \a key with each text written at its 1-based position.
+QString line(const QString &key, const QList<std::pair<int, QString>> &fields = {})
+{
+    QString text = key.leftJustified(126, u' ');
+    for (const auto &[position, value] : fields)
+        text.replace(position - 1, value.size(), value);
+    return text;
+}
+
+/// Record 50 (the same positions in every version): CNPJ at 3, IE at 17, UF at 39.
+QString record50(const QString &cnpj, const QString &ie = QString())
+{
+    return line(u"50"_s, {{3, cnpj}, {17, ie}, {39, u"SP"_s}});
+}
+
+/// A saved file and its open document, with the search of one version over them.
+struct Fixture
+{
+    Fixture(const QString &versao, const QStringList &lines)
+    {
+        const QByteArray bytes = lines.join(u"\r\n"_s).toLatin1() + "\r\n";
+        modGeneral::gsArquivo = folder.filePath(u"saved.txt"_s);
+        QFile file(modGeneral::gsArquivo);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(bytes);
+        document.setBuffer(DocumentBuffer(bytes));
+        modDocument::gsConvenio = versao;
+        modDocument::gbAlterado = false;
+        if (versao == modConv76_03::RetornaNomeConvenio())
+            modConv76_03::MontaConvenio();
+        else if (legacyVersionFromName(versao) == std::nullopt)
+            modConv142_02::MontaConvenio();
+        layout = searchLayoutFor(versao);
+        search = std::make_unique<DocumentSearch>(*layout, ui);
+    }
+
+    SearchCriteria criteria(const QString &tipo, const QString &caption, const QString &texto,
+                            bool matchCase = false) const
+    {
+        qint32 coluna = -1;
+        const QList<SearchColumnEntry> entries = layout->columnEntries(tipo);
+        for (qsizetype index = 1; index < entries.size(); ++index)
+            if (entries.at(index).texto == caption)
+                coluna = qint32(index - 1);
+        return SearchCriteria{tipo, coluna, texto, matchCase};
+    }
+
+    bool find(const SearchCriteria &criteria, bool reinicio = false)
+    {
+        return search->LocalizarNoDocumento(document, criteria, reinicio);
+    }
+
+    QString lineText(int index) const { return document.lineText(index); }
+
+    QTemporaryDir folder;
+    TextDocument document;
+    std::unique_ptr<SearchLayout> layout;
+    RecordingInteraction ui;
+    std::unique_ptr<DocumentSearch> search;
+};
+
+const QStringList versions{u"6698"_s, u"3199"_s, u"14202"_s, u"7603"_s};
+
+QStringList standardLines()
+{
+    return {line(u"10"_s),          record50(Cnpj1), line(u"51"_s, {{3, Cnpj1}}),
+            record50(Cnpj2, Cnpj1), record50(Cnpj1), line(u"90"_s)};
+}
+
+} // namespace
+
+class TestDocumentSearch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void findsOccurrencesWhollyInsideTheRange_data();
+    void findsOccurrencesWhollyInsideTheRange();
+    void findsInOneColumnOfOneRecordType_data();
+    void findsInOneColumnOfOneRecordType();
+    void endsOfTheSearch_data();
+    void endsOfTheSearch();
+    void anyColumnTakesOccurrencesInsideOneField();
+    void matchCase();
+    void textLongerThanTheColumnIsNotSearched();
+    void refusesMeaninglessReplacements_data();
+    void refusesMeaninglessReplacements();
+    void lengthQuestionOncePerCycle();
+    void replacesOneHitAndSearchesOn();
+    void replaceWithoutHitOnlySearches();
+    void replaceAllPassesOverTheRecordKey();
+    void replaceAllKeepsTheRangeOnTheRecordTypesLines();
+    void refusedValueChangesNothing_data();
+    void refusedValueChangesNothing();
+    void dictionaryTrimsTheReplacement_data();
+    void dictionaryTrimsTheReplacement();
+    void undoRestoresAReplacement();
+};
+
+void TestDocumentSearch::findsOccurrencesWhollyInsideTheRange_data()
+{
+    QTest::addColumn<qint64>("at");
+    QTest::addColumn<qint64>("from");
+    QTest::addColumn<qint64>("to");
+    QTest::addColumn<qint64>("found");
+    // The text is looked for in growing slices: occurrences on their edges are found once.
+    for (const qint64 at : {0, 1020, 1022, 1024, 3070, 3072, 5000})
+        QTest::addRow("at %lld", at) << at << qint64(0) << qint64(-1) << at;
+    QTest::newRow("before the range") << qint64(1024) << qint64(1025) << qint64(-1) << qint64(-1);
+    QTest::newRow("ends with the range")
+            << qint64(1024) << qint64(0) << qint64(1029) << qint64(1024);
+    QTest::newRow("runs past the range") << qint64(1024) << qint64(0) << qint64(1028) << qint64(-1);
+}
+
+void TestDocumentSearch::findsOccurrencesWhollyInsideTheRange()
+{
+    QFETCH(qint64, at);
+    QFETCH(qint64, from);
+    QFETCH(qint64, to);
+    QFETCH(qint64, found);
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(QByteArray(126, 'x').append("\r\n").repeated(60)));
+    document.setSelection(at, 5);
+    document.replaceSelection(u"abcde"_s);
+    qint64 start = -1;
+    qint64 end = -1;
+    QCOMPARE(DocumentSearch::ProcuraTextoDocumento(document, u"ABCDE"_s, from, to, start, end,
+                                                   false),
+             found);
+    if (found >= 0) {
+        QCOMPARE(start, found);
+        QCOMPARE(end, found + 5);
+    }
+    QCOMPARE(
+            DocumentSearch::ProcuraTextoDocumento(document, u"ABCDE"_s, from, to, start, end, true),
+            qint64(-1));
+}
+
+void TestDocumentSearch::findsInOneColumnOfOneRecordType_data()
+{
+    QTest::addColumn<QString>("versao");
+    for (const QString &versao : versions)
+        QTest::newRow(qPrintable(versao)) << versao;
+}
+
+void TestDocumentSearch::findsInOneColumnOfOneRecordType()
+{
+    QFETCH(QString, versao);
+    Fixture f(versao, standardLines());
+    const SearchCriteria criteria = f.criteria(u"50"_s, u"CNPJ"_s, Cnpj1);
+    QCOMPARE_GE(criteria.coluna, 1);
+
+    QVERIFY(f.find(criteria));
+    QCOMPARE(f.document.selectionStart(), f.document.lineStart(1) + 2);
+    QCOMPARE(f.document.selectedText(), Cnpj1);
+    QCOMPARE(f.search->campoAchado(), 1);
+    QVERIFY(f.ui.continuing);
+    // The same text in record 51 and in the IE column of a record 50 is passed over.
+    QVERIFY(f.find(criteria));
+    QCOMPARE(f.ui.hits, (QList<qint32>{2, 5}));
+    QCOMPARE(f.ui.hitColumns, (QList<qint16>{3, 3}));
+    QCOMPARE(f.ui.hitKeys, (QStringList{u"50"_s, u"50"_s}));
+    QVERIFY(f.ui.warnings.isEmpty());
+}
+
+void TestDocumentSearch::endsOfTheSearch_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("wrap answered no") << u"no"_s;
+    QTest::newRow("wrap answered yes") << u"yes"_s;
+    QTest::newRow("first cycle from the caret wraps silently") << u"caret"_s;
+    QTest::newRow("nothing to find") << u"nothing"_s;
+    QTest::newRow("record type not in the saved file") << u"unsaved"_s;
+}
+
+void TestDocumentSearch::endsOfTheSearch()
+{
+    QFETCH(QString, situation);
+    Fixture f(u"14202"_s, standardLines());
+    SearchCriteria criteria = f.criteria(u"50"_s, u"CNPJ"_s, Cnpj1);
+    if (situation == u"no" || situation == u"yes") {
+        f.ui.answers = {situation == u"yes" ? 6 : 7};
+        QVERIFY(f.find(criteria));
+        QVERIFY(f.find(criteria));
+        QCOMPARE(f.find(criteria), situation == u"yes");
+        QCOMPARE(f.ui.questions, QStringList{Wrap});
+        QCOMPARE(f.ui.hits.size(), situation == u"yes" ? 3 : 2);
+        QCOMPARE(f.ui.continuing, situation == u"yes");
+        QVERIFY(f.ui.warnings.isEmpty());
+    } else if (situation == u"caret") {
+        // The caret in the last record 50's CNPJ: no later hit, so the first line's comes.
+        f.document.setSelection(f.document.lineStart(4) + 2, 14);
+        QVERIFY(f.find(criteria));
+        QCOMPARE(f.ui.hits, QList<qint32>{2});
+        QVERIFY(f.ui.questions.isEmpty());
+        QVERIFY(f.ui.warnings.isEmpty());
+    } else if (situation == u"nothing") {
+        criteria.texto = u"99"_s;
+        QVERIFY(!f.find(criteria));
+        QCOMPARE(f.ui.warnings, QStringList{NotFound});
+        QCOMPARE(f.ui.focuses, QList<Focus>{Focus::None});
+        QVERIFY(f.search->novaPesquisa());
+    } else {
+        // A record 53 typed on screen but not saved.
+        f.document.setSelection(f.document.lineStart(5), 2);
+        f.document.replaceSelection(u"53"_s);
+        QVERIFY(!f.find(f.criteria(u"53"_s, QString(), u"53"_s)));
+        QCOMPARE(f.ui.warnings, QStringList{NotFound});
+    }
+    QVERIFY(!f.ui.busy);
+}
+
+void TestDocumentSearch::anyColumnTakesOccurrencesInsideOneField()
+{
+    Fixture f(u"6698"_s, {line(u"10"_s), record50(u"00000000000050"_s, u"5"_s), line(u"90"_s)});
+    // "505" would run from the CNPJ into the IE: passed over; "50" in the record key is a hit
+    // in column 0, then the one at the end of the CNPJ in column 1.
+    QVERIFY(!f.find(f.criteria(u"50"_s, QString(), u"505"_s)));
+    QCOMPARE(f.ui.warnings, QStringList{NotFound});
+    const SearchCriteria anyColumn = f.criteria(u"50"_s, QString(), u"50"_s);
+    QCOMPARE(anyColumn.coluna, -1);
+    QVERIFY(f.find(anyColumn));
+    QCOMPARE(f.search->campoAchado(), 0);
+    QVERIFY(f.find(anyColumn));
+    QCOMPARE(f.search->campoAchado(), 1);
+    QCOMPARE(f.document.selectionStart(), f.document.lineStart(1) + 14);
+}
+
+void TestDocumentSearch::matchCase()
+{
+    Fixture f(u"14202"_s, {line(u"10"_s), record50(Cnpj1, u"ISENTO"_s), line(u"90"_s)});
+    QVERIFY(f.find(f.criteria(u"50"_s, u"Inscrição Estadual"_s, u"isento"_s)));
+    QCOMPARE(f.document.selectedText(), u"ISENTO"_s);
+    QVERIFY(!f.find(f.criteria(u"50"_s, u"Inscrição Estadual"_s, u"isento"_s, true)));
+}
+
+void TestDocumentSearch::textLongerThanTheColumnIsNotSearched()
+{
+    Fixture f(u"3199"_s, standardLines());
+    f.document.setSelection(7, 3);
+    QVERIFY(!f.find(f.criteria(u"50"_s, u"UF"_s, u"SPX"_s)));
+    QCOMPARE(f.ui.warnings,
+             QStringList{u"Você está tentando fazer a pesquisar com um texto maior do que o "
+                         "tamanho do campo selecionado.\r\nDiminua o tamanho do texto da "
+                         "pesquisa."_s});
+    QCOMPARE(f.ui.focuses, QList<Focus>{Focus::TextToFind});
+    QCOMPARE(f.document.selectionStart(), 7);
+    QCOMPARE(f.document.selectionLength(), 3);
+}
+
+void TestDocumentSearch::refusesMeaninglessReplacements_data()
+{
+    QTest::addColumn<QString>("tipo");
+    QTest::addColumn<QString>("coluna");
+    QTest::addColumn<QString>("texto");
+    QTest::addColumn<QString>("substituto");
+    QTest::addColumn<bool>("matchCase");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("focus");
+    const QString same = u"Não é possível substituir um texto por ele mesmo."_s;
+    const QString tr = u"Não é possível substituir a coluna TR."_s;
+    QTest::newRow("same text") << u"50"_s << u"UF"_s << u"SP"_s << u"SP"_s << false << same
+                               << int(Focus::TextToFind);
+    QTest::newRow("same but for case")
+            << u"50"_s << u"UF"_s << u"SP"_s << u"sp"_s << false << same << int(Focus::TextToFind);
+    QTest::newRow("column TR") << u"50"_s << u"TR"_s << u"50"_s << u"51"_s << false << tr
+                               << int(Focus::ColumnList);
+    QTest::newRow("column Subtipo")
+            << u"60M"_s << u"Subtipo"_s << u"M"_s << u"A"_s << false
+            << u"Não é possível substituir a coluna Subtipo."_s << int(Focus::ColumnList);
+}
+
+void TestDocumentSearch::refusesMeaninglessReplacements()
+{
+    QFETCH(QString, tipo);
+    QFETCH(QString, coluna);
+    QFETCH(QString, texto);
+    QFETCH(QString, substituto);
+    QFETCH(bool, matchCase);
+    QFETCH(QString, message);
+    QFETCH(int, focus);
+    Fixture f(u"14202"_s, standardLines());
+    const SearchCriteria criteria = f.criteria(tipo, coluna, texto, matchCase);
+    f.search->SubstituirTudo(f.document, criteria, substituto);
+    f.search->Substituir(f.document, criteria, substituto);
+    QCOMPARE(f.ui.warnings, (QStringList{message, message}));
+    QCOMPARE(f.ui.focuses, (QList<Focus>{Focus(focus), Focus(focus)}));
+    QVERIFY(f.ui.hits.isEmpty());
+    QVERIFY(!modDocument::gbAlterado);
+    // With match case the letter case alone may change.
+    if (QTest::currentDataTag() == QByteArrayView("same but for case")) {
+        f.ui.warnings.clear();
+        f.search->Substituir(f.document, f.criteria(tipo, coluna, texto, true), substituto);
+        QVERIFY(f.ui.warnings.isEmpty());
+        QCOMPARE(f.ui.hits, QList<qint32>{2});
+    }
+}
+
+void TestDocumentSearch::lengthQuestionOncePerCycle()
+{
+    Fixture f(u"6698"_s, standardLines());
+    const SearchCriteria criteria = f.criteria(u"50"_s, u"CNPJ"_s, u"1111"_s);
+    const QString question
+            = u"Você está tentando substituir um texto por outro de tamanho diferente. Ao "
+              "executar esta subtituição, as posições das colunas a direita dos campos serão "
+              "deslocadas, o que poderá invalidar o arquivo.\r\n\r\nDeseja substituir mesmo "
+              "assim?"_s;
+    f.ui.answers = {7};
+    QVERIFY(!f.search->PermiteSubstituir(criteria, u"222"_s));
+    QVERIFY(f.search->novaPesquisa());
+    f.ui.answers = {6};
+    QVERIFY(f.search->PermiteSubstituir(criteria, u"222"_s));
+    QVERIFY(f.search->PermiteSubstituir(criteria, u"222"_s));
+    QCOMPARE(f.ui.questions, (QStringList{question, question}));
+    f.search->criteriaChanged();
+    QVERIFY(!f.search->PermiteSubstituir(criteria, u"222"_s));
+    QCOMPARE(f.ui.questions.size(), 3);
+    // A shorter replacement moves the rest of the line one position left.
+    f.ui.answers = {6};
+    QVERIFY(f.find(criteria));
+    f.search->Substituir(f.document, criteria, u"222"_s);
+    QCOMPARE(f.lineText(1).size(), 125);
+    QCOMPARE(f.lineText(1).mid(37, 2), u"SP"_s);
+}
+
+void TestDocumentSearch::replacesOneHitAndSearchesOn()
+{
+    Fixture f(u"14202"_s, standardLines());
+    const SearchCriteria criteria = f.criteria(u"50"_s, u"CNPJ"_s, Cnpj1);
+    QVERIFY(f.find(criteria));
+    f.search->Substituir(f.document, criteria, Cnpj2);
+    QCOMPARE(f.lineText(1), record50(Cnpj2));
+    QVERIFY(modDocument::gbAlterado);
+    // Searched on: the next hit is selected.
+    QCOMPARE(f.ui.hits, (QList<qint32>{2, 5}));
+    QCOMPARE(f.document.selectionStart(), f.document.lineStart(4) + 2);
+    f.search->Substituir(f.document, criteria, Cnpj2);
+    QCOMPARE(f.lineText(4), record50(Cnpj2));
+    QCOMPARE(f.lineText(3), record50(Cnpj2, Cnpj1));
+    QCOMPARE(f.lineText(2), line(u"51"_s, {{3, Cnpj1}}));
+    QCOMPARE(f.ui.questions, QStringList{Wrap});
+}
+
+void TestDocumentSearch::replaceWithoutHitOnlySearches()
+{
+    Fixture f(u"14202"_s, standardLines());
+    const SearchCriteria criteria = f.criteria(u"50"_s, u"CNPJ"_s, Cnpj1);
+    QVERIFY(f.find(criteria));
+    // The user clicked elsewhere: no current hit, so the button searches.
+    f.document.setSelection(f.document.lineStart(2), 0);
+    f.search->Substituir(f.document, criteria, Cnpj2);
+    QVERIFY(!modDocument::gbAlterado);
+    QCOMPARE(f.ui.hits, (QList<qint32>{2, 5}));
+}
+
+void TestDocumentSearch::replaceAllPassesOverTheRecordKey()
+{
+    Fixture f(u"3199"_s, standardLines());
+    // No column: the "50" of the record keys is passed over, the one in the CNPJ replaced.
+    f.document.setSelection(f.document.lineStart(1) + 2, 14);
+    f.document.replaceSelection(u"00000000000050"_s);
+    f.ui.answers = {6};
+    f.search->SubstituirTudo(f.document, f.criteria(u"50"_s, QString(), u"50"_s), u"70"_s);
+    QCOMPARE(f.lineText(1), record50(u"00000000000070"_s));
+    QCOMPARE(f.lineText(3).left(2), u"50"_s);
+    // Yes goes on from the first line, where only record keys are left, and so asks again.
+    QCOMPARE(f.ui.questions, (QStringList{Wrap, Wrap}));
+    QVERIFY(f.ui.warnings.isEmpty());
+
+    Fixture g(u"14202"_s, standardLines());
+    g.ui.answers = {6};
+    g.search->SubstituirTudo(g.document, g.criteria(u"50"_s, u"CNPJ"_s, Cnpj1), Cnpj2);
+    QCOMPARE(g.lineText(1), record50(Cnpj2));
+    QCOMPARE(g.lineText(4), record50(Cnpj2));
+    QCOMPARE(g.lineText(3), record50(Cnpj2, Cnpj1));
+    QCOMPARE(g.ui.questions, QStringList{Wrap});
+    QCOMPARE(g.ui.warnings, QStringList{NotFound});
+    QVERIFY(modDocument::gbAlterado);
+}
+
+void TestDocumentSearch::replaceAllKeepsTheRangeOnTheRecordTypesLines()
+{
+    // Longer replacements push the last line's end past where the range ended at the start.
+    const QString fifty = line(u"50"_s, {{126, u"Z"_s}});
+    Fixture f(u"14202"_s, {line(u"10"_s), fifty, line(u"51"_s), fifty, fifty, line(u"90"_s)});
+    f.ui.answers = {6, 7};
+    f.search->SubstituirTudo(f.document, f.criteria(u"50"_s, QString(), u"Z"_s), u"ZZ"_s);
+    for (const int index : {1, 3, 4})
+        QCOMPARE(f.lineText(index).right(3), u" ZZ"_s);
+    QCOMPARE(f.ui.questions.size(), 2);
+}
+
+void TestDocumentSearch::refusedValueChangesNothing_data()
+{
+    QTest::addColumn<QString>("versao");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("6698") << u"6698"_s << u"Para substituir esta coluna, informe somente letras"_s;
+    QTest::newRow("3199") << u"3199"_s << u"Para substituir esta coluna, informe somente letras"_s;
+    const clsTR tr50 = modConv142_02::MontaTR_50();
+    QTest::newRow("14202") << u"14202"_s << tr50.Retorna_Campo(5).MensagemInvalido;
+    QTest::newRow("7603") << u"7603"_s
+                          << modConv76_03::MontaTR_50().Retorna_Campo(5).MensagemInvalido;
+}
+
+void TestDocumentSearch::refusedValueChangesNothing()
+{
+    QFETCH(QString, versao);
+    QFETCH(QString, message);
+    Fixture f(versao, standardLines());
+    const SearchCriteria criteria = f.criteria(u"50"_s, u"UF"_s, u"SP"_s);
+    QVERIFY(f.find(criteria));
+    f.search->Substituir(f.document, criteria, u"12"_s);
+    f.search->SubstituirTudo(f.document, criteria, u"12"_s);
+    QCOMPARE(f.ui.warnings, (QStringList{message, message}));
+    QCOMPARE(f.ui.focuses, (QList<Focus>{Focus::ReplacementText, Focus::ReplacementText}));
+    QCOMPARE(f.document.buffer().text(0, f.document.buffer().characterCount()),
+             standardLines().join(u'\n') + u'\n');
+    QCOMPARE(f.document.selectedText(), u"SP"_s);
+    QVERIFY(!f.document.canUndo());
+    QVERIFY(!modDocument::gbAlterado);
+}
+
+void TestDocumentSearch::dictionaryTrimsTheReplacement_data()
+{
+    QTest::addColumn<QString>("versao");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("14202 trims") << u"14202"_s << u"RJ"_s;
+    QTest::newRow("7603 trims") << u"7603"_s << u"RJ"_s;
+    QTest::newRow("6698 as typed") << u"6698"_s << u" RJ"_s;
+}
+
+void TestDocumentSearch::dictionaryTrimsTheReplacement()
+{
+    QFETCH(QString, versao);
+    QFETCH(QString, written);
+    Fixture f(versao, standardLines());
+    const SearchCriteria criteria = f.criteria(u"50"_s, u"UF"_s, u"SP"_s);
+    f.ui.answers = {6};
+    QVERIFY(f.find(criteria));
+    f.search->Substituir(f.document, criteria, u" RJ"_s);
+    QCOMPARE(f.lineText(1).mid(38, written.size()), written);
+    QCOMPARE(f.ui.replacementText, written == u"RJ" ? written : QString());
+}
+
+void TestDocumentSearch::undoRestoresAReplacement()
+{
+    Fixture f(u"14202"_s, standardLines());
+    const SearchCriteria criteria = f.criteria(u"50"_s, u"CNPJ"_s, Cnpj1);
+    QVERIFY(f.find(criteria));
+    f.search->Substituir(f.document, criteria, Cnpj2);
+    QCOMPARE(f.lineText(1), record50(Cnpj2));
+    f.document.undo();
+    QCOMPARE(f.lineText(1), record50(Cnpj1));
+    QCOMPARE(f.document.selectedText(), Cnpj1);
+}
+
+QTEST_GUILESS_MAIN(TestDocumentSearch)
+#include "tst_documentsearch.moc"

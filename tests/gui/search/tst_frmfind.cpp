@@ -1,0 +1,264 @@
+#include "gui/document/DocumentTestSupport.h"
+
+#include "core/document/TextDocument.h"
+#include "core/layouts/v142_02/modConv142_02.h"
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/FormLookup.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/v142_02/RecordDialogs142_02.h"
+#include "gui/search/frmFind.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+using namespace Lumis;
+using namespace Lumis::DocumentTestSupport;
+
+namespace {
+
+const QByteArray Cnpj1 = "11111111111111";
+const QByteArray Cnpj2 = "22222222222222";
+
+/// Record 50 with \a cnpj at position 3 and UF "SP" at 39.
+QByteArray record50(const QByteArray &cnpj)
+{
+    QByteArray line = record("50");
+    line.replace(2, 14, cnpj);
+    line.replace(38, 2, "SP");
+    return line;
+}
+
+QByteArray fixture()
+{
+    QByteArray header = record("10");
+    header[123] = '2';
+    return header + "\r\n" + record50(Cnpj1) + "\r\n" + record("") + "\r\n" + record50(Cnpj2)
+           + "\r\n" + record50(Cnpj1) + "\r\n" + record("90") + "\r\n";
+}
+
+template<typename Widget>
+Widget *child(QWidget *window, const QString &name)
+{
+    auto *widget = window->findChild<Widget *>(name);
+    if (!widget)
+        qFatal("no child %s", qPrintable(name));
+    return widget;
+}
+
+QStringList entries(const QComboBox *combo)
+{
+    QStringList texts;
+    for (int index = 0; index < combo->count(); ++index)
+        texts << combo->itemText(index);
+    return texts;
+}
+
+} // namespace
+
+class TestFrmFind : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void toolShowsOneWindowOwnedByTheMainWindow();
+    void documentCloseUnloadsTheWindow();
+    void preselectsFromTheCaretAndFindsTheNextLine();
+    void blankCaretLineDisablesTheSearch();
+    void switchingTabsCopiesTheCriteria();
+    void typedTextsBecomeHistory();
+    void replacesThroughTheDocumentAndUndoRestores();
+    void refusedReplacementShowsTheFieldsMessage();
+
+private:
+    frmFind *showFind(qint32 line, qint32 column);
+    TextDocument &document() { return frmDocument::loaded()->documento(); }
+
+    QTemporaryDir m_folder;
+};
+
+void TestFrmFind::initTestCase()
+{
+    frmMDI::instance();
+    Dialogs142_02::RegistraConvenio();
+}
+
+void TestFrmFind::init()
+{
+    modDocument::gbAlterado = false;
+    ModalSeam::clearAnswers();
+    QVERIFY(open(writeFile(m_folder, u"find.txt"_s, fixture())));
+    frmMDI::instance()->resize(1000, 700);
+    frmMDI::instance()->show();
+}
+
+void TestFrmFind::cleanup()
+{
+    modDocument::gbAlterado = false;
+    closeDocument();
+    QCOMPARE(ModalSeam::pendingAnswers(), 0);
+}
+
+// Puts the caret on a line as a click does, then runs the tool and activates the window.
+frmFind *TestFrmFind::showFind(qint32 line, qint32 column)
+{
+    document().setSelection(document().lineStart(line - 1) + column - 1, 0);
+    frmDocument::loaded()->rtfText_Click();
+    frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Localizar")->trigger();
+    auto *window = qobject_cast<frmFind *>(modGeneral::RetornaForm(u"frmFind"_s));
+    if (window) {
+        QApplication::setActiveWindow(window);
+        [&] { QVERIFY(QTest::qWaitForWindowActive(window)); }();
+    }
+    return window;
+}
+
+void TestFrmFind::toolShowsOneWindowOwnedByTheMainWindow()
+{
+    frmFind *window = showFind(2, 3);
+    QVERIFY(window);
+    QCOMPARE(window->Nome(), u"frmFind");
+    QCOMPARE(window->windowTitle(), u"Localizar e Substituir");
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QCOMPARE(window->parentWidget(), frmMDI::instance());
+    auto *tabs = child<QTabWidget>(window, u"SSTab1"_s);
+    QCOMPARE(tabs->tabText(0), u"&Localizar");
+    QCOMPARE(tabs->tabText(1), u"S&ubstituir");
+    // "Fechar" hides; the tool shows the same window again.
+    child<QPushButton>(window, u"cmdCancel"_s)->click();
+    QVERIFY(!window->isVisible());
+    QCOMPARE(showFind(2, 3), window);
+    QVERIFY(window->isVisible());
+}
+
+void TestFrmFind::documentCloseUnloadsTheWindow()
+{
+    QPointer<frmFind> window = showFind(2, 3);
+    QVERIFY(window);
+    closeDocument();
+    QVERIFY(!window);
+    QVERIFY(!modGeneral::RetornaForm(u"frmFind"_s));
+    QVERIFY(open(writeFile(m_folder, u"find.txt"_s, fixture())));
+}
+
+void TestFrmFind::preselectsFromTheCaretAndFindsTheNextLine()
+{
+    frmFind *window = showFind(2, 3);
+    for (const QString &suffix : {QString(), u"S"_s}) {
+        QCOMPARE(child<QComboBox>(window, u"cboTr"_s + suffix)->currentText(), u"50");
+        QCOMPARE(child<QComboBox>(window, u"cboColunas"_s + suffix)->currentText(), u"CNPJ");
+        QCOMPARE(child<QComboBox>(window, u"cboFind"_s + suffix)->currentText(),
+                 QString::fromLatin1(Cnpj1));
+    }
+    auto *find = child<QPushButton>(window, u"cmdFind"_s);
+    QCOMPARE(find->text(), u"Localizar");
+    find->click();
+    QCOMPARE(document().selectionStart(), document().lineStart(4) + 2);
+    QCOMPARE(document().selectionLength(), 14);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 5");
+    auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
+    QVERIFY(dialog);
+    QCOMPARE(dialog->Nome(), u"frm14202_Tr50");
+    QCOMPARE(dialog->caixa(u"txtCNPJ"_s)->text(), QString::fromLatin1(Cnpj1));
+    QCOMPARE(find->text(), u"Localizar Próximo");
+    QCOMPARE(child<QPushButton>(window, u"cmdFindS"_s)->text(), u"Localizar Próximo");
+    // Ticking a check box starts a new cycle.
+    child<QCheckBox>(window, u"chkWholeWord"_s)->click();
+    QCOMPARE(find->text(), u"Localizar");
+}
+
+void TestFrmFind::blankCaretLineDisablesTheSearch()
+{
+    frmFind *window = showFind(3, 1);
+    for (const QString &name : {u"cboTr"_s, u"cboColunasS"_s, u"cboFind"_s, u"cmdFindS"_s,
+                                u"cmdReplace"_s, u"cmdReplaceAll"_s})
+        QVERIFY2(!child<QWidget>(window, name)->isEnabled(), qPrintable(name));
+    QVERIFY(child<QWidget>(window, u"cboReplace"_s)->isEnabled());
+    QVERIFY(child<QWidget>(window, u"cmdCancel"_s)->isEnabled());
+    // A record line at the next activation enables them again.
+    child<QPushButton>(window, u"cmdCancelS"_s)->click();
+    showFind(2, 3);
+    QVERIFY(child<QWidget>(window, u"cboTr"_s)->isEnabled());
+}
+
+void TestFrmFind::switchingTabsCopiesTheCriteria()
+{
+    frmFind *window = showFind(2, 3);
+    auto *tipo = child<QComboBox>(window, u"cboTr"_s);
+    tipo->setCurrentIndex(tipo->findText(u"90"_s));
+    // The column chosen before stays chosen when the new record type has it.
+    QCOMPARE(child<QComboBox>(window, u"cboColunas"_s)->currentText(), u"CNPJ");
+    child<QComboBox>(window, u"cboColunas"_s)->setCurrentIndex(1);
+    child<QComboBox>(window, u"cboFind"_s)->setEditText(u"90"_s);
+    child<QTabWidget>(window, u"SSTab1"_s)->setCurrentIndex(1);
+    QCOMPARE(child<QComboBox>(window, u"cboTrS"_s)->currentText(), u"90");
+    QCOMPARE(child<QComboBox>(window, u"cboColunasS"_s)->currentText(), u"TR");
+    QCOMPARE(child<QComboBox>(window, u"cboFindS"_s)->currentText(), u"90");
+    QVERIFY(child<QPushButton>(window, u"cmdFindS"_s)->isDefault());
+    QVERIFY(!child<QPushButton>(window, u"cmdFind"_s)->isDefault());
+}
+
+void TestFrmFind::typedTextsBecomeHistory()
+{
+    frmFind *window = showFind(2, 3);
+    auto *text = child<QComboBox>(window, u"cboFind"_s);
+    text->clearEditText();
+    const int before = text->count();
+    QTest::keyClicks(text->lineEdit(), u"ABC"_s);
+    QCOMPARE(entries(text).mid(before), (QStringList{u"A"_s, u"AB"_s, u"ABC"_s}));
+}
+
+void TestFrmFind::replacesThroughTheDocumentAndUndoRestores()
+{
+    frmFind *window = showFind(2, 3);
+    child<QTabWidget>(window, u"SSTab1"_s)->setCurrentIndex(1);
+    child<QComboBox>(window, u"cboReplace"_s)->setEditText(QString::fromLatin1(Cnpj2));
+    auto *replace = child<QPushButton>(window, u"cmdReplace"_s);
+    replace->click(); // no hit yet: only searches
+    QVERIFY(!modDocument::gbAlterado);
+    QCOMPARE(document().selectionStart(), document().lineStart(4) + 2);
+    // Searched on: past the last hit, and back from the first line holds the other one.
+    answerQuestion(true);
+    replace->click();
+    QCOMPARE(document().lineText(4), QString::fromLatin1(record50(Cnpj2)));
+    QVERIFY(modDocument::gbAlterado);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 2");
+    document().undo();
+    QCOMPARE(document().lineText(4), QString::fromLatin1(record50(Cnpj1)));
+
+    QString question;
+    answerQuestion(true, &question);
+    answerBox(QMessageBox::Ok);
+    child<QPushButton>(window, u"cmdReplaceAll"_s)->click();
+    QCOMPARE(question.trimmed(),
+             u"Fim da pesquisa. Deseja continuar a pesquisa no início do texto?");
+    QCOMPARE(document().lineText(1), QString::fromLatin1(record50(Cnpj2)));
+    QCOMPARE(document().lineText(4), QString::fromLatin1(record50(Cnpj2)));
+}
+
+void TestFrmFind::refusedReplacementShowsTheFieldsMessage()
+{
+    frmFind *window = showFind(2, 39);
+    child<QTabWidget>(window, u"SSTab1"_s)->setCurrentIndex(1);
+    QCOMPARE(child<QComboBox>(window, u"cboColunasS"_s)->currentText(), u"UF");
+    child<QComboBox>(window, u"cboReplace"_s)->setEditText(u"12"_s);
+    child<QPushButton>(window, u"cmdFindS"_s)->click();
+    QString shown;
+    answerBox(QMessageBox::Ok, &shown);
+    child<QPushButton>(window, u"cmdReplace"_s)->click();
+    QCOMPARE(shown, modConv142_02::MontaTR_50().Retorna_Campo(5).MensagemInvalido);
+    QCOMPARE(document().selectedText(), u"SP");
+    QVERIFY(!modDocument::gbAlterado);
+    QVERIFY(!document().canUndo());
+}
+
+QTEST_MAIN(TestFrmFind)
+#include "tst_frmfind.moc"
