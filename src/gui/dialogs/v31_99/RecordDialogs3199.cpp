@@ -4,6 +4,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/legacy/LegacyNavigation.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
+#include "gui/dialogs/legacy/LegacySharedDesigns.h"
 #include "gui/document/Navigators.h"
 
 #include <QHash>
@@ -34,35 +35,6 @@ constexpr BoxDesign boxesTr10[] = {
     {u"txtFinalidade", u"Finalidade:",         4, frame1,  1},
 };
 
-constexpr BoxDesign boxesTr11[] = {
-    {u"txtLogradouro",  u"Logradouro:",  1, frame1,      34},
-    {u"txtNumero",      u"Número:",      1, frame1,       5},
-    {u"txtComplemento", u"Complemento:", 2, frame1,      22},
-    {u"txtBairro",      u"Bairro:",      2, frame1,      15},
-    {u"txtCEP",         u"CEP:",         2, frame1,       8},
-    {u"txtNome",        u"Nome:",        1, u" Contato ", 28},
-    {u"txtTelefone",    u"Telefone:",    1, u" Contato ", 12},
-};
-
-constexpr BoxDesign boxesTr50[] = {
-    {u"txtIE",         u"Inscrição Estadual:",      1, frame1, 14},
-    {u"txtUF",         u"UF:",                      1, frame1,  2},
-    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1, 14},
-    {u"txtModelo",     u"Modelo:",                  2, frame1,  2},
-    {u"txtSerie",      u"Série:",                   2, frame1,  3},
-    {u"txtSubSerie",   u"Subsérie:",                2, frame1,  2},
-    {u"txtNro",        u"Número:",                  2, frame1,  6},
-    {u"txtData",       u"Data:",                    2, frame1,  8},
-    {u"txtCfop",       u"CFOP:",                    2, frame1,  3},
-    {u"txtVlrTotal",   u"Valor Total:",             3, frame1, 13},
-    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1, 13},
-    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1, 13},
-    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1, 13},
-    {u"txtVlrOutras",  u"Outras:",                  4, frame1, 13},
-    {u"txtAliquota",   u"Alíquota:",                4, frame1,  4},
-    {u"txtSituacao",   u"Situação:",                4, frame1,  1},
-};
-
 constexpr BoxDesign boxesTr51[] = {
     {u"txtIE",         u"Inscrição Estadual:",            1, frame1, 14},
     {u"txtUF",         u"UF:",                            1, frame1,  2},
@@ -78,23 +50,6 @@ constexpr BoxDesign boxesTr51[] = {
     {u"txtVlrOutras",  u"Outras - IPI:",                  4, frame1, 13},
     {u"txtBrancos",    u"Brancos:",                       4, frame1, 20},
     {u"txtSituacao",   u"Situação:",                      4, frame1,  1},
-};
-
-constexpr BoxDesign boxesTr53[] = {
-    {u"txtIE",          u"Inscrição Estadual:",      1, frame1, 14},
-    {u"txtUF",          u"UF:",                      1, frame1,  2},
-    {u"txtCNPJ",        u"CNPJ/CPF:",                1, frame1, 14},
-    {u"txtModelo",      u"Modelo:",                  2, frame1,  2},
-    {u"txtSerie",       u"Série:",                   2, frame1,  3},
-    {u"txtSubSerie",    u"Subsérie:",                2, frame1,  2},
-    {u"txtNro",         u"Número:",                  2, frame1,  6},
-    {u"txtData",        u"Data:",                    2, frame1,  8},
-    {u"txtCfop",        u"CFOP:",                    2, frame1,  3},
-    {u"txtVlrBIcms",    u"Base de Cálculo do ICMS:", 3, frame1, 13},
-    {u"txtVlrIcms",     u"Valor ICMS Retido:",       3, frame1, 13},
-    {u"txtVlrDespesas", u"Despesas Acessórias:",     3, frame1, 13},
-    {u"txtBrancos",     u"Brancos:",                 4, frame1, 30},
-    {u"txtSituacao",    u"Situação:",                4, frame1,  1},
 };
 
 constexpr BoxDesign boxesTr54[] = {
@@ -170,25 +125,6 @@ constexpr BoxDesign boxesTr61[] = {
     {u"txtBrancos3",   u"Branco:",                  4, frame1,  1},
 };
 
-constexpr BoxDesign boxesTr70[] = {
-    {u"txtIE",         u"Inscrição Estadual:",      1, frame1, 14},
-    {u"txtUF",         u"UF:",                      1, frame1,  2},
-    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1, 14},
-    {u"txtModelo",     u"Modelo:",                  2, frame1,  2},
-    {u"txtSerie",      u"Série:",                   2, frame1,  1},
-    {u"txtSubSerie",   u"Subsérie:",                2, frame1,  2},
-    {u"txtNro",        u"Número:",                  2, frame1,  6},
-    {u"txtData",       u"Data:",                    2, frame1,  8},
-    {u"txtCfop",       u"CFOP:",                    2, frame1,  3},
-    {u"txtVlrTotal",   u"Valor Total:",             3, frame1, 14},
-    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1, 14},
-    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1, 14},
-    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1, 14},
-    {u"txtVlrOutras",  u"Outras:",                  4, frame1, 14},
-    {u"txtCifFob",     u"CIF/FOB:",                 4, frame1,  1},
-    {u"txtSituacao",   u"Situação:",                4, frame1,  1},
-};
-
 // Record 71 stands in four captioned frames; its Tab order (tabOrderTr71) is not its screen order.
 constexpr BoxDesign boxesTr71[] = {
     {u"txtIET",         u"Inscrição Estadual:", 1, u"Tomador ",                14},
@@ -230,46 +166,21 @@ constexpr BoxDesign boxesTr75[] = {
     {u"txtVlrBCalcST",    u"Base de Cálculo do ICMS - ST:", 3, frame1, 12},
 };
 
-constexpr BoxDesign boxesTr90[] = {
-    {u"txtIE",        u"Inscrição Estadual:", 1, frame1, 14},
-    {u"txtCNPJ",      u"CNPJ:",               1, frame1, 14},
-    {u"txtTipo1",     u"1º Tipo:",            2, frame1,  2},
-    {u"txtTotTipo1",  u"Total 1º Tipo:",      2, frame1,  8},
-    {u"txtTipo2",     u"2º Tipo:",            2, frame1,  2},
-    {u"txtTotTipo2",  u"Total 2º Tipo:",      2, frame1,  8},
-    {u"txtTipo3",     u"3º Tipo:",            2, frame1,  2},
-    {u"txtTotTipo3",  u"Total 3º Tipo:",      2, frame1,  8},
-    {u"txtTipo4",     u"4º Tipo:",            3, frame1,  2},
-    {u"txtTotTipo4",  u"Total 4º Tipo:",      3, frame1,  8},
-    {u"txtTipo5",     u"5º Tipo:",            3, frame1,  2},
-    {u"txtTotTipo5",  u"Total 5º Tipo:",      3, frame1,  8},
-    {u"txtTipo6",     u"6º Tipo:",            3, frame1,  2},
-    {u"txtTotTipo6",  u"Total 6º Tipo:",      3, frame1,  8},
-    {u"txtTipo7",     u"7º Tipo:",            4, frame1,  2},
-    {u"txtTotTipo7",  u"Total 7º Tipo:",      4, frame1,  8},
-    {u"txtTipo8",     u"8º Tipo:",            4, frame1,  2},
-    {u"txtTotTipo8",  u"Total 8º Tipo:",      4, frame1,  8},
-    {u"txtTipo9",     u"9º Tipo:",            4, frame1,  2},
-    {u"txtTotTipo9",  u"Total 9º Tipo:",      4, frame1,  8},
-    {u"txtNumRegT90", u"Nº Reg. Tipo 90:",    5, frame1,  1},
-    {u"txtBrancos",   u"Brancos:",            5, frame1,  5},
-};
-
 constexpr RecordDialogDesign allDesigns[] = {
     {u"frm3199_Tr10",  u" TR 10  -  Mestre do Estabelecimento  ", u"txtIE", boxesTr10},
-    {u"frm3199_Tr11",  u" TR 11  -  Dados Complementares do Informante ", u"txtLogradouro", boxesTr11},
-    {u"frm3199_Tr50",  u" TR 50  -  Nota Fiscal", u"txtIE", boxesTr50},
+    {u"frm3199_Tr11",  u" TR 11  -  Dados Complementares do Informante ", u"txtLogradouro", LegacyShared::BoxesTr11},
+    {u"frm3199_Tr50",  u" TR 50  -  Nota Fiscal", u"txtIE", LegacyShared::BoxesTr50},
     {u"frm3199_Tr51",  u" TR 51  -  Total da Nota Fiscal Quanto ao IPI ", u"txtIE", boxesTr51},
-    {u"frm3199_Tr53",  u" TR 53  -  Substituição Tributária", u"txtIE", boxesTr53},
+    {u"frm3199_Tr53",  u" TR 53  -  Substituição Tributária", u"txtIE", LegacyShared::BoxesTr53},
     {u"frm3199_Tr54",  u" TR 54  -  Produto", u"txtCNPJ", boxesTr54},
     {u"frm3199_Tr55",  u" TR 55  -  Guia Nacional de Recolhimento de Tributos Estaduais ", u"txtIE", boxesTr55},
     {u"frm3199_Tr60M", u" TR 60  < Mestre >  -  Identificador do Equipamento ", u"txtData", boxesTr60M},
     {u"frm3199_Tr60A", u" TR 60  < Analítico >  -  Identificador da Situação Tributária do Equipamento ", u"txtData", boxesTr60A},
     {u"frm3199_Tr61",  u" TR 61 ", u"txtData", boxesTr61},
-    {u"frm3199_Tr70",  u" TR 70  -  Documento Fiscal de Transporte ", u"txtIE", boxesTr70},
+    {u"frm3199_Tr70",  u" TR 70  -  Documento Fiscal de Transporte ", u"txtIE", LegacyShared::BoxesTr70},
     {u"frm3199_Tr71",  u" TR 71  -  Informações da Carga Transportada ", u"txtIET", boxesTr71},
     {u"frm3199_Tr75",  u" TR 75  -  Código de Produto ou Serviço ", u"txtCodigo", boxesTr75},
-    {u"frm3199_Tr90",  u" TR 90  -  Totalização do Arquivo ", u"txtIE", boxesTr90},
+    {u"frm3199_Tr90",  u" TR 90  -  Totalização do Arquivo ", u"txtIE", LegacyShared::BoxesTr90},
 };
 
 // Record key, dialog, the box the record key focuses, and whether the dialog is filled only

@@ -3,6 +3,7 @@
 #include "core/layouts/v66_98/RecordTables6698.h"
 #include "gui/dialogs/RecordDialogSet.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
+#include "gui/dialogs/legacy/LegacySharedDesigns.h"
 
 #include <algorithm>
 #include <array>
@@ -31,35 +32,6 @@ constexpr BoxDesign boxesTr10[] = {
     {u"txtFinalidade", u"Finalidade:",         4, frame1,  1},
 };
 
-constexpr BoxDesign boxesTr11[] = {
-    {u"txtLogradouro",  u"Logradouro:",  1, frame1,       34},
-    {u"txtNumero",      u"Número:",      1, frame1,        5},
-    {u"txtComplemento", u"Complemento:", 2, frame1,       22},
-    {u"txtBairro",      u"Bairro:",      2, frame1,       15},
-    {u"txtCEP",         u"CEP:",         2, frame1,        8},
-    {u"txtNome",        u"Nome:",        1, u" Contato ", 28},
-    {u"txtTelefone",    u"Telefone:",    1, u" Contato ", 12},
-};
-
-constexpr BoxDesign boxesTr50[] = {
-    {u"txtIE",         u"Inscrição Estadual:",      1, frame1, 14},
-    {u"txtUF",         u"UF:",                      1, frame1,  2},
-    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1, 14},
-    {u"txtModelo",     u"Modelo:",                  2, frame1,  2},
-    {u"txtSerie",      u"Série:",                   2, frame1,  3},
-    {u"txtSubSerie",   u"Subsérie:",                2, frame1,  2},
-    {u"txtNro",        u"Número:",                  2, frame1,  6},
-    {u"txtData",       u"Data:",                    2, frame1,  8},
-    {u"txtCfop",       u"CFOP:",                    2, frame1,  3},
-    {u"txtVlrTotal",   u"Valor Total:",             3, frame1, 13},
-    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1, 13},
-    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1, 13},
-    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1, 13},
-    {u"txtVlrOutras",  u"Outras:",                  4, frame1, 13},
-    {u"txtAliquota",   u"Alíquota:",                4, frame1,  4},
-    {u"txtSituacao",   u"Situação:",                4, frame1,  1},
-};
-
 constexpr BoxDesign boxesTr51[] = {
     {u"txtIE",         u"Inscrição Estadual:",    1, frame1, 14},
     {u"txtUF",         u"UF:",                    1, frame1,  2},
@@ -78,23 +50,6 @@ constexpr BoxDesign boxesTr51[] = {
     {u"txtSitTrib3",   u"Sit.Tribuária Federal:", 4, frame1,  5},
     {u"txtSitTrib4",   u"Sit.Tribuária Federal:", 4, frame1,  5},
     {u"txtSituacao",   u"Situação:",              4, frame1,  1},
-};
-
-constexpr BoxDesign boxesTr53[] = {
-    {u"txtIE",          u"Inscrição Estadual:",      1, frame1, 14},
-    {u"txtUF",          u"UF:",                      1, frame1,  2},
-    {u"txtCNPJ",        u"CNPJ/CPF:",                1, frame1, 14},
-    {u"txtModelo",      u"Modelo:",                  2, frame1,  2},
-    {u"txtSerie",       u"Série:",                   2, frame1,  3},
-    {u"txtSubSerie",    u"Subsérie:",                2, frame1,  2},
-    {u"txtNro",         u"Número:",                  2, frame1,  6},
-    {u"txtData",        u"Data:",                    2, frame1,  8},
-    {u"txtCfop",        u"CFOP:",                    2, frame1,  3},
-    {u"txtVlrBIcms",    u"Base de Cálculo do ICMS:", 3, frame1, 13},
-    {u"txtVlrIcms",     u"Valor ICMS Retido:",       3, frame1, 13},
-    {u"txtVlrDespesas", u"Despesas Acessórias:",     3, frame1, 13},
-    {u"txtBrancos",     u"Brancos:",                 4, frame1, 30},
-    {u"txtSituacao",    u"Situação:",                4, frame1,  1},
 };
 
 constexpr BoxDesign boxesTr54[] = {
@@ -156,25 +111,6 @@ constexpr BoxDesign boxesTr61[] = {
     {u"txtBrancos2",   u"Brancos:",    3, frame1, 48},
 };
 
-constexpr BoxDesign boxesTr70[] = {
-    {u"txtIE",         u"Inscrição Estadual:",      1, frame1, 14},
-    {u"txtUF",         u"UF:",                      1, frame1,  2},
-    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1, 14},
-    {u"txtModelo",     u"Modelo:",                  2, frame1,  2},
-    {u"txtSerie",      u"Série:",                   2, frame1,  1},
-    {u"txtSubSerie",   u"Subsérie:",                2, frame1,  2},
-    {u"txtNro",        u"Número:",                  2, frame1,  6},
-    {u"txtData",       u"Data:",                    2, frame1,  8},
-    {u"txtCfop",       u"CFOP:",                    2, frame1,  3},
-    {u"txtVlrTotal",   u"Valor Total:",             3, frame1, 14},
-    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1, 14},
-    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1, 14},
-    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1, 14},
-    {u"txtVlrOutras",  u"Outras:",                  4, frame1, 14},
-    {u"txtCifFob",     u"CIF/FOB:",                 4, frame1,  1},
-    {u"txtSituacao",   u"Situação:",                4, frame1,  1},
-};
-
 // Placed as on the screen; tabChainTr71 gives the dialog's own tab order.
 constexpr QStringView tomador = u"Tomador ";
 constexpr QStringView remetente = u"Remetente/Destinatário ";
@@ -215,46 +151,21 @@ constexpr BoxDesign boxesTr75[] = {
     {u"txtBrancos",   u"Brancos:",   3, frame1, 25},
 };
 
-constexpr BoxDesign boxesTr90[] = {
-    {u"txtIE",        u"Inscrição Estadual:", 1, frame1, 14},
-    {u"txtCNPJ",      u"CNPJ:",               1, frame1, 14},
-    {u"txtTipo1",     u"1º Tipo:",            2, frame1,  2},
-    {u"txtTotTipo1",  u"Total 1º Tipo:",      2, frame1,  8},
-    {u"txtTipo2",     u"2º Tipo:",            2, frame1,  2},
-    {u"txtTotTipo2",  u"Total 2º Tipo:",      2, frame1,  8},
-    {u"txtTipo3",     u"3º Tipo:",            2, frame1,  2},
-    {u"txtTotTipo3",  u"Total 3º Tipo:",      2, frame1,  8},
-    {u"txtTipo4",     u"4º Tipo:",            3, frame1,  2},
-    {u"txtTotTipo4",  u"Total 4º Tipo:",      3, frame1,  8},
-    {u"txtTipo5",     u"5º Tipo:",            3, frame1,  2},
-    {u"txtTotTipo5",  u"Total 5º Tipo:",      3, frame1,  8},
-    {u"txtTipo6",     u"6º Tipo:",            3, frame1,  2},
-    {u"txtTotTipo6",  u"Total 6º Tipo:",      3, frame1,  8},
-    {u"txtTipo7",     u"7º Tipo:",            4, frame1,  2},
-    {u"txtTotTipo7",  u"Total 7º Tipo:",      4, frame1,  8},
-    {u"txtTipo8",     u"8º Tipo:",            4, frame1,  2},
-    {u"txtTotTipo8",  u"Total 8º Tipo:",      4, frame1,  8},
-    {u"txtTipo9",     u"9º Tipo:",            4, frame1,  2},
-    {u"txtTotTipo9",  u"Total 9º Tipo:",      4, frame1,  8},
-    {u"txtNumRegT90", u"Nº Reg. Tipo 90:",    5, frame1,  1},
-    {u"txtBrancos",   u"Brancos:",            5, frame1,  5},
-};
-
 // Name, title of the record frame, box of "Editar", boxes.
 constexpr std::array allDesigns{
     RecordDialogDesign{u"frm6698_Tr10", u" TR 10  -  Mestre do Estabelecimento  ",        u"txtIE",         boxesTr10},
-    RecordDialogDesign{u"frm6698_Tr11", u" TR 11  -  Dados Complementares do Informante ", u"txtLogradouro", boxesTr11},
-    RecordDialogDesign{u"frm6698_Tr50", u" TR 50  -  Nota Fiscal",                        u"txtIE",         boxesTr50},
+    RecordDialogDesign{u"frm6698_Tr11", u" TR 11  -  Dados Complementares do Informante ", u"txtLogradouro", LegacyShared::BoxesTr11},
+    RecordDialogDesign{u"frm6698_Tr50", u" TR 50  -  Nota Fiscal",                        u"txtIE",         LegacyShared::BoxesTr50},
     RecordDialogDesign{u"frm6698_Tr51", u" TR 51  -  Total da Nota Fiscal Quanto ao IPI ", u"txtIE",         boxesTr51},
-    RecordDialogDesign{u"frm6698_Tr53", u" TR 53  -  Substituição Tributária",            u"txtIE",         boxesTr53},
+    RecordDialogDesign{u"frm6698_Tr53", u" TR 53  -  Substituição Tributária",            u"txtIE",         LegacyShared::BoxesTr53},
     RecordDialogDesign{u"frm6698_Tr54", u" TR 54  -  Produto ",                           u"txtCNPJ",       boxesTr54},
     RecordDialogDesign{u"frm6698_Tr55", u" TR 55  -  Guia Nacional de Recolhimento ",     u"txtIE",         boxesTr55},
     RecordDialogDesign{u"frm6698_Tr60", u" TR 60  -  Cupom Fiscal ",                      u"txtData",       boxesTr60},
     RecordDialogDesign{u"frm6698_Tr61", u" TR 61  ",                                      u"txtData",       boxesTr61},
-    RecordDialogDesign{u"frm6698_Tr70", u" TR 70  -  Documento Fiscal de Transporte ",    u"txtIE",         boxesTr70},
+    RecordDialogDesign{u"frm6698_Tr70", u" TR 70  -  Documento Fiscal de Transporte ",    u"txtIE",         LegacyShared::BoxesTr70},
     RecordDialogDesign{u"frm6698_Tr71", u" TR 71  -  Informações da Carga Transportada ", u"txtIET",        boxesTr71},
     RecordDialogDesign{u"frm6698_Tr75", u" TR 75  -  Código de Produto ou Serviço ",      u"txtCNPJ",       boxesTr75},
-    RecordDialogDesign{u"frm6698_Tr90", u" TR 90  -  Totalização do Arquivo ",            u"txtIE",         boxesTr90},
+    RecordDialogDesign{u"frm6698_Tr90", u" TR 90  -  Totalização do Arquivo ",            u"txtIE",         LegacyShared::BoxesTr90},
 };
 // clang-format on
 
