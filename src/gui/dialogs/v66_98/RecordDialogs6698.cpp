@@ -14,101 +14,100 @@ namespace Lumis::Dialogs6698 {
 
 namespace {
 
-// Boxes placed directly in the record frame rather than in a captioned sub-frame.
-constexpr QStringView frame1;
+using LegacyShared::Frame1;
 
 // Box, label, row (within its frame), frame caption and maximum length, in tab order.
 // clang-format off
 constexpr BoxDesign boxesTr10[] = {
-    {u"txtIE",         u"Inscrição Estadual:", 1, frame1, 14},
-    {u"txtCNPJ",       u"CNPJ:",               1, frame1, 14},
-    {u"txtNome",       u"Razão Social:",       2, frame1, 35},
-    {u"txtFAX",        u"FAX:",                2, frame1, 10},
-    {u"txtMunicipio",  u"Município:",          3, frame1, 30},
-    {u"txtUF",         u"UF:",                 3, frame1,  2},
-    {u"txtDtInicial",  u"Data Inicial:",       4, frame1,  8},
-    {u"txtDtFinal",    u"Data Final:",         4, frame1,  8},
-    {u"txtPadrao",     u"Padrão:",             4, frame1,  2},
-    {u"txtFinalidade", u"Finalidade:",         4, frame1,  1},
+    {u"txtIE",         u"Inscrição Estadual:", 1, Frame1, 14},
+    {u"txtCNPJ",       u"CNPJ:",               1, Frame1, 14},
+    {u"txtNome",       u"Razão Social:",       2, Frame1, 35},
+    {u"txtFAX",        u"FAX:",                2, Frame1, 10},
+    {u"txtMunicipio",  u"Município:",          3, Frame1, 30},
+    {u"txtUF",         u"UF:",                 3, Frame1,  2},
+    {u"txtDtInicial",  u"Data Inicial:",       4, Frame1,  8},
+    {u"txtDtFinal",    u"Data Final:",         4, Frame1,  8},
+    {u"txtPadrao",     u"Padrão:",             4, Frame1,  2},
+    {u"txtFinalidade", u"Finalidade:",         4, Frame1,  1},
 };
 
 constexpr BoxDesign boxesTr51[] = {
-    {u"txtIE",         u"Inscrição Estadual:",    1, frame1, 14},
-    {u"txtUF",         u"UF:",                    1, frame1,  2},
-    {u"txtCNPJ",       u"CNPJ/CPF:",              1, frame1, 14},
-    {u"txtSerie",      u"Série:",                 2, frame1,  2},
-    {u"txtSubSerie",   u"Subsérie:",              2, frame1,  2},
-    {u"txtNro",        u"Número:",                2, frame1,  6},
-    {u"txtData",       u"Data:",                  2, frame1,  8},
-    {u"txtCfop",       u"CFOP:",                  2, frame1,  3},
-    {u"txtVlrTotal",   u"Valor Total:",           3, frame1, 13},
-    {u"txtVlrIPI",     u"Valor do IPI:",          3, frame1, 13},
-    {u"txtVlrIsentas", u"Isenta - IPI:",          3, frame1, 13},
-    {u"txtVlrOutras",  u"Outras - IPI:",          3, frame1, 13},
-    {u"txtSitTrib1",   u"Sit.Tribuária Federal:", 4, frame1,  5},
-    {u"txtSitTrib2",   u"Sit.Tribuária Federal:", 4, frame1,  5},
-    {u"txtSitTrib3",   u"Sit.Tribuária Federal:", 4, frame1,  5},
-    {u"txtSitTrib4",   u"Sit.Tribuária Federal:", 4, frame1,  5},
-    {u"txtSituacao",   u"Situação:",              4, frame1,  1},
+    {u"txtIE",         u"Inscrição Estadual:",    1, Frame1, 14},
+    {u"txtUF",         u"UF:",                    1, Frame1,  2},
+    {u"txtCNPJ",       u"CNPJ/CPF:",              1, Frame1, 14},
+    {u"txtSerie",      u"Série:",                 2, Frame1,  2},
+    {u"txtSubSerie",   u"Subsérie:",              2, Frame1,  2},
+    {u"txtNro",        u"Número:",                2, Frame1,  6},
+    {u"txtData",       u"Data:",                  2, Frame1,  8},
+    {u"txtCfop",       u"CFOP:",                  2, Frame1,  3},
+    {u"txtVlrTotal",   u"Valor Total:",           3, Frame1, 13},
+    {u"txtVlrIPI",     u"Valor do IPI:",          3, Frame1, 13},
+    {u"txtVlrIsentas", u"Isenta - IPI:",          3, Frame1, 13},
+    {u"txtVlrOutras",  u"Outras - IPI:",          3, Frame1, 13},
+    {u"txtSitTrib1",   u"Sit.Tribuária Federal:", 4, Frame1,  5},
+    {u"txtSitTrib2",   u"Sit.Tribuária Federal:", 4, Frame1,  5},
+    {u"txtSitTrib3",   u"Sit.Tribuária Federal:", 4, Frame1,  5},
+    {u"txtSitTrib4",   u"Sit.Tribuária Federal:", 4, Frame1,  5},
+    {u"txtSituacao",   u"Situação:",              4, Frame1,  1},
 };
 
 constexpr BoxDesign boxesTr54[] = {
-    {u"txtCNPJ",       u"CNPJ/CPF:",                     1, frame1, 14},
-    {u"txtUF",         u"UF:",                           1, frame1,  2},
-    {u"txtModelo",     u"Modelo:",                       1, frame1,  2},
-    {u"txtSerie",      u"Série:",                        1, frame1,  3},
-    {u"txtSubSerie",   u"Subsérie:",                     1, frame1,  2},
-    {u"txtNro",        u"Número:",                       1, frame1,  6},
-    {u"txtData",       u"Data:",                         1, frame1,  8},
-    {u"txtNroItem",    u"Nro do item:",                  2, frame1,  2},
-    {u"txtCodProduto", u"Código do Produto:",            2, frame1, 10},
-    {u"txtUnidade",    u"Unidade:",                      2, frame1,  3},
-    {u"txtQtd",        u"Quantidade:",                   2, frame1, 13},
-    {u"txtVlrProduto", u"Valor do Produto:",             2, frame1, 13},
-    {u"txtVlrBCalc",   u"Base de Cálculo do ICMS:",      3, frame1, 13},
-    {u"txtVlrBCalcST", u"Base de Cálculo do ICMS - ST:", 3, frame1, 13},
-    {u"txtVlrIPI",     u"Valor do IPI:",                 4, frame1, 13},
-    {u"txtAliquota",   u"Alíquota do ICMS:",             4, frame1,  4},
-    {u"txtSituacao",   u"Situação Tributária:",          4, frame1,  3},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                     1, Frame1, 14},
+    {u"txtUF",         u"UF:",                           1, Frame1,  2},
+    {u"txtModelo",     u"Modelo:",                       1, Frame1,  2},
+    {u"txtSerie",      u"Série:",                        1, Frame1,  3},
+    {u"txtSubSerie",   u"Subsérie:",                     1, Frame1,  2},
+    {u"txtNro",        u"Número:",                       1, Frame1,  6},
+    {u"txtData",       u"Data:",                         1, Frame1,  8},
+    {u"txtNroItem",    u"Nro do item:",                  2, Frame1,  2},
+    {u"txtCodProduto", u"Código do Produto:",            2, Frame1, 10},
+    {u"txtUnidade",    u"Unidade:",                      2, Frame1,  3},
+    {u"txtQtd",        u"Quantidade:",                   2, Frame1, 13},
+    {u"txtVlrProduto", u"Valor do Produto:",             2, Frame1, 13},
+    {u"txtVlrBCalc",   u"Base de Cálculo do ICMS:",      3, Frame1, 13},
+    {u"txtVlrBCalcST", u"Base de Cálculo do ICMS - ST:", 3, Frame1, 13},
+    {u"txtVlrIPI",     u"Valor do IPI:",                 4, Frame1, 13},
+    {u"txtAliquota",   u"Alíquota do ICMS:",             4, Frame1,  4},
+    {u"txtSituacao",   u"Situação Tributária:",          4, Frame1,  3},
 };
 
 constexpr BoxDesign boxesTr55[] = {
-    {u"txtIE",         u"Inscrição Estadual:",                          1, frame1, 14},
-    {u"txtUF",         u"UF:",                                          1, frame1,  2},
-    {u"txtCNPJ",       u"CNPJ/CPF:",                                    1, frame1, 14},
-    {u"txtData",       u"Data:",                                        2, frame1,  8},
-    {u"txtBanco",      u"Banco:",                                       2, frame1,  3},
-    {u"txtAgencia",    u"Agência:",                                     2, frame1,  4},
-    {u"txtNumero",     u"Número:",                                      2, frame1, 12},
-    {u"txtVlrGnr",     u"Valor:",                                       2, frame1, 13},
-    {u"txtDataVenc",   u"Data:",                                        3, frame1,  8},
-    {u"txtMesAnoRef",  u"Mês/Ano de Referência:",                       3, frame1,  6},
-    {u"txtBrancos",    u"Brancos: ",                                    3, frame1, 10},
-    {u"txtNrConvenio", u"Número do Convênio ou Protocolo/Mercadoria: ", 4, frame1, 30},
+    {u"txtIE",         u"Inscrição Estadual:",                          1, Frame1, 14},
+    {u"txtUF",         u"UF:",                                          1, Frame1,  2},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                                    1, Frame1, 14},
+    {u"txtData",       u"Data:",                                        2, Frame1,  8},
+    {u"txtBanco",      u"Banco:",                                       2, Frame1,  3},
+    {u"txtAgencia",    u"Agência:",                                     2, Frame1,  4},
+    {u"txtNumero",     u"Número:",                                      2, Frame1, 12},
+    {u"txtVlrGnr",     u"Valor:",                                       2, Frame1, 13},
+    {u"txtDataVenc",   u"Data:",                                        3, Frame1,  8},
+    {u"txtMesAnoRef",  u"Mês/Ano de Referência:",                       3, Frame1,  6},
+    {u"txtBrancos",    u"Brancos: ",                                    3, Frame1, 10},
+    {u"txtNrConvenio", u"Número do Convênio ou Protocolo/Mercadoria: ", 4, Frame1, 30},
 };
 
 constexpr BoxDesign boxesTr60[] = {
-    {u"txtData",           u"Data:",           1, frame1,  8},
-    {u"txtNroEquipamento", u"Nº Equip.:",      1, frame1,  3},
-    {u"txtModelo",         u"Modelo:",         1, frame1,  2},
-    {u"txtNroInicial",     u"Nº Inicial:",     1, frame1,  6},
-    {u"txtNroFinal",       u"Nº Final:",       1, frame1,  6},
-    {u"txtBrancos1",       u"Brancos:",        2, frame1, 28},
-    {u"txtVlrTotal",       u"Valor Total:",    3, frame1, 14},
-    {u"txtVlrIcms",        u"Valor do ICMS: ", 3, frame1, 13},
-    {u"txtBrancos2",       u"Brancos:",        4, frame1, 44},
+    {u"txtData",           u"Data:",           1, Frame1,  8},
+    {u"txtNroEquipamento", u"Nº Equip.:",      1, Frame1,  3},
+    {u"txtModelo",         u"Modelo:",         1, Frame1,  2},
+    {u"txtNroInicial",     u"Nº Inicial:",     1, Frame1,  6},
+    {u"txtNroFinal",       u"Nº Final:",       1, Frame1,  6},
+    {u"txtBrancos1",       u"Brancos:",        2, Frame1, 28},
+    {u"txtVlrTotal",       u"Valor Total:",    3, Frame1, 14},
+    {u"txtVlrIcms",        u"Valor do ICMS: ", 3, Frame1, 13},
+    {u"txtBrancos2",       u"Brancos:",        4, Frame1, 44},
 };
 
 constexpr BoxDesign boxesTr61[] = {
-    {u"txtData",       u"Data:",       1, frame1,  8},
-    {u"txtModelo",     u"Modelo:",     1, frame1,  2},
-    {u"txtSerie",      u"Série:",      1, frame1,  1},
-    {u"txtSubSerie",   u"Subsérie:",   1, frame1,  3},
-    {u"txtNroInicial", u"Nº Inicial:", 1, frame1,  9},
-    {u"txtNroFinal",   u"Nº Final:",   1, frame1,  9},
-    {u"txtBrancos1",   u"Brancos:",    2, frame1, 28},
-    {u"txtVlrTotal",   u"Valor:",      2, frame1, 16},
-    {u"txtBrancos2",   u"Brancos:",    3, frame1, 48},
+    {u"txtData",       u"Data:",       1, Frame1,  8},
+    {u"txtModelo",     u"Modelo:",     1, Frame1,  2},
+    {u"txtSerie",      u"Série:",      1, Frame1,  1},
+    {u"txtSubSerie",   u"Subsérie:",   1, Frame1,  3},
+    {u"txtNroInicial", u"Nº Inicial:", 1, Frame1,  9},
+    {u"txtNroFinal",   u"Nº Final:",   1, Frame1,  9},
+    {u"txtBrancos1",   u"Brancos:",    2, Frame1, 28},
+    {u"txtVlrTotal",   u"Valor:",      2, Frame1, 16},
+    {u"txtBrancos2",   u"Brancos:",    3, Frame1, 48},
 };
 
 // Placed as on the screen; tabChainTr71 gives the dialog's own tab order.
@@ -134,7 +133,7 @@ constexpr BoxDesign boxesTr71[] = {
     {u"txtSerieNF",     u"Série:",              1, notaFiscal,    2},
     {u"txtSubSerieNF",  u"Subsérie:",           2, notaFiscal,    2},
     {u"txtNroNF",       u"Número:",             2, notaFiscal,    6},
-    {u"txtBrancos",     u"Brancos:",            1, frame1,       11},
+    {u"txtBrancos",     u"Brancos:",            1, Frame1,       11},
 };
 
 constexpr QStringView tabChainTr71[] = {
@@ -145,10 +144,10 @@ constexpr QStringView tabChainTr71[] = {
 };
 
 constexpr BoxDesign boxesTr75[] = {
-    {u"txtCNPJ",      u"CNPJ/CPF:",  1, frame1, 14},
-    {u"txtCodigo",    u"Código:",    1, frame1, 10},
-    {u"txtDescricao", u"Descrição:", 2, frame1, 75},
-    {u"txtBrancos",   u"Brancos:",   3, frame1, 25},
+    {u"txtCNPJ",      u"CNPJ/CPF:",  1, Frame1, 14},
+    {u"txtCodigo",    u"Código:",    1, Frame1, 10},
+    {u"txtDescricao", u"Descrição:", 2, Frame1, 75},
+    {u"txtBrancos",   u"Brancos:",   3, Frame1, 25},
 };
 
 // Name, title of the record frame, box of "Editar", boxes.
