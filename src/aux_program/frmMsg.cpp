@@ -1,6 +1,7 @@
 #include "aux_program/frmMsg.h"
 
 #include "aux_program/WindowPlacement.h"
+#include "core/common/Blanks.h"
 #include "core/common/Twips.h"
 
 #include <QFrame>
@@ -25,17 +26,6 @@ constexpr int   MessageInset   = 620; // the message box ends 120 above the wind
 constexpr qreal TitlePointSize = 13.5;
 constexpr qreal TextPointSize  = 9.75;
 // clang-format on
-
-QString withoutBlanksRound(const QString &text)
-{
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text.at(first) == u' ')
-        ++first;
-    while (last > first && text.at(last - 1) == u' ')
-        --last;
-    return text.mid(first, last - first);
-}
 
 QFont sizedFont(const QFont &base, qreal pointSize)
 {
@@ -90,7 +80,7 @@ QSize frmMsg::textSize(const QString &text) const
 void frmMsg::ExibeMsg(const QString &pTxt)
 {
     const QString message = Module1::QuebraTexto(
-            withoutBlanksRound(pTxt), [this](const QString &text) { return textWidth(text); });
+            Lumis::trimBlanks(pTxt), [this](const QString &text) { return textWidth(text); });
     const QRect box = Module1::waitWindowBox(textSize(message), screenSize());
     setFixedSize(Lumis::twipsToPixels(box.size()));
     move(Lumis::twipsToPixels(box.topLeft()));

@@ -33,6 +33,12 @@ constexpr qint64 RecordKeyLength = 3;
 
 } // namespace
 
+QString versionCode(const QString &header)
+{
+    constexpr qsizetype VersionCodeIndex = 123;
+    return header.mid(VersionCodeIndex, 1);
+}
+
 QString IdentificaConvenio(const QString &codigo)
 {
     const QString trimmed = codigo.trimmed();

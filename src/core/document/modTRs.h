@@ -7,6 +7,9 @@ class QIODevice;
 /// Recognition of a file's layout version and scans of the file as saved on disk.
 namespace Lumis::modTRs {
 
+/// The layout version code of a header line: its character 124, empty for a shorter line.
+QString versionCode(const QString &header);
+
 /// The version name ("6698", "3199", "14202", "7603") of the code at character 124 of
 /// line 1, blanks around it ignored; the empty text for any other code.
 QString IdentificaConvenio(const QString &codigo);

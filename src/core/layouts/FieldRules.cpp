@@ -31,7 +31,7 @@ bool umDe(const QString &valor, std::initializer_list<QStringView> aceitos)
 bool soLetrasEDigitos(const QString &valor)
 {
     for (QChar c : valor.toUpper())
-        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z')))
+        if (!(isAsciiDigit(c) || (c >= u'A' && c <= u'Z')))
             return false;
     return true;
 }

@@ -8,11 +8,14 @@
 
 namespace Lumis::modConvenios {
 
-/// One entry of the find window's column list: the text shown and its item data.
+/// One entry of the find window's column list, for every version: the text shown and its item
+/// data.
 struct ItemColuna
 {
     QString texto;
     int dado = 0;
+
+    friend bool operator==(const ItemColuna &, const ItemColuna &) = default;
 };
 
 /// The record keys of \a convenio in dictionary order; empty without a dictionary.

@@ -15,12 +15,10 @@ const clsCampo *CampoNaColuna(const clsTR &tr, int coluna, bool moveuEsquerda)
 
 void DeclaraPeriodo(const QString &dtInicial, const QString &dtFinal)
 {
-    const auto comoData
-            = [](const QString &texto) { return QDate::fromString(texto, u"yyyyMMdd"); };
-    if (modGeneral::ValidaData(dtInicial))
-        modGeneral::gDtInicial = comoData(dtInicial);
-    if (modGeneral::ValidaData(dtFinal))
-        modGeneral::gDtFinal = comoData(dtFinal);
+    if (const std::optional<QDate> inicial = modGeneral::fieldDate(dtInicial))
+        modGeneral::gDtInicial = *inicial;
+    if (const std::optional<QDate> final = modGeneral::fieldDate(dtFinal))
+        modGeneral::gDtFinal = *final;
 }
 
 } // namespace Lumis::modConvenios

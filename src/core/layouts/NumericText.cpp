@@ -9,11 +9,6 @@ namespace Lumis {
 
 namespace {
 
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 // Reads [sign] digits [separator digits] from the start of `text`; `consumed` tells how many
 // characters formed the number, 0 when none did.
 double readNumber(QStringView text, qsizetype &consumed)
@@ -24,11 +19,11 @@ double readNumber(QStringView text, qsizetype &consumed)
         ++i;
     double value = 0;
     bool anyDigit = false;
-    for (; i < text.size() && isDigit(text.at(i)); ++i, anyDigit = true)
+    for (; i < text.size() && isAsciiDigit(text.at(i)); ++i, anyDigit = true)
         value = value * 10 + (text.at(i).unicode() - u'0');
     if (i < text.size() && (text.at(i) == u'.' || text.at(i) == u',')) {
         double scale = 0.1;
-        for (++i; i < text.size() && isDigit(text.at(i)); ++i, anyDigit = true, scale /= 10)
+        for (++i; i < text.size() && isAsciiDigit(text.at(i)); ++i, anyDigit = true, scale /= 10)
             value += (text.at(i).unicode() - u'0') * scale;
     }
     consumed = anyDigit ? i : 0;
@@ -66,14 +61,6 @@ std::optional<qint16> toInt16(QStringView text)
         || rounded > std::numeric_limits<qint16>::max())
         return std::nullopt;
     return qint16(rounded);
-}
-
-bool onlyDigits(QStringView text)
-{
-    for (QChar c : text)
-        if (!isDigit(c))
-            return false;
-    return true;
 }
 
 } // namespace Lumis

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Digits.h"
+
 #include <QStringView>
 #include <QtGlobal>
 
@@ -18,8 +20,5 @@ bool isNumber(QStringView text);
 /// \a text read as a number and rounded to a 16-bit integer; nothing when it is not a number or
 /// lies outside the 16-bit range.
 std::optional<qint16> toInt16(QStringView text);
-
-/// Whether every character of \a text is a digit 0-9 (true for an empty text).
-bool onlyDigits(QStringView text);
 
 } // namespace Lumis

@@ -39,16 +39,6 @@ FieldCheck fieldCheckOf(const QString &nomeConvenio)
     return nullptr;
 }
 
-template<typename Item>
-QList<SearchColumnEntry> toEntries(const QList<Item> &items)
-{
-    QList<SearchColumnEntry> entries;
-    entries.reserve(items.size());
-    for (const Item &item : items)
-        entries.append(SearchColumnEntry{item.texto, item.dado});
-    return entries;
-}
-
 /// The hand-coded tables of 31/99 or 66/98.
 template<LegacyVersion Version>
 class LegacySearchLayout final : public SearchLayout
@@ -60,7 +50,7 @@ public:
 
     QList<SearchColumnEntry> columnEntries(const QString &tipo) const override
     {
-        return toEntries(Module::MontaCboColunas(tipo));
+        return Module::MontaCboColunas(tipo);
     }
 
     qint16 columnWidth(const QString &tipo, qint32 coluna) const override
@@ -97,7 +87,7 @@ public:
 
     QList<SearchColumnEntry> columnEntries(const QString &tipo) const override
     {
-        return toEntries(modConvenios::Find_ListaCampos(recordType(tipo)));
+        return modConvenios::Find_ListaCampos(recordType(tipo));
     }
 
     qint16 columnWidth(const QString &tipo, qint32 coluna) const override

@@ -1,6 +1,7 @@
 #include "core/validators/FieldValidators.h"
 
 #include "core/common/Blanks.h"
+#include "core/common/Digits.h"
 
 #include <QStringList>
 
@@ -17,26 +18,16 @@ QDate gDtFinal = DataZero();
 
 namespace {
 
-bool ehDigito(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 bool ehLetraSemAcento(QChar c)
 {
     return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-}
-
-bool soDigitos(QStringView texto)
-{
-    return std::all_of(texto.begin(), texto.end(), ehDigito);
 }
 
 /// \a texto read as a number and written with \a digitos digits at least, zeros on the left.
 std::optional<QString> comoNumero(QStringView texto, qsizetype digitos)
 {
     const QString numero = trimBlanks(texto);
-    if (numero.isEmpty() || !soDigitos(numero))
+    if (numero.isEmpty() || !onlyDigits(numero))
         return std::nullopt;
     return numero.rightJustified(digitos, u'0');
 }
@@ -62,7 +53,9 @@ bool anoValido(int ano)
     return ano >= 100 && ano <= 9999;
 }
 
-std::optional<QDate> comoData(QStringView texto)
+} // namespace
+
+std::optional<QDate> fieldDate(QStringView texto)
 {
     const std::optional<QString> numero = comoNumero(texto, 8);
     if (!numero || numero->size() != 8)
@@ -72,8 +65,6 @@ std::optional<QDate> comoData(QStringView texto)
         return std::nullopt;
     return data;
 }
-
-} // namespace
 
 QDate DataZero()
 {
@@ -113,7 +104,7 @@ bool ValidaCaracteres(QStringView texto, bool numeros, bool letras, bool cedilha
     static constexpr QStringView acentuadas = u"ÁÀÃÂÄÉÈÊËÍÌÎÏÓÒÕÔÖÚÙÛÜÑ";
     const QString maiusculas = trimBlanks(texto).toUpper();
     return std::all_of(maiusculas.cbegin(), maiusculas.cend(), [&](QChar c) {
-        if (ehDigito(c))
+        if (isAsciiDigit(c))
             return numeros;
         if (c >= u'A' && c <= u'Z')
             return letras;
@@ -129,7 +120,7 @@ bool ValidaCaracteres(QStringView texto, bool numeros, bool letras, bool cedilha
 
 bool ValidaData(QStringView texto)
 {
-    return comoData(texto).has_value();
+    return fieldDate(texto).has_value();
 }
 
 bool ValidaMesAno(QStringView texto)
@@ -138,12 +129,12 @@ bool ValidaMesAno(QStringView texto)
     const std::optional<QString> numero = comoNumero(texto, 6);
     if (!numero || numero->size() != 6)
         return false;
-    return comoData(QString(numero->right(4) + numero->left(2) + u"01")).has_value();
+    return fieldDate(QString(numero->right(4) + numero->left(2) + u"01")).has_value();
 }
 
 bool SoNumeros(QStringView texto)
 {
-    return soDigitos(trimBlanks(texto));
+    return onlyDigits(trimBlanks(texto));
 }
 
 bool SoLetras(QStringView texto)
@@ -154,7 +145,7 @@ bool SoLetras(QStringView texto)
 
 bool DataNoPeriodo(QStringView texto)
 {
-    const std::optional<QDate> data = comoData(texto);
+    const std::optional<QDate> data = fieldDate(texto);
     return data && *data >= gDtInicial && *data <= gDtFinal;
 }
 

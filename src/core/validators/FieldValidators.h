@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <optional>
+
 namespace Lumis::modGeneral {
 
 /// The declared period of the open file's header; both start at the zero date (no period), so
@@ -31,6 +33,10 @@ bool ValidaCaracteres(QStringView texto, bool numeros, bool letras, bool cedilha
 
 /// True when \a texto is a number that reads as a valid date written AAAAMMDD.
 bool ValidaData(QStringView texto);
+
+/// The date that ValidaData accepts in \a texto (blanks around it ignored, zeros supplied on
+/// the left); nothing when it is none.
+std::optional<QDate> fieldDate(QStringView texto);
 
 /// True when \a texto is a number that, zero-filled to six digits, reads as a month written
 /// MMAAAA (month 01 to 12, then the year).

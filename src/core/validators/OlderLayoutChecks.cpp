@@ -1,6 +1,7 @@
 #include "core/validators/OlderLayoutChecks.h"
 
 #include "core/common/Blanks.h"
+#include "core/common/Digits.h"
 #include "core/database/LookupQueries.h"
 
 #include <QStringList>
@@ -13,11 +14,6 @@ namespace Lumis::modTRs {
 
 namespace {
 
-bool ehDigito(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 bool ehLetra(QChar c)
 {
     return c >= u'A' && c <= u'Z';
@@ -26,27 +22,7 @@ bool ehLetra(QChar c)
 /// The digit \a c stands for, or nothing.
 std::optional<int> digito(QChar c)
 {
-    return ehDigito(c) ? std::optional<int>(c.digitValue()) : std::nullopt;
-}
-
-// The number written at the start of the text, as the totals and rate checks read it: blanks,
-// tabs and line feeds skipped, an optional sign, digits and "." as the decimal point; 0 when
-// the text does not start with a number ("12,5" is 12).
-double valorNumerico(QStringView text)
-{
-    QString number;
-    bool decimalPoint = false;
-    for (const QChar c : text) {
-        if (c == u' ' || c == u'\t' || c == u'\n')
-            continue;
-        const bool sign = (c == u'+' || c == u'-') && number.isEmpty();
-        const bool firstPoint = c == u'.' && !decimalPoint;
-        if (!sign && !firstPoint && !(c >= u'0' && c <= u'9'))
-            break;
-        decimalPoint = decimalPoint || firstPoint;
-        number += c;
-    }
-    return number.toDouble(); // an incomplete number ("-", ".") reads as 0
+    return isAsciiDigit(c) ? std::optional<int>(c.digitValue()) : std::nullopt;
 }
 
 bool emBranco(QStringView texto)
@@ -56,7 +32,7 @@ bool emBranco(QStringView texto)
 
 bool zero(QStringView texto)
 {
-    return valorNumerico(texto) == 0.0;
+    return leadingValue(texto) == 0.0;
 }
 
 // The document models are kept in the lookup database; while no connection is open every
@@ -118,7 +94,7 @@ bool ValidaModelo_6698(QStringView valor)
 bool ValidaSitTribAliquota(QStringView valor, bool &numerica)
 {
     const QString inicio = valor.left(4).toString().toUpper();
-    const bool temDigito = std::any_of(inicio.cbegin(), inicio.cend(), ehDigito);
+    const bool temDigito = std::any_of(inicio.cbegin(), inicio.cend(), isAsciiDigit);
     const bool temLetra = std::any_of(inicio.cbegin(), inicio.cend(), ehLetra);
     if (temDigito == temLetra)
         return false; // neither, or both mixed

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/common/Digits.h"
+
 #include <QChar>
 #include <QDate>
 #include <QStringView>
@@ -24,10 +26,8 @@ struct NumberFormat
 /// number (blanks only, letters, a blank between digits).
 std::optional<double> numberOf(QStringView text, const NumberFormat &format);
 
-/// The number read from the start of \a text: blanks are skipped wherever they stand, "." is
-/// the decimal point, reading stops at the first character that cannot continue the number;
-/// 0 when the text does not begin with a number.
-double leadingValue(QStringView text);
+/// The number read from the start of \a text (Lumis::leadingValue).
+using Lumis::leadingValue;
 
 /// The date of an AAAAMMDD field (modGeneral::ValidaData's reading); nothing when it is none.
 std::optional<QDate> dateOf(QStringView text);

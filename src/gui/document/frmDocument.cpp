@@ -29,8 +29,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qsizetype VersionCodeIndex = 123; // character 124 of the header
-
 QPointer<frmDocument> &theInstance()
 {
     static QPointer<frmDocument> window;
@@ -115,7 +113,7 @@ bool frmDocument::CarregaArquivo(const QString &pFileName)
     m_document->setSelection(0, 2);
 
     const QString header = modGeneral::RetornaLinha(*m_document, 1);
-    modDocument::gsConvenio = modTRs::IdentificaConvenio(header.mid(VersionCodeIndex, 1));
+    modDocument::gsConvenio = modTRs::IdentificaConvenio(modTRs::versionCode(header));
     if (modDocument::gsConvenio.isEmpty()) {
         modGeneral::Mensagem(u"Arquivo incorreto. Impossível identificar o Convênio."_s);
         unload();

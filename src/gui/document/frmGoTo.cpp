@@ -23,24 +23,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Placement
-{
-    int left, top, width, height;
-};
-
-QRect toPixels(const Placement &placement)
-{
-    return QRect(twipsToPixels(placement.left), twipsToPixels(placement.top),
-                 twipsToPixels(placement.width), twipsToPixels(placement.height));
-}
-
 // clang-format off
-constexpr Placement ClientArea = {    0,   0, 4425, 1080};
-constexpr Placement Frame1     = {   30,   0, 3165,  975};
-constexpr Placement Label1     = {  120, 270, 1155,  255};
-constexpr Placement TxtGo      = { 1320, 270, 1485,  285};
-constexpr Placement CmdGo      = { 3300,  60, 1095,  375};
-constexpr Placement CmdClose   = { 3300, 540, 1095,  375};
+constexpr QRect ClientArea = {    0,   0, 4425, 1080};
+constexpr QRect Frame1     = {   30,   0, 3165,  975};
+constexpr QRect Label1     = {  120, 270, 1155,  255};
+constexpr QRect TxtGo      = { 1320, 270, 1485,  285};
+constexpr QRect CmdGo      = { 3300,  60, 1095,  375};
+constexpr QRect CmdClose   = { 3300, 540, 1095,  375};
 // clang-format on
 
 } // namespace
@@ -60,26 +49,26 @@ frmGoTo::frmGoTo()
     setObjectName(u"frmGoTo"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Ir para a linha ..."_s);
-    setFixedSize(toPixels(ClientArea).size());
+    setFixedSize(twipsToPixels(ClientArea).size());
 
     auto *frame = new QGroupBox(this);
     frame->setObjectName(u"Frame1"_s);
-    frame->setGeometry(toPixels(Frame1));
+    frame->setGeometry(twipsToPixels(Frame1));
     auto *label = new QLabel(u"Linha Número:"_s, frame);
     label->setObjectName(u"Label1"_s);
-    label->setGeometry(toPixels(Label1));
+    label->setGeometry(twipsToPixels(Label1));
     m_txtGo = new QLineEdit(frame);
     m_txtGo->setObjectName(u"txtGo"_s);
-    m_txtGo->setGeometry(toPixels(TxtGo));
+    m_txtGo->setGeometry(twipsToPixels(TxtGo));
 
     auto *go = new QPushButton(u"OK"_s, this);
     go->setObjectName(u"cmdGo"_s);
-    go->setGeometry(toPixels(CmdGo));
+    go->setGeometry(twipsToPixels(CmdGo));
     go->setDefault(true);
     connect(go, &QPushButton::clicked, this, &frmGoTo::cmdGo_Click);
     auto *closeButton = new QPushButton(u"Fechar"_s, this);
     closeButton->setObjectName(u"cmdClose"_s);
-    closeButton->setGeometry(toPixels(CmdClose));
+    closeButton->setGeometry(twipsToPixels(CmdClose));
     connect(closeButton, &QPushButton::clicked, this, &frmGoTo::close);
     forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
 }

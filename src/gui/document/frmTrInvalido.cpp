@@ -27,8 +27,7 @@ struct Placement
 
 QRect toPixels(const Placement &placement)
 {
-    return QRect(twipsToPixels(placement.left), twipsToPixels(placement.top),
-                 twipsToPixels(placement.width), twipsToPixels(placement.height));
+    return twipsToPixels(QRect(placement.left, placement.top, placement.width, placement.height));
 }
 
 // clang-format off

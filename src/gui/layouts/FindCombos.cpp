@@ -14,8 +14,13 @@ void Find_MontaCboTRs(const clsConvenio *convenio, QComboBox &combo)
 
 void Find_MontaCboCampos(const clsTR *tr, QComboBox &combo)
 {
+    MontaCboColunas(Find_ListaCampos(tr), combo);
+}
+
+void MontaCboColunas(const QList<ItemColuna> &itens, QComboBox &combo)
+{
     combo.clear();
-    for (const ItemColuna &item : Find_ListaCampos(tr))
+    for (const ItemColuna &item : itens)
         combo.addItem(item.texto, item.dado);
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/dictionary/clsConvenio.h"
+#include "core/layouts/FindSupport.h"
+
+#include <QList>
 
 class QComboBox;
 
@@ -13,5 +16,8 @@ void Find_MontaCboTRs(const clsConvenio *convenio, QComboBox &combo);
 /// Fills \a combo with the column list of \a tr (Find_ListaCampos): the texts, each with the
 /// 0-based start of the next column as its item data.
 void Find_MontaCboCampos(const clsTR *tr, QComboBox &combo);
+
+/// Fills \a combo with \a itens, each text with its item data.
+void MontaCboColunas(const QList<ItemColuna> &itens, QComboBox &combo);
 
 } // namespace Lumis::modConvenios

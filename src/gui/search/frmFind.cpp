@@ -11,6 +11,7 @@
 #include "gui/common/WarningBox.h"
 #include "gui/common/frmMsgBox.h"
 #include "gui/document/Navigators.h"
+#include "gui/layouts/FindCombos.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -273,9 +274,7 @@ void frmFind::cboTr_Click(TabControls &tab)
     m_search.criteriaChanged();
     const QString coluna = tab.colunas->currentText();
     const QSignalBlocker quiet(tab.colunas);
-    tab.colunas->clear();
-    for (const SearchColumnEntry &entry : m_layout->columnEntries(tab.tipo->currentText()))
-        tab.colunas->addItem(entry.texto, entry.dado);
+    modConvenios::MontaCboColunas(m_layout->columnEntries(tab.tipo->currentText()), *tab.colunas);
     tab.colunas->setCurrentIndex(entryEqualTo(tab.colunas, coluna));
 }
 

@@ -3,6 +3,7 @@
 #include "core/common/Twips.h"
 #include "core/document/DocumentState.h"
 #include "core/document/DocumentView.h"
+#include "core/document/modTRs.h"
 #include "core/verification/FileChecker.h"
 #include "core/verification/VersionCheckers.h"
 #include "gui/app/frmMDI.h"
@@ -213,7 +214,7 @@ bool frmVerificacoes::preCheckHeader()
         m_problems->appendProblem({u"Registro tipo 10 não encontrado."_s, 0});
         return false;
     }
-    mPadrao = line.size() >= 124 ? line.sliced(123, 1) : QString();
+    mPadrao = modTRs::versionCode(line);
     return true;
 }
 

@@ -131,6 +131,10 @@ void TestFindNavigation::periodTakesOnlyValidDates()
     modConvenios::DeclaraPeriodo(u"20240101"_s, u""_s);
     QCOMPARE(modGeneral::gDtInicial, QDate(2024, 1, 1));
     QCOMPARE(modGeneral::gDtFinal, QDate(2024, 1, 31));
+    // A date the field check accepts with blanks around it is the date the period takes.
+    modConvenios::DeclaraPeriodo(u" 20230215"_s, u"20230331 "_s);
+    QCOMPARE(modGeneral::gDtInicial, QDate(2023, 2, 15));
+    QCOMPARE(modGeneral::gDtFinal, QDate(2023, 3, 31));
 }
 
 QTEST_GUILESS_MAIN(TestFindNavigation)

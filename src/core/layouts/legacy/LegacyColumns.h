@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/layouts/FindSupport.h"
 #include "core/layouts/legacy/LegacyLayout.h"
 
 #include <QList>
@@ -9,15 +10,8 @@
 
 namespace Lumis {
 
-/// One entry of the find window's column list of a legacy record type: the text shown and the
-/// item data stored with it.
-struct LegacyColumnItem
-{
-    QString texto;
-    int dado = 0;
-
-    friend bool operator==(const LegacyColumnItem &, const LegacyColumnItem &) = default;
-};
+/// One entry of the find window's column list of a legacy record type.
+using LegacyColumnItem = modConvenios::ItemColuna;
 
 /// The record keys of \a version in the order the find window lists them.
 QStringList legacyRecordKeys(LegacyVersion version);

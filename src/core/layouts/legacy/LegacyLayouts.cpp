@@ -1,6 +1,7 @@
 #include "core/layouts/legacy/LegacyLayout.h"
 
 #include "core/common/Blanks.h"
+#include "core/common/Digits.h"
 
 #include <algorithm>
 #include <array>
@@ -456,9 +457,7 @@ QString legacyFieldText(QStringView line, const LegacyField &field)
 QString writeLegacyField(LegacyFieldKind kind, qint16 width, QStringView value)
 {
     const QString text = trimBlanks(value);
-    const bool isNumber = !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c >= u'0' && c <= u'9';
-    });
+    const bool isNumber = !text.isEmpty() && onlyDigits(text);
     const bool isNonZeroNumber = isNumber && std::any_of(text.cbegin(), text.cend(), [](QChar c) {
                                      return c != u'0';
                                  });

@@ -1,6 +1,7 @@
 #include "core/layouts/legacy/LegacyReplacement.h"
 
 #include "core/common/Blanks.h"
+#include "core/common/Digits.h"
 #include "core/database/LookupQueries.h"
 #include "core/validators/FieldValidators.h"
 #include "core/validators/OlderLayoutChecks.h"
@@ -363,11 +364,6 @@ bool holdsFor(Versions versions, LegacyVersion version)
     return false;
 }
 
-bool isDigits(QStringView valor)
-{
-    return std::all_of(valor.begin(), valor.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-}
-
 /// Zero as a number reads it: nothing, or zeros only.
 bool isZero(QStringView valor)
 {
@@ -417,7 +413,7 @@ bool passes(Test test, const QString &valor)
     case Test::NonZero:
         return !isZero(valor);
     case Test::Numeric:
-        return !valor.isEmpty() && isDigits(valor);
+        return !valor.isEmpty() && onlyDigits(valor);
     case Test::Registration:
         return modGeneral::ValidaCaracteres(valor, true, true, false, false, false, {});
     case Test::State:
@@ -511,7 +507,7 @@ bool isRuleAccepted(LegacyVersion version, QStringView tipo, int coluna, const Q
 
 bool isMonthYear(QStringView valor)
 {
-    if (valor.isEmpty() || !isDigits(valor))
+    if (valor.isEmpty() || !onlyDigits(valor))
         return false;
     const QString mmaaaa = valor.toString().rightJustified(6, u'0');
     return modGeneral::ValidaData(QString(mmaaaa.right(4) + mmaaaa.left(2) + u"01"));
