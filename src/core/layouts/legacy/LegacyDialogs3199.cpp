@@ -35,14 +35,10 @@ constexpr LegacyKeyFilter FL = LegacyKeyFilter::FiltraLetras;
 constexpr LegacyKeyFilter FB = LegacyKeyFilter::FiltraBrancos;
 constexpr LegacyKeyFilter FA = LegacyKeyFilter::FiltraAliquota;
 
-
-
 LegacyCheck padraoDiferenteDeUm(QStringView texto, const TextosCaixas &)
 {
     return failsWhen(trimBlanks(texto) != u"1");
 }
-
-
 
 // The model of a fiscal-receipt equipment: "2B", "2C", "2D" or a model of the lookup table.
 LegacyCheck modeloDeCupomInvalido(QStringView texto, const TextosCaixas &)
@@ -58,7 +54,6 @@ LegacyCheck sitTribAliquotaInvalida(QStringView texto, const TextosCaixas &)
     return failsWhen(!modTRs::ValidaSitTribAliquota(texto, numerica));
 }
 
-
 // A tax situation other than zero must be composed as the tables say; it holds digits only.
 LegacyCheck sitTributariaInvalida(QStringView texto, const TextosCaixas &caixas)
 {
@@ -68,8 +63,6 @@ LegacyCheck sitTributariaInvalida(QStringView texto, const TextosCaixas &caixas)
         return LegacyCheck::Error;
     return failsWhen(!modTRs::ValidaSitTributaria(texto));
 }
-
-
 
 // A type/total pair of the totals record is complete or empty (a value of zero is no value).
 template<int Par>
@@ -93,7 +86,6 @@ constexpr QStringView HelpCnpjNota
           u"- Em se tratando de pessoas não obrigadas à inscrção no CNPJ, preencher com o CPF.\r\n"
           u"- Tratando-se de operações com o exterior ou com pessoa física não inscrita no CPF, "
           u"zerar o campo.";
-
 
 // Box, start, width, kind, help type, key filter, help title, help text; in line order.
 // Checks: box, test, message; in the dialog's order.
