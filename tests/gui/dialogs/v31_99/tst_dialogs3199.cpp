@@ -286,14 +286,11 @@ void TestDialogs3199::headerWithoutDatesIsNotShown()
     closeDocument();
     QByteArray bytes = fixture();
     bytes.replace(107, 8, "20261301"); // month 13
-    QString shown;
+    // Opening the file shows its first line.
     answerFileDialog(writeFile(m_folder, u"file.txt"_s, bytes));
-    answerBox(QMessageBox::Ok, &shown); // opening the file puts the caret on the header
-    modDocument::AbreArquivo();
-    QCOMPARE(shown, u"Erro:  modConv31_99\\TR10 - data inicial inválida");
-    shown.clear();
+    QString shown;
     answerBox(QMessageBox::Ok, &shown);
-    QVERIFY(!showLine(1));
+    modDocument::AbreArquivo();
     QCOMPARE(shown, u"Erro:  modConv31_99\\TR10 - data inicial inválida");
     QVERIFY(!Dialogs3199::dialog(u"frm3199_Tr10"_s)->isVisible());
     QCOMPARE(showLine(3)->Nome(), u"frm3199_Tr50");
