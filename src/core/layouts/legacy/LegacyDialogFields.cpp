@@ -159,7 +159,7 @@ LegacyCheck cnpjInvalido(QStringView texto, const TextosCaixas &)
 
 LegacyCheck mesAnoInvalido(QStringView texto, const TextosCaixas &)
 {
-    return failsWhen(!isMonthYear(trimBlanks(texto)));
+    return failsWhen(!modGeneral::ValidaMesAno(texto));
 }
 
 LegacyCheck cifFobInvalido(QStringView texto, const TextosCaixas &)

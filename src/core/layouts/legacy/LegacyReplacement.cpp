@@ -505,14 +505,6 @@ bool isRuleAccepted(LegacyVersion version, QStringView tipo, int coluna, const Q
 
 } // namespace
 
-bool isMonthYear(QStringView valor)
-{
-    if (valor.isEmpty() || !onlyDigits(valor))
-        return false;
-    const QString mmaaaa = valor.toString().rightJustified(6, u'0');
-    return modGeneral::ValidaData(QString(mmaaaa.right(4) + mmaaaa.left(2) + u"01"));
-}
-
 bool legacyReplacementAllowed(LegacyVersion version, QStringView tipo, int coluna, QString &valor,
                               const MessageSink &showMessage)
 {

@@ -23,8 +23,4 @@ using MessageSink = std::function<void(const QString &message)>;
 bool legacyReplacementAllowed(LegacyVersion version, QStringView tipo, int coluna, QString &valor,
                               const MessageSink &showMessage);
 
-/// Whether \a valor is a month written MMAAAA: digits, zero-filled on the left to six, whose
-/// day 1 is a calendar date. An empty text is none.
-bool isMonthYear(QStringView valor);
-
 } // namespace Lumis
