@@ -42,6 +42,10 @@ public:
 
     State validate(QString &input, int &position) const override
     {
+        // QLineEdit validates a text set by the program too; only a user's edit marks the box
+        // modified.
+        if (!m_box->isModified())
+            return Acceptable;
         qsizetype prefix = 0;
         const qsizetype shorter = qMin(input.size(), m_before.size());
         while (prefix < shorter && input.at(prefix) == m_before.at(prefix))

@@ -38,26 +38,13 @@ RecordDialog *dialogoDe(const clsTR &tr)
     return nullptr;
 }
 
-void escondeAtual()
-{
-    QWidget *atual = modGeneral::gfrmTRAtual.data();
-    // A panel that was never shown is left alone, so that showing it later shows it whole.
-    if (atual && DocumentNavigators::frameOf(atual)->isVisible())
-        DocumentNavigators::frameOf(atual)->hide();
-}
-
 void traz(RecordDialog &dialog, const clsTR &tr)
 {
-    escondeAtual();
-    QWidget *janela = DocumentNavigators::frameOf(&dialog);
-    janela->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
+    EscondeDialogoAtual();
     if (tr.sTipo == u"10")
         DeclaraPeriodo(dialog.caixa(u"txtDtInicial"_s)->text(),
                        dialog.caixa(u"txtDtFinal"_s)->text());
-    dialog.show();
-    janela->show();
-    modGeneral::gfrmTRAtual = &dialog;
-    modGeneral::PosicionaFormTR(&dialog);
+    ExibeDialogo(dialog);
 }
 
 void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint16 coluna,
@@ -80,6 +67,24 @@ void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint1
 }
 
 } // namespace
+
+void EscondeDialogoAtual()
+{
+    QWidget *atual = modGeneral::gfrmTRAtual.data();
+    // A panel that was never shown is left alone, so that showing it later shows it whole.
+    if (atual && DocumentNavigators::frameOf(atual)->isVisible())
+        DocumentNavigators::frameOf(atual)->hide();
+}
+
+void ExibeDialogo(RecordDialog &dialog)
+{
+    QWidget *janela = DocumentNavigators::frameOf(&dialog);
+    janela->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
+    dialog.show();
+    janela->show();
+    modGeneral::gfrmTRAtual = &dialog;
+    modGeneral::PosicionaFormTR(&dialog);
+}
 
 void RegistraDialogos(ResolveDialogo resolve)
 {

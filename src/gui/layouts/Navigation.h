@@ -13,6 +13,14 @@ class RecordDialog;
 
 namespace modConvenios {
 
+/// Hides the record dialog now shown under the document (modGeneral::gfrmTRAtual), when it is
+/// visible; it stays loaded and keeps its values.
+void EscondeDialogoAtual();
+
+/// Shows \a dialog under the document as the current record dialog (modGeneral::gfrmTRAtual):
+/// placed outside the visible area first, then laid out under the document.
+void ExibeDialogo(RecordDialog &dialog);
+
 /// Finds the record dialog named by a record type's `Formulario`, or answers nullptr.
 using ResolveDialogo = std::function<RecordDialog *(const QString &formulario)>;
 

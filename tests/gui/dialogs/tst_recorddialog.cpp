@@ -440,6 +440,12 @@ void TestRecordDialog::pastedAndComposedTextIsFiltered()
     composed.setCommitString(u"x9y"_s);
     QApplication::sendEvent(dialog.caixa(u"txtNumero"_s), &composed);
     QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"79"_s);
+
+    // A text the program sets, such as a field's padded value, is shown as it is.
+    dialog.caixa(u"txtNumero"_s)->setText(u"  a"_s);
+    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"  a"_s);
+    QTest::keyClicks(dialog.caixa(u"txtNumero"_s), u"b1"_s);
+    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"  a1"_s);
 }
 
 void TestRecordDialog::modesSwitchDocumentAndFileTools()

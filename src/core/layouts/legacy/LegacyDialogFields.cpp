@@ -3,6 +3,7 @@
 #include "core/common/Blanks.h"
 #include "core/layouts/CodeChecks.h"
 #include "core/layouts/NumericText.h"
+#include "core/layouts/legacy/LegacyReplacement.h"
 #include "core/validators/FieldValidators.h"
 
 #include <QLocale>
@@ -34,11 +35,6 @@ bool isDigit(int tecla)
 int raised(int tecla)
 {
     return isSmallLetter(tecla) ? tecla - 'a' + 'A' : tecla;
-}
-
-LegacyCheck failsWhen(bool condition)
-{
-    return condition ? LegacyCheck::Fails : LegacyCheck::Passes;
 }
 
 QString withPeriod(QStringView message)
@@ -80,6 +76,15 @@ const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringVi
 {
     for (const LegacyBoxField &field : record.fields) {
         if (field.box == caixa)
+            return &field;
+    }
+    return nullptr;
+}
+
+const LegacyBoxField *legacyBoxFieldAt(const LegacyRecordFields &record, int coluna)
+{
+    for (const LegacyBoxField &field : record.fields) {
+        if (coluna >= field.start && coluna < field.start + field.width)
             return &field;
     }
     return nullptr;
@@ -139,6 +144,30 @@ std::optional<CampoRecusado> legacyFirstRefusal(const LegacyRecordFields &record
 
 namespace LegacyChecks {
 
+LegacyCheck dataFinalAntesDaInicial(QStringView, const TextosCaixas &caixas)
+{
+    return failsWhen(caixas.value(u"txtDtInicial"_s) > caixas.value(u"txtDtFinal"_s));
+}
+
+LegacyCheck cnpjInvalido(QStringView texto, const TextosCaixas &)
+{
+    QString cnpj = trimBlanks(texto);
+    if (!onlyDigits(cnpj))
+        return LegacyCheck::Error;
+    return failsWhen(!modGeneral::ValidaCNPJ(cnpj));
+}
+
+LegacyCheck mesAnoInvalido(QStringView texto, const TextosCaixas &)
+{
+    return failsWhen(!modGeneral::ValidaMesAno(texto));
+}
+
+LegacyCheck cifFobInvalido(QStringView texto, const TextosCaixas &)
+{
+    const QString modalidade = trimBlanks(texto);
+    return failsWhen(modalidade != u"1" && modalidade != u"2");
+}
+
 LegacyCheck vazio(QStringView texto, const TextosCaixas &)
 {
     return failsWhen(trimBlanks(texto).isEmpty());
@@ -196,7 +225,11 @@ LegacyCheck modeloInexistente(QStringView texto, const TextosCaixas &)
 
 LegacyCheck cfopInexistente(QStringView texto, const TextosCaixas &)
 {
-    const std::optional<bool> existe = modConvenios::ExisteCFOP(trimBlanks(texto));
+    // The code is read as a whole number first, with or without a database to ask.
+    const std::optional<qint16> cfop = toInt16(trimBlanks(texto));
+    if (!cfop)
+        return LegacyCheck::Error;
+    const std::optional<bool> existe = modConvenios::ExisteCFOP(QString::number(*cfop));
     if (!existe)
         return LegacyCheck::Error;
     return failsWhen(!*existe);

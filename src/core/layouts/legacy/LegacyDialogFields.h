@@ -2,7 +2,9 @@
 
 #include "core/dictionary/LineBinding.h"
 #include "core/layouts/FieldRuleVerdict.h"
+#include "core/layouts/NumericText.h"
 #include "core/layouts/legacy/LegacyLayout.h"
+#include "core/validators/OlderLayoutChecks.h"
 
 #include <QString>
 #include <QStringView>
@@ -85,6 +87,10 @@ struct LegacyRecordFields
 /// The field of \a record edited by the box named \a caixa, or null.
 const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringView caixa);
 
+/// The field of \a record that holds the 1-based column \a coluna, fillers included; null for the
+/// record key and subtype before the first field, and past the line's end.
+const LegacyBoxField *legacyBoxFieldAt(const LegacyRecordFields &record, int coluna);
+
 /// The help panel of \a field: title, type, the width in positions and the help text.
 PainelAjuda legacyHelpPanel(const LegacyBoxField &field);
 
@@ -105,6 +111,12 @@ std::optional<CampoRecusado> legacyFirstRefusal(const LegacyRecordFields &record
 
 /// The checks that the hand-coded dialogs share; each answers Fails when its condition holds.
 namespace LegacyChecks {
+/// Fails when \a condition holds, else passes.
+inline LegacyCheck failsWhen(bool condition)
+{
+    return condition ? LegacyCheck::Fails : LegacyCheck::Passes;
+}
+
 /// Nothing left after trimming blanks.
 LegacyCheck vazio(QStringView texto, const TextosCaixas &);
 /// The number the text begins with is 0 (an empty text, "0" and "0000" included).
@@ -125,8 +137,44 @@ LegacyCheck ufInvalidaNemEX(QStringView texto, const TextosCaixas &);
 LegacyCheck nemSNemN(QStringView texto, const TextosCaixas &);
 /// A numeric model that the lookup database does not list (Error when it is no 16-bit number).
 LegacyCheck modeloInexistente(QStringView texto, const TextosCaixas &);
-/// A numeric CFOP that the lookup database does not list (Error when it is no 16-bit number).
+/// A numeric CFOP that the lookup database does not list (Error when it is no 16-bit number,
+/// whether or not a database is open).
 LegacyCheck cfopInexistente(QStringView texto, const TextosCaixas &);
+/// The final date of a header sorts, as text, before its initial date (the boxes txtDtInicial
+/// and txtDtFinal; for two AAAAMMDD dates that is their order).
+LegacyCheck dataFinalAntesDaInicial(QStringView texto, const TextosCaixas &caixas);
+/// Wrong CNPJ check digits, tested as the line will hold it (zero-filled to 14 digits); Error
+/// for a character other than a digit.
+LegacyCheck cnpjInvalido(QStringView texto, const TextosCaixas &);
+/// No month written MMAAAA (a shorter number zero-filled on the left; day 01 must exist).
+LegacyCheck mesAnoInvalido(QStringView texto, const TextosCaixas &);
+/// A freight mode other than "1" (CIF) and "2" (FOB).
+LegacyCheck cifFobInvalido(QStringView texto, const TextosCaixas &);
+
+/// A code read as a number outside 1 to \a Maximo; Error for a text that is no number.
+template<int Maximo>
+LegacyCheck codigoForaDaFaixa(QStringView texto, const TextosCaixas &)
+{
+    if (!isNumber(texto))
+        return LegacyCheck::Error;
+    const double valor = leadingNumber(texto);
+    return failsWhen(valor < 1 || valor > Maximo);
+}
+
+/// How a version judges a type/total pair of its totals record (modTRs::ValidaTipoTotal90_*).
+using ValidaPar = std::optional<modTRs::RecusaDoPar> (*)(QStringView tipo, QStringView total,
+                                                         QStringView n);
+
+/// Pair \a Par (txtTipo<Par>, txtTotTipo<Par>) refused by \a Valida with the focus on \a Foco.
+template<int Par, ValidaPar Valida, modTRs::CaixaDoPar Foco>
+LegacyCheck parRecusado(QStringView, const TextosCaixas &caixas)
+{
+    const QString n = QString::number(Par);
+    const std::optional<modTRs::RecusaDoPar> recusa
+            = Valida(caixas.value(QStringLiteral("txtTipo") + n),
+                     caixas.value(QStringLiteral("txtTotTipo") + n), n);
+    return failsWhen(recusa && recusa->foco == Foco);
+}
 } // namespace LegacyChecks
 
 } // namespace Lumis

@@ -1,5 +1,7 @@
 #include "core/layouts/legacy/LegacyDialogs3199.h"
 
+#include "core/layouts/legacy/LegacySharedDialogs.h"
+
 #include "core/common/Blanks.h"
 #include "core/layouts/NumericText.h"
 #include "core/validators/FieldValidators.h"
@@ -14,6 +16,7 @@ namespace Lumis::modConv31_99 {
 namespace {
 
 using namespace LegacyChecks;
+using namespace LegacyShared;
 
 constexpr LegacyFieldKind N = LegacyFieldKind::Numeric;
 constexpr LegacyFieldKind X = LegacyFieldKind::Text;
@@ -32,50 +35,9 @@ constexpr LegacyKeyFilter FL = LegacyKeyFilter::FiltraLetras;
 constexpr LegacyKeyFilter FB = LegacyKeyFilter::FiltraBrancos;
 constexpr LegacyKeyFilter FA = LegacyKeyFilter::FiltraAliquota;
 
-LegacyCheck failsWhen(bool condition)
-{
-    return condition ? LegacyCheck::Fails : LegacyCheck::Passes;
-}
-
-// The dates of a period: the final one may not sort before the initial one (as texts, which
-// for two AAAAMMDD dates is their order).
-LegacyCheck dataFinalAntesDaInicial(QStringView, const TextosCaixas &caixas)
-{
-    return failsWhen(caixas.value(u"txtDtInicial"_s) > caixas.value(u"txtDtFinal"_s));
-}
-
 LegacyCheck padraoDiferenteDeUm(QStringView texto, const TextosCaixas &)
 {
     return failsWhen(trimBlanks(texto) != u"1");
-}
-
-// A code read as a number outside 1..maximo; a text that is no number cannot be compared.
-template<int Maximo>
-LegacyCheck codigoForaDaFaixa(QStringView texto, const TextosCaixas &)
-{
-    if (!isNumber(texto))
-        return LegacyCheck::Error;
-    const double valor = leadingNumber(texto);
-    return failsWhen(valor < 1 || valor > Maximo);
-}
-
-// The check digits of a CNPJ, tested as the line will hold it (zero-filled to 14 digits); a
-// character other than a digit cannot be tested.
-LegacyCheck cnpjInvalido(QStringView texto, const TextosCaixas &)
-{
-    QString cnpj = trimBlanks(texto);
-    if (!onlyDigits(cnpj))
-        return LegacyCheck::Error;
-    return failsWhen(!modGeneral::ValidaCNPJ(cnpj));
-}
-
-// A month written MMAAAA (a shorter number zero-filled on the left): day 01 of it must exist.
-LegacyCheck mesAnoInvalido(QStringView texto, const TextosCaixas &)
-{
-    const QString mesAno = trimBlanks(texto).rightJustified(6, u'0');
-    return failsWhen(
-            !onlyDigits(mesAno) || mesAno.size() != 6
-            || !modGeneral::ValidaData(QString(mesAno.right(4) + mesAno.left(2) + u"01"_s)));
 }
 
 // The model of a fiscal-receipt equipment: "2B", "2C", "2D" or a model of the lookup table.
@@ -92,12 +54,6 @@ LegacyCheck sitTribAliquotaInvalida(QStringView texto, const TextosCaixas &)
     return failsWhen(!modTRs::ValidaSitTribAliquota(texto, numerica));
 }
 
-LegacyCheck cifFobInvalido(QStringView texto, const TextosCaixas &)
-{
-    const QString modalidade = trimBlanks(texto);
-    return failsWhen(modalidade != u"1" && modalidade != u"2");
-}
-
 // A tax situation other than zero must be composed as the tables say; it holds digits only.
 LegacyCheck sitTributariaInvalida(QStringView texto, const TextosCaixas &caixas)
 {
@@ -108,21 +64,13 @@ LegacyCheck sitTributariaInvalida(QStringView texto, const TextosCaixas &caixas)
     return failsWhen(!modTRs::ValidaSitTributaria(texto));
 }
 
-// A type/total pair of the totals record is complete or empty (a value of zero is no value);
-// an incomplete pair is refused on the box that lacks its value.
-template<int Par, modTRs::CaixaDoPar Falta>
-LegacyCheck parIncompleto(QStringView, const TextosCaixas &caixas)
-{
-    const QString n = QString::number(Par);
-    const std::optional<modTRs::RecusaDoPar> recusa = modTRs::ValidaTipoTotal90_3199(
-            caixas.value(u"txtTipo"_s + n), caixas.value(u"txtTotTipo"_s + n), n);
-    return failsWhen(recusa && recusa->foco == Falta);
-}
-
+// A type/total pair of the totals record is complete or empty (a value of zero is no value).
 template<int Par>
-constexpr LegacyCheckFunction totalDoParFaltando = parIncompleto<Par, modTRs::CaixaDoPar::Total>;
+constexpr LegacyCheckFunction totalFaltando
+        = parRecusado<Par, modTRs::ValidaTipoTotal90_3199, modTRs::CaixaDoPar::Total>;
 template<int Par>
-constexpr LegacyCheckFunction tipoDoParFaltando = parIncompleto<Par, modTRs::CaixaDoPar::Tipo>;
+constexpr LegacyCheckFunction tipoFaltando
+        = parRecusado<Par, modTRs::ValidaTipoTotal90_3199, modTRs::CaixaDoPar::Tipo>;
 
 // The pairs of the totals record are written as blanks when their value is zero.
 LegacyFieldKind paresEmBrancoQuandoZero(const LegacyBoxField &field, QStringView texto)
@@ -138,51 +86,6 @@ constexpr QStringView HelpCnpjNota
           u"- Em se tratando de pessoas não obrigadas à inscrção no CNPJ, preencher com o CPF.\r\n"
           u"- Tratando-se de operações com o exterior ou com pessoa física não inscrita no CPF, "
           u"zerar o campo.";
-constexpr QStringView HelpIeNota
-        = u"Inscrição estadual do remetente nas entradas e do destinatário nas saídas.\r\n"
-          u"- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição "
-          u"estadual, preencher com ISENTO";
-constexpr QStringView HelpUfNota
-        = u"Sigla da unidade da federação do remetente nas entradas e do destinatário nas "
-          u"saídas.\r\n- Tratando-se de operações com o exterior, preencher com EX";
-constexpr QStringView HelpDataNota = u"Data de emissão nas saídas ou de recebimento nas entradas.";
-constexpr QStringView HelpSerieNota = u"Série da nota fiscal";
-constexpr QStringView HelpSubSerieNota = u"Subsérie da nota fiscal";
-constexpr QStringView HelpNroNota = u"Número da nota fiscal";
-constexpr QStringView HelpCfop = u"Código fiscal de operação e prestação";
-constexpr QStringView HelpSituacaoNota
-        = u"Situação da nota fiscal quanto ao cancelamento\r\n"
-          u"Preencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso "
-          u"contrário";
-constexpr QStringView HelpBrancos = u"Brancos";
-constexpr QStringView HelpDataDocumentos = u"Data de emissão dos documentos fiscais.";
-constexpr QStringView HelpEquipamento
-        = u"Número de máquina registradora, ECF ou PDV, atribuído pelo estabelecimento ao "
-          u"equipamento.";
-
-constexpr QStringView MsgIeValida = u"Informe uma Inscrição Estadual válida.";
-constexpr QStringView MsgIe = u"Informe a Inscrição Estadual.";
-constexpr QStringView MsgUf = u"Informe a sigla da Unidade da Federação.";
-constexpr QStringView MsgUfValida = u"Informe uma sigla de UF válida.";
-constexpr QStringView MsgCnpj = u"Informe o CNPJ/CPF.";
-constexpr QStringView MsgModeloValido = u"Informe um código de Modelo válido.\nCódigos disponíveis "
-                                        u"para consulta no menu Tabelas.";
-constexpr QStringView MsgCfopValido
-        = u"Informe um código de CFOP válido.\nCódigos disponíveis para consulta no menu Tabelas.";
-constexpr QStringView MsgData = u"Informe uma Data válida, com o seguinte\nformato: AAAAMMDD.";
-constexpr QStringView MsgDataMinuscula
-        = u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD.";
-constexpr QStringView MsgPeriodo = u"Informe uma Data no período de '%1' até '%2'.";
-constexpr QStringView MsgSituacao
-        = u"Informe a Situação do documento fiscal.\nValores aceitos para este campo: S ou N.";
-constexpr QStringView MsgNroNota = u"Informe o Número da Nota Fiscal.";
-constexpr QStringView MsgCfop = u"Informe o CFOP.";
-constexpr QStringView MsgModeloNota = u"Informe o modelo da nota fiscal.";
-constexpr QStringView MsgAliquotaIcms = u"Informe a Alíquota do ICMS.";
-constexpr QStringView MsgDataDocumentos = u"Informe Data de Emissão dos documentos fiscais.";
-constexpr QStringView MsgEquipamento
-        = u"Informe o número atribuído pelo estabelecimento ao equipamento.";
-constexpr QStringView MsgDataFinalMaior = u"Informe uma data final maior ou igual a data inicial.";
 
 // Box, start, width, kind, help type, key filter, help title, help text; in line order.
 // Checks: box, test, message; in the dialog's order.
@@ -229,22 +132,6 @@ constexpr LegacyRule regrasTr10[] = {
     {u"txtPadrao",     padraoDiferenteDeUm,     u"Informe o Código de Identificação do Convênio.\nValor aceito para este campo: 1"},
     {u"txtNatureza",   codigoForaDaFaixa<3>,    u"Informe o Código da Natureza das operações informadas.\nValores aceitos para este campo: 1, 2 ou 3"},
     {u"txtFinalidade", codigoForaDaFaixa<5>,    u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
-};
-
-constexpr LegacyBoxField camposTr11[] = {
-    {u"txtLogradouro",   3, 34, X, Alfa, Any, u"Logradouro",  u"Nome do logradouro do endereço do estabelecimento informante"},
-    {u"txtNumero",      37,  5, N, Num,  FD,  u"Número",      u"Número do endereço do estabelecimento informante"},
-    {u"txtComplemento", 42, 22, X, Alfa, Any, u"Complemento", u"Complemento do endereço do estabelecimento informante"},
-    {u"txtBairro",      64, 15, X, Alfa, Any, u"Bairro",      u"Bairro onde está situado o estabelecimento informante"},
-    {u"txtCEP",         79,  8, N, Num,  FD,  u"Cep",         u"Código de endereçamento postal do estabelecimento informante"},
-    {u"txtNome",        87, 28, X, Alfa, Any, u"Nome",        u"Pessoa resposável para contatos"},
-    {u"txtTelefone",   115, 12, N, Num,  FD,  u"Telefone",    u"Número de telefone para contatos"},
-};
-constexpr LegacyRule regrasTr11[] = {
-    {u"txtLogradouro", vazio,   u"Informe o Logradouro."},
-    {u"txtCEP",        valZero, u"Informe o CEP."},
-    {u"txtNome",       vazio,   u"Informe o Contato."},
-    {u"txtTelefone",   valZero, u"Informe o Telefone."},
 };
 
 constexpr LegacyBoxField camposTr50[] = {
@@ -675,12 +562,6 @@ constexpr QStringView HelpTipo90
         = u"Deverá conter o tipo de registro do arquivo magnético que será totalizado no campo a "
           u"seguir, sendo dispensada a informação de total de tipo 10, 11 e 90.\r\n"
           u"Para o total geral de registros do arquivo este campo deverá ser preenchido com '99'.";
-constexpr QStringView HelpTotal90
-        = u"Total de registros do tipo informado no campo anterior.\r\n\r\n"
-          u"Será formado pelo número de registros especificados no campo anterior, contidos no "
-          u"arquivo magnético.\r\n"
-          u"Quando for informado o Total Geral, entende-se que este corresponde ao somatório de "
-          u"todos os registros contidos no arquivo, incluindo os registros tipo 10, 11 e 90.";
 
 constexpr LegacyBoxField camposTr90[] = {
     {u"txtCNPJ",       3, 14, N, Num,  FD, u"CNPJ",                          u"CNPJ do informante."},
@@ -710,30 +591,30 @@ constexpr LegacyRule regrasTr90[] = {
     {u"txtIE",        vazio,                 MsgIe},
     {u"txtIE",        inscricaoInvalida,     MsgIeValida},
     {u"txtCNPJ",      naoNumerico,           MsgCnpj},
-    {u"txtTotTipo1",  totalDoParFaltando<1>, u"Informe o Total do 1º Tipo"},
-    {u"txtTipo1",     tipoDoParFaltando<1>,  u"Informe o Tipo do 1º Total"},
-    {u"txtTotTipo2",  totalDoParFaltando<2>, u"Informe o Total do 2º Tipo"},
-    {u"txtTipo2",     tipoDoParFaltando<2>,  u"Informe o Tipo do 2º Total"},
-    {u"txtTotTipo3",  totalDoParFaltando<3>, u"Informe o Total do 3º Tipo"},
-    {u"txtTipo3",     tipoDoParFaltando<3>,  u"Informe o Tipo do 3º Total"},
-    {u"txtTotTipo4",  totalDoParFaltando<4>, u"Informe o Total do 4º Tipo"},
-    {u"txtTipo4",     tipoDoParFaltando<4>,  u"Informe o Tipo do 4º Total"},
-    {u"txtTotTipo5",  totalDoParFaltando<5>, u"Informe o Total do 5º Tipo"},
-    {u"txtTipo5",     tipoDoParFaltando<5>,  u"Informe o Tipo do 5º Total"},
-    {u"txtTotTipo6",  totalDoParFaltando<6>, u"Informe o Total do 6º Tipo"},
-    {u"txtTipo6",     tipoDoParFaltando<6>,  u"Informe o Tipo do 6º Total"},
-    {u"txtTotTipo7",  totalDoParFaltando<7>, u"Informe o Total do 7º Tipo"},
-    {u"txtTipo7",     tipoDoParFaltando<7>,  u"Informe o Tipo do 7º Total"},
-    {u"txtTotTipo8",  totalDoParFaltando<8>, u"Informe o Total do 8º Tipo"},
-    {u"txtTipo8",     tipoDoParFaltando<8>,  u"Informe o Tipo do 8º Total"},
-    {u"txtTotTipo9",  totalDoParFaltando<9>, u"Informe o Total do 9º Tipo"},
-    {u"txtTipo9",     tipoDoParFaltando<9>,  u"Informe o Tipo do 9º Total"},
+    {u"txtTotTipo1",  totalFaltando<1>, u"Informe o Total do 1º Tipo"},
+    {u"txtTipo1",     tipoFaltando<1>,  u"Informe o Tipo do 1º Total"},
+    {u"txtTotTipo2",  totalFaltando<2>, u"Informe o Total do 2º Tipo"},
+    {u"txtTipo2",     tipoFaltando<2>,  u"Informe o Tipo do 2º Total"},
+    {u"txtTotTipo3",  totalFaltando<3>, u"Informe o Total do 3º Tipo"},
+    {u"txtTipo3",     tipoFaltando<3>,  u"Informe o Tipo do 3º Total"},
+    {u"txtTotTipo4",  totalFaltando<4>, u"Informe o Total do 4º Tipo"},
+    {u"txtTipo4",     tipoFaltando<4>,  u"Informe o Tipo do 4º Total"},
+    {u"txtTotTipo5",  totalFaltando<5>, u"Informe o Total do 5º Tipo"},
+    {u"txtTipo5",     tipoFaltando<5>,  u"Informe o Tipo do 5º Total"},
+    {u"txtTotTipo6",  totalFaltando<6>, u"Informe o Total do 6º Tipo"},
+    {u"txtTipo6",     tipoFaltando<6>,  u"Informe o Tipo do 6º Total"},
+    {u"txtTotTipo7",  totalFaltando<7>, u"Informe o Total do 7º Tipo"},
+    {u"txtTipo7",     tipoFaltando<7>,  u"Informe o Tipo do 7º Total"},
+    {u"txtTotTipo8",  totalFaltando<8>, u"Informe o Total do 8º Tipo"},
+    {u"txtTipo8",     tipoFaltando<8>,  u"Informe o Tipo do 8º Total"},
+    {u"txtTotTipo9",  totalFaltando<9>, u"Informe o Total do 9º Tipo"},
+    {u"txtTipo9",     tipoFaltando<9>,  u"Informe o Tipo do 9º Total"},
     {u"txtNumRegT90", valZero,               u"Informe o Número de Registros tipo 90 existentes no arquivo."},
 };
 
 constexpr LegacyDialogRecord registros[] = {
     {u"frm3199_Tr10",  u"10",  {u"frmTr10_3199",  false, camposTr10,  regrasTr10}},
-    {u"frm3199_Tr11",  u"11",  {u"frmTr11_3199",  false, camposTr11,  regrasTr11}},
+    {u"frm3199_Tr11",  u"11",  {u"frmTr11_3199",  false, CamposTr11,  RegrasTr11}},
     {u"frm3199_Tr50",  u"50",  {u"frmTr50_3199",  false, camposTr50,  regrasTr50}},
     {u"frm3199_Tr51",  u"51",  {u"frmTr51_3199",  false, camposTr51,  regrasTr51}},
     {u"frm3199_Tr53",  u"53",  {u"frmTr53_3199",  false, camposTr53,  regrasTr53}},

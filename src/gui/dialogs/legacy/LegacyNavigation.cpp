@@ -1,7 +1,6 @@
 #include "gui/dialogs/legacy/LegacyNavigation.h"
 
 #include "core/common/Blanks.h"
-#include "core/common/Twips.h"
 #include "core/dictionary/CurrentRecord.h"
 #include "core/document/DocumentView.h"
 #include "core/layouts/Navigation.h"
@@ -12,21 +11,13 @@
 #include "gui/dialogs/RecordEditing.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
 #include "gui/document/Navigators.h"
+#include "gui/layouts/Navigation.h"
 
 using namespace Qt::StringLiterals;
 
 namespace Lumis {
 
 namespace {
-
-constexpr int ParkingPlace = 20000; // twips, far outside the visible area
-
-void hideCurrentDialog()
-{
-    QWidget *atual = modGeneral::gfrmTRAtual.data();
-    if (atual && DocumentNavigators::frameOf(atual)->isVisible())
-        DocumentNavigators::frameOf(atual)->hide();
-}
 
 void fill(LegacyRecordDialog &dialog, DocumentView &box, qint32 linha)
 {
@@ -54,16 +45,6 @@ bool declarePeriod(LegacyRecordDialog &dialog, QStringView modulo)
     }
     modConvenios::DeclaraPeriodo(inicial, final);
     return true;
-}
-
-void show(LegacyRecordDialog &dialog)
-{
-    QWidget *frame = DocumentNavigators::frameOf(&dialog);
-    frame->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
-    dialog.show();
-    frame->show();
-    modGeneral::gfrmTRAtual = &dialog;
-    modGeneral::PosicionaFormTR(&dialog);
 }
 
 // The field under column \a coluna: the record key (and subtype letter) focus the key box.
@@ -101,14 +82,14 @@ void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView modu
     LegacyRecordDialog &dialog = *target.dialog;
     const bool isCurrent = modGeneral::gfrmTRAtual == &dialog;
     if (!isCurrent)
-        hideCurrentDialog();
+        modConvenios::EscondeDialogoAtual();
     if (!isCurrent || !target.fillOnlyWhenShown)
         fill(dialog, box, linha);
     if (!isCurrent && target.declaresPeriod && !declarePeriod(dialog, modulo))
         return;
     // A current dialog left hidden by a refused header is shown again.
     if (!isCurrent || !DocumentNavigators::frameOf(&dialog)->isVisible())
-        show(dialog);
+        modConvenios::ExibeDialogo(dialog);
     else
         dialog.update();
     selectField(target, box, movidoEsquerda ? coluna - 1 : coluna);

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void boxTextsAndHelp();
     void firstRefusal_data();
     void firstRefusal();
+    void fieldAtColumn();
+    void cfopIsReadAsANumberFirst();
 };
 
 void tst_LegacyDialogFields::filterKey_data()
@@ -140,6 +142,24 @@ void tst_LegacyDialogFields::firstRefusal()
         QCOMPARE(recusado->caixa, box);
         QCOMPARE(recusado->mensagem, message);
     }
+}
+
+void tst_LegacyDialogFields::fieldAtColumn()
+{
+    QVERIFY(!legacyBoxFieldAt(Registro, 2)); // the record key has no box
+    QCOMPARE(legacyBoxFieldAt(Registro, 3)->box, u"txtCEP");
+    QCOMPARE(legacyBoxFieldAt(Registro, 10)->box, u"txtCEP");
+    QCOMPARE(legacyBoxFieldAt(Registro, 11)->box, u"txtNome");
+    QCOMPARE(legacyBoxFieldAt(Registro, 126)->box, u"txtBrancos");
+    QVERIFY(!legacyBoxFieldAt(Registro, 127));
+}
+
+// Without a lookup database every CFOP passes, but a pasted text that is no number cannot be
+// read as a code at all.
+void tst_LegacyDialogFields::cfopIsReadAsANumberFirst()
+{
+    QCOMPARE(LegacyChecks::cfopInexistente(u"999", {}), LegacyCheck::Passes);
+    QCOMPARE(LegacyChecks::cfopInexistente(u"5X", {}), LegacyCheck::Error);
 }
 
 QTEST_GUILESS_MAIN(tst_LegacyDialogFields)

@@ -1,0 +1,614 @@
+#include "core/layouts/v66_98/RecordTables6698.h"
+
+#include "core/common/Blanks.h"
+#include "core/layouts/NumericText.h"
+#include "core/layouts/legacy/LegacySharedDialogs.h"
+#include "core/validators/FieldValidators.h"
+#include "core/validators/OlderLayoutChecks.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis::modConv66_98 {
+
+namespace {
+
+using Field = LegacyBoxField;
+using Rule = LegacyRule;
+
+constexpr LegacyFieldKind N = LegacyFieldKind::Numeric;
+constexpr LegacyFieldKind X = LegacyFieldKind::Text;
+constexpr LegacyFieldKind B = LegacyFieldKind::Blank;
+
+constexpr LegacyHelpType Num = LegacyHelpType::Numerico;
+constexpr LegacyHelpType Alfa = LegacyHelpType::AlfaNumerico;
+
+constexpr LegacyKeyFilter Livre = LegacyKeyFilter::Any;
+constexpr LegacyKeyFilter Numeros = LegacyKeyFilter::FiltraNumeros;
+constexpr LegacyKeyFilter Maiusculas = LegacyKeyFilter::FiltraMaiusculas;
+constexpr LegacyKeyFilter Digitos = LegacyKeyFilter::FiltraDigitos;
+constexpr LegacyKeyFilter Converte = LegacyKeyFilter::ConverteMaiusculas;
+constexpr LegacyKeyFilter Letras = LegacyKeyFilter::FiltraLetras;
+constexpr LegacyKeyFilter Brancos = LegacyKeyFilter::FiltraBrancos;
+
+using namespace LegacyChecks;
+using namespace LegacyShared;
+
+// The checks that only the 66/98 dialogs make; each answers Fails when its condition holds.
+
+/// The standard of record 10: the leading number outside 1 to 4.
+LegacyCheck padraoInvalido(QStringView texto, const TextosCaixas &)
+{
+    const double padrao = leadingNumber(texto);
+    return failsWhen(padrao < 1 || padrao > 4);
+}
+
+/// A coupon model other than "2B", "2C" and "2D", exactly as typed.
+LegacyCheck modeloCupomInvalido(QStringView texto, const TextosCaixas &)
+{
+    return failsWhen(texto != u"2B" && texto != u"2C" && texto != u"2D");
+}
+
+/// A document model that is neither exactly "2A" nor a model of the lookup table.
+LegacyCheck modeloNem2ANemTabela(QStringView texto, const TextosCaixas &)
+{
+    return failsWhen(texto != u"2A" && !modTRs::ValidaModelo_6698(trimBlanks(texto)));
+}
+
+/// Pair \a Par of record 90 has a type and no total, or a total and no type; a type counts as
+/// given as soon as its box holds anything but blanks.
+template<int Par>
+constexpr LegacyCheckFunction totalFaltando
+        = parRecusado<Par, modTRs::ValidaTipoTotal90_6698, modTRs::CaixaDoPar::Total>;
+template<int Par>
+constexpr LegacyCheckFunction tipoFaltando
+        = parRecusado<Par, modTRs::ValidaTipoTotal90_6698, modTRs::CaixaDoPar::Tipo>;
+
+/// An empty pair of record 90 stays blank: a type by its trimmed text, a total by its value.
+LegacyFieldKind paresEmBrancoQuandoVazios(const LegacyBoxField &field, QStringView texto)
+{
+    if (field.box.startsWith(u"txtTipo"))
+        return trimBlanks(texto).isEmpty() ? LegacyFieldKind::Blank : field.kind;
+    if (field.box.startsWith(u"txtTotTipo"))
+        return leadingNumber(texto) == 0 ? LegacyFieldKind::Blank : field.kind;
+    return field.kind;
+}
+
+// Texts that several dialogs share; a second line of a message follows a line feed alone, a
+// second line of a help text CR LF.
+constexpr QStringView MsgVlrTotalNF = u"Informe o Valor Total da NF.";
+
+constexpr QStringView HelpCNPJParceiro
+        = u"CNPJ do remetente nas entradas e do destinatário nas saídas.\r\n- Tratando-se de "
+          u"operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o "
+          u"campo.";
+constexpr QStringView HelpModeloNF = u"Código do modelo da nota fiscal";
+
+// clang-format off
+
+// Record 10: the header.
+
+constexpr std::array fields10{
+    Field{u"txtCNPJ",         3, 14, N, Num,  Digitos,  u"CNPJ",               u"CNPJ do estabelecimento informante."},
+    Field{u"txtIE",          17, 14, X, Alfa, Converte, u"Inscrição Estadual", u"Inscrição estadual do estabelecimento informante."},
+    Field{u"txtNome",        31, 35, X, Alfa, Livre,    u"Razão Social",       u"Nome comercial ( Razão Social / denominação) do contribuinte."},
+    Field{u"txtMunicipio",   66, 30, X, Alfa, Livre,    u"Município",          u"Município onde está domiciliado o estabelecimento informante."},
+    Field{u"txtUF",          96,  2, X, Alfa, Letras,   u"UF",                 u"Unidade da federação referente ao Município."},
+    Field{u"txtFAX",         98, 10, N, Num,  Digitos,  u"FAX",                u"Número do FAX do estabelecimento informante."},
+    Field{u"txtDtInicial",  108,  8, N, Num,  Digitos,  u"Data Inicial",       u"A data do início do período referente às informações prestadas."},
+    Field{u"txtDtFinal",    116,  8, N, Num,  Digitos,  u"Data Final",         u"A data do fim do período referente às informações prestadas."},
+    Field{u"txtPadrao",     124,  2, N, Num,  Digitos,  u"Padrão",
+          u"Código da identificação do Convênio utilizado no arquivo magnético, conforme tabelas abaixo: \r\n"
+          u"\r\n"
+          u"01 - Convênio 57/95, com a redação dada pelo convênio 96/97 - Operações Interestaduais - somente operações sujeitas ao regime de Substituição Tributária (ST);\r\n"
+          u"\r\n"
+          u"02 - Convênio 57/95, com a redação dada pelo convênio 96/97 - Operações Interestaduais, somente registros com totais dos documentos;\r\n"
+          u"\r\n"
+          u"03 - Convênio 57/95, com a redação dada pelo convênio 96/97 - Totalidade das operações;\r\n"
+          u"\r\n"
+          u"04 - Convênio 57/95, com a redação dada pelo convênio 96/97 - Operações Interestaduais, com ou sem ST."},
+    Field{u"txtFinalidade", 126,  1, X, Alfa, Digitos,  u"Finalidade",
+          u"Código da finalidade do arquivo, conforme tabelas abaixo: \r\n"
+          u"\r\n"
+          u"1 - Normal\r\n"
+          u"2 - Retificação total de arquivo. Subtituição total de informações prestadas pelo contribuinte referentes a este período\r\n"
+          u"3 - Retificação aditiva de arquivo. Acréscimo de informações não incluídas em arquivos já apresentados\r\n"
+          u"4 - Retificação corretiva de arquivo. Subtituição de informação relativa a documento já informado\r\n"
+          u"5 - Desfazimento. Arquivo de informação referente a operações/prestações não efetivadas. Neste caso, o arquivo deverá conter, além dos registro tipo 10 e tipo 90, apenas os registros referentes as operações/pretações não efetivadas"},
+};
+
+constexpr std::array rules10{
+    Rule{u"txtIE",         vazio,                   MsgIe},
+    Rule{u"txtIE",         inscricaoInvalida,       MsgIeValida},
+    Rule{u"txtCNPJ",       naoNumerico,             MsgCnpj},
+    Rule{u"txtNome",       vazio,                   u"Informe o nome do Contribuinte."},
+    Rule{u"txtMunicipio",  vazio,                   u"Informe o Município."},
+    Rule{u"txtUF",         vazio,                   MsgUf},
+    Rule{u"txtUF",         ufInvalida,              MsgUfValida},
+    Rule{u"txtDtInicial",  valZero,                 u"Informe a data inicial das operações prestadas."},
+    Rule{u"txtDtInicial",  dataInvalida,            u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
+    Rule{u"txtDtFinal",    valZero,                 u"Informe a data final das operações prestadas."},
+    Rule{u"txtDtFinal",    dataInvalida,            u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
+    Rule{u"txtDtFinal",    dataFinalAntesDaInicial, MsgDataFinalMaior},
+    Rule{u"txtPadrao",     padraoInvalido,          u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."},
+    Rule{u"txtFinalidade", codigoForaDaFaixa<5>,      u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
+};
+
+// Record 11, the informant's address and contact, is the one of 31/99.
+
+// Record 50: an invoice and its ICMS.
+
+constexpr std::array fields50{
+    Field{u"txtCNPJ",         3, 14, N, Num,  Numeros,    u"CNPJ",                    HelpCNPJParceiro},
+    Field{u"txtIE",          17, 14, X, Alfa, Converte,   u"Inscrição Estadual",
+          u"Inscrição estadual do remetente nas entradas e do destinatário nas saídas.\r\n"
+          u"- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO;\r\n"
+          u"- Na hipótese de registro referente a fornecimento feito por produtor agropecuário, em que seja obrigatória a emissão de Nota Fiscal de Entrada, a unidade da Federação poderá dispor sobre qual informação pretende neste campo."},
+    Field{u"txtData",        31,  8, N, Num,  Numeros,    u"Data",                    HelpDataNota},
+    Field{u"txtUF",          39,  2, X, Alfa, Maiusculas, u"UF",                      HelpUfNota},
+    Field{u"txtModelo",      41,  2, N, Num,  Numeros,    u"Modelo",                  u"Código do modelo da nota fiscal.\r\nPreencher conforme códigos da tabela de Modelos de Documentos Fiscais."},
+    Field{u"txtSerie",       43,  3, X, Alfa, Livre,      u"Série",                   u"Série da nota fiscal."},
+    Field{u"txtSubSerie",    46,  2, X, Alfa, Livre,      u"Subsérie",                u"Subsérie da nota fiscal."},
+    Field{u"txtNro",         48,  6, N, Num,  Numeros,    u"Número",                  u"Número da nota fiscal."},
+    Field{u"txtCfop",        54,  3, N, Num,  Numeros,    u"Cfop",                    u"Código fiscal de operação e prestação."},
+    Field{u"txtVlrTotal",    57, 13, N, Num,  Numeros,    u"Valor Total",             u"Valor total da nota fiscal, com 2 casas decimais."},
+    Field{u"txtVlrBIcms",    70, 13, N, Num,  Numeros,    u"Base de cálculo do ICMS", u"Base de cálculo do ICMS, com 2 casas decimais.\r\nNo valor a que se refere este campo não se inclui a base de cálculo da retenção, em se tratando de substituição tributária."},
+    Field{u"txtVlrIcms",     83, 13, N, Num,  Numeros,    u"Valor ICMS",              u"Montante do imposto, com 2 casas decimais.\r\nNo montante do imposto a que se refere este campo não se inclui ICMS retido por substituição tributária."},
+    Field{u"txtVlrIsentas",  96, 13, N, Num,  Numeros,    u"Isenta ou Não Tributada", u"Valor amparado por isenção ou não incidência, com 2 casas decimais."},
+    Field{u"txtVlrOutras",  109, 13, N, Num,  Numeros,    u"Outras",                  u"Valor que não confira débito ou crédito do ICMS, com 2 casas decimais."},
+    Field{u"txtAliquota",   122,  4, N, Num,  Numeros,    u"Alíquota",                u"Alíquota do ICMS, com 2 casas decimais."},
+    Field{u"txtSituacao",   126,  1, X, Alfa, Maiusculas, u"Situação",                u"Situação da nota fiscal quanto ao cancelamento\r\nPreencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário."},
+};
+
+constexpr std::array rules50{
+    Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
+    Rule{u"txtUF",       vazio,             MsgUf},
+    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUfValida},
+    Rule{u"txtCNPJ",     naoNumerico,       MsgCnpj},
+    Rule{u"txtModelo",   valZero,           MsgModeloNota},
+    Rule{u"txtModelo",   modeloInexistente, MsgModeloValido},
+    Rule{u"txtNro",      valZero,           MsgNroNota},
+    Rule{u"txtData",     dataInvalida,      MsgData},
+    Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
+    Rule{u"txtCfop",     valZero,           MsgCfop},
+    Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
+    Rule{u"txtVlrTotal", valZero,           MsgVlrTotalNF},
+    Rule{u"txtAliquota", valZero,           MsgAliquotaIcms},
+    Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
+};
+
+// Record 51: an invoice and its IPI.
+
+constexpr QStringView HelpSitTrib51
+        = u"Conforme tabelas publicadas pela Secretaria da Receita Federal.\r\n"
+          u"\r\n"
+          u"- Preencher com os códigos aprovados pela Instrução Normativa da Secretaria da Receita Federal nº 142, de 26 de dezembro de 1984 e alterações posteriores;\r\n"
+          u"- É dispensada a indicação quando o registro se referir a entrada de mercadoria.";
+
+constexpr std::array fields51{
+    Field{u"txtCNPJ",         3, 14, N, Num,  Numeros,    u"CNPJ",                          HelpCNPJParceiro},
+    Field{u"txtIE",          17, 14, X, Alfa, Converte,   u"Inscrição Estadual",            HelpIeNota},
+    Field{u"txtData",        31,  8, N, Num,  Numeros,    u"Data",                          HelpDataNota},
+    Field{u"txtUF",          39,  2, X, Alfa, Maiusculas, u"UF",                            HelpUfNota},
+    Field{u"txtSerie",       41,  2, X, Alfa, Livre,      u"Série",                         HelpSerieNota},
+    Field{u"txtSubSerie",    43,  2, X, Alfa, Livre,      u"Subsérie",                      HelpSubSerieNota},
+    Field{u"txtNro",         45,  6, N, Num,  Numeros,    u"Número",                        HelpNroNota},
+    Field{u"txtCfop",        51,  3, N, Num,  Numeros,    u"Cfop",                          HelpCfop},
+    Field{u"txtVlrTotal",    54, 13, N, Num,  Numeros,    u"Valor Total",                   u"Valor total da nota fiscal, com 2 casas decimais"},
+    Field{u"txtVlrIPI",      67, 13, N, Num,  Numeros,    u"Valor IPI",                     u"Montante do IPI, com 2 casas decimais"},
+    Field{u"txtVlrIsentas",  80, 13, N, Num,  Numeros,    u"Valor Isentas",                 u"Valor amparado por isenção ou não incidência do IPI, com 2 casas decimais"},
+    Field{u"txtVlrOutras",   93, 13, N, Num,  Numeros,    u"Valor Outras",                  u"Valor que não confira débito ou crédito do IPI, com 2 casas decimais"},
+    Field{u"txtSitTrib1",   106,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
+    Field{u"txtSitTrib2",   111,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
+    Field{u"txtSitTrib3",   116,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
+    Field{u"txtSitTrib4",   121,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
+    Field{u"txtSituacao",   126,  1, X, Alfa, Maiusculas, u"Situação",                      HelpSituacaoNota},
+};
+
+constexpr std::array rules51{
+    Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
+    Rule{u"txtUF",       vazio,             MsgUf},
+    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUfValida},
+    Rule{u"txtCNPJ",     naoNumerico,       MsgCnpj},
+    Rule{u"txtNro",      valZero,           MsgNroNota},
+    Rule{u"txtData",     dataInvalida,      MsgData},
+    Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
+    Rule{u"txtCfop",     valZero,           MsgCfop},
+    Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
+    Rule{u"txtVlrTotal", valZero,           MsgVlrTotalNF},
+    Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
+};
+
+// Record 53: tax substitution.
+
+constexpr std::array fields53{
+    Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",                u"CNPJ do contribuinte substituído."},
+    Field{u"txtIE",           17, 14, X, Alfa, Converte,   u"Inscrição Estadual",  u"Inscrição Estadual do contribuinte substituído.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO."},
+    Field{u"txtData",         31,  8, N, Num,  Numeros,    u"Data",                HelpDataNota},
+    Field{u"txtUF",           39,  2, X, Alfa, Maiusculas, u"UF",                  u"Sigla da unidade da federação do contribuinte substituído."},
+    Field{u"txtModelo",       41,  2, N, Num,  Numeros,    u"Modelo",              HelpModeloNF},
+    Field{u"txtSerie",        43,  3, X, Alfa, Livre,      u"Série",               HelpSerieNota},
+    Field{u"txtSubSerie",     46,  2, X, Alfa, Livre,      u"Subsérie",            HelpSubSerieNota},
+    Field{u"txtNro",          48,  6, N, Num,  Numeros,    u"Número",              HelpNroNota},
+    Field{u"txtCfop",         54,  3, N, Num,  Numeros,    u"Cfop",                HelpCfop},
+    Field{u"txtVlrBIcms",     57, 13, N, Num,  Numeros,    u"Base ICMS",           u"Base de cálculo de retenção do ICMS, com 2 casas decimais."},
+    Field{u"txtVlrIcms",      70, 13, N, Num,  Numeros,    u"Valor ICMS",          u"ICMS retido pelo substituto, com 2 casas decimais."},
+    Field{u"txtVlrDespesas",  83, 13, N, Num,  Numeros,    u"Despesas Acessórias", u"Soma das despesas acessórias (frete, seguro e outras), com 2 casas decimais."},
+    Field{u"txtSituacao",     96,  1, X, Alfa, Maiusculas, u"Situação",            u"Situação da nota fiscal quanto ao cancelamento.\r\nPreencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário."},
+    Field{u"txtBrancos",      97, 30, B, Alfa, Numeros,    u"Brancos",             HelpBrancos},
+};
+
+constexpr std::array rules53{
+    Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
+    Rule{u"txtUF",       vazio,             MsgUf},
+    Rule{u"txtUF",       ufInvalida,        MsgUfValida},
+    Rule{u"txtCNPJ",     naoNumerico,       MsgCnpj},
+    Rule{u"txtModelo",   valZero,           MsgModeloNota},
+    Rule{u"txtModelo",   modeloInexistente, MsgModeloValido},
+    Rule{u"txtNro",      valZero,           MsgNroNota},
+    Rule{u"txtData",     dataInvalida,      MsgData},
+    Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
+    Rule{u"txtCfop",     valZero,           MsgCfop},
+    Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
+    Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
+};
+
+// Record 54: an item of an invoice.
+
+constexpr std::array fields54{
+    Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",                              u"CNPJ do remetente nas entradas e do destinatário nas saídas."},
+    Field{u"txtData",         17,  8, N, Num,  Numeros,    u"Data",                              u"Data de emissão na saída ou recebimento na entrada."},
+    Field{u"txtUF",           25,  2, X, Alfa, Maiusculas, u"Unidade da Federação",              u"Sigla da unidade da Federação do remetente nas entradas e do destinatário nas saídas."},
+    Field{u"txtModelo",       27,  2, N, Num,  Numeros,    u"Modelo",                            HelpModeloNF},
+    Field{u"txtSerie",        29,  3, X, Alfa, Livre,      u"Série",                             u"Série da nota fiscal / Classe de consumidor / Tipo de usuário."},
+    Field{u"txtSubSerie",     32,  2, X, Alfa, Livre,      u"Subsérie",                          HelpSubSerieNota},
+    Field{u"txtNro",          34,  6, N, Num,  Numeros,    u"Número",                            HelpNroNota},
+    Field{u"txtNroItem",      40,  2, N, Num,  Numeros,    u"Número do Item",
+          u"Número de ordem do item na nota fiscal.\r\n"
+          u"Deve refletir a posição seqüencial de cada produto ou serviço na nota fiscal, ou conter '99' para indicar o valor do desconto discriminado na nota fiscal."},
+    Field{u"txtCodProduto",   42, 10, X, Alfa, Livre,      u"Produto ou Serviço",
+          u"Código do produto ou serviço.\r\n"
+          u"- Quando emitente não utilizar o sistema de codificação da Nomenclatura Brasileira de Mercadorias - Sistema Harmonizado (NBM-SH), deve incluir a Tabela de Código de Produtos, através de registros 'Tipo 75';\r\n"
+          u"- Em se tratando de registro para indicar o valor do desconto discriminado na nota fiscal, deixar em branco."},
+    Field{u"txtSituacao",     52,  3, N, Num,  Numeros,    u"Situação Tributária",               u"Código da situação tributária do produto ou serviço."},
+    Field{u"txtUnidade",      55,  3, X, Alfa, Livre,      u"Unidade de Medida",                 u"Unidade de medida do produto (un, kg, g, l, t, m,  m2, m3, sc, frd, kW, kWh, etc)."},
+    Field{u"txtQtd",          58, 13, N, Num,  Numeros,    u"Quantidade",                        u"Quantidade do produto, com 3 casas decimais."},
+    Field{u"txtVlrProduto",   71, 13, N, Num,  Numeros,    u"Valor do Produto",                  u"Valor total do produto (valor unitário multiplicado por quantidade, com 2 casas decimais) ou do desconto concedido."},
+    Field{u"txtVlrBCalc",     84, 13, N, Num,  Numeros,    u"Base de cálculo do ICMS",           u"Base de cálculo do ICMS, com 2 casas decimais."},
+    Field{u"txtVlrBCalcST",   97, 13, N, Num,  Numeros,    u"ICMS para Substituição Tributária",
+          u"Base de cálculo do ICMS de retenção na substituição tributária, com 2 casas decimais\r\n"
+          u"\r\n"
+          u"Deve ser preenchido apenas nos registros de documentos emitidos pelo contribuinte informante."},
+    Field{u"txtAliquota",    110,  4, N, Num,  Numeros,    u"Alíquota do ICMS",                  u"Alíquota utilizada no cálculo do ICMS, com 2 casas decimais"},
+    Field{u"txtVlrIPI",      114, 13, N, Num,  Numeros,    u"Valor IPI",                         u"Valor do IPI do produto, com 2 casas decimais."},
+};
+
+constexpr std::array rules54{
+    Rule{u"txtCNPJ",       naoNumerico,       MsgCnpj},
+    Rule{u"txtUF",         vazio,             MsgUf},
+    Rule{u"txtUF",         ufInvalida,        MsgUfValida},
+    Rule{u"txtModelo",     valZero,           MsgModeloNota},
+    Rule{u"txtModelo",     modeloInexistente, MsgModeloValido},
+    Rule{u"txtNro",        valZero,           MsgNroNota},
+    Rule{u"txtData",       dataInvalida,      MsgData},
+    Rule{u"txtData",       foraDoPeriodo,     MsgPeriodo},
+    Rule{u"txtNroItem",    valZero,           u"Informe o Número de Ordem do Item na NF."},
+    Rule{u"txtUnidade",    vazio,             u"Informe a Unidade de Medida do produto."},
+    Rule{u"txtQtd",        naoNumerico,       u"Informe a Quatidade do produto."},
+    Rule{u"txtVlrProduto", naoNumerico,       u"Informe o Valor do produto."},
+};
+
+// Record 55: a state tax collection form (GNR).
+
+constexpr std::array fields55{
+    Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",                    u"CNPJ do contribuinte substituto tributário."},
+    Field{u"txtIE",           17, 14, X, Alfa, Converte,   u"Inscrição Estadual",      u"Inscrição Estadual (na Unidade da Federação destinatária) do contribuinte substituto tributário."},
+    Field{u"txtData",         31,  8, N, Num,  Numeros,    u"Data da GNR",             u"Data do documento de arrecadação."},
+    Field{u"txtUF",           39,  2, X, Alfa, Maiusculas, u"Unidade da Federação",    u"Sigla da unidade da Federação do contribuinte substituto tributário."},
+    Field{u"txtBanco",        41,  3, N, Num,  Numeros,    u"Banco",                   u"Código do Banco onde foi efetuado o recolhimento."},
+    Field{u"txtAgencia",      44,  4, N, Num,  Numeros,    u"Agência",                 u"Agência onde foi efetuado o recolhimento."},
+    Field{u"txtNumero",       48, 12, N, Num,  Numeros,    u"Número",                  u"Número de autenticação bancária do documento de arrecadação."},
+    Field{u"txtVlrGnr",       60, 13, N, Num,  Numeros,    u"Valor",
+          u"Valor recolhido, com 2 casas decimais.\r\n"
+          u"\r\n"
+          u"Valor líquido após a compensação: resultado do ICMS por substituição devido, descontados os valores relativos a devoluções e ressarcimentos decorrentes de operações efetuadas sob o regime de substituição tributária."},
+    Field{u"txtDataVenc",     73,  8, N, Num,  Numeros,    u"Data do Vencimento",      u"Data do vencimento do ICMS substituído."},
+    Field{u"txtMesAnoRef",    81,  6, N, Num,  Numeros,    u"Mês e Ano de Referência", u"Mês e ano referente à ocorrência do fato gerador, no formato MMAAAA."},
+    Field{u"txtNrConvenio",   87, 30, X, Alfa, Livre,      u"Número do Convênio",
+          u"Número do convênio  ou protocolo/mercadoria.\r\n"
+          u"\r\n"
+          u"Preencher com o conteúdo do campo 15 da GNR."},
+    Field{u"txtBrancos",     117, 10, B, Alfa, Numeros,    u"Brancos",                 HelpBrancos},
+};
+
+constexpr std::array rules55{
+    Rule{u"txtIE",        vazio,             MsgIe},
+    Rule{u"txtIE",        inscricaoInvalida, MsgIeValida},
+    Rule{u"txtUF",        vazio,             u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
+    Rule{u"txtUF",        ufInvalida,        u"Informe uma sigla de UF válida para o substituto tributário."},
+    Rule{u"txtCNPJ",      valZero,           u"Informe o CNPJ."},
+    Rule{u"txtCNPJ",      cnpjInvalido,      u"Informe um CNPJ válido."},
+    Rule{u"txtData",      valZero,           u"Informe Data de Pagamento da GNR."},
+    Rule{u"txtData",      dataInvalida,      MsgDataMinuscula},
+    Rule{u"txtBanco",     valZero,           u"Informe o código do Banco onde foi efetuado o recolhimento."},
+    Rule{u"txtAgencia",   valZero,           u"Informe a Agência onde foi efetuado o recolhimento."},
+    Rule{u"txtNumero",    valZero,           u"Informe o Número de autenticação bancária do documento de arrecadação."},
+    Rule{u"txtVlrGnr",    valZero,           u"Informe o Valor recolhido."},
+    Rule{u"txtDataVenc",  valZero,           u"Informe Data de Vencimento do ICMS substituído."},
+    Rule{u"txtDataVenc",  dataInvalida,      MsgDataMinuscula},
+    Rule{u"txtMesAnoRef", valZero,           u"Informe Mês/Ano referente à ocorrência do fato gerador."},
+    Rule{u"txtMesAnoRef", mesAnoInvalido,    u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
+};
+
+// Record 60: a day of fiscal coupons of one equipment.
+
+constexpr std::array fields60{
+    Field{u"txtBrancos1",         3, 28, B, Alfa, Brancos,  u"Brancos",                 HelpBrancos},
+    Field{u"txtData",            31,  8, N, Num,  Digitos,  u"Data de Emissão",         u"Data de emissão dos cupons."},
+    Field{u"txtNroEquipamento",  39,  3, N, Num,  Digitos,  u"Número do Equipamento",   HelpEquipamento},
+    Field{u"txtModelo",          42,  2, X, Alfa, Converte, u"Modelo do Cupom",
+          u"Código do modelo do cupom fiscal.\r\n"
+          u"\r\n"
+          u"Preencher com: \r\n"
+          u"2C - quando se tratar de Cupom Fiscal PDV;\r\n"
+          u"2B - quando se tratar de Cupom Fiscal emitido por máquina registradora; ou \r\n"
+          u"2D - quando se tratar de Cupom Fiscal ECF."},
+    Field{u"txtNroInicial",      44,  6, N, Num,  Digitos,  u"Número Inicial de Ordem", u"Número do primeiro cupom fiscal emitido no dia."},
+    Field{u"txtNroFinal",        50,  6, N, Num,  Digitos,  u"Número Final de Ordem",   u"Número do último cupom fiscal emitido no dia."},
+    Field{u"txtVlrTotal",        56, 14, N, Num,  Digitos,  u"Valor Total Diário",
+          u"Somatório diário das saídas documentadas por cupom fiscal relativo a "
+          u"determinada máquina registradora ou somatório diário das saídas, "
+          u"documentadas por cupom fiscal PDV ou ECF relativo a determinado equipamento."},
+    Field{u"txtVlrIcms",         70, 13, N, Num,  Digitos,  u"Valor do ICMS",           u"Montante do ICMS diário."},
+    Field{u"txtBrancos2",        83, 44, B, Alfa, Brancos,  u"Brancos",                 HelpBrancos},
+};
+
+constexpr std::array rules60{
+    Rule{u"txtData",           valZero,             u"Informe Data de Emissão dos cupons fiscais."},
+    Rule{u"txtData",           dataInvalida,        MsgDataMinuscula},
+    Rule{u"txtNroEquipamento", valZero,             MsgEquipamento},
+    Rule{u"txtModelo",         vazio,               u"Informe o Modelo do cupom fiscal."},
+    Rule{u"txtModelo",         modeloCupomInvalido, u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D."},
+    Rule{u"txtNroInicial",     valZero,             u"Informe o Número do 1º cupom fiscal emitido no dia."},
+    Rule{u"txtNroFinal",       valZero,             u"Informe o Número do último cupom fiscal emitido no dia."},
+    Rule{u"txtVlrTotal",       valZero,             u"Informe o Valor do Total diário."},
+};
+
+// Record 61: a day of other fiscal documents of one series.
+
+constexpr std::array fields61{
+    Field{u"txtBrancos1",     3, 28, B, Alfa, Numeros,  u"Brancos",                 HelpBrancos},
+    Field{u"txtData",        31,  8, N, Num,  Numeros,  u"Data de Emissão",         HelpDataDocumentos},
+    Field{u"txtModelo",      39,  2, N, Alfa, Converte, u"Modelo",
+          u"Modelo dos documentos fiscais.\r\n"
+          u"\r\n"
+          u"Preencher com '2A', quando se tratar de nota fiscal simplificada e "
+          u"conforme códigos da tabela de modelos de documento fiscal, quando se "
+          u"tratar dos demais documentos fiscais."},
+    Field{u"txtSerie",       41,  1, X, Alfa, Livre,    u"Serie",                   u"Série dos documentos fiscais."},
+    Field{u"txtSubSerie",    42,  3, X, Alfa, Livre,    u"Subsérie",                u"Subsérie dos documentos fiscais."},
+    Field{u"txtNroInicial",  45,  9, N, Num,  Numeros,  u"Número Inicial de Ordem", u"Número do primeiro documento fiscal emitido no dia."},
+    Field{u"txtNroFinal",    54,  9, N, Num,  Numeros,  u"Número Final de Ordem",   u"Número do último documento fiscal emitido no dia."},
+    Field{u"txtVlrTotal",    63, 16, N, Num,  Numeros,  u"Valor",                   u"Somatório diário das saídas documentadas por documentos fiscais de mesma série e subsérie."},
+    Field{u"txtBrancos2",    79, 48, B, Alfa, Numeros,  u"Brancos",                 HelpBrancos},
+};
+
+constexpr std::array rules61{
+    Rule{u"txtData",       valZero,              u"Informe Data de Emissão dos documentos fiscais"},
+    Rule{u"txtData",       dataInvalida,         u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD"},
+    Rule{u"txtModelo",     vazio,                u"Informe o Modelo do documento fiscal"},
+    Rule{u"txtModelo",     modeloNem2ANemTabela, u"Informe um código de Modelo válido.\nCódigos aceitos: 2A ou algum dos códigos de\nmodelo disponíveis para consulta no menu Tabelas"},
+    Rule{u"txtNroInicial", valZero,              u"Informe o Número do 1º documento fiscal emitido no dia"},
+    Rule{u"txtNroFinal",   valZero,              u"Informe o Número do último documento fiscal emitido no dia"},
+    Rule{u"txtVlrTotal",   valZero,              u"Informe o Valor Total/Movimento Diário"},
+};
+
+// Record 70: a transport document.
+
+constexpr std::array fields70{
+    Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",
+          u"CNPJ do emitente do documento (no caso de aquisição de serviço) ou CNPJ do tomador do serviço (no caso de emissão do documento).\r\n"
+          u"- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o campo."},
+    Field{u"txtIE",           17, 14, X, Alfa, Converte,   u"Inscrição Estadual",
+          u"Inscrição Estadual do emitente do documento, no caso de aquisição de serviço. Inscrição Estadual do tomador do serviço, no caso de emissão do documento.\r\n"
+          u"- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO"},
+    Field{u"txtData",         31,  8, N, Num,  Numeros,    u"Data",                    u"Data de emissão para o prestador, ou data de utilização do serviço para o tomador."},
+    Field{u"txtUF",           39,  2, X, Alfa, Maiusculas, u"UF",
+          u"Sigla da unidade da federação do emitente do documento (no caso de aquisição de serviço), ou do tomador do serviço (no caso de emissão do documento).\r\n"
+          u"- Tratando-se de operações com o exterior, preencher com EX"},
+    Field{u"txtModelo",       41,  2, N, Num,  Numeros,    u"Modelo",                  u"Código do modelo do documento fiscal"},
+    Field{u"txtSerie",        43,  1, X, Alfa, Livre,      u"Série",                   u"Série do documento fiscal"},
+    Field{u"txtSubSerie",     44,  2, X, Alfa, Livre,      u"Subsérie",                u"Subsérie do documento fiscal"},
+    Field{u"txtNro",          46,  6, N, Num,  Numeros,    u"Número",                  u"Número do documento fiscal"},
+    Field{u"txtCfop",         52,  3, N, Num,  Numeros,    u"Cfop",                    HelpCfop},
+    Field{u"txtVlrTotal",     55, 14, N, Num,  Numeros,    u"Valor Total",             u"Valor total do documento fiscal, com 2 casas decimais"},
+    Field{u"txtVlrBIcms",     69, 14, N, Num,  Numeros,    u"Base de cálculo do ICMS", u"Base de cálculo do ICMS, com 2 casas decimais"},
+    Field{u"txtVlrIcms",      83, 14, N, Num,  Numeros,    u"Valor do ICMS",           u"Montante do imposto, com 2 casas decimais"},
+    Field{u"txtVlrIsentas",   97, 14, N, Num,  Numeros,    u"Isenta ou Não Tributada", u"Valor amparado por isenção ou não incidência, com 2 casas decimais"},
+    Field{u"txtVlrOutras",   111, 14, N, Num,  Numeros,    u"Outras",                  u"Valor que não confira débito ou crédito do ICMS, com 2 casas decimais"},
+    Field{u"txtCifFob",      125,  1, N, Num,  Numeros,    u"CIF/FOB",                 u"Modalidade do frete:\r\n1 - CIF\r\n2 - FOB"},
+    Field{u"txtSituacao",    126,  1, X, Alfa, Maiusculas, u"Situação",
+          u"Situação do documento fiscal quanto ao cancelamento.\r\n"
+          u"Preencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário."},
+};
+
+constexpr std::array rules70{
+    Rule{u"txtIE",       vazio,             MsgIe},
+    Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
+    Rule{u"txtUF",       vazio,             MsgUf},
+    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUfValida},
+    Rule{u"txtCNPJ",     naoNumerico,       MsgCnpj},
+    Rule{u"txtModelo",   valZero,           u"Informe o modelo do documento fiscal."},
+    Rule{u"txtModelo",   modeloInexistente, MsgModeloValido},
+    Rule{u"txtNro",      valZero,           u"Informe o Número do documento fiscal."},
+    Rule{u"txtData",     dataInvalida,      MsgData},
+    Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
+    Rule{u"txtCfop",     valZero,           MsgCfop},
+    Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
+    Rule{u"txtVlrTotal", valZero,           u"Informe o Valor Total do documento fiscal."},
+    Rule{u"txtCifFob",   cifFobInvalido,      u"Informe a Modalidade do frete.\nValores aceitos para este campo: 1 (CIF) ou 2 (FOB)."},
+    Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
+};
+
+// Record 71: the cargo of a transport document.
+
+constexpr std::array fields71{
+    Field{u"txtCNPJT",         3, 14, N, Num,  Numeros,    u"CNPJ",               u"CNPJ do tomador do serviço.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o campo."},
+    Field{u"txtIET",          17, 14, X, Alfa, Converte,   u"Inscrição Estadual", u"Inscrição estadual do tomador do serviço.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO"},
+    Field{u"txtDataCon",      31,  8, N, Num,  Numeros,    u"Data",               u"Data de emissão do conhecimento."},
+    Field{u"txtUFT",          39,  2, X, Alfa, Maiusculas, u"UF",                 u"Sigla da unidade da federação do tomador do serviço.\r\n- Tratando-se de operações com o exterior, preencher com EX"},
+    Field{u"txtModeloCon",    41,  2, N, Num,  Numeros,    u"Modelo",             u"Código do modelo do conhecimento"},
+    Field{u"txtSerieCon",     43,  1, X, Alfa, Livre,      u"Série",              u"Série do conhecimento"},
+    Field{u"txtSubSerieCon",  44,  2, X, Alfa, Livre,      u"Subsérie",           u"Subsérie do conhecimento"},
+    Field{u"txtNroCon",       46,  6, N, Num,  Numeros,    u"Número",             u"Número do conhecimento"},
+    Field{u"txtUFRD",         52,  2, X, Alfa, Maiusculas, u"UF",                 u"Sigla da unidade da federação do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n- Tratando-se de operações com o exterior, preencher com EX"},
+    Field{u"txtCnpjRD",       54, 14, N, Num,  Numeros,    u"CNPJ",               u"CNPJ do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o campo."},
+    Field{u"txtIERD",         68, 14, X, Alfa, Converte,   u"Inscrição Estadual", u"Inscrição estadual do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO"},
+    Field{u"txtDataNF",       82,  8, N, Num,  Numeros,    u"Data",               u"Data de emissão da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtModeloNF",     90,  2, N, Num,  Numeros,    u"Modelo",             u"Código do modelo da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtSerieNF",      92,  2, X, Alfa, Livre,      u"Série",              u"Série da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtSubSerieNF",   94,  2, X, Alfa, Livre,      u"Subsérie",           u"Subsérie da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtNroNF",        96,  6, N, Num,  Numeros,    u"Número",             u"Número da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtVlrTotal",    102, 14, N, Num,  Numeros,    u"Valor Total",        u"Valor total da nota fiscal que acoberta a carga transportada, com 2 casas decimais."},
+    Field{u"txtBrancos",     116, 11, B, Alfa, Brancos,    u"Brancos",            HelpBrancos},
+};
+
+constexpr std::array rules71{
+    Rule{u"txtIET",       vazio,             u"Informe a Inscrição Estadual do tomador."},
+    Rule{u"txtIET",       inscricaoInvalida, MsgIeValida},
+    Rule{u"txtUFT",       vazio,             u"Informe a sigla da Unidade da Federação do tomador."},
+    Rule{u"txtUFT",       ufInvalidaNemEX,   u"Informe uma sigla de UF válida para o tomador."},
+    Rule{u"txtCNPJT",     naoNumerico,       u"Informe o CNPJ/CPF do Tomador."},
+    Rule{u"txtDataCon",   dataInvalida,      u"Informe uma Data de Emissão do Conhecimento válida, com o seguinte\nformato: AAAAMMDD."},
+    Rule{u"txtDataCon",   foraDoPeriodo,     u"Informe a Data de Emissão do Conhecimento no período de '%1' até '%2'."},
+    Rule{u"txtModeloCon", valZero,           u"Informe o modelo do conhecimento."},
+    Rule{u"txtModeloCon", modeloInexistente, MsgModeloValido},
+    Rule{u"txtNroCon",    valZero,           u"Informe o Número do conhecimento."},
+    Rule{u"txtIERD",      vazio,             u"Informe a Inscrição Estadual do remetente/destinatário."},
+    Rule{u"txtIERD",      inscricaoInvalida, MsgIeValida},
+    Rule{u"txtUFRD",      vazio,             u"Informe a sigla da Unidade da Federação do remetente/destinatário."},
+    Rule{u"txtUFRD",      ufInvalidaNemEX,   u"Informe uma sigla de UF válida para o remetente/destinatário."},
+    Rule{u"txtCnpjRD",    naoNumerico,       u"Informe o CNPJ/CPF do Remtente/Destinatário."},
+    Rule{u"txtDataNF",    valZero,           u"Informe Data de Emissão da NF."},
+    Rule{u"txtDataNF",    dataInvalida,      MsgDataMinuscula},
+    Rule{u"txtModeloNF",  valZero,           u"Informe o modelo da NF."},
+    Rule{u"txtModeloNF",  modeloInexistente, MsgModeloValido},
+    Rule{u"txtNroNF",     valZero,           u"Informe o Número da NF."},
+    Rule{u"txtVlrTotal",  valZero,           MsgVlrTotalNF},
+};
+
+// Record 75: a product or service code.
+
+constexpr std::array fields75{
+    Field{u"txtCNPJ",        3, 14, N, Num,  Digitos, u"CNPJ",                         u"CNPJ do remetente."},
+    Field{u"txtCodigo",     17, 10, X, Alfa, Livre,   u"Código do Produto ou Serviço", u"Código do produto ou serviço utilizado pelo contribuinte."},
+    Field{u"txtDescricao",  27, 75, X, Alfa, Livre,   u"Descrição",                    u"Descrição do produto ou serviço."},
+    Field{u"txtBrancos",   102, 25, B, Alfa, Brancos, u"Brancos",                      HelpBrancos},
+};
+
+constexpr std::array rules75{
+    Rule{u"txtCNPJ",      naoNumerico, MsgCnpj},
+    Rule{u"txtCodigo",    vazio,       u"Informe o Código do produto ou serviço.\nCódigos da NCM e NBM estão disponíveis para consulta no menu Tabelas."},
+    Rule{u"txtDescricao", vazio,       u"Informe a Descrição do produto ou serviço."},
+};
+
+// Record 90: the file's totals.
+
+constexpr QStringView HelpTipo90
+        = u"Deverá conter o tipo de registro do arquivo magnético que será totalizado no campo a seguir, sendo dispensada a informação de total de tipo 10, 11 e 90.";
+
+constexpr std::array fields90{
+    Field{u"txtCNPJ",          3, 14, N,  Num,  Digitos,  u"CNPJ",                          u"CNPJ do informante."},
+    Field{u"txtIE",           17, 14, X,  Alfa, Converte, u"Inscrição Estadual",            u"Inscrição Estadual do informante."},
+    Field{u"txtTipo1",        31,  2, N,  Num,  Digitos,  u"1º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo1",     33,  8, N,  Num,  Digitos,  u"Total de Registros do 1º Tipo", HelpTotal90},
+    Field{u"txtTipo2",        41,  2, N,  Num,  Digitos,  u"2º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo2",     43,  8, N,  Num,  Digitos,  u"Total de Registros do 2º Tipo", HelpTotal90},
+    Field{u"txtTipo3",        51,  2, N,  Num,  Digitos,  u"3º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo3",     53,  8, N,  Num,  Digitos,  u"Total de Registros do 3º Tipo", HelpTotal90},
+    Field{u"txtTipo4",        61,  2, N,  Num,  Digitos,  u"4º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo4",     63,  8, N,  Num,  Digitos,  u"Total de Registros do 4º Tipo", HelpTotal90},
+    Field{u"txtTipo5",        71,  2, N,  Num,  Digitos,  u"5º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo5",     73,  8, N,  Num,  Digitos,  u"Total de Registros do 5º Tipo", HelpTotal90},
+    Field{u"txtTipo6",        81,  2, N,  Num,  Digitos,  u"6º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo6",     83,  8, N,  Num,  Digitos,  u"Total de Registros do 6º Tipo", HelpTotal90},
+    Field{u"txtTipo7",        91,  2, N,  Num,  Digitos,  u"7º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo7",     93,  8, N,  Num,  Digitos,  u"Total de Registros do 7º Tipo", HelpTotal90},
+    Field{u"txtTipo8",       101,  2, N,  Num,  Digitos,  u"8º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo8",    103,  8, N,  Num,  Digitos,  u"Total de Registros do 8º Tipo", HelpTotal90},
+    Field{u"txtTipo9",       111,  2, N,  Num,  Digitos,  u"9º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo9",    113,  8, N,  Num,  Digitos,  u"Total de Registros do 9º Tipo", HelpTotal90},
+    Field{u"txtBrancos",     121,  5, B,  Alfa, Brancos,  u"Brancos",                       HelpBrancos},
+    Field{u"txtNumRegT90",   126,  1, N,  Num,  Digitos,  u"Número de Registros Tipo 90",   u"Número de Registros Tipo 90."},
+};
+
+constexpr std::array rules90{
+    Rule{u"txtIE",        vazio,             MsgIe},
+    Rule{u"txtIE",        inscricaoInvalida, MsgIeValida},
+    Rule{u"txtCNPJ",      naoNumerico,       MsgCnpj},
+    Rule{u"txtTotTipo1",  totalFaltando<1>,  u"Informe o Total do 1º Tipo"},
+    Rule{u"txtTipo1",     tipoFaltando<1>,   u"Informe o Tipo do 1º Total"},
+    Rule{u"txtTotTipo2",  totalFaltando<2>,  u"Informe o Total do 2º Tipo"},
+    Rule{u"txtTipo2",     tipoFaltando<2>,   u"Informe o Tipo do 2º Total"},
+    Rule{u"txtTotTipo3",  totalFaltando<3>,  u"Informe o Total do 3º Tipo"},
+    Rule{u"txtTipo3",     tipoFaltando<3>,   u"Informe o Tipo do 3º Total"},
+    Rule{u"txtTotTipo4",  totalFaltando<4>,  u"Informe o Total do 4º Tipo"},
+    Rule{u"txtTipo4",     tipoFaltando<4>,   u"Informe o Tipo do 4º Total"},
+    Rule{u"txtTotTipo5",  totalFaltando<5>,  u"Informe o Total do 5º Tipo"},
+    Rule{u"txtTipo5",     tipoFaltando<5>,   u"Informe o Tipo do 5º Total"},
+    Rule{u"txtTotTipo6",  totalFaltando<6>,  u"Informe o Total do 6º Tipo"},
+    Rule{u"txtTipo6",     tipoFaltando<6>,   u"Informe o Tipo do 6º Total"},
+    Rule{u"txtTotTipo7",  totalFaltando<7>,  u"Informe o Total do 7º Tipo"},
+    Rule{u"txtTipo7",     tipoFaltando<7>,   u"Informe o Tipo do 7º Total"},
+    Rule{u"txtTotTipo8",  totalFaltando<8>,  u"Informe o Total do 8º Tipo"},
+    Rule{u"txtTipo8",     tipoFaltando<8>,   u"Informe o Tipo do 8º Total"},
+    Rule{u"txtTotTipo9",  totalFaltando<9>,  u"Informe o Total do 9º Tipo"},
+    Rule{u"txtTipo9",     tipoFaltando<9>,   u"Informe o Tipo do 9º Total"},
+    Rule{u"txtNumRegT90", valZero,           u"Informe o Número de Registros tipo 90 existentes no arquivo."},
+};
+
+// clang-format on
+
+struct RecordFields
+{
+    QStringView key;
+    LegacyRecordFields fields;
+};
+
+constexpr std::array records{
+        RecordFields{u"10", {u"frmTr10_6698", false, fields10, rules10}},
+        RecordFields{u"11", {u"frmTr11_6698", false, CamposTr11, RegrasTr11}},
+        RecordFields{u"50", {u"frmTr50_6698", false, fields50, rules50}},
+        RecordFields{u"51", {u"frmTr51_6698", false, fields51, rules51}},
+        RecordFields{u"53", {u"frmTr53_6698", false, fields53, rules53}},
+        RecordFields{u"54", {u"frmTr54_6698", false, fields54, rules54}},
+        RecordFields{u"55", {u"frmTr55_6698", false, fields55, rules55}},
+        RecordFields{u"60", {u"frmTr60_6698", false, fields60, rules60}},
+        RecordFields{u"61", {u"frmTr61_6698", false, fields61, rules61}},
+        RecordFields{u"70", {u"frmTr70_6698", false, fields70, rules70}},
+        RecordFields{u"71", {u"frmTr71_6698", false, fields71, rules71}},
+        RecordFields{u"75", {u"frmTr75_6698", false, fields75, rules75}},
+        RecordFields{u"90", {u"frmTr90_6698", false, fields90, rules90, paresEmBrancoQuandoVazios}},
+};
+
+} // namespace
+
+QStringList ChavesTR()
+{
+    QStringList chaves;
+    for (const RecordFields &record : records)
+        chaves.append(record.key.toString());
+    return chaves;
+}
+
+const LegacyRecordFields *CamposTR(QStringView chave)
+{
+    const auto found
+            = std::find_if(records.begin(), records.end(),
+                           [chave](const RecordFields &record) { return record.key == chave; });
+    return found == records.end() ? nullptr : &found->fields;
+}
+
+} // namespace Lumis::modConv66_98

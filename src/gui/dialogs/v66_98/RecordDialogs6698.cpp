@@ -1,0 +1,213 @@
+#include "gui/dialogs/v66_98/RecordDialogs6698.h"
+
+#include "core/layouts/v66_98/RecordTables6698.h"
+#include "gui/dialogs/RecordDialogSet.h"
+#include "gui/dialogs/legacy/LegacyRecordDialog.h"
+#include "gui/dialogs/legacy/LegacySharedDesigns.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis::Dialogs6698 {
+
+namespace {
+
+using LegacyShared::Frame1;
+
+// Box, label, row (within its frame), frame caption and maximum length, in tab order.
+// clang-format off
+constexpr BoxDesign boxesTr10[] = {
+    {u"txtIE",         u"Inscrição Estadual:", 1, Frame1, 14},
+    {u"txtCNPJ",       u"CNPJ:",               1, Frame1, 14},
+    {u"txtNome",       u"Razão Social:",       2, Frame1, 35},
+    {u"txtFAX",        u"FAX:",                2, Frame1, 10},
+    {u"txtMunicipio",  u"Município:",          3, Frame1, 30},
+    {u"txtUF",         u"UF:",                 3, Frame1,  2},
+    {u"txtDtInicial",  u"Data Inicial:",       4, Frame1,  8},
+    {u"txtDtFinal",    u"Data Final:",         4, Frame1,  8},
+    {u"txtPadrao",     u"Padrão:",             4, Frame1,  2},
+    {u"txtFinalidade", u"Finalidade:",         4, Frame1,  1},
+};
+
+constexpr BoxDesign boxesTr51[] = {
+    {u"txtIE",         u"Inscrição Estadual:",    1, Frame1, 14},
+    {u"txtUF",         u"UF:",                    1, Frame1,  2},
+    {u"txtCNPJ",       u"CNPJ/CPF:",              1, Frame1, 14},
+    {u"txtSerie",      u"Série:",                 2, Frame1,  2},
+    {u"txtSubSerie",   u"Subsérie:",              2, Frame1,  2},
+    {u"txtNro",        u"Número:",                2, Frame1,  6},
+    {u"txtData",       u"Data:",                  2, Frame1,  8},
+    {u"txtCfop",       u"CFOP:",                  2, Frame1,  3},
+    {u"txtVlrTotal",   u"Valor Total:",           3, Frame1, 13},
+    {u"txtVlrIPI",     u"Valor do IPI:",          3, Frame1, 13},
+    {u"txtVlrIsentas", u"Isenta - IPI:",          3, Frame1, 13},
+    {u"txtVlrOutras",  u"Outras - IPI:",          3, Frame1, 13},
+    {u"txtSitTrib1",   u"Sit.Tribuária Federal:", 4, Frame1,  5},
+    {u"txtSitTrib2",   u"Sit.Tribuária Federal:", 4, Frame1,  5},
+    {u"txtSitTrib3",   u"Sit.Tribuária Federal:", 4, Frame1,  5},
+    {u"txtSitTrib4",   u"Sit.Tribuária Federal:", 4, Frame1,  5},
+    {u"txtSituacao",   u"Situação:",              4, Frame1,  1},
+};
+
+constexpr BoxDesign boxesTr54[] = {
+    {u"txtCNPJ",       u"CNPJ/CPF:",                     1, Frame1, 14},
+    {u"txtUF",         u"UF:",                           1, Frame1,  2},
+    {u"txtModelo",     u"Modelo:",                       1, Frame1,  2},
+    {u"txtSerie",      u"Série:",                        1, Frame1,  3},
+    {u"txtSubSerie",   u"Subsérie:",                     1, Frame1,  2},
+    {u"txtNro",        u"Número:",                       1, Frame1,  6},
+    {u"txtData",       u"Data:",                         1, Frame1,  8},
+    {u"txtNroItem",    u"Nro do item:",                  2, Frame1,  2},
+    {u"txtCodProduto", u"Código do Produto:",            2, Frame1, 10},
+    {u"txtUnidade",    u"Unidade:",                      2, Frame1,  3},
+    {u"txtQtd",        u"Quantidade:",                   2, Frame1, 13},
+    {u"txtVlrProduto", u"Valor do Produto:",             2, Frame1, 13},
+    {u"txtVlrBCalc",   u"Base de Cálculo do ICMS:",      3, Frame1, 13},
+    {u"txtVlrBCalcST", u"Base de Cálculo do ICMS - ST:", 3, Frame1, 13},
+    {u"txtVlrIPI",     u"Valor do IPI:",                 4, Frame1, 13},
+    {u"txtAliquota",   u"Alíquota do ICMS:",             4, Frame1,  4},
+    {u"txtSituacao",   u"Situação Tributária:",          4, Frame1,  3},
+};
+
+constexpr BoxDesign boxesTr55[] = {
+    {u"txtIE",         u"Inscrição Estadual:",                          1, Frame1, 14},
+    {u"txtUF",         u"UF:",                                          1, Frame1,  2},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                                    1, Frame1, 14},
+    {u"txtData",       u"Data:",                                        2, Frame1,  8},
+    {u"txtBanco",      u"Banco:",                                       2, Frame1,  3},
+    {u"txtAgencia",    u"Agência:",                                     2, Frame1,  4},
+    {u"txtNumero",     u"Número:",                                      2, Frame1, 12},
+    {u"txtVlrGnr",     u"Valor:",                                       2, Frame1, 13},
+    {u"txtDataVenc",   u"Data:",                                        3, Frame1,  8},
+    {u"txtMesAnoRef",  u"Mês/Ano de Referência:",                       3, Frame1,  6},
+    {u"txtBrancos",    u"Brancos: ",                                    3, Frame1, 10},
+    {u"txtNrConvenio", u"Número do Convênio ou Protocolo/Mercadoria: ", 4, Frame1, 30},
+};
+
+constexpr BoxDesign boxesTr60[] = {
+    {u"txtData",           u"Data:",           1, Frame1,  8},
+    {u"txtNroEquipamento", u"Nº Equip.:",      1, Frame1,  3},
+    {u"txtModelo",         u"Modelo:",         1, Frame1,  2},
+    {u"txtNroInicial",     u"Nº Inicial:",     1, Frame1,  6},
+    {u"txtNroFinal",       u"Nº Final:",       1, Frame1,  6},
+    {u"txtBrancos1",       u"Brancos:",        2, Frame1, 28},
+    {u"txtVlrTotal",       u"Valor Total:",    3, Frame1, 14},
+    {u"txtVlrIcms",        u"Valor do ICMS: ", 3, Frame1, 13},
+    {u"txtBrancos2",       u"Brancos:",        4, Frame1, 44},
+};
+
+constexpr BoxDesign boxesTr61[] = {
+    {u"txtData",       u"Data:",       1, Frame1,  8},
+    {u"txtModelo",     u"Modelo:",     1, Frame1,  2},
+    {u"txtSerie",      u"Série:",      1, Frame1,  1},
+    {u"txtSubSerie",   u"Subsérie:",   1, Frame1,  3},
+    {u"txtNroInicial", u"Nº Inicial:", 1, Frame1,  9},
+    {u"txtNroFinal",   u"Nº Final:",   1, Frame1,  9},
+    {u"txtBrancos1",   u"Brancos:",    2, Frame1, 28},
+    {u"txtVlrTotal",   u"Valor:",      2, Frame1, 16},
+    {u"txtBrancos2",   u"Brancos:",    3, Frame1, 48},
+};
+
+// Placed as on the screen; tabChainTr71 gives the dialog's own tab order.
+constexpr QStringView tomador = u"Tomador ";
+constexpr QStringView remetente = u"Remetente/Destinatário ";
+constexpr QStringView conhecimento = u"Conhecimento ";
+constexpr QStringView notaFiscal = u"Nota Fiscal ";
+constexpr BoxDesign boxesTr71[] = {
+    {u"txtIET",         u"Inscrição Estadual:", 1, tomador,      14},
+    {u"txtUFT",         u"UF:",                 1, tomador,       2},
+    {u"txtCNPJT",       u"CNPJ/CPF:",           1, tomador,      14},
+    {u"txtIERD",        u"Inscrição Estadual:", 1, remetente,    14},
+    {u"txtUFRD",        u"UF:",                 1, remetente,     2},
+    {u"txtCnpjRD",      u"CNPJ/CPF:",           1, remetente,    14},
+    {u"txtDataCon",     u"Data:",               1, conhecimento,  8},
+    {u"txtModeloCon",   u"Modelo:",             1, conhecimento,  2},
+    {u"txtSerieCon",    u"Série:",              1, conhecimento,  1},
+    {u"txtSubSerieCon", u"Subsérie:",           2, conhecimento,  2},
+    {u"txtNroCon",      u"Número:",             2, conhecimento,  6},
+    {u"txtVlrTotal",    u"Valor Total:",        2, conhecimento, 14},
+    {u"txtDataNF",      u"Data:",               1, notaFiscal,    8},
+    {u"txtModeloNF",    u"Modelo:",             1, notaFiscal,    2},
+    {u"txtSerieNF",     u"Série:",              1, notaFiscal,    2},
+    {u"txtSubSerieNF",  u"Subsérie:",           2, notaFiscal,    2},
+    {u"txtNroNF",       u"Número:",             2, notaFiscal,    6},
+    {u"txtBrancos",     u"Brancos:",            1, Frame1,       11},
+};
+
+constexpr QStringView tabChainTr71[] = {
+    u"cmdAtualizar", u"cmdCancelar", u"txtBrancos", u"txtIET", u"txtCNPJT", u"txtUFT",
+    u"txtCnpjRD", u"txtUFRD", u"txtIERD", u"txtSubSerieCon", u"txtModeloCon", u"txtSerieCon",
+    u"txtDataCon", u"txtNroCon", u"txtVlrTotal", u"txtDataNF", u"txtNroNF", u"txtSerieNF",
+    u"txtSubSerieNF", u"txtModeloNF",
+};
+
+constexpr BoxDesign boxesTr75[] = {
+    {u"txtCNPJ",      u"CNPJ/CPF:",  1, Frame1, 14},
+    {u"txtCodigo",    u"Código:",    1, Frame1, 10},
+    {u"txtDescricao", u"Descrição:", 2, Frame1, 75},
+    {u"txtBrancos",   u"Brancos:",   3, Frame1, 25},
+};
+
+// Name, title of the record frame, box of "Editar", boxes.
+constexpr std::array allDesigns{
+    RecordDialogDesign{u"frm6698_Tr10", u" TR 10  -  Mestre do Estabelecimento  ",        u"txtIE",         boxesTr10},
+    RecordDialogDesign{u"frm6698_Tr11", u" TR 11  -  Dados Complementares do Informante ", u"txtLogradouro", LegacyShared::BoxesTr11},
+    RecordDialogDesign{u"frm6698_Tr50", u" TR 50  -  Nota Fiscal",                        u"txtIE",         LegacyShared::BoxesTr50},
+    RecordDialogDesign{u"frm6698_Tr51", u" TR 51  -  Total da Nota Fiscal Quanto ao IPI ", u"txtIE",         boxesTr51},
+    RecordDialogDesign{u"frm6698_Tr53", u" TR 53  -  Substituição Tributária",            u"txtIE",         LegacyShared::BoxesTr53},
+    RecordDialogDesign{u"frm6698_Tr54", u" TR 54  -  Produto ",                           u"txtCNPJ",       boxesTr54},
+    RecordDialogDesign{u"frm6698_Tr55", u" TR 55  -  Guia Nacional de Recolhimento ",     u"txtIE",         boxesTr55},
+    RecordDialogDesign{u"frm6698_Tr60", u" TR 60  -  Cupom Fiscal ",                      u"txtData",       boxesTr60},
+    RecordDialogDesign{u"frm6698_Tr61", u" TR 61  ",                                      u"txtData",       boxesTr61},
+    RecordDialogDesign{u"frm6698_Tr70", u" TR 70  -  Documento Fiscal de Transporte ",    u"txtIE",         LegacyShared::BoxesTr70},
+    RecordDialogDesign{u"frm6698_Tr71", u" TR 71  -  Informações da Carga Transportada ", u"txtIET",        boxesTr71},
+    RecordDialogDesign{u"frm6698_Tr75", u" TR 75  -  Código de Produto ou Serviço ",      u"txtCNPJ",       boxesTr75},
+    RecordDialogDesign{u"frm6698_Tr90", u" TR 90  -  Totalização do Arquivo ",            u"txtIE",         LegacyShared::BoxesTr90},
+};
+// clang-format on
+
+/// The record key a design's name ends with ("frm6698_Tr50" is "50").
+QStringView keyOf(const RecordDialogDesign &design)
+{
+    return design.formName.sliced(design.formName.indexOf(u"_Tr") + 3);
+}
+
+/// Sets the tab chain of \a dialog to the controls named by \a chain, in that order.
+void setTabChain(QWidget &dialog, std::span<const QStringView> chain)
+{
+    QWidget *previous = nullptr;
+    for (QStringView name : chain) {
+        auto *next = dialog.findChild<QWidget *>(name.toString());
+        Q_ASSERT(next);
+        if (previous)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
+LegacyRecordDialog *create(const RecordDialogDesign &design)
+{
+    auto *created = new LegacyRecordDialog(design, *modConv66_98::CamposTR(keyOf(design)));
+    if (keyOf(design) == u"71")
+        setTabChain(*created, tabChainTr71);
+    return created;
+}
+
+} // namespace
+
+std::span<const RecordDialogDesign> designs()
+{
+    return allDesigns;
+}
+
+LegacyRecordDialog *dialog(QStringView chave)
+{
+    static RecordDialogSet instances(allDesigns, &create);
+    if (!modConv66_98::CamposTR(chave))
+        return nullptr;
+    return static_cast<LegacyRecordDialog *>(instances.dialog(u"frm6698_Tr"_s + chave));
+}
+
+} // namespace Lumis::Dialogs6698
