@@ -118,6 +118,13 @@ QString DocumentBuffer::lineText(qint32 lineIndex) const
     return Windows1252::decode(lineBytes(m_lines[std::size_t(lineIndex)]));
 }
 
+QByteArrayView DocumentBuffer::lineBytes(qint32 lineIndex) const
+{
+    if (lineIndex < 0 || lineIndex >= lineCount())
+        return QByteArrayView();
+    return lineBytes(m_lines[std::size_t(lineIndex)]);
+}
+
 qint64 DocumentBuffer::characterCount() const
 {
     const Line &last = m_lines.back();

@@ -34,6 +34,8 @@ public:
     qint32 lineLength(qint32 lineIndex) const;
     qint32 lineFromPosition(qint64 position) const;
     QString lineText(qint32 lineIndex) const;
+    /// The bytes of a line without its break, in place; empty when the line does not exist.
+    QByteArrayView lineBytes(qint32 lineIndex) const;
     /// Number of characters, line breaks included.
     qint64 characterCount() const;
     qint32 longestLineLength() const;

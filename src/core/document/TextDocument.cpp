@@ -42,6 +42,11 @@ QString TextDocument::lineText(qint32 lineIndex) const
     return m_buffer.lineText(lineIndex);
 }
 
+QByteArrayView TextDocument::lineBytes(qint32 lineIndex) const
+{
+    return m_buffer.lineBytes(lineIndex);
+}
+
 QString TextDocument::textRange(qint64 from, qint64 to) const
 {
     return m_buffer.text(from, to);

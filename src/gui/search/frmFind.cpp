@@ -343,22 +343,28 @@ bool frmFind::mayRun(const TabControls &tab, bool replacing)
 void frmFind::cmdFind_Click(TabControls &tab)
 {
     DocumentView *document = activeDocument();
-    if (document && mayRun(tab, false))
-        m_search.LocalizarNoDocumento(*document, criteriaOf(tab), false);
+    if (!document || !mayRun(tab, false))
+        return;
+    m_events.start();
+    m_search.LocalizarNoDocumento(*document, criteriaOf(tab), false);
 }
 
 void frmFind::cmdReplace_Click()
 {
     DocumentView *document = activeDocument();
-    if (document && mayRun(m_replace, true))
-        m_search.Substituir(*document, criteriaOf(m_replace), cboReplace->currentText());
+    if (!document || !mayRun(m_replace, true))
+        return;
+    m_events.start();
+    m_search.Substituir(*document, criteriaOf(m_replace), cboReplace->currentText());
 }
 
 void frmFind::cmdReplaceAll_Click()
 {
     DocumentView *document = activeDocument();
-    if (document && mayRun(m_replace, true))
-        m_search.SubstituirTudo(*document, criteriaOf(m_replace), cboReplace->currentText());
+    if (!document || !mayRun(m_replace, true))
+        return;
+    m_events.start();
+    m_search.SubstituirTudo(*document, criteriaOf(m_replace), cboReplace->currentText());
 }
 
 void frmFind::hideWindow()
@@ -431,6 +437,11 @@ void frmFind::setBusy(bool busy)
 void frmFind::replacementTextChanged(const QString &text)
 {
     cboReplace->setEditText(text);
+}
+
+bool frmFind::keepGoing()
+{
+    return m_events.keepGoing();
 }
 
 } // namespace Lumis
