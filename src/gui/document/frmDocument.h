@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QFrame;
+class QTimer;
 
 namespace Lumis {
 
@@ -36,6 +37,9 @@ public:
     /// Updates the caret state and shows the record of the caret line.
     void rtfText_Click();
     void Posiciona();
+    /// Shows the document's line count in the status bar ("Total de Linhas: "); from then on
+    /// the count follows every change of the text.
+    void MostraTotalLinhas();
     QString Nome() const override;
 
     DocumentTextView *rtfText() const { return m_rtfText; }
@@ -58,6 +62,8 @@ private:
     void showPopUp();
     bool confirmClose();
     void unloadDocument();
+    void textChanged();
+    void refreshRecordDialog();
 
     TextDocument *m_document;
     QFrame *m_frame;
@@ -67,6 +73,8 @@ private:
     bool m_fieldSelected = false;
     qint32 m_lastHandledLine = 0;
     QSet<int> m_keysPressedHere;
+    qint32 m_shownLineCount = -1;
+    QTimer *m_recordRefresh;
 };
 
 } // namespace Lumis
