@@ -37,13 +37,6 @@ QByteArray fixture(const QString &version)
     return readFile(qEnvironmentVariable("LUMIS_TEST_DATA") + file);
 }
 
-void connectTo(const QString &serversFolder, const QString &serverName)
-{
-    modGeneral::gcnBanco = std::make_unique<DatabaseConnection>(
-            ConnectionSettings{serverName, u"Sys"_s, ProgramLogin, 7, serversFolder});
-    QVERIFY(modGeneral::gcnBanco->open());
-}
-
 QPushButton *button(QWidget *dialog, const QString &name)
 {
     return dialog->findChild<QPushButton *>(name);
@@ -177,7 +170,7 @@ void TestLegacyDefaultSetup::cfopLookup()
     QFETCH(QString, cfop);
     QFETCH(int, digits);
     QFETCH(bool, exists);
-    connectTo(m_servers.path(), server);
+    QVERIFY(connectLookup(m_servers.path(), server));
     QCOMPARE(modConvenios::ExisteCFOP(cfop, digits), std::optional<bool>(exists));
 }
 
@@ -196,7 +189,7 @@ void TestLegacyDefaultSetup::threeDigitCfopsSaveWithTheShippedTables()
 {
     QFETCH(QString, version);
     QFETCH(QString, key);
-    connectTo(m_servers.path(), ShippedServer);
+    QVERIFY(connectLookup(m_servers.path(), ShippedServer));
     openFile(fixture(version));
     for (const QString &cfop : {u"512"_s, u"612"_s, u"199"_s, u"599"_s}) {
         QCOMPARE(saveCfop(key, cfop), QString());
@@ -218,7 +211,7 @@ void TestLegacyDefaultSetup::threeDigitCfopsAreCheckedWhenTheTableHasThem_data()
 void TestLegacyDefaultSetup::threeDigitCfopsAreCheckedWhenTheTableHasThem()
 {
     QFETCH(QString, version);
-    connectTo(m_servers.path(), OldCodesServer);
+    QVERIFY(connectLookup(m_servers.path(), OldCodesServer));
     openFile(fixture(version));
     const QByteArray before = document().buffer().toBytes();
     QCOMPARE(saveCfop(u"50"_s, u"612"_s), CfopRefused);
