@@ -4,21 +4,26 @@
 
 namespace Lumis {
 
-double leadingValue(QStringView text)
+namespace {
+
+template<typename Text>
+double leadingValueOf(Text text)
 {
     QString number;
-    bool decimalPoint = false;
-    for (const QChar c : text) {
-        if (c == u' ' || c == u'\t' || c == u'\n')
-            continue;
-        const bool sign = (c == u'+' || c == u'-') && number.isEmpty();
-        const bool firstPoint = c == u'.' && !decimalPoint;
-        if (!sign && !firstPoint && !isAsciiDigit(c))
-            break;
-        decimalPoint = decimalPoint || firstPoint;
-        number += c;
-    }
+    readLeadingNumber(text, [&number](char16_t c) { number += QChar(c); });
     return number.toDouble(); // an incomplete number ("-", ".") reads as 0
+}
+
+} // namespace
+
+double leadingValue(QStringView text)
+{
+    return leadingValueOf(text);
+}
+
+double leadingValue(QByteArrayView bytes)
+{
+    return leadingValueOf(bytes);
 }
 
 } // namespace Lumis
