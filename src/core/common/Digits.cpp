@@ -1,6 +1,6 @@
 #include "core/common/Digits.h"
 
-#include <QString>
+#include <QVarLengthArray>
 
 namespace Lumis {
 
@@ -9,9 +9,21 @@ namespace {
 template<typename Text>
 double leadingValueOf(Text text)
 {
-    QString number;
-    readLeadingNumber(text, [&number](char16_t c) { number += QChar(c); });
-    return number.toDouble(); // an incomplete number ("-", ".") reads as 0
+    QVarLengthArray<QChar, 32> number;
+    bool plainDigits = true;
+    readLeadingNumber(text, [&](char16_t c) {
+        number.append(QChar(c));
+        plainDigits = plainDigits && c >= u'0' && c <= u'9';
+    });
+    // Up to 15 digits are a double exactly: no conversion needed.
+    if (plainDigits && number.size() <= 15) {
+        qint64 whole = 0;
+        for (const QChar digit : number)
+            whole = whole * 10 + (digit.unicode() - u'0');
+        return double(whole);
+    }
+    // an incomplete number ("-", ".") reads as 0
+    return QStringView(number.data(), number.size()).toDouble();
 }
 
 } // namespace

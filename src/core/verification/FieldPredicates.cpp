@@ -2,13 +2,14 @@
 
 #include "core/common/Blanks.h"
 #include "core/document/Windows1252.h"
+#include "core/validators/FieldValidators.h"
 
 #include <QLocale>
 #include <QString>
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <array>
+#include <bitset>
 #include <cmath>
 
 namespace Lumis::FieldPredicates {
@@ -31,8 +32,8 @@ std::optional<char> byteOf(QChar character)
     return encoded.front();
 }
 
-/// The character each byte of a file stands for.
-QChar characterOf(char byte)
+/// The character of a byte beyond ASCII.
+QChar characterBeyondAscii(char byte)
 {
     static const QString characters = [] {
         QByteArray bytes(256, Qt::Uninitialized);
@@ -43,12 +44,43 @@ QChar characterOf(char byte)
     return characters.at(static_cast<unsigned char>(byte));
 }
 
+/// The character each byte of a file stands for.
+inline QChar characterOf(char byte)
+{
+    return static_cast<unsigned char>(byte) < 0x80 ? QChar(char16_t(byte))
+                                                   : characterBeyondAscii(byte);
+}
+
+bool isCapital(char byte)
+{
+    return byte >= 'A' && byte <= 'Z';
+}
+
+bool onlyDigitBytes(QByteArrayView field)
+{
+    return std::all_of(field.begin(), field.end(), [](char byte) { return isDigitByte(byte); });
+}
+
+/// A whole number written in digits, as the value lists are.
+int entryValue(QStringView digits)
+{
+    int value = 0;
+    for (const QChar digit : digits)
+        value = value * 10 + digit.digitValue();
+    return value;
+}
+
+/// Whether one of the "|"-separated entries of \a accepted (empty ones included) \a matches.
 template<typename Matches>
 bool anyEntry(QStringView accepted, Matches matches)
 {
-    for (const QStringView entry : accepted.tokenize(u'|')) {
-        if (matches(entry))
+    qsizetype start = 0;
+    for (qsizetype end = 0; end <= accepted.size(); ++end) {
+        if (end < accepted.size() && accepted[end] != u'|')
+            continue;
+        if (matches(accepted.sliced(start, end - start)))
             return true;
+        start = end + 1;
     }
     return false;
 }
@@ -103,6 +135,8 @@ NumberFormat NumberFormat::of(QChar decimalPoint, QChar groupSeparator)
 
 bool isNumber(QByteArrayView field, const NumberFormat &format)
 {
+    if (!field.isEmpty() && onlyDigitBytes(field)) // how most numeric fields are written
+        return true;
     return readWholeNumber(field, format, [](char) {});
 }
 
@@ -118,6 +152,8 @@ bool startsWithNonZero(QByteArrayView field)
 {
     // Every number read from the start of a field converts, so it is 0 exactly when all its
     // digits are.
+    if (onlyDigitBytes(field))
+        return std::any_of(field.begin(), field.end(), [](char digit) { return digit != '0'; });
     bool nonZero = false;
     readLeadingNumber(field,
                       [&nonZero](char16_t c) { nonZero = nonZero || (c > u'0' && c <= u'9'); });
@@ -127,8 +163,7 @@ bool startsWithNonZero(QByteArrayView field)
 std::optional<QDate> dateOf(QByteArrayView field)
 {
     const QByteArrayView digits = blanksTrimmed(field);
-    if (digits.isEmpty() || digits.size() > 8
-        || !std::all_of(digits.begin(), digits.end(), isDigitByte))
+    if (digits.isEmpty() || digits.size() > 8 || !onlyDigitBytes(digits))
         return std::nullopt;
     int value = 0;
     for (const char digit : digits)
@@ -175,18 +210,47 @@ bool isOneOfInCapitals(QByteArrayView field, QStringView accepted)
     return isOneOf(QByteArrayView(capitals.data(), capitals.size()), accepted);
 }
 
+bool isLettersAndDigits(QByteArrayView field)
+{
+    // Beyond ASCII, capitals follow Unicode's rules ("ß" becomes "SS"): read such a field as text.
+    if (!isAscii(field))
+        return modGeneral::ValidaCaracteres(Windows1252::decode(field), true, true, false, false,
+                                            false, {});
+    const QByteArrayView text = blanksTrimmed(field);
+    return std::all_of(text.begin(), text.end(), [](char c) {
+        return isDigitByte(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+bool isStateCode(QByteArrayView field)
+{
+    // The codes are two capitals A-Z: the validator's answers for all of those are read once.
+    static const std::bitset<26 * 26> codes = [] {
+        std::bitset<26 * 26> table;
+        for (char16_t first = u'A'; first <= u'Z'; ++first) {
+            for (char16_t second = u'A'; second <= u'Z'; ++second) {
+                const char16_t code[] = {first, second};
+                table[(first - u'A') * 26 + (second - u'A')]
+                        = modGeneral::ValidaUF(QStringView(code, 2));
+            }
+        }
+        return table;
+    }();
+    if (field.size() == 2 && isCapital(field[0]) && isCapital(field[1]))
+        return codes[(field[0] - 'A') * 26 + (field[1] - 'A')];
+    return modGeneral::ValidaUF(Windows1252::decode(field));
+}
+
 bool isValueIn(double value, QStringView accepted)
 {
     if (value != std::floor(value))
         return false;
-    for (const QStringView entry : accepted.tokenize(u'|')) {
+    return anyEntry(accepted, [value](QStringView entry) {
         const qsizetype dash = entry.indexOf(u'-');
         const QStringView low = dash < 0 ? entry : entry.first(dash);
         const QStringView high = dash < 0 ? entry : entry.sliced(dash + 1);
-        if (value >= low.toInt() && value <= high.toInt())
-            return true;
-    }
-    return false;
+        return value >= entryValue(low) && value <= entryValue(high);
+    });
 }
 
 } // namespace Lumis::FieldPredicates

@@ -56,6 +56,13 @@ bool isOneOf(QByteArrayView field, QStringView accepted);
 /// As isOneOf, for a field read as text in capitals.
 bool isOneOfInCapitals(QByteArrayView field, QStringView accepted);
 
+/// True when \a field holds only the digits 0-9 and the letters A-Z, in either case, with
+/// blanks around them (modGeneral::ValidaCaracteres's reading).
+bool isLettersAndDigits(QByteArrayView field);
+
+/// True when \a field is one of the 27 federative-unit codes (modGeneral::ValidaUF).
+bool isStateCode(QByteArrayView field);
+
 /// True when \a value is a whole number that equals an entry of \a accepted ("|"-separated
 /// values, or ranges written "low-high", both ends included).
 bool isValueIn(double value, QStringView accepted);

@@ -99,6 +99,12 @@ private:
     qsizetype m_kept = 0;
 };
 
+/// Whether a line's two-byte record key is \a expected.
+bool isKey(QByteArrayView key, const char (&expected)[3])
+{
+    return key[0] == expected[0] && key[1] == expected[1];
+}
+
 QString failureText(int number, const QString &description)
 {
     return QString::number(number) + u" - " + description;
@@ -185,7 +191,7 @@ bool FileChecker::readLines(QIODevice &file, qint32 totalLines, RunState &run)
             mLinha.fill('0'); // a line the file does not have: its key "00" ends the run
         }
         const QByteArrayView key = field(1, 2);
-        if (key == "00")
+        if (isKey(key, "00"))
             break;
         if (!checkLine(key, lineNumber, run))
             run.errorFlag = true;
@@ -207,26 +213,26 @@ bool FileChecker::checkLine(QByteArrayView key, qint32 lLinha, RunState &run)
         run.lineResult = false;
         return true;
     };
-    if (key == "10") {
+    if (isKey(key, "10")) {
         if (!duplicate(++run.records10))
             run.lineResult = VerificaTR10(lLinha);
         return run.lineResult;
     }
-    if (key == "11") {
+    if (isKey(key, "11")) {
         duplicate(++run.records11);
         return run.lineResult;
     }
-    if (key == "90") {
+    if (isKey(key, "90")) {
         run.seen90 = true;
         return run.lineResult;
     }
     if (m_rules.countsItemsAndProducts) {
-        run.records54 += key == "54";
-        run.records75 += key == "75";
+        run.records54 += isKey(key, "54");
+        run.records75 += isKey(key, "75");
     }
     if (m_rules.hasExportRecords) {
-        run.records85 += key == "85";
-        run.records86 += key == "86";
+        run.records85 += isKey(key, "85");
+        run.records86 += isKey(key, "86");
     }
     for (const RecordTests &record : m_rules.records) {
         if (isText(key, record.key)) {
@@ -321,7 +327,7 @@ bool FileChecker::runTests(std::span<const FieldTest> tests, qint32 lLinha)
 
 bool FileChecker::passes(const FieldTest &test, QByteArrayView value, bool &endsChain)
 {
-    const QStringView accepted(test.accepted);
+    const auto accepted = [&] { return QStringView(test.accepted); };
     const auto numeric = [&] { return isNumber(value, m_numberFormat); };
     const auto character = [&](qsizetype index) { return value.sliced(index, 1); };
     switch (test.rule) {
@@ -336,12 +342,12 @@ bool FileChecker::passes(const FieldTest &test, QByteArrayView value, bool &ends
         return n && *n >= 1 && *n <= 2;
     }
     case FieldRule::NumericValueIn:
-        return numeric() && isValueIn(leadingValue(value), accepted);
+        return numeric() && isValueIn(leadingValue(value), accepted());
     case FieldRule::NumericOrBlank:
         endsChain = isBlank(value);
         return endsChain || numeric();
     case FieldRule::NumericOrWord:
-        return numeric() || trimBlanks(Windows1252::decode(value)).toUpper() == accepted;
+        return numeric() || isOneOfInCapitals(blanksTrimmed(value), accepted()); // one word
     case FieldRule::Date:
         return dateOf(value).has_value();
     case FieldRule::InPeriod: {
@@ -365,21 +371,21 @@ bool FileChecker::passes(const FieldTest &test, QByteArrayView value, bool &ends
     case FieldRule::DateOrNumeric:
         return dateOf(value) || numeric();
     case FieldRule::OneOf:
-        return isOneOf(value, accepted);
+        return isOneOf(value, accepted());
     case FieldRule::OneOfInCapitals:
-        return isOneOfInCapitals(value, accepted);
+        return isOneOfInCapitals(value, accepted());
     case FieldRule::DocumentStatus:
         return isOneOfInCapitals(value, QStringView(m_rules.documentStatusCodes));
     case FieldRule::FreightCode:
         return isOneOf(value, QStringView(m_rules.freightCodes));
     case FieldRule::FirstCharacterOneOf:
-        return isOneOf(character(0), accepted);
+        return isOneOf(character(0), accepted());
     case FieldRule::SecondCharacterOneOf:
-        return isOneOf(character(1), accepted);
+        return isOneOf(character(1), accepted());
     case FieldRule::ThirdCharacterOneOf:
-        return isOneOf(character(2), accepted);
+        return isOneOf(character(2), accepted());
     case FieldRule::LastTwoOneOf:
-        return isOneOf(value.sliced(1, 2), accepted);
+        return isOneOf(value.sliced(1, 2), accepted());
     case FieldRule::ThreeCharacters:
         return blanksTrimmed(value).size() >= 3;
     case FieldRule::Blank:
@@ -387,10 +393,9 @@ bool FileChecker::passes(const FieldTest &test, QByteArrayView value, bool &ends
     case FieldRule::Filled:
         return !isBlank(value);
     case FieldRule::LettersAndDigits:
-        return modGeneral::ValidaCaracteres(Windows1252::decode(value), true, true, false, false,
-                                            false, {});
+        return isLettersAndDigits(value);
     case FieldRule::StateCode:
-        return modGeneral::ValidaUF(Windows1252::decode(value));
+        return isStateCode(value);
     }
     return false;
 }
