@@ -24,6 +24,7 @@ QChar firstCharacter(const QString &text, QChar fallback)
     return text.isEmpty() ? fallback : text.at(0);
 }
 
+/// The byte that writes \a character in a file; nothing when Windows-1252 cannot write it.
 std::optional<char> byteOf(QChar character)
 {
     const QByteArray encoded = Windows1252::encode(QStringView(&character, 1));
@@ -224,7 +225,8 @@ bool isLettersAndDigits(QByteArrayView field)
 
 bool isStateCode(QByteArrayView field)
 {
-    // The codes are two capitals A-Z: the validator's answers for all of those are read once.
+    // Two capitals A-Z, the shape of every code, are looked up in the validator's answers for
+    // all of them, asked once; anything else is asked directly.
     static const std::bitset<26 * 26> codes = [] {
         std::bitset<26 * 26> table;
         for (char16_t first = u'A'; first <= u'Z'; ++first) {
