@@ -58,7 +58,7 @@ QWidget *CaixaDocumento()
     return document ? document->findChild<QWidget *>(u"rtfText"_s) : nullptr;
 }
 
-void BloqueiaEdicao(QWidget *frm)
+void setDialogViewMode(QWidget *frm)
 {
     setFieldBoxesLocked(frm, true);
     if (auto *cmdAtualizar = frm->findChild<QPushButton *>(u"cmdAtualizar"_s)) {
@@ -69,6 +69,11 @@ void BloqueiaEdicao(QWidget *frm)
         cmdCancelar->setText(u"Editar"_s);
         cmdCancelar->setDefault(true);
     }
+}
+
+void BloqueiaEdicao(QWidget *frm)
+{
+    setDialogViewMode(frm);
     setDocumentCommandsEnabled(true);
     if (QWidget *box = CaixaDocumento(); box && FormVisivel(DocumentWindow))
         box->setFocus();
