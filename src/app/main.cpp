@@ -1,5 +1,6 @@
 #include "core/common/ProgramVersion.h"
 #include "gui/app/LookupDatabaseStartup.h"
+#include "gui/app/QtTranslations.h"
 #include "gui/app/Startup.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 #include "gui/dialogs/v31_99/RecordDialogs3199.h"
@@ -7,6 +8,21 @@
 #include "gui/dialogs/v76_03/RecordDialogs7603.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+namespace {
+
+/// The lookup data an installed program finds beside it; none when it runs from a build folder.
+QString installedLookupData()
+{
+    const QString folder = QDir(QCoreApplication::applicationDirPath())
+                                   .filePath(QStringLiteral(LUMIS_BIN_TO_LOOKUP_DATA));
+    return QFileInfo(folder).isDir() ? QDir::cleanPath(folder) : QString();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -14,6 +30,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Lumis"));
     QApplication::setApplicationName(QStringLiteral("Lumis"));
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());
+    Lumis::installQtTranslations(application, QLocale());
 
     Lumis::Dialogs142_02::RegistraConvenio();
     Lumis::Dialogs6698::RegistraConvenio();
@@ -21,6 +38,10 @@ int main(int argc, char *argv[])
     Lumis::Dialogs7603::RegistraConvenio();
     Lumis::StartupEnvironment environment;
     environment.openDatabase = Lumis::openLookupDatabase;
+    if (const QString installedData = installedLookupData(); !installedData.isEmpty()) {
+        environment.openDatabase
+                = [installedData] { return Lumis::openInstalledLookupDatabase(installedData); };
+    }
     Lumis::modGeneral::Main(environment);
     return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include "core/search/DocumentSearch.h"
 #include "core/search/SearchLayout.h"
+#include "gui/common/BusyEventPass.h"
 #include "gui/common/NamedWindow.h"
 
 #include <QDialog>
@@ -62,6 +63,9 @@ private:
     void rememberText(QComboBox *box);
     void SSTab1_Click(int shownTab);
     SearchCriteria criteriaOf(const TabControls &tab) const;
+    /// Whether a command of \a tab may run: no record is being edited and the texts (the
+    /// replacement text too when \a replacing) hold no control character. A refusal shows why.
+    bool mayRun(const TabControls &tab, bool replacing);
     void cmdFind_Click(TabControls &tab);
     void cmdReplace_Click();
     void cmdReplaceAll_Click();
@@ -74,7 +78,9 @@ private:
     void cycleChanged(bool continuing) override;
     void setBusy(bool busy) override;
     void replacementTextChanged(const QString &text) override;
+    bool keepGoing() override;
 
+    BusyEventPass m_events;
     std::unique_ptr<SearchLayout> m_layout;
     DocumentSearch m_search;
     QTabWidget *SSTab1;
