@@ -12,19 +12,16 @@ namespace {
 
 constexpr char16_t FirstPrintable = u' ';
 
-/// The character at \a index as the user sees it: both halves of a surrogate pair.
-QStringView characterAt(QStringView text, qsizetype index)
-{
-    const bool pair = text.at(index).isHighSurrogate() && index + 1 < text.size()
-                      && text.at(index + 1).isLowSurrogate();
-    return text.sliced(index, pair ? 2 : 1);
-}
-
 } // namespace
+
+bool isControlCharacter(QChar character)
+{
+    return character.unicode() < FirstPrintable;
+}
 
 bool isRecordCharacter(QChar character)
 {
-    return character.unicode() >= FirstPrintable && Windows1252::canEncode(character);
+    return !isControlCharacter(character) && Windows1252::canEncode(character);
 }
 
 qsizetype firstNonRecordCharacter(QStringView text)
@@ -33,13 +30,20 @@ qsizetype firstNonRecordCharacter(QStringView text)
     return found == text.end() ? -1 : qsizetype(found - text.begin());
 }
 
+QStringView characterAt(QStringView text, qsizetype index)
+{
+    const bool pair = text.at(index).isHighSurrogate() && index + 1 < text.size()
+                      && text.at(index + 1).isLowSurrogate();
+    return text.sliced(index, pair ? 2 : 1);
+}
+
 std::optional<QString> recordLineRefusal(QStringView linha)
 {
     const qsizetype index = firstNonRecordCharacter(linha);
     if (index < 0)
         return std::nullopt;
     const QString position = QString::number(index + 1);
-    if (linha.at(index).unicode() < FirstPrintable)
+    if (isControlCharacter(linha.at(index)))
         return u"O registro não pode ser gravado porque contém uma quebra de linha, tabulação ou "
                u"outro caractere de controle na posição "_s
                + position + u", que dividiria ou danificaria o registro."_s;

@@ -11,9 +11,10 @@ namespace Lumis {
 enum class SearchText { ToFind, Replacement };
 
 /// Why \a text cannot be used as the text to find or the replacement text: the message for
-/// the user when it holds a line break or another control character (below U+0020). A
-/// fixed-width record never holds one, and a replacement holding a line break would split the
-/// record in two. Nothing when the text can be used.
+/// the user when it holds a character no record holds (`isRecordCharacter`): a line break or
+/// another control character, which would split or damage a record, or a character
+/// Windows-1252 cannot write, which would be saved as '?'; the latter is named. Nothing when
+/// the text can be used.
 std::optional<QString> searchTextRefusal(QStringView text, SearchText role);
 
 } // namespace Lumis

@@ -12,6 +12,8 @@ class TestSearchTextCheck : public QObject
 private Q_SLOTS:
     void refusesControlCharacters_data();
     void refusesControlCharacters();
+    void refusesAndNamesCharactersWindows1252CannotWrite_data();
+    void refusesAndNamesCharactersWindows1252CannotWrite();
 };
 
 void TestSearchTextCheck::refusesControlCharacters_data()
@@ -26,6 +28,7 @@ void TestSearchTextCheck::refusesControlCharacters_data()
     QTest::newRow("tab") << u"A\tB"_s << true;
     QTest::newRow("NUL") << QString(QChar(0)) << true;
     QTest::newRow("unit separator 0x1F") << u"A\u001F"_s << true;
+    QTest::newRow("Windows-1252 beyond Latin-1") << u"€ Œ Ÿ “ ”"_s << false;
 }
 
 void TestSearchTextCheck::refusesControlCharacters()
@@ -40,6 +43,28 @@ void TestSearchTextCheck::refusesControlCharacters()
         QVERIFY(toFind->startsWith(u"O texto a ser localizado não pode conter"_s));
         QVERIFY(replacement->startsWith(u"O texto de substituição não pode conter"_s));
     }
+}
+
+void TestSearchTextCheck::refusesAndNamesCharactersWindows1252CannotWrite_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("Polish l") << u"RUA ł"_s << u"ł"_s;
+    QTest::newRow("CJK, first of two") << u"A中文"_s << u"中"_s;
+    QTest::newRow("outside the BMP, both halves") << u"A\U0001F600B"_s << u"\U0001F600"_s;
+}
+
+void TestSearchTextCheck::refusesAndNamesCharactersWindows1252CannotWrite()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, named);
+    const std::optional<QString> toFind = searchTextRefusal(text, SearchText::ToFind);
+    const std::optional<QString> replacement = searchTextRefusal(text, SearchText::Replacement);
+    QVERIFY(toFind && replacement);
+    QVERIFY(toFind->startsWith(u"O texto a ser localizado não pode conter o caractere \""_s + named
+                               + u'"'));
+    QVERIFY(replacement->startsWith(u"O texto de substituição não pode conter o caractere \""_s
+                                    + named + u'"'));
 }
 
 QTEST_GUILESS_MAIN(TestSearchTextCheck)

@@ -76,8 +76,8 @@ private Q_SLOTS:
     void typedTextsBecomeHistory();
     void replacesThroughTheDocumentAndUndoRestores();
     void refusedReplacementShowsTheFieldsMessage();
-    void textsWithControlCharactersAreRefused_data();
-    void textsWithControlCharactersAreRefused();
+    void textsNoRecordHoldsAreRefused_data();
+    void textsNoRecordHoldsAreRefused();
     void recordInEditModeStopsFindAndReplace();
     void replacementRefreshesTheRecordDialog();
 
@@ -264,7 +264,7 @@ void TestFrmFind::refusedReplacementShowsTheFieldsMessage()
     QVERIFY(!document().canUndo());
 }
 
-void TestFrmFind::textsWithControlCharactersAreRefused_data()
+void TestFrmFind::textsNoRecordHoldsAreRefused_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("toFind");
@@ -285,9 +285,13 @@ void TestFrmFind::textsWithControlCharactersAreRefused_data()
             << u"cmdReplaceAll"_s << u"11\t11"_s << cnpj2 << u"cboFindS"_s << refusedFind;
     QTest::newRow("find, CR in the text to find")
             << u"cmdFind"_s << u"11\r"_s << QString() << u"cboFind"_s << refusedFind;
+    QTest::newRow("replace all, a character Windows-1252 cannot write in the replacement")
+            << u"cmdReplaceAll"_s << cnpj1 << u"AB łCD"_s << u"cboReplace"_s << refusedReplacement;
+    QTest::newRow("find, a character Windows-1252 cannot write in the text to find")
+            << u"cmdFind"_s << u"1中"_s << QString() << u"cboFind"_s << refusedFind;
 }
 
-void TestFrmFind::textsWithControlCharactersAreRefused()
+void TestFrmFind::textsNoRecordHoldsAreRefused()
 {
     QFETCH(QString, button);
     QFETCH(QString, toFind);
