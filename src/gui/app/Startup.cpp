@@ -6,7 +6,6 @@
 #include "gui/common/RunState.h"
 #include "gui/common/WarningBox.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QWindow>
@@ -60,7 +59,7 @@ bool isDatabaseUsable(const DatabaseGate &gate, const VersionNumbers &numbers)
 void enableTableTools(frmMDI *mainWindow, bool enabled)
 {
     for (QStringView tool : tableTools)
-        mainWindow->ActiveBar()->tool(u"mnuAAbrirTabelas", tool)->setEnabled(enabled);
+        mainWindow->ActiveBar()->setToolEnabled(tool, enabled);
 }
 
 // The steps after the splash block the event loop, so the splash must be on screen and painted

@@ -36,24 +36,10 @@ namespace Lumis {
 
 namespace {
 
-struct BandTool
-{
-    QStringView band;
-    QStringView tool;
-};
-
-// clang-format off
 // The tools that need an open document, in the order they are switched; every tool of band
 // "mnuEditar" follows them.
-constexpr BandTool documentTools[] = {
-    {u"mnuArquivo",       u"Fechar"},
-    {u"mnuArquivo",       u"Salvar"},
-    {u"mnuArquivo",       u"SalvarComo"},
-    {u"mnuArquivo",       u"Propriedades"},
-    {u"BarraFerramentas", u"Localizar"},
-    {u"BarraFerramentas", u"Copiar"},
-};
-// clang-format on
+constexpr QStringView documentTools[]
+        = {u"Fechar", u"Salvar", u"SalvarComo", u"Propriedades", u"Localizar", u"Copiar"};
 
 QPointer<frmMDI> &theInstance()
 {
@@ -176,10 +162,10 @@ double frmMDI::panelWidth(int panel) const
 
 void frmMDI::AcertaMenuArquivo(bool pValue)
 {
-    for (const BandTool &entry : documentTools)
-        m_activeBar->tool(entry.band, entry.tool)->setEnabled(pValue);
-    for (QAction *tool : m_activeBar->band(u"mnuEditar")->tools)
-        tool->setEnabled(pValue);
+    for (QStringView tool : documentTools)
+        m_activeBar->setToolEnabled(tool, pValue);
+    for (const QAction *tool : m_activeBar->band(u"mnuEditar")->tools)
+        m_activeBar->setToolEnabled(tool->objectName(), pValue);
 }
 
 void frmMDI::ExibePopUp()

@@ -165,6 +165,27 @@ QAction *CommandBar::tool(QStringView bandName, QStringView toolName) const
     return found ? found->tool(toolName) : nullptr;
 }
 
+QList<QAction *> CommandBar::barCopies(QStringView toolName) const
+{
+    QList<QAction *> copies;
+    for (const CommandBand &band : m_bands) {
+        if (band.kind == BandKind::PopUp)
+            continue;
+        // A toolbar may hold a tool twice.
+        for (QAction *copy : band.tools) {
+            if (copy->objectName() == toolName)
+                copies.append(copy);
+        }
+    }
+    return copies;
+}
+
+void CommandBar::setToolEnabled(QStringView toolName, bool enabled)
+{
+    for (QAction *copy : barCopies(toolName))
+        copy->setEnabled(enabled);
+}
+
 void CommandBar::popUp(QStringView bandName) const
 {
     if (const CommandBand *found = band(bandName)) {
@@ -290,17 +311,10 @@ void CommandBar::rebuildBand(CommandBand &band, const QStringList &tools)
 
 QAction *CommandBar::appendToolCopy(CommandBand &band, QStringView toolName)
 {
-    // A new copy starts as the tool's first other copy stands, so a tool the program keeps
-    // disabled is not enabled by copying it to a bar.
-    bool enabled = true;
-    for (const CommandBand &other : m_bands) {
-        if (&other == &band)
-            continue;
-        if (const QAction *copy = other.tool(toolName)) {
-            enabled = copy->isEnabled();
-            break;
-        }
-    }
+    // A new copy starts as the tool stands on the bars, so a tool the program keeps disabled
+    // is not enabled by copying it to a bar.
+    const QList<QAction *> copies = barCopies(toolName);
+    const bool enabled = copies.isEmpty() || copies.first()->isEnabled();
     QAction *action = createTool(band, toolName);
     action->setEnabled(enabled);
     band.tools.append(action);

@@ -38,7 +38,9 @@ struct CommandBand
 
 /// The main window's command bar: its bands and tools built from the design tables over Qt's
 /// menu bar, menus and toolbar. Every tool copy is a QAction of its own (objectName = tool
-/// name), so each copy has its own enabled state; a click on any copy is reported by name.
+/// name); a click on any copy is reported by name. The copies on the bars (the menus and the
+/// toolbars, the user's included) share one enabled state, set with setToolEnabled; a pop-up
+/// band's copies keep their own.
 class CommandBar : public QObject
 {
     Q_OBJECT
@@ -54,6 +56,11 @@ public:
 
     /// The copy of tool \a toolName in band \a bandName, or nullptr.
     QAction *tool(QStringView bandName, QStringView toolName) const;
+
+    /// Enables or disables tool \a toolName: every copy on the menus and toolbars, so a copy
+    /// the user put on a bar cannot run a command the program holds back. Copies added later
+    /// start in the same state.
+    void setToolEnabled(QStringView toolName, bool enabled);
 
     /// Shows band \a bandName as a pop-up menu at the mouse pointer.
     void popUp(QStringView bandName) const;
@@ -99,6 +106,7 @@ private:
     void rebuildBand(CommandBand &band, const QStringList &tools);
     QAction *createTool(const CommandBand &band, QStringView toolName);
     QAction *appendToolCopy(CommandBand &band, QStringView toolName);
+    QList<QAction *> barCopies(QStringView toolName) const;
     CommandBand *toolBarBand(QStringView bandName);
     bool eventFilter(QObject *watched, QEvent *event) override;
 

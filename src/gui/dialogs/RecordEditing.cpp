@@ -5,7 +5,6 @@
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/FormLookup.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -46,8 +45,7 @@ void setDocumentCommandsEnabled(bool enabled)
 {
     frmMDI *main = frmMDI::instance();
     main->AcertaMenuArquivo(enabled);
-    if (QAction *abrir = main->ActiveBar()->tool(u"mnuArquivo", u"Abrir"))
-        abrir->setEnabled(enabled);
+    main->ActiveBar()->setToolEnabled(u"Abrir", enabled);
     if (QWidget *document = RetornaForm(DocumentWindow)) {
         if (auto *frame = document->findChild<QWidget *>(u"Frame1"_s))
             frame->setEnabled(enabled);

@@ -42,6 +42,8 @@ private Q_SLOTS:
     void isTheNamedMainWindow();
     void acertaMenuArquivoSwitchesOnlyDocumentTools_data();
     void acertaMenuArquivoSwitchesOnlyDocumentTools();
+    void documentToolsSwitchEveryBarCopy_data();
+    void documentToolsSwitchEveryBarCopy();
     void toolClickRunsItsActionUnderTheHourglass();
     void shortcutsReachOneCopy();
     void inertToolsDoNothing_data();
@@ -177,6 +179,36 @@ void TestFrmMDI::acertaMenuArquivoSwitchesOnlyDocumentTools()
     action->setEnabled(false);
     window->AcertaMenuArquivo(true);
     QCOMPARE(action->isEnabled(), switched);
+}
+
+void TestFrmMDI::documentToolsSwitchEveryBarCopy_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("switched");
+    QTest::newRow("Fechar") << u"Fechar"_s << true;
+    QTest::newRow("Localizar") << u"Localizar"_s << true;
+    QTest::newRow("ProximoTr") << u"ProximoTr"_s << true;
+    QTest::newRow("Calculadora") << u"Calculadora"_s << false;
+}
+
+// A copy the user put on a bar, before or after the switch, is the same tool.
+void TestFrmMDI::documentToolsSwitchEveryBarCopy()
+{
+    QFETCH(QString, tool);
+    QFETCH(bool, switched);
+    frmMDI *window = frmMDI::instance();
+    CommandBar *bar = window->ActiveBar();
+    const QString userBar = bar->addUserBand(u"Minha barra"_s);
+    QAction *copiedBefore = bar->addToolToBand(userBar, tool);
+
+    window->AcertaMenuArquivo(false);
+    QAction *copiedAfter = bar->addToolToBand(u"BarraFerramentas", tool);
+    QCOMPARE(copiedBefore->isEnabled(), !switched);
+    QCOMPARE(copiedAfter->isEnabled(), !switched);
+
+    window->AcertaMenuArquivo(true);
+    QVERIFY(copiedBefore->isEnabled());
+    QVERIFY(copiedAfter->isEnabled());
 }
 
 void TestFrmMDI::toolClickRunsItsActionUnderTheHourglass()

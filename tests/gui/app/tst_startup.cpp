@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Lumis;
@@ -73,11 +74,16 @@ protected:
 
 constexpr QStringView tableTools[] = {u"TabCFOP", u"TabModelos", u"TabNBM", u"TabNCM", u"TabUFs"};
 
+// The states of every copy of the table tools on the menus and toolbars, in band order.
 QList<bool> tableToolStates()
 {
     QList<bool> states;
-    for (QStringView tool : tableTools)
-        states << frmMDI::instance()->ActiveBar()->tool(u"mnuAAbrirTabelas", tool)->isEnabled();
+    for (const CommandBand &band : frmMDI::instance()->ActiveBar()->bands()) {
+        for (const QAction *tool : band.tools) {
+            if (band.kind != BandKind::PopUp && std::ranges::count(tableTools, tool->objectName()))
+                states << tool->isEnabled();
+        }
+    }
     return states;
 }
 
@@ -202,9 +208,11 @@ void TestStartup::gateDecidesTheTableTools()
     StartupEnvironment environment;
     environment.now = [&] { return clock.read(); };
     environment.openDatabase = [&] { return DatabaseGate{open, read, minimum}; };
+    CommandBar *bar = frmMDI::instance()->ActiveBar();
+    bar->addToolToBand(bar->addUserBand(u"Minha barra"_s), u"TabCFOP");
     modGeneral::Main(environment);
 
-    QCOMPARE(tableToolStates(), QList<bool>(5, usable));
+    QCOMPARE(tableToolStates(), QList<bool>(6, usable));
     QCOMPARE(ModalSeam::pendingAnswers(), message ? 0 : 1);
     if (message) {
         QVERIFY(shownAfterMainWindow);

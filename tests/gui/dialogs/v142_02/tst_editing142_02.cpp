@@ -6,6 +6,7 @@
 #include "core/layouts/v142_02/modConv142_02.h"
 #include "core/validators/FieldValidators.h"
 #include "gui/app/frmMDI.h"
+#include "gui/commandbar/CommandBar.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
@@ -17,6 +18,8 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QToolBar>
 
 using namespace Lumis;
 using namespace Lumis::DocumentTestSupport;
@@ -60,6 +63,8 @@ private Q_SLOTS:
     void totalsWriteEmptyPairsAsBlanks();
     void totalsRefuseHalfFilledPair();
     void editingEveryLineKeepsTheFile();
+    void toolCopiesOnUserBarsWaitForTheEdit_data();
+    void toolCopiesOnUserBarsWaitForTheEdit();
 
 private:
     RecordDialog *showLine(qint32 line, qint32 column = 1);
@@ -283,6 +288,47 @@ void TestEditing142_02::editingEveryLineKeepsTheFile()
     }
     QVERIFY(modDocument::gbAlterado);
     QCOMPARE(document().buffer().toBytes(), fixture());
+}
+
+void TestEditing142_02::toolCopiesOnUserBarsWaitForTheEdit_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("copiedWhileEditing");
+    QTest::newRow("next record type, copied before") << u"ProximoTr"_s << false;
+    QTest::newRow("last record, copied while editing") << u"UltimoRegistro"_s << true;
+    QTest::newRow("close, copied before") << u"Fechar"_s << false;
+}
+
+// A click on a copy of a tool that edit mode disables, on a bar of the user's, neither moves
+// the caret nor refills the dialog: the edits wait for "Atualizar" or "Cancelar".
+void TestEditing142_02::toolCopiesOnUserBarsWaitForTheEdit()
+{
+    QFETCH(QString, tool);
+    QFETCH(bool, copiedWhileEditing);
+    CommandBar *bar = frmMDI::instance()->ActiveBar();
+    const QString userBar = bar->addUserBand(u"Minha barra"_s);
+    const auto removeBar = qScopeGuard([bar, userBar] { bar->deleteUserBand(userBar); });
+    QAction *abrir = bar->addToolToBand(userBar, u"Abrir");
+    QAction *copy = copiedWhileEditing ? nullptr : bar->addToolToBand(userBar, tool);
+
+    const QPointer<RecordDialog> dialog = edit(3); // record 50
+    type(dialog, u"txtCNPJ"_s, u"33333333333333"_s);
+    if (copiedWhileEditing)
+        copy = bar->addToolToBand(userBar, tool);
+    const qint64 caret = document().selectionStart();
+    auto *toolBar = qobject_cast<QToolBar *>(bar->band(userBar)->widget);
+    QTest::mouseClick(toolBar->widgetForAction(copy), Qt::LeftButton);
+
+    QVERIFY(frmDocument::loaded());
+    QVERIFY(dialog);
+    QCOMPARE(modGeneral::gfrmTRAtual.data(), dialog.data());
+    QCOMPARE(button(dialog, u"cmdCancelar"_s)->text(), u"Cancelar");
+    QCOMPARE(dialog->caixa(u"txtCNPJ"_s)->text(), u"33333333333333");
+    QCOMPARE(document().selectionStart(), caret);
+    QVERIFY(!abrir->isEnabled());
+    button(dialog, u"cmdCancelar"_s)->click();
+    QVERIFY(copy->isEnabled());
+    QVERIFY(abrir->isEnabled());
 }
 
 QTEST_MAIN(TestEditing142_02)
