@@ -1,6 +1,17 @@
 #!/usr/bin/env bash
 # Configures and builds Lumis in build/ (Ninja, release with debug information).
+# Arguments starting with -D configure the build; any other argument names a target to build
+# instead of everything. Builds with CMAKE_BUILD_PARALLEL_LEVEL jobs, by default one per core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-cmake --build build --parallel
+options=()
+targets=()
+for argument in "$@"; do
+    if [[ $argument == -D* ]]; then
+        options+=("$argument")
+    else
+        targets+=(--target "$argument")
+    fi
+done
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, creates the lookup database when it is missing, and starts
-# Lumis. Without a display it starts a virtual one (Xvfb), so the program can also be looked at
-# on a headless machine. The auxiliary program NorvikAux is made known to the user's session
-# bus, which starts it when Lumis asks for it; without a session bus, Lumis runs inside a session
-# bus of its own.
+# Installs what is missing, builds the programs (not the tests), creates the lookup database
+# when it is missing, and starts Lumis. Without a display it starts a virtual one (Xvfb), so the
+# program can also be looked at on a headless machine. The auxiliary program NorvikAux is made
+# known to the user's session bus, which starts it when Lumis asks for it; without a session bus,
+# Lumis runs inside a session bus of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh
-scripts/build.sh
+scripts/build.sh lumis NorvikAux diarix lumis-lookup-setup
 # The lookup database: created from the repository's data on the first run, then left alone.
 build/src/tools/lookup_setup/lumis-lookup-setup data/lookup
 

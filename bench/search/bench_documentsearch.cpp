@@ -1,25 +1,41 @@
-// Finds a text that only the last record 50 holds, then replaces the UF of every record 50, in a
-// generated 142/02 document of 1,000,000 lines (or the number given), and prints the times.
+// Find in a column, record-type moves and replace-all over generated valid 142/02 and 76/03
+// files of 100,000, 1,000,000 and 5,000,000 lines (or the numbers of lines given), each figure
+// printed next to a reference measured in the same run on the same file (`grep -c -F` read
+// through a pipe, or `wc -l`) and the ratio. Figures are medians of several runs. The longest
+// stretch between two of the search's questions whether to go on is how long the window
+// would go without answering.
 
 #include "core/document/DocumentState.h"
+#include "core/document/RecordTypeMoves.h"
 #include "core/document/TextDocument.h"
+#include "core/document/modTRs.h"
 #include "core/layouts/v142_02/modConv142_02.h"
+#include "core/layouts/v76_03/modConv76_03.h"
 #include "core/search/DocumentSearch.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// Answers No to every question and counts the hits.
-struct CountingInteraction : SearchInteraction
+constexpr qsizetype CodeColumn = 37; // record 54's product code
+constexpr qsizetype CnpjColumn = 2;
+constexpr qsizetype CnpjWidth = 14;
+
+/// Answers No to every question, counts the hits and times the stretches between the
+/// questions whether to go on.
+struct TimingInteraction : SearchInteraction
 {
     void warn(const QString &, Focus) override { }
     int ask(const QString &) override { return 7; }
@@ -27,27 +43,179 @@ struct CountingInteraction : SearchInteraction
     void cycleChanged(bool) override { }
     void setBusy(bool) override { }
     void replacementTextChanged(const QString &) override { }
+    bool keepGoing() override
+    {
+        longestStretch = std::max(longestStretch, sinceQuestion.nsecsElapsed());
+        sinceQuestion.start();
+        return true;
+    }
 
     qint64 hits = 0;
+    QElapsedTimer sinceQuestion;
+    qint64 longestStretch = 0;
 };
 
-QByteArray generate(qint64 lines)
+struct Version
 {
+    const char *name;
+    QString nomeConvenio;
+    const char *fixture;
+    void (*montaConvenio)();
+};
+
+/// A valid file of \a lines lines: the fixture's header and record 11, then its other records
+/// in turn with each record 50 and 54 sixteen times over (so that they make most of the file;
+/// every record 54 has the product code "PROD01"), and its record 90 last.
+QByteArray generate(const Version &version, qint64 lines)
+{
+    QFile fixture(QStringLiteral(LUMIS_TEST_DATA) + u'/' + QLatin1StringView(version.fixture));
+    if (!fixture.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", version.fixture);
+    const QList<QByteArray> records = fixture.readAll().trimmed().split('\n');
+    QList<QByteArray> body;
+    for (qsizetype index = 2; index + 1 < records.size(); ++index) {
+        QByteArray record = records.at(index).trimmed().leftJustified(126, ' ');
+        const bool frequent = record.startsWith("50") || record.startsWith("54");
+        if (record.startsWith("54"))
+            record.replace(CodeColumn, 6, "PROD01");
+        for (int copy = 0; copy < (frequent ? 16 : 1); ++copy)
+            body << record;
+    }
     QByteArray bytes;
     bytes.reserve(lines * 128);
-    QByteArray header = QByteArray("10").leftJustified(126, ' ');
-    header[123] = '2';
-    bytes += header + "\r\n";
-    const qint64 lastFifty = (lines - 1) % 2 ? lines - 1 : lines - 2;
-    for (qint64 number = 1; number < lines; ++number) {
-        const bool last = number == lastFifty;
-        QByteArray line = (number % 2 ? "50" : "54")
-                          + (last ? QByteArray("99999999999999")
-                                  : QByteArray::number(number).rightJustified(14, '0'));
-        line = line.leftJustified(38, ' ') + "SP";
-        bytes += line.leftJustified(126, ' ') + "\r\n";
+    bytes += records.at(0).trimmed() + "\r\n" + records.at(1).trimmed() + "\r\n";
+    for (qint64 line = 2; line + 1 < lines; ++line)
+        bytes += body.at(line % body.size()) + "\r\n";
+    return bytes + records.constLast().trimmed() + "\r\n";
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+/// The median time in milliseconds of \a runs runs of \a work.
+double timed(int runs, const std::function<void()> &work)
+{
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    return bytes;
+    return median(times);
+}
+
+/// The median time of a command whose output is read through a pipe.
+double timedCommand(int runs, const QString &program, const QStringList &arguments)
+{
+    return timed(runs, [&] {
+        QProcess process;
+        process.start(program, arguments);
+        process.waitForFinished(-1);
+        process.readAllStandardOutput();
+    });
+}
+
+qint32 columnOf(const SearchLayout &layout, const QString &tipo, const QString &caption)
+{
+    const QList<SearchColumnEntry> entries = layout.columnEntries(tipo);
+    for (qsizetype index = 1; index < entries.size(); ++index)
+        if (entries.at(index).texto == caption)
+            return qint32(index - 1);
+    qFatal("no column %s", qPrintable(caption));
+}
+
+void row(const char *work, double ms, const char *reference, double referenceMs, const char *goal,
+         double stretchMs = -1)
+{
+    std::printf("  %-44s %9.1f ms  %-16s %8.1f ms  ratio %6.2f  goal %-14s", work, ms, reference,
+                referenceMs, ms / referenceMs, goal);
+    if (stretchMs >= 0)
+        std::printf("  longest stretch %6.1f ms", stretchMs);
+    std::printf("\n");
+    std::fflush(stdout);
+}
+
+void measure(const Version &version, qint64 lines, const QTemporaryDir &folder)
+{
+    const int runs = lines > 2'000'000 ? 3 : 5;
+    QByteArray bytes = generate(version, lines);
+    const QString path = folder.filePath(u"bench.txt"_s);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    file.close();
+    std::printf("== %s, %lld lines (%.0f MB), medians of %d runs\n", version.name,
+                static_cast<long long>(lines), double(bytes.size()) / 1e6, runs);
+
+    modGeneral::gsArquivo = path;
+    modDocument::gsConvenio = version.nomeConvenio;
+    version.montaConvenio();
+    const auto layout = searchLayoutFor(version.nomeConvenio);
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(bytes));
+    const double wc = timedCommand(runs, u"wc"_s, {u"-l"_s, path});
+
+    const QString firstCnpj
+            = QString::fromLatin1(document.lineBytes(2).sliced(CnpjColumn, CnpjWidth));
+    struct FindCase
+    {
+        const char *work;
+        QString tipo;
+        QString caption;
+        QString texto;
+    };
+    const FindCase finds[] = {
+            {"find in a column, text on line 3", u"50"_s, u"CNPJ"_s, firstCnpj},
+            {"find in a column, text nowhere", u"50"_s, u"CNPJ"_s, u"99999999999999"_s},
+            {"find \"PROD\" in record 54's Número", u"54"_s, u"Número"_s, u"PROD"_s},
+            {"find \"0000\" in record 54's Número", u"54"_s, u"Número"_s, u"0000"_s},
+    };
+    for (const FindCase &find : finds) {
+        const SearchCriteria criteria{find.tipo, columnOf(*layout, find.tipo, find.caption),
+                                      find.texto, false};
+        TimingInteraction interaction;
+        const double ms = timed(runs, [&] {
+            DocumentSearch search(*layout, interaction);
+            interaction.sinceQuestion.start();
+            search.LocalizarNoDocumento(document, criteria, true);
+        });
+        const double grep = timedCommand(runs, u"grep"_s, {u"-c"_s, u"-F"_s, find.texto, path});
+        row(find.work, ms, "grep -c -F", grep, "<= 10x", interaction.longestStretch / 1e6);
+    }
+
+    for (const auto &[work, move] :
+         {std::pair{"previous record type (from 90)", &RecordTypeMoves::previousTypeLine},
+          std::pair{"next record type (from 90)", &RecordTypeMoves::nextTypeLine}}) {
+        const double ms = timed(runs, [&] {
+            QFile saved(path);
+            saved.open(QIODevice::ReadOnly);
+            move(saved, u"90"_s);
+        });
+        row(work, ms, "wc -l", wc, "<= 3x");
+    }
+
+    TimingInteraction interaction;
+    const SearchCriteria uf{u"50"_s, columnOf(*layout, u"50"_s, u"UF"_s), u"SP"_s, false};
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run) {
+        TextDocument copy;
+        copy.setBuffer(DocumentBuffer(bytes));
+        DocumentSearch search(*layout, interaction);
+        interaction.hits = 0;
+        QElapsedTimer timer;
+        timer.start();
+        interaction.sinceQuestion.start();
+        search.SubstituirTudo(copy, uf, u"RJ"_s);
+        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+    }
+    char work[64];
+    std::snprintf(work, sizeof work, "replace-all of %lld UF of record 50",
+                  static_cast<long long>(interaction.hits));
+    row(work, median(times), "wc -l", wc, "<= 1000 ms", interaction.longestStretch / 1e6);
 }
 
 } // namespace
@@ -55,33 +223,20 @@ QByteArray generate(qint64 lines)
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
-    const qint64 lines = argc > 1 ? QByteArray(argv[1]).toLongLong() : 1000000;
+    std::vector<qint64> sizes;
+    for (int index = 1; index < argc; ++index)
+        sizes.push_back(QByteArray(argv[index]).toLongLong());
+    if (sizes.empty())
+        sizes = {100'000, 1'000'000, 5'000'000};
+    const Version versions[] = {
+            {"142/02", modConv142_02::RetornaNomeConvenio(), "v142_02/all_record_types.txt",
+             &modConv142_02::MontaConvenio},
+            {"76/03", modConv76_03::RetornaNomeConvenio(), "v76_03/all_record_types.txt",
+             &modConv76_03::MontaConvenio},
+    };
     QTemporaryDir folder;
-    const QByteArray bytes = generate(lines);
-    modGeneral::gsArquivo = folder.filePath(u"bench.txt"_s);
-    QFile file(modGeneral::gsArquivo);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return 1;
-    file.close();
-    TextDocument document;
-    document.setBuffer(DocumentBuffer(bytes));
-    modDocument::gsConvenio = modConv142_02::RetornaNomeConvenio();
-    modConv142_02::MontaConvenio();
-    const auto layout = searchLayoutFor(modDocument::gsConvenio);
-    CountingInteraction interaction;
-    DocumentSearch search(*layout, interaction);
-
-    QElapsedTimer timer;
-    timer.start();
-    const bool found = search.LocalizarNoDocumento(
-            document, SearchCriteria{u"50"_s, 1, u"99999999999999"_s, false}, true);
-    std::printf("%lld lines: find in the last record 50 %s in %lld ms\n",
-                static_cast<long long>(lines), found ? "found" : "missed",
-                static_cast<long long>(timer.elapsed()));
-
-    timer.restart();
-    search.SubstituirTudo(document, SearchCriteria{u"50"_s, 4, u"SP"_s, false}, u"RJ"_s);
-    std::printf("replace all of %lld UF in %lld ms\n", static_cast<long long>(interaction.hits),
-                static_cast<long long>(timer.elapsed()));
+    for (const qint64 lines : sizes)
+        for (const Version &version : versions)
+            measure(version, lines, folder);
     return 0;
 }

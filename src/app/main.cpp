@@ -7,6 +7,20 @@
 #include "gui/dialogs/v76_03/RecordDialogs7603.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+/// The lookup data an installed program finds beside it; none when it runs from a build folder.
+QString installedLookupData()
+{
+    const QString folder = QDir(QCoreApplication::applicationDirPath())
+                                   .filePath(QStringLiteral(LUMIS_BIN_TO_LOOKUP_DATA));
+    return QFileInfo(folder).isDir() ? QDir::cleanPath(folder) : QString();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -21,6 +35,10 @@ int main(int argc, char *argv[])
     Lumis::Dialogs7603::RegistraConvenio();
     Lumis::StartupEnvironment environment;
     environment.openDatabase = Lumis::openLookupDatabase;
+    if (const QString installedData = installedLookupData(); !installedData.isEmpty()) {
+        environment.openDatabase
+                = [installedData] { return Lumis::openInstalledLookupDatabase(installedData); };
+    }
     Lumis::modGeneral::Main(environment);
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "core/database/LookupInstanceSetup.h"
 
 #include "core/database/EmbeddedInstance.h"
+#include "core/database/ServerStartup.h"
 
 #include <QDir>
 #include <QFile>
@@ -168,6 +169,17 @@ Result<LookupSetupOutcome> setUpLookupInstance(const QString &serversFolder,
     }
     building.setAutoRemove(false);
     return LookupSetupOutcome::Created;
+}
+
+QString ownLookupServerName()
+{
+    return modGeneral::NomeServidor(u"(LOCAL)"_s, modApi::RetornaNomeComputador());
+}
+
+Result<LookupSetupOutcome> setUpOwnLookupInstance(const QString &dataFolder)
+{
+    return setUpLookupInstance(EmbeddedInstance::defaultServersFolder(), ownLookupServerName(),
+                               dataFolder, DatabaseCredentials::fromSettings());
 }
 
 QStringList splitSqlStatements(const QString &sql)

@@ -27,6 +27,13 @@ Result<LookupSetupOutcome> setUpLookupInstance(const QString &serversFolder,
                                                const QString &serverName, const QString &dataFolder,
                                                const DatabaseCredentials &login);
 
+/// The server name of this computer's own lookup instance ("<host name>\SQLNORVIK").
+QString ownLookupServerName();
+
+/// setUpLookupInstance for this computer's own server among the user's instances, with the login
+/// of the settings: what the set-up tool does, and an installed program at its first start.
+Result<LookupSetupOutcome> setUpOwnLookupInstance(const QString &dataFolder);
+
 /// Splits SQL text into its statements at the semicolons outside quotes; "--" comments go.
 QStringList splitSqlStatements(const QString &sql);
 

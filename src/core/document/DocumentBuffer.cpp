@@ -23,6 +23,19 @@ QString failureText(const QFileDevice &file)
     return QString::number(int(file.error())) + u" - " + file.errorString();
 }
 
+/// Writes all of \a bytes. A write that stops short, as on a disk filling up, is tried again
+/// for the rest, so that the call which fails leaves the system's reason in the device.
+bool writeAll(QIODevice &device, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const qint64 written = device.write(bytes.data(), bytes.size());
+        if (written <= 0)
+            return false;
+        bytes = bytes.sliced(written);
+    }
+    return true;
+}
+
 } // namespace
 
 DocumentBuffer::DocumentBuffer()
@@ -105,6 +118,13 @@ QString DocumentBuffer::lineText(qint32 lineIndex) const
     return Windows1252::decode(lineBytes(m_lines[std::size_t(lineIndex)]));
 }
 
+QByteArrayView DocumentBuffer::lineBytes(qint32 lineIndex) const
+{
+    if (lineIndex < 0 || lineIndex >= lineCount())
+        return QByteArrayView();
+    return lineBytes(m_lines[std::size_t(lineIndex)]);
+}
+
 qint64 DocumentBuffer::characterCount() const
 {
     const Line &last = m_lines.back();
@@ -137,27 +157,26 @@ QString DocumentBuffer::text(qint64 from, qint64 to) const
     return result;
 }
 
-void DocumentBuffer::replace(qint64 start, qint64 length, const QString &text)
+DocumentBuffer::Change DocumentBuffer::replace(qint64 start, qint64 length, const QString &text)
 {
     start = std::clamp<qint64>(start, 0, characterCount());
     const qint64 end = std::clamp<qint64>(start + length, start, characterCount());
     const qint32 first = lineFromPosition(start);
     const qint32 last = lineFromPosition(end);
-    const Line firstLine = m_lines[std::size_t(first)];
-    const Line lastLine = m_lines[std::size_t(last)];
+    const Line &firstLine = m_lines[std::size_t(first)];
+    const Line &lastLine = m_lines[std::size_t(last)];
 
-    QString replaced = text;
-    replaced.replace(u"\r\n"_s, u"\n"_s);
+    // Copies, not views: the new lines are appended to m_editedBytes, which may move.
     const QByteArray before = lineBytes(firstLine).first(start - firstLine.position).toByteArray();
-    const QByteArrayView after = lineBytes(lastLine).sliced(end - lastLine.position);
-    const QList<QByteArray> pieces = Windows1252::encode(replaced).split(LineFeed);
+    const QByteArray after = lineBytes(lastLine).sliced(end - lastLine.position).toByteArray();
+    const QList<QByteArray> pieces = Windows1252::encode(text).split(LineFeed);
+    const quint8 newBreakLength = firstLine.breakLength != 0 ? firstLine.breakLength : 2;
 
     std::vector<Line> newLines;
     newLines.reserve(std::size_t(pieces.size()));
     for (qsizetype index = 0; index < pieces.size(); ++index) {
-        const bool isFirst = index == 0;
         const bool isLast = index == pieces.size() - 1;
-        QByteArray content = isFirst ? before : QByteArray();
+        QByteArray content = index == 0 ? before : QByteArray();
         content.append(pieces[index]);
         if (isLast)
             content.append(after);
@@ -165,23 +184,42 @@ void DocumentBuffer::replace(qint64 start, qint64 length, const QString &text)
         line.isEdited = true;
         line.byteOffset = m_editedBytes.size();
         line.length = qint32(content.size());
-        line.breakLength = isLast ? lastLine.breakLength
-                                  : (firstLine.breakLength != 0 ? firstLine.breakLength : 2);
+        line.breakLength = isLast ? lastLine.breakLength : newBreakLength;
         m_editedBytes += content;
         m_longestLineLength = std::max(m_longestLineLength, line.length);
         newLines.push_back(line);
     }
+
+    Change change;
+    change.m_start = start;
+    change.m_removedLength = end - start;
+    change.m_firstLine = first;
+    change.m_insertedLineCount = qint32(newLines.size());
+    change.m_removedLines.assign(m_lines.begin() + first, m_lines.begin() + last + 1);
     m_isEdited = true;
-    if (first == last && newLines.size() == 1) {
+    spliceLines(first, last - first + 1, newLines);
+    return change;
+}
+
+void DocumentBuffer::revert(const Change &change)
+{
+    spliceLines(change.m_firstLine, change.m_insertedLineCount, change.m_removedLines);
+}
+
+void DocumentBuffer::spliceLines(qint32 first, qint32 count, const std::vector<Line> &newLines)
+{
+    if (count == 1 && newLines.size() == 1) {
         // A change inside one line keeps every line in its place: only the positions after it
         // move, and none when its length stays (as in a replace-all over a large file).
-        newLines.front().position = firstLine.position;
-        m_lines[std::size_t(first)] = newLines.front();
-        if (newLines.front().length != firstLine.length)
+        Line &line = m_lines[std::size_t(first)];
+        const Line old = line;
+        line = newLines.front();
+        line.position = old.position;
+        if (line.length != old.length)
             updatePositionsFrom(first + 1);
         return;
     }
-    m_lines.erase(m_lines.begin() + first, m_lines.begin() + last + 1);
+    m_lines.erase(m_lines.begin() + first, m_lines.begin() + first + count);
     m_lines.insert(m_lines.begin() + first, newLines.begin(), newLines.end());
     updatePositionsFrom(first);
 }
@@ -223,20 +261,18 @@ QByteArray DocumentBuffer::toBytes() const
 
 Result<void> DocumentBuffer::writeTo(QIODevice &device) const
 {
-    const auto write = [&device](QByteArrayView bytes) {
-        return device.write(bytes.data(), bytes.size()) == bytes.size();
-    };
     bool written = true;
     if (!m_isEdited) {
         for (qint64 offset = 0; written && offset < m_bytes.size(); offset += WriteChunkSize)
-            written = write(QByteArrayView(m_bytes).sliced(
-                    offset, std::min(WriteChunkSize, m_bytes.size() - offset)));
+            written = writeAll(device,
+                               QByteArrayView(m_bytes).sliced(
+                                       offset, std::min(WriteChunkSize, m_bytes.size() - offset)));
     } else {
         QByteArray chunk;
         for (auto line = m_lines.begin(); written && line != m_lines.end(); ++line) {
             chunk.append(lineBytes(*line)).append(breakBytes(*line));
             if (chunk.size() >= WriteChunkSize || line + 1 == m_lines.end()) {
-                written = write(chunk);
+                written = writeAll(device, chunk);
                 chunk.clear();
             }
         }
@@ -250,7 +286,9 @@ Result<void> DocumentBuffer::writeTo(QIODevice &device) const
 Result<void> DocumentBuffer::save(const QString &path) const
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, every write reaches the system at once and a failing one keeps the system's
+    // reason; a buffer flushed while committing would lose it.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Result<void>::failure(failureText(file));
     if (Result<void> written = writeTo(file); !written) {
         file.cancelWriting();

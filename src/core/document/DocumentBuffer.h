@@ -34,15 +34,23 @@ public:
     qint32 lineLength(qint32 lineIndex) const;
     qint32 lineFromPosition(qint64 position) const;
     QString lineText(qint32 lineIndex) const;
+    /// The bytes of a line without its break, in place; empty when the line does not exist.
+    QByteArrayView lineBytes(qint32 lineIndex) const;
     /// Number of characters, line breaks included.
     qint64 characterCount() const;
     qint32 longestLineLength() const;
     /// Text between two positions (end exclusive), line breaks as "\n".
     QString text(qint64 from, qint64 to) const;
 
-    /// Replaces \a length characters at \a start by \a text, where "\n" (or "\r\n") starts a
-    /// new line. New line breaks copy the break of the line the change starts in.
-    void replace(qint64 start, qint64 length, const QString &text);
+    class Change;
+
+    /// Replaces \a length characters at \a start by \a text. "\n" starts a new line, whose
+    /// break copies the break of the line the change starts in; every other character, a CR
+    /// included, is a character of its line. Answers what changed, for revert().
+    Change replace(qint64 start, qint64 length, const QString &text);
+    /// Takes back \a change, which must be the latest replacement not yet taken back: the
+    /// lines it removed come back with their own bytes and their own line breaks.
+    void revert(const Change &change);
 
     QByteArray toBytes() const;
     /// Writes the bytes to \a device; fails with "<number> - <description>".
@@ -62,6 +70,8 @@ private:
     };
 
     void indexLines();
+    /// Puts \a newLines in the place of \a count lines from \a first.
+    void spliceLines(qint32 first, qint32 count, const std::vector<Line> &newLines);
     QByteArrayView lineBytes(const Line &line) const;
     static QByteArrayView breakBytes(const Line &line);
     void updatePositionsFrom(qint32 lineIndex);
@@ -71,6 +81,26 @@ private:
     std::vector<Line> m_lines;
     qint32 m_longestLineLength = 0;
     bool m_isEdited = false;
+};
+
+/// One replacement of a DocumentBuffer: the lines it removed (their bytes stay in the buffer,
+/// which only ever appends) and how many lines took their place.
+class DocumentBuffer::Change
+{
+public:
+    /// Position where the change starts.
+    qint64 start() const { return m_start; }
+    /// Number of characters the change removed, line breaks included.
+    qint64 removedLength() const { return m_removedLength; }
+
+private:
+    friend class DocumentBuffer;
+
+    qint64 m_start = 0;
+    qint64 m_removedLength = 0;
+    qint32 m_firstLine = 0;
+    qint32 m_insertedLineCount = 0;
+    std::vector<Line> m_removedLines;
 };
 
 } // namespace Lumis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
 
@@ -27,6 +28,9 @@ public:
     virtual qint32 lineFromPosition(qint64 position) const = 0;
     /// Text of a line without its line break; empty when the line does not exist.
     virtual QString lineText(qint32 lineIndex) const = 0;
+    /// The same line as the file's own Windows-1252 bytes, one per character, read in place:
+    /// valid until the document changes.
+    virtual QByteArrayView lineBytes(qint32 lineIndex) const = 0;
     /// Text from position \a from up to \a to (exclusive), clipped to the document.
     virtual QString textRange(qint64 from, qint64 to) const = 0;
 

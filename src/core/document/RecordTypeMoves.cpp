@@ -1,37 +1,53 @@
 #include "core/document/RecordTypeMoves.h"
 
-#include "core/document/modTRs.h"
+#include "core/document/RecordKeyReader.h"
+
+#include <optional>
 
 namespace Lumis::RecordTypeMoves {
 
 namespace {
-const QString EndOfFileKey = QStringLiteral("00");
+
+/// The key of the lines that end a scan, as the end of the file reads.
+const RecordKeyBytes EndOfFileKey = RecordKeyBytes::of("00");
+
+/// The key of the next line; no value at the end of the file or at a line of key "00".
+std::optional<RecordKeyBytes> nextKey(RecordKeyReader &keys)
+{
+    const std::optional<RecordKeyBytes> key = keys.next();
+    return key == EndOfFileKey ? std::nullopt : key;
+}
+
 } // namespace
 
 qint32 previousTypeLine(QIODevice &savedFile, const QString &current)
 {
-    QString previous;
+    const std::optional<RecordKeyBytes> currentKey = RecordKeyBytes::fromText(current);
+    RecordKeyReader keys(savedFile);
+    std::optional<RecordKeyBytes> previous;
     qint32 target = 0;
     for (qint32 line = 1;; ++line) {
-        const QString key = modTRs::LeTipoLinha(savedFile);
-        if (key == EndOfFileKey || key == current)
+        const std::optional<RecordKeyBytes> key = nextKey(keys);
+        if (!key || key == currentKey)
             break;
         if (key != previous) {
             previous = key;
             target = line;
         }
     }
-    return previous.isEmpty() || previous == current ? 0 : target;
+    return previous ? target : 0;
 }
 
 qint32 nextTypeLine(QIODevice &savedFile, const QString &current)
 {
+    const std::optional<RecordKeyBytes> currentKey = RecordKeyBytes::fromText(current);
+    RecordKeyReader keys(savedFile);
     bool metCurrent = false;
     for (qint32 line = 1;; ++line) {
-        const QString key = modTRs::LeTipoLinha(savedFile);
-        if (key == EndOfFileKey)
+        const std::optional<RecordKeyBytes> key = nextKey(keys);
+        if (!key)
             return 0;
-        if (key == current)
+        if (key == currentKey)
             metCurrent = true;
         else if (metCurrent)
             return line;

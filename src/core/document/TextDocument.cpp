@@ -42,6 +42,11 @@ QString TextDocument::lineText(qint32 lineIndex) const
     return m_buffer.lineText(lineIndex);
 }
 
+QByteArrayView TextDocument::lineBytes(qint32 lineIndex) const
+{
+    return m_buffer.lineBytes(lineIndex);
+}
+
 QString TextDocument::textRange(qint64 from, qint64 to) const
 {
     return m_buffer.text(from, to);
@@ -79,14 +84,11 @@ void TextDocument::moveCaret(qint64 position, bool extend)
 
 void TextDocument::replaceSelection(const QString &text)
 {
-    const qint64 start = selectionStart();
     const qint64 lengthBefore = m_buffer.characterCount();
-    m_undoSteps.push_back({start, selectedText(), 0});
-    m_buffer.replace(start, selectionLength(), text);
-    const qint64 inserted = m_buffer.characterCount() - lengthBefore
-                            + qint64(m_undoSteps.back().removedText.size());
-    m_undoSteps.back().insertedLength = inserted;
-    m_anchor = m_caret = start + inserted;
+    m_undoSteps.push_back(m_buffer.replace(selectionStart(), selectionLength(), text));
+    const DocumentBuffer::Change &change = m_undoSteps.back();
+    m_anchor = m_caret
+            = change.start() + change.removedLength() + m_buffer.characterCount() - lengthBefore;
     Q_EMIT textChanged();
     Q_EMIT selectionChanged();
 }
@@ -95,11 +97,10 @@ void TextDocument::undo()
 {
     if (m_undoSteps.empty())
         return;
-    const UndoStep step = m_undoSteps.back();
+    m_buffer.revert(m_undoSteps.back());
+    m_anchor = m_undoSteps.back().start();
+    m_caret = m_anchor + m_undoSteps.back().removedLength();
     m_undoSteps.pop_back();
-    m_buffer.replace(step.start, step.insertedLength, step.removedText);
-    m_anchor = step.start;
-    m_caret = step.start + step.removedText.size();
     Q_EMIT textChanged();
     Q_EMIT selectionChanged();
 }

@@ -29,6 +29,7 @@ public:
     qint32 lineLength(qint32 lineIndex) const override;
     qint32 lineFromPosition(qint64 position) const override;
     QString lineText(qint32 lineIndex) const override;
+    QByteArrayView lineBytes(qint32 lineIndex) const override;
     QString textRange(qint64 from, qint64 to) const override;
 
     qint64 selectionStart() const override;
@@ -43,7 +44,7 @@ public:
     void moveCaret(qint64 position, bool extend);
 
     bool canUndo() const { return !m_undoSteps.empty(); }
-    /// Takes back the last replacement and selects the text it brings back.
+    /// Takes back the last replacement, byte for byte, and selects the text it brings back.
     void undo();
 
 Q_SIGNALS:
@@ -51,19 +52,12 @@ Q_SIGNALS:
     void selectionChanged();
 
 private:
-    struct UndoStep
-    {
-        qint64 start;
-        QString removedText;
-        qint64 insertedLength;
-    };
-
     qint64 clampPosition(qint64 position) const;
 
     DocumentBuffer m_buffer;
     qint64 m_anchor = 0;
     qint64 m_caret = 0;
-    std::vector<UndoStep> m_undoSteps;
+    std::vector<DocumentBuffer::Change> m_undoSteps;
 };
 
 } // namespace Lumis

@@ -2,6 +2,7 @@
 
 #include "core/document/DocumentState.h"
 #include "core/document/RecordKey.h"
+#include "core/document/RecordKeyReader.h"
 #include "core/document/Windows1252.h"
 
 #include <QFile>
@@ -30,6 +31,9 @@ constexpr std::array<VersionCode, 4> VersionCodes = {{
 // clang-format on
 
 constexpr qint64 RecordKeyLength = 3;
+/// The key of the line LeTipoLinha reads at the end of a file, which ends a scan.
+constexpr QByteArrayView EndOfFileKey = "00";
+constexpr qint32 LinesBetweenQuestions = 1 << 14;
 
 } // namespace
 
@@ -59,21 +63,25 @@ QString LeTipoLinha(QIODevice &arquivo)
 }
 
 bool LocalizaLinhasTipo(const QString &caminho, const QString &tipo, qint32 &primeira,
-                        qint32 &ultima)
+                        qint32 &ultima, const std::function<bool()> &continuar)
 {
     primeira = -1;
     ultima = -2;
     QFile file(caminho);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
-    for (qint32 index = 0; !file.atEnd(); ++index) {
-        const QString key = LeTipoLinha(file);
-        if (key == tipo) {
+    const std::optional<RecordKeyBytes> wanted = RecordKeyBytes::fromText(tipo);
+    const RecordKeyBytes endOfFile = RecordKeyBytes::of(EndOfFileKey);
+    RecordKeyReader keys(file);
+    for (qint32 index = 0; const std::optional<RecordKeyBytes> key = keys.next(); ++index) {
+        if (wanted && *key == *wanted) {
             if (primeira < 0)
                 primeira = index;
             ultima = index;
         }
-        if (key == u"00")
+        if (*key == endOfFile)
+            break;
+        if (continuar && (index + 1) % LinesBetweenQuestions == 0 && !continuar())
             break;
     }
     return true;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QIODevice;
 
 /// Recognition of a file's layout version and scans of the file as saved on disk.
@@ -18,9 +20,10 @@ QString IdentificaConvenio(const QString &codigo);
 /// by modGeneral::gsArquivo; -1 and -2 when no line has the key. The scan stops at a line
 /// whose key is "00" (as the end of the file reads). Returns false when the file cannot be read.
 bool LocalizaLinhasTipo(const QString &tipo, qint32 &primeira, qint32 &ultima);
-/// As above over a file given by path.
+/// As above over a file given by path. \a continuar, when given, is asked every few thousand
+/// lines whether to go on; its No stops the scan with the lines found so far.
 bool LocalizaLinhasTipo(const QString &caminho, const QString &tipo, qint32 &primeira,
-                        qint32 &ultima);
+                        qint32 &ultima, const std::function<bool()> &continuar = {});
 
 /// Reads the next line of \a arquivo and returns its record key; at the end of the file, the
 /// key of a line of 126 "0", that is "00".

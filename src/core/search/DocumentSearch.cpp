@@ -5,8 +5,12 @@
 #include "core/document/RecordKey.h"
 #include "core/document/modTRs.h"
 #include "core/search/SearchLayout.h"
+#include "core/search/TextPattern.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
+#include <vector>
 
 namespace Lumis {
 
@@ -18,10 +22,8 @@ using Focus = SearchInteraction::Focus;
 
 constexpr int AnswerYes = 6;
 constexpr int AnswerNo = 7;
-// Occurrences are looked for in slices of the text, never in a copy of all of it. The slices
-// start short, since most searches go on from a hit to the next one close by, and grow.
-constexpr qint64 FirstSliceLength = 1024;
-constexpr qint64 LongestSliceLength = 1024 * 1024;
+/// How many lines a search walks between two questions whether to go on.
+constexpr qint32 LinesBetweenQuestions = 1024;
 
 const QString TextoMaiorQueCampo
         = u"Você está tentando fazer a pesquisar com um texto maior do que o "_s
@@ -44,10 +46,175 @@ qint64 documentEnd(const DocumentView &document)
     return document.lineStart(last) + document.lineLength(last);
 }
 
+/// The end of a range that ends at \a fim, -1 meaning the end of the text.
+qint64 rangeEnd(const DocumentView &document, qint64 fim)
+{
+    return fim < 0 ? documentEnd(document) : std::min(fim, documentEnd(document));
+}
+
 QString columnCaption(const QList<SearchColumnEntry> &entries, qint32 coluna)
 {
     return coluna >= 0 && coluna + 1 < entries.size() ? entries.at(coluna + 1).texto : QString();
 }
+
+/// An occurrence of the text to find: its first line, where that line starts, its offset in
+/// it and the position right after its end.
+struct Occurrence
+{
+    qint32 line;
+    qint64 lineStart;
+    qsizetype offset;
+    qint64 end;
+
+    qint64 start() const { return lineStart + offset; }
+};
+
+/// What a line offers a walk: no hit at all, stop walking, or else the last offset at which a
+/// hit can start.
+constexpr qsizetype SkipLine = -1;
+constexpr qsizetype StopWalk = -2;
+
+/// Walks the occurrences of a text in a range of positions as the document's own search meets
+/// them: each search goes on from the end of the occurrence before, so of two overlapping
+/// occurrences only the first is met. Reads the lines' bytes in place.
+class OccurrenceWalk
+{
+public:
+    OccurrenceWalk(const DocumentView &document, const TextPattern &pattern, qint64 from,
+                   qint64 end)
+        : m_document(document)
+        , m_pattern(pattern)
+        , m_end(end)
+        , m_line(document.lineFromPosition(from))
+        , m_offset(std::max<qint64>(from - document.lineStart(m_line), 0))
+    { }
+
+    /// The next occurrence that ends by the end of the range. \a lineOffer(line, bytes) is
+    /// asked as the walk enters a line; for a text without line breaks it can spare the walk
+    /// the line (SkipLine) or its end. StopWalk ends the walk.
+    template<typename LineOffer>
+    std::optional<Occurrence> next(LineOffer &&lineOffer)
+    {
+        while (!m_done && m_line < m_document.lineCount()) {
+            const qint64 lineStart = m_document.lineStart(m_line);
+            if (lineStart + m_offset + m_pattern.length() > m_end)
+                break;
+            if (!m_lineEntered && !enterLine(lineOffer(m_line, m_document.lineBytes(m_line))))
+                break;
+            const qsizetype offset
+                    = m_pattern.nextInLine(m_document, m_line, m_offset, m_lastStart);
+            if (offset < 0) {
+                moveTo(m_line + 1, 0);
+                continue;
+            }
+            const qint32 lastLine = m_pattern.lastLine(m_line);
+            const Occurrence occurrence{m_line, lineStart, offset,
+                                        m_document.lineStart(lastLine)
+                                                + m_pattern.endOffset(offset)};
+            if (occurrence.end > m_end)
+                break;
+            moveTo(lastLine, m_pattern.endOffset(offset));
+            return occurrence;
+        }
+        m_done = true;
+        return std::nullopt;
+    }
+
+private:
+    bool enterLine(qsizetype offer)
+    {
+        if (offer == StopWalk)
+            return false;
+        // A text over several lines can only be told apart from the lines after this one.
+        m_lastStart = m_pattern.spansLines() ? std::numeric_limits<qsizetype>::max() : offer;
+        m_lineEntered = true;
+        return true;
+    }
+
+    void moveTo(qint32 line, qsizetype offset)
+    {
+        m_lineEntered = m_lineEntered && line == m_line;
+        m_line = line;
+        m_offset = offset;
+    }
+
+    const DocumentView &m_document;
+    const TextPattern &m_pattern;
+    const qint64 m_end;
+    qint32 m_line;
+    qsizetype m_offset;
+    qsizetype m_lastStart = 0;
+    bool m_lineEntered = false;
+    bool m_done = false;
+};
+
+/// The columns of the record type that can hold a hit, looked up once per search: the one
+/// chosen, or all of them in the order of the column list.
+class HitColumns
+{
+public:
+    HitColumns(const SearchLayout &layout, const SearchCriteria &criteria)
+    {
+        const QList<SearchColumnEntry> entries = layout.columnEntries(criteria.tipo);
+        for (qint32 coluna = 0; coluna + 1 < entries.size(); ++coluna)
+            if (criteria.coluna < 0 || coluna == criteria.coluna)
+                m_columns.push_back(
+                        {entries.at(coluna).dado, layout.columnWidth(criteria.tipo, coluna)});
+    }
+
+    /// The start of the first column that wholly holds the characters of a line from offset
+    /// \a from up to \a to; -1 for none.
+    qint64 holding(qint64 from, qint64 to) const
+    {
+        for (const Column &column : m_columns)
+            if (from >= column.start && to <= column.start + column.width)
+                return column.start;
+        return -1;
+    }
+
+    /// The last offset of a line where a text of \a length characters can start in a column;
+    /// SkipLine when there is none.
+    qsizetype lastStart(qsizetype length) const
+    {
+        qsizetype last = SkipLine;
+        for (const Column &column : m_columns)
+            last = std::max<qsizetype>(last, column.start + column.width - length);
+        return last;
+    }
+
+private:
+    struct Column
+    {
+        qint64 start;
+        qint64 width;
+    };
+
+    std::vector<Column> m_columns;
+};
+
+/// Tells the lines of one record key, reading the key from a line's bytes.
+class RecordTypeTest
+{
+public:
+    explicit RecordTypeTest(const QString &tipo)
+        : m_tipo(tipo)
+        , m_key(RecordKeyBytes::fromText(tipo))
+    { }
+
+    /// Whether line \a line, whose bytes are \a bytes, has the record key.
+    bool holds(const DocumentView &document, qint32 line, QByteArrayView bytes) const
+    {
+        constexpr qsizetype KeyLength = 2;
+        if (bytes.size() >= KeyLength)
+            return m_key && RecordKeyBytes::of(bytes) == *m_key;
+        // The first three characters of a shorter line run on into the next line.
+        return modConvenios::RetornaTipoTR(modGeneral::RetornaTexto(document, line + 1)) == m_tipo;
+    }
+
+private:
+    QString m_tipo;
+    std::optional<RecordKeyBytes> m_key;
+};
 
 } // namespace
 
@@ -60,29 +227,21 @@ qint64 DocumentSearch::ProcuraTextoDocumento(const DocumentView &document, const
                                              qint64 inicio, qint64 fim, qint64 &achadoInicio,
                                              qint64 &achadoFim, bool diferenciaMaiusculas)
 {
-    if (texto.isEmpty())
+    const TextPattern pattern(texto, diferenciaMaiusculas);
+    OccurrenceWalk walk(document, pattern, std::max<qint64>(inicio, 0), rangeEnd(document, fim));
+    const std::optional<Occurrence> occurrence
+            = walk.next([](qint32, QByteArrayView bytes) { return bytes.size(); });
+    if (!occurrence)
         return -1;
-    const qint64 end = fim < 0 ? documentEnd(document) : std::min(fim, documentEnd(document));
-    const Qt::CaseSensitivity sensitivity
-            = diferenciaMaiusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    qint64 sliceLength = FirstSliceLength;
-    // Each slice holds every occurrence that starts in its first sliceLength characters.
-    for (qint64 from = std::max<qint64>(inicio, 0); from + texto.size() <= end;
-         from += sliceLength, sliceLength = std::min(2 * sliceLength, LongestSliceLength)) {
-        const qint64 to = std::min(end, from + sliceLength + texto.size() - 1);
-        const qsizetype at = document.textRange(from, to).indexOf(texto, 0, sensitivity);
-        if (at >= 0) {
-            achadoInicio = from + at;
-            achadoFim = achadoInicio + texto.size();
-            return achadoInicio;
-        }
-    }
-    return -1;
+    achadoInicio = occurrence->start();
+    achadoFim = occurrence->end;
+    return achadoInicio;
 }
 
 bool DocumentSearch::LocalizarNoDocumento(DocumentView &document, const SearchCriteria &criteria,
                                           bool reinicio)
 {
+    m_stopped = false;
     Outcome outcome = searchOnce(document, criteria, reinicio);
     // A restart begins at the record type's first line and cannot ask for another restart
     // before it has had a hit of its own.
@@ -91,9 +250,16 @@ bool DocumentSearch::LocalizarNoDocumento(DocumentView &document, const SearchCr
     return outcome == Outcome::Found;
 }
 
+bool DocumentSearch::keepGoing()
+{
+    m_stopped = m_stopped || !m_interaction.keepGoing();
+    return !m_stopped;
+}
+
 DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
                                                    const SearchCriteria &criteria, bool reinicio)
 {
+    const qint32 campoAntes = mlCampoAchado;
     mlCampoAchado = -1;
     if (criteria.coluna >= 0
         && criteria.texto.size() > m_layout.columnWidth(criteria.tipo, criteria.coluna)) {
@@ -101,10 +267,19 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
         return Outcome::NotFound;
     }
     m_interaction.setBusy(true);
+    // Stopped by the user: everything stays as it was before the search.
+    const auto stopped = [&] {
+        mlCampoAchado = campoAntes;
+        m_interaction.setBusy(false);
+        return Outcome::Stopped;
+    };
     if (!m_continuing) {
         mbAchou = false;
         qint32 ultima = -2;
-        modTRs::LocalizaLinhasTipo(criteria.tipo, m_primeiraLinha, ultima);
+        modTRs::LocalizaLinhasTipo(modGeneral::gsArquivo, criteria.tipo, m_primeiraLinha, ultima,
+                                   [this] { return keepGoing(); });
+        if (m_stopped)
+            return stopped();
         // The start of the line after the last one; -1 (the end of the text) when there is none.
         mlFim = m_primeiraLinha < 0 ? -1 : document.lineStart(ultima + 1);
     }
@@ -126,35 +301,41 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
         mlInicio = fromCaret ? afterSelection : document.lineStart(m_primeiraLinha);
     }
 
-    const QList<SearchColumnEntry> entries = m_layout.columnEntries(criteria.tipo);
-    qint64 position = mlInicio;
-    qint64 start = 0;
-    qint64 end = 0;
-    while (ProcuraTextoDocumento(document, criteria.texto, position, mlFim, start, end,
-                                 criteria.diferenciaMaiusculas)
-           >= 0) {
-        const qint32 line = document.lineFromPosition(start);
-        const qint64 lineStart = document.lineStart(line);
-        const bool ofRecordType
-                = modConvenios::RetornaTipoTR(modGeneral::RetornaTexto(document, line + 1))
-                  == criteria.tipo;
-        const qint32 fieldStart
-                = ofRecordType ? fieldStartHolding(criteria, entries, lineStart, start, end) : -1;
+    const TextPattern pattern(criteria.texto, criteria.diferenciaMaiusculas);
+    const HitColumns columns(m_layout, criteria);
+    const RecordTypeTest recordType(criteria.tipo);
+    qint32 linesEntered = 0;
+    const auto lineOffer = [&](qint32 line, QByteArrayView bytes) {
+        if (++linesEntered % LinesBetweenQuestions == 0 && !keepGoing())
+            return StopWalk;
+        return recordType.holds(document, line, bytes) ? columns.lastStart(pattern.length())
+                                                       : SkipLine;
+    };
+    OccurrenceWalk walk(document, pattern, mlInicio, rangeEnd(document, mlFim));
+    while (const std::optional<Occurrence> occurrence = walk.next(lineOffer)) {
+        const bool ofRecordType = recordType.holds(document, occurrence->line,
+                                                   document.lineBytes(occurrence->line));
+        const qint64 fieldStart = ofRecordType
+                                          ? columns.holding(occurrence->offset,
+                                                            occurrence->end - occurrence->lineStart)
+                                          : -1;
         if (fieldStart >= 0) {
             m_continuing = true;
             m_interaction.cycleChanged(true);
             mbAchou = true;
-            mlCampoAchado = m_layout.columnIndex(criteria.tipo, qint32(lineStart + fieldStart),
-                                                 qint32(lineStart));
+            mlCampoAchado = m_layout.columnIndex(criteria.tipo,
+                                                 qint32(occurrence->lineStart + fieldStart),
+                                                 qint32(occurrence->lineStart));
             // The navigator works on the line of the selection, so the hit is selected first.
-            document.setSelection(start, criteria.texto.size());
-            m_interaction.showHit(line + 1, qint16(fieldStart + 1), criteria.tipo);
-            document.setSelection(start, criteria.texto.size());
+            document.setSelection(occurrence->start(), criteria.texto.size());
+            m_interaction.showHit(occurrence->line + 1, qint16(fieldStart + 1), criteria.tipo);
+            document.setSelection(occurrence->start(), criteria.texto.size());
             m_interaction.setBusy(false);
             return Outcome::Found;
         }
-        position = end;
     }
+    if (m_stopped)
+        return stopped();
 
     if (mbAchou) {
         const bool again = m_interaction.ask(FimDaPesquisa) == AnswerYes;
@@ -169,25 +350,6 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
     m_interaction.warn(TextoNaoEncontrado, Focus::None);
     m_interaction.setBusy(false);
     return Outcome::NotFound;
-}
-
-qint32 DocumentSearch::fieldStartHolding(const SearchCriteria &criteria,
-                                         const QList<SearchColumnEntry> &entries,
-                                         qint64 inicioLinha, qint64 inicio, qint64 fim) const
-{
-    const auto holds = [&](qint32 coluna) {
-        if (coluna < 0 || coluna + 1 >= entries.size())
-            return false;
-        const qint64 columnStart = inicioLinha + entries.at(coluna).dado;
-        return inicio >= columnStart
-               && fim <= columnStart + m_layout.columnWidth(criteria.tipo, coluna);
-    };
-    if (criteria.coluna >= 0)
-        return holds(criteria.coluna) ? entries.at(criteria.coluna).dado : -1;
-    for (qint32 coluna = 0; coluna + 1 < entries.size(); ++coluna)
-        if (holds(coluna))
-            return entries.at(coluna).dado;
-    return -1;
 }
 
 void DocumentSearch::startNewCycle()

@@ -41,6 +41,9 @@ public:
     virtual void setBusy(bool busy) = 0;
     /// The version's rules trimmed the replacement text to \a text.
     virtual void replacementTextChanged(const QString &text) = 0;
+    /// Asked now and then while a long search or replacement runs, so that the window can
+    /// answer; false when the user asked to stop. A stopped search changes nothing.
+    virtual bool keepGoing() { return true; }
 };
 
 /// Find and replace in the open document, within the lines of one record type and one column.
@@ -89,14 +92,11 @@ public:
                                         qint64 &achadoFim, bool diferenciaMaiusculas);
 
 private:
-    enum class Outcome { Found, NotFound, Restart };
+    enum class Outcome { Found, NotFound, Restart, Stopped };
 
     Outcome searchOnce(DocumentView &document, const SearchCriteria &criteria, bool reinicio);
-    /// The start of the column of \a criteria's record type that wholly holds the occurrence
-    /// from \a inicio to \a fim in a line starting at \a inicioLinha, or -1.
-    qint32 fieldStartHolding(const SearchCriteria &criteria,
-                             const QList<SearchColumnEntry> &entries, qint64 inicioLinha,
-                             qint64 inicio, qint64 fim) const;
+    /// Asks the window whether to go on; remembers a No until the next search.
+    bool keepGoing();
     void startNewCycle();
     bool replacementAllowed(const SearchCriteria &criteria, qint32 coluna, QString &valor);
     void replaceHit(DocumentView &document, const QString &substituto);
@@ -110,6 +110,7 @@ private:
     qint64 mlInicio = -1;
     qint64 mlFim = -1;
     qint32 m_primeiraLinha = -1;
+    bool m_stopped = false;
 };
 
 } // namespace Lumis

@@ -1,8 +1,11 @@
 #include "gui/app/LookupDatabaseStartup.h"
 
+#include "core/database/LookupInstanceSetup.h"
 #include "core/database/LookupQueries.h"
 #include "core/database/LookupStartup.h"
 #include "gui/common/WarningBox.h"
+
+#include <QDebug>
 
 namespace Lumis {
 
@@ -16,6 +19,13 @@ DatabaseGate openLookupDatabase()
         gate.minimumVersion = *minimum;
     }
     return gate;
+}
+
+DatabaseGate openInstalledLookupDatabase(const QString &installedData)
+{
+    if (const auto setUp = setUpOwnLookupInstance(installedData); !setUp)
+        qWarning().noquote() << "The lookup database could not be created:" << setUp.message();
+    return openLookupDatabase();
 }
 
 } // namespace Lumis

@@ -10,4 +10,10 @@ namespace Lumis {
 /// Every other failure is silent and leaves the gate closed.
 DatabaseGate openLookupDatabase();
 
+/// openLookupDatabase for an installed program, which ships its lookup data in \a installedData:
+/// when this user has no lookup instance yet, it is created from that data first (the first
+/// start does what an installer's database step would). A failure to create it is logged and
+/// the program starts without the database, as with no instance.
+DatabaseGate openInstalledLookupDatabase(const QString &installedData);
+
 } // namespace Lumis

@@ -318,6 +318,7 @@ void frmFind::cmdFind_Click(TabControls &tab)
 {
     if (DocumentView *document = activeDocument()) {
         m_running = &tab;
+        m_events.start();
         m_search.LocalizarNoDocumento(*document, criteriaOf(tab), false);
     }
 }
@@ -326,6 +327,7 @@ void frmFind::cmdReplace_Click()
 {
     if (DocumentView *document = activeDocument()) {
         m_running = &m_replace;
+        m_events.start();
         m_search.Substituir(*document, criteriaOf(m_replace), cboReplace->currentText());
     }
 }
@@ -334,6 +336,7 @@ void frmFind::cmdReplaceAll_Click()
 {
     if (DocumentView *document = activeDocument()) {
         m_running = &m_replace;
+        m_events.start();
         m_search.SubstituirTudo(*document, criteriaOf(m_replace), cboReplace->currentText());
     }
 }
@@ -408,6 +411,11 @@ void frmFind::setBusy(bool busy)
 void frmFind::replacementTextChanged(const QString &text)
 {
     cboReplace->setEditText(text);
+}
+
+bool frmFind::keepGoing()
+{
+    return m_events.keepGoing();
 }
 
 } // namespace Lumis

@@ -2,6 +2,7 @@
 
 #include "core/search/DocumentSearch.h"
 #include "core/search/SearchLayout.h"
+#include "gui/common/BusyEventPass.h"
 #include "gui/common/NamedWindow.h"
 
 #include <QDialog>
@@ -74,7 +75,9 @@ private:
     void cycleChanged(bool continuing) override;
     void setBusy(bool busy) override;
     void replacementTextChanged(const QString &text) override;
+    bool keepGoing() override;
 
+    BusyEventPass m_events;
     std::unique_ptr<SearchLayout> m_layout;
     DocumentSearch m_search;
     QTabWidget *SSTab1;

@@ -1,7 +1,4 @@
-#include "core/database/DatabaseCredentials.h"
-#include "core/database/EmbeddedInstance.h"
 #include "core/database/LookupInstanceSetup.h"
-#include "core/database/ServerStartup.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -25,11 +22,8 @@ int main(int argc, char *argv[])
         errors << "Usage: lumis-lookup-setup DATA-FOLDER\n";
         return 2;
     }
-    const QString serverName
-            = modGeneral::NomeServidor(u"(LOCAL)"_s, modApi::RetornaNomeComputador());
-    const QString serversFolder = EmbeddedInstance::defaultServersFolder();
-    const auto outcome = setUpLookupInstance(serversFolder, serverName, arguments[1],
-                                             DatabaseCredentials::fromSettings());
+    const QString serverName = ownLookupServerName();
+    const auto outcome = setUpOwnLookupInstance(arguments[1]);
     if (!outcome) {
         errors << "The lookup database could not be created: " << outcome.message() << '\n';
         return 1;

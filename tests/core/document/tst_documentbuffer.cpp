@@ -6,6 +6,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <cerrno>
+#include <csignal>
+
 using namespace Lumis;
 using namespace Qt::StringLiterals;
 
@@ -29,19 +34,51 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-/// A device whose writes fail, as a full disk would.
-class FailingDevice : public QIODevice
+/// A device that fills up like a disk: it takes \a capacity bytes, the write that reaches the
+/// end stops short, and the next one fails with the system's text for a full disk.
+class FullDevice : public QIODevice
 {
 public:
-    FailingDevice() { open(QIODevice::WriteOnly); }
+    explicit FullDevice(qint64 capacity)
+        : m_capacity(capacity)
+    {
+        open(QIODevice::WriteOnly);
+    }
 
 protected:
     qint64 readData(char *, qint64) override { return -1; }
-    qint64 writeData(const char *, qint64) override
+    qint64 writeData(const char *, qint64 length) override
     {
-        setErrorString(u"No space left on device"_s);
-        return -1;
+        if (m_capacity == 0) {
+            setErrorString(qt_error_string(ENOSPC));
+            return -1;
+        }
+        const qint64 taken = std::min(length, m_capacity);
+        m_capacity -= taken;
+        return taken;
     }
+
+private:
+    qint64 m_capacity;
+};
+
+/// Limits the size of the files this process writes while it lives; the system then refuses
+/// a write past the limit (EFBIG) as it refuses one on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
 };
 
 } // namespace
@@ -59,10 +96,16 @@ private Q_SLOTS:
     void countsLinesAndPositions();
     void replacingALineKeepsTheOthersAndTheBreaks();
     void undoBringsTheOldBytesBack();
+    void undoAfterReplacingAcrossALineBreak();
+    void editsThenUndoSaveTheOriginalBytes_data();
+    void editsThenUndoSaveTheOriginalBytes();
+    void carriageReturnInTextIsData();
     void saveKeepsPermissions();
     void failedSaveLeavesTheOldFileWhole();
     void saveToReadOnlyFolderFails();
-    void failingDeviceReportsTheError();
+    void fullDeviceReportsTheSystemsReason_data();
+    void fullDeviceReportsTheSystemsReason();
+    void writeRefusedBySystemReportsItsReason();
     void missingFileFailsToLoad();
 };
 
@@ -90,6 +133,8 @@ void TestDocumentBuffer::openThenSaveIsByteIdentical_data()
     QTest::newRow("CR LF, no final break") << u"crlf_no_final_break.txt"_s;
     QTest::newRow("bytes 0x00-0xFF") << u"high_bytes.txt"_s;
     QTest::newRow("short and long lines") << u"short_line.txt"_s;
+    QTest::newRow("lone CR at line ends") << u"lone_cr_at_line_end.txt"_s;
+    QTest::newRow("LF and CR LF mixed") << u"mixed_line_breaks.txt"_s;
 }
 
 void TestDocumentBuffer::openThenSaveIsByteIdentical()
@@ -168,6 +213,83 @@ void TestDocumentBuffer::undoBringsTheOldBytesBack()
     QCOMPARE(document.buffer().toBytes(), original);
 }
 
+void TestDocumentBuffer::undoAfterReplacingAcrossALineBreak()
+{
+    // The undo appends a line after the edited one; the text kept from that line must not be
+    // read from storage the append has moved.
+    const QByteArray original("AAAAAAAAAA\r\nBBBBBBBBBB\r\n");
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(original));
+    document.setSelection(5, 6);
+    document.replaceSelection(u"x"_s);
+    QCOMPARE(document.buffer().toBytes(), QByteArray("AAAAAxBBBBBBBBBB\r\n"));
+    document.undo();
+    QCOMPARE(document.buffer().toBytes(), original);
+    QCOMPARE(document.selectedText(), u"AAAAA\n"_s);
+}
+
+void TestDocumentBuffer::editsThenUndoSaveTheOriginalBytes_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<qint64>("start");
+    QTest::addColumn<qint64>("length");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QByteArray>("edited");
+    QTest::newRow("lone CR, across a line end")
+            << u"lone_cr_at_line_end.txt"_s << qint64(3) << qint64(5) << u"XY"_s
+            << QByteArray("10aXYcd\r\r\n12ef\r\n13\r\r\n");
+    QTest::newRow("lone CR, inside a line")
+            << u"lone_cr_at_line_end.txt"_s << qint64(2) << qint64(1) << u"z"_s
+            << QByteArray("10zb\r\r\n11cd\r\r\n12ef\r\n13\r\r\n");
+    QTest::newRow("mixed breaks, across two line ends")
+            << u"mixed_line_breaks.txt"_s << qint64(3) << qint64(9) << u"-"_s
+            << QByteArray("10a-ef\n13gh\r\n14ij");
+    QTest::newRow("mixed breaks, a new line break")
+            << u"mixed_line_breaks.txt"_s << qint64(12) << qint64(0) << u"\n15"_s
+            << QByteArray("10ab\n11cd\r\n12\n15ef\n13gh\r\n14ij");
+    QTest::newRow("mixed breaks, the last line")
+            << u"mixed_line_breaks.txt"_s << qint64(18) << qint64(7) << u"Q"_s
+            << QByteArray("10ab\n11cd\r\n12ef\n13gQ");
+}
+
+void TestDocumentBuffer::editsThenUndoSaveTheOriginalBytes()
+{
+    QFETCH(QString, fixture);
+    QFETCH(qint64, start);
+    QFETCH(qint64, length);
+    QFETCH(QString, replacement);
+    QFETCH(QByteArray, edited);
+    const QByteArray original = readBytes(fixturePath(fixture));
+    Result<DocumentBuffer> loaded = DocumentBuffer::load(fixturePath(fixture));
+    QVERIFY(loaded.isOk());
+    TextDocument document;
+    document.setBuffer(std::move(loaded).value());
+
+    document.setSelection(start, length);
+    document.replaceSelection(replacement);
+    QCOMPARE(document.buffer().toBytes(), edited);
+    // A second edit over the first: undo takes both back, the last first.
+    document.setSelection(0, 3);
+    document.replaceSelection(u"9\n"_s);
+    document.undo();
+    QCOMPARE(document.buffer().toBytes(), edited);
+    document.undo();
+
+    QTemporaryDir folder;
+    const QString savedPath = folder.filePath(u"saved.txt"_s);
+    QVERIFY(document.buffer().save(savedPath).isOk());
+    QCOMPARE(readBytes(savedPath), original);
+}
+
+void TestDocumentBuffer::carriageReturnInTextIsData()
+{
+    DocumentBuffer buffer(QByteArray("ab\r\r\ncd\n"));
+    QCOMPARE(buffer.text(0, 4), u"ab\r\n"_s);
+    buffer.replace(0, 1, u"x\r\ny"_s);
+    QCOMPARE(buffer.toBytes(), QByteArray("x\r\r\nyb\r\r\ncd\n"));
+    QCOMPARE(buffer.lineCount(), 4);
+}
+
 void TestDocumentBuffer::saveKeepsPermissions()
 {
     QTemporaryDir folder;
@@ -216,16 +338,45 @@ void TestDocumentBuffer::saveToReadOnlyFolderFails()
     QCOMPARE(readBytes(path), QByteArray("old contents"));
 }
 
-void TestDocumentBuffer::failingDeviceReportsTheError()
+void TestDocumentBuffer::fullDeviceReportsTheSystemsReason_data()
 {
-    FailingDevice device;
-    const Result<void> unchanged = DocumentBuffer(QByteArray("10\r\n")).writeTo(device);
-    QVERIFY(!unchanged.isOk());
-    QVERIFY(unchanged.message().contains(u"No space left on device"_s));
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<qint64>("capacity");
+    QTest::newRow("as read, full at once") << false << qint64(0);
+    QTest::newRow("as read, fills up") << false << qint64(5);
+    QTest::newRow("edited, fills up") << true << qint64(5);
+}
 
-    DocumentBuffer edited(QByteArray("10\r\n"));
-    edited.replace(0, 2, u"11"_s);
-    QVERIFY(!edited.writeTo(device).isOk());
+void TestDocumentBuffer::fullDeviceReportsTheSystemsReason()
+{
+    QFETCH(bool, edited);
+    QFETCH(qint64, capacity);
+    DocumentBuffer buffer(QByteArray("10AAAA\r\n20BBBB\r\n"));
+    if (edited)
+        buffer.replace(0, 2, u"11"_s);
+    FullDevice device(capacity);
+    const Result<void> written = buffer.writeTo(device);
+    QVERIFY(!written.isOk());
+    QCOMPARE(written.message(), u"0 - "_s + qt_error_string(ENOSPC));
+}
+
+void TestDocumentBuffer::writeRefusedBySystemReportsItsReason()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"doc.txt"_s);
+    writeBytes(path, "old contents");
+    DocumentBuffer edited(QByteArray(3000, 'x'));
+    edited.replace(0, 1, u"y"_s);
+    Result<void> saved;
+    {
+        const FileSizeLimit limit(1000);
+        saved = edited.save(path);
+    }
+    QVERIFY(!saved.isOk());
+    QVERIFY2(saved.message().endsWith(u" - "_s + qt_error_string(EFBIG)),
+             qPrintable(saved.message()));
+    QCOMPARE(readBytes(path), QByteArray("old contents"));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }
 
 void TestDocumentBuffer::missingFileFailsToLoad()

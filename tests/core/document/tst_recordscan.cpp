@@ -3,6 +3,7 @@
 #include "core/document/modTRs.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +21,43 @@ QByteArray fileOfKeys(const QStringList &keys)
     return bytes;
 }
 
+/// A file of more than one reading block whose lines have random keys and lengths: short
+/// lines, lines without CR, keys in small letters, a "00" line now and then, at times no line
+/// break at the end.
+QByteArray randomFile(QRandomGenerator &random)
+{
+    const QList<QByteArray> keys{"10", "50", "54", "60m", "60A", "60X", "61r", "90", "00", "5", ""};
+    QByteArray bytes;
+    while (bytes.size() < 3 * 1024 * 1024) {
+        QByteArray line = keys.at(random.bounded(qsizetype(keys.size() - 1)));
+        if (random.bounded(50) == 0)
+            line = keys.at(random.bounded(qsizetype(keys.size())));
+        else if (line == "00" && random.bounded(40) > 0)
+            line = "50";
+        if (line.size() > 1)
+            line = line.leftJustified(random.bounded(2, 400), ' ');
+        bytes += line + (random.bounded(3) == 0 ? "\n" : "\r\n");
+    }
+    if (random.bounded(2) == 0)
+        bytes.chop(random.bounded(1, 3));
+    return bytes;
+}
+
+/// The 0-based lines of each record key up to the first "00", by LeTipoLinha.
+QMap<QString, QList<qint32>> linesByKey(QByteArray bytes)
+{
+    QBuffer file(&bytes);
+    file.open(QIODevice::ReadOnly);
+    QMap<QString, QList<qint32>> lines;
+    for (qint32 index = 0; !file.atEnd(); ++index) {
+        const QString key = modTRs::LeTipoLinha(file);
+        lines[key] << index;
+        if (key == u"00")
+            break;
+    }
+    return lines;
+}
+
 } // namespace
 
 class TestRecordScan : public QObject
@@ -33,6 +71,7 @@ private Q_SLOTS:
     void findsFirstAndLastLineOfAType();
     void movesBetweenRecordTypes_data();
     void movesBetweenRecordTypes();
+    void scansAsLineByLineReading();
 };
 
 void TestRecordScan::recognisesVersions_data()
@@ -119,6 +158,56 @@ void TestRecordScan::movesBetweenRecordTypes()
     QCOMPARE(RecordTypeMoves::previousTypeLine(savedFile, current), previous);
     QVERIFY(savedFile.seek(0));
     QCOMPARE(RecordTypeMoves::nextTypeLine(savedFile, current), next);
+}
+
+void TestRecordScan::scansAsLineByLineReading()
+{
+    QRandomGenerator random(7);
+    QTemporaryDir folder;
+    modGeneral::gsArquivo = folder.filePath(u"saved.txt"_s);
+    for (int trial = 0; trial < 4; ++trial) {
+        QByteArray bytes = randomFile(random);
+        QFile file(modGeneral::gsArquivo);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        const QMap<QString, QList<qint32>> expected = linesByKey(bytes);
+        for (const QString &tipo : {u"10"_s, u"50"_s, u"60M"_s, u"60A"_s, u"60"_s, u"61R"_s,
+                                    u"5\r"_s, u"\r\n"_s, u"00"_s, u"70"_s}) {
+            qint32 first = 0;
+            qint32 last = 0;
+            QVERIFY(modTRs::LocalizaLinhasTipo(tipo, first, last));
+            const QList<qint32> lines = expected.value(tipo);
+            QCOMPARE(first, lines.isEmpty() ? -1 : lines.first());
+            QCOMPARE(last, lines.isEmpty() ? -2 : lines.last());
+
+            // The moves by LeTipoLinha, line by line, as the keys come.
+            QBuffer saved(&bytes);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QString previousKey;
+            qint32 previous = 0;
+            qint32 next = 0;
+            bool metCurrent = false;
+            bool previousDone = false;
+            for (qint32 line = 1;; ++line) {
+                const QString key = modTRs::LeTipoLinha(saved);
+                if (key == u"00")
+                    break;
+                previousDone = previousDone || key == tipo;
+                if (!previousDone && key != previousKey) {
+                    previousKey = key;
+                    previous = line;
+                }
+                if (metCurrent && key != tipo && next == 0)
+                    next = line;
+                metCurrent = metCurrent || key == tipo;
+            }
+            QVERIFY(saved.seek(0));
+            QCOMPARE(RecordTypeMoves::previousTypeLine(saved, tipo), previous);
+            QVERIFY(saved.seek(0));
+            QCOMPARE(RecordTypeMoves::nextTypeLine(saved, tipo), next);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRecordScan)

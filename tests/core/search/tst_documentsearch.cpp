@@ -1,6 +1,8 @@
 #include "core/dictionary/modConvenios.h"
 #include "core/document/DocumentState.h"
+#include "core/document/RecordKey.h"
 #include "core/document/TextDocument.h"
+#include "core/document/modTRs.h"
 #include "core/layouts/legacy/LegacyModules.h"
 #include "core/layouts/v142_02/modConv142_02.h"
 #include "core/layouts/v76_03/modConv76_03.h"
@@ -8,9 +10,11 @@
 #include "core/search/SearchLayout.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace Lumis;
@@ -47,6 +51,7 @@ struct RecordingInteraction : SearchInteraction
     void cycleChanged(bool c) override { continuing = c; }
     void setBusy(bool b) override { busy = b; }
     void replacementTextChanged(const QString &text) override { replacementText = text; }
+    bool keepGoing() override { return ++questionsToGoOn <= questionsBeforeStop; }
 
     QStringList warnings;
     QList<Focus> focuses;
@@ -58,6 +63,8 @@ struct RecordingInteraction : SearchInteraction
     bool continuing = false;
     bool busy = false;
     QString replacementText;
+    int questionsToGoOn = 0;
+    int questionsBeforeStop = std::numeric_limits<int>::max();
 };
 
 /// A line of record key \a key with each text written at its 1-based position.
@@ -79,8 +86,11 @@ QString record50(const QString &cnpj, const QString &ie = QString())
 struct Fixture
 {
     Fixture(const QString &versao, const QStringList &lines)
+        : Fixture(versao, lines.join(u"\r\n"_s).toLatin1() + "\r\n")
+    { }
+
+    Fixture(const QString &versao, const QByteArray &bytes)
     {
-        const QByteArray bytes = lines.join(u"\r\n"_s).toLatin1() + "\r\n";
         modGeneral::gsArquivo = folder.filePath(u"saved.txt"_s);
         QFile file(modGeneral::gsArquivo);
         if (file.open(QIODevice::WriteOnly))
@@ -123,6 +133,107 @@ struct Fixture
 
 const QStringList versions{u"6698"_s, u"3199"_s, u"14202"_s, u"7603"_s};
 
+/// Bytes the fields of a damaged or random file hold: zeros above all (overlapping occurrences
+/// of "00"), other digits, letters of both cases with and without accents, blanks, a CR and a
+/// few bytes of Windows-1252's own range.
+const QByteArray FieldBytes = "00000000000123456789  ABCSPabcsp"
+                              "\xC1\xE1\xC7\xE7\xD5\xF5\x8A\x9A\x9F\xFF\xB5\r";
+
+/// A random file of record keys of \a types: mostly whole records, some short, long or empty
+/// lines, keys in small letters, LF or CR LF line breaks, at times no break at the end.
+QByteArray randomFile(QRandomGenerator &random, const QStringList &types)
+{
+    QByteArray bytes;
+    for (int count = random.bounded(20, 80); count > 0; --count) {
+        QByteArray line = types.at(random.bounded(qsizetype(types.size()))).toLatin1();
+        if (random.bounded(8) == 0)
+            line = line.toLower();
+        const int kind = random.bounded(10);
+        const int length = kind == 0   ? random.bounded(0, 4)
+                           : kind == 1 ? random.bounded(4, 126)
+                           : kind == 2 ? 140
+                                       : 126;
+        while (line.size() < length)
+            line += FieldBytes.at(random.bounded(qsizetype(FieldBytes.size())));
+        line.truncate(length);
+        bytes += line + (random.bounded(4) == 0 ? "\n" : "\r\n");
+    }
+    if (random.bounded(3) == 0)
+        bytes.chop(random.bounded(1, 3));
+    return bytes;
+}
+
+/// \a text with the case of some of its letters turned (accented capitals included).
+QString withSomeCaseTurned(QRandomGenerator &random, QString text)
+{
+    for (QChar &character : text)
+        if (random.bounded(3) == 0)
+            character = character.isUpper() ? character.toLower() : character.toUpper();
+    return text;
+}
+
+/// A text to look for: mostly a piece of \a text (at times across a field's edge or a line
+/// break), else a few characters (runs of zeros, characters no byte of a file stands for but
+/// some fold as one does), some of their letters' case turned.
+QString randomText(QRandomGenerator &random, const QString &text)
+{
+    QString found;
+    if (random.bounded(5) > 1 && !text.isEmpty()) {
+        found = text.mid(random.bounded(text.size()), random.bounded(1, 7));
+    } else {
+        const QStringList odd{u"00"_s,     u"000"_s,    u"0"_s,      u"S"_s,
+                              u"\u00C1"_s, u"\u039C"_s, u"\u212A"_s, u"\u017F"_s,
+                              u"\u0178"_s, u"\u0160"_s, u"\n"_s,     u"\r"_s};
+        for (int count = random.bounded(1, 4); count > 0; --count)
+            found += odd.at(random.bounded(odd.size()));
+    }
+    return withSomeCaseTurned(random, found);
+}
+
+/// The whole text of \a document, line breaks as "\n".
+QString wholeText(const TextDocument &document)
+{
+    return document.textRange(0, document.buffer().characterCount());
+}
+
+/// The hits of one search cycle by the rule itself, over the document's decoded text: each
+/// occurrence searched from the end of the one before, kept when its line has the record key
+/// and a column (the chosen one, else the first in the list) wholly holds it.
+QList<qint64> plainCycle(const Fixture &f, const SearchCriteria &criteria)
+{
+    qint32 first = -1;
+    qint32 last = -2;
+    modTRs::LocalizaLinhasTipo(criteria.tipo, first, last);
+    const QList<SearchColumnEntry> entries = f.layout->columnEntries(criteria.tipo);
+    if (first < 0
+        || (criteria.coluna >= 0
+            && criteria.texto.size() > f.layout->columnWidth(criteria.tipo, criteria.coluna)))
+        return {};
+    const QString text = wholeText(f.document);
+    const qint64 end = last + 1 < f.document.lineCount() ? f.document.lineStart(last + 1)
+                                                         : qint64(text.size());
+    const Qt::CaseSensitivity cs
+            = criteria.diferenciaMaiusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const qsizetype length = criteria.texto.size();
+    QList<qint64> hits;
+    for (qsizetype at = text.indexOf(criteria.texto, f.document.lineStart(first), cs);
+         at >= 0 && at + length <= end; at = text.indexOf(criteria.texto, at + length, cs)) {
+        const qint64 lineStart = f.document.lineStart(f.document.lineFromPosition(at));
+        if (modConvenios::RetornaTipoTR(text.mid(lineStart, 3)) != criteria.tipo)
+            continue;
+        for (qint32 coluna = 0; coluna + 1 < entries.size(); ++coluna) {
+            const qint64 start = lineStart + entries.at(coluna).dado;
+            const bool chosen = criteria.coluna < 0 || coluna == criteria.coluna;
+            if (chosen && at >= start
+                && at + length <= start + f.layout->columnWidth(criteria.tipo, coluna)) {
+                hits << at;
+                break;
+            }
+        }
+    }
+    return hits;
+}
+
 QStringList standardLines()
 {
     return {line(u"10"_s),          record50(Cnpj1), line(u"51"_s, {{3, Cnpj1}}),
@@ -157,6 +268,10 @@ private Q_SLOTS:
     void dictionaryTrimsTheReplacement_data();
     void dictionaryTrimsTheReplacement();
     void undoRestoresAReplacement();
+    void findsWhatAPlainSearchOfTheTextFinds();
+    void searchCycleMatchesThePlainRule_data();
+    void searchCycleMatchesThePlainRule();
+    void stoppedSearchChangesNothing();
 };
 
 void TestDocumentSearch::findsOccurrencesWhollyInsideTheRange_data()
@@ -514,6 +629,93 @@ void TestDocumentSearch::undoRestoresAReplacement()
     f.document.undo();
     QCOMPARE(f.lineText(1), record50(Cnpj1));
     QCOMPARE(f.document.selectedText(), Cnpj1);
+}
+
+void TestDocumentSearch::findsWhatAPlainSearchOfTheTextFinds()
+{
+    QRandomGenerator random(12);
+    const QStringList types{u"10"_s, u"50"_s, u"54"_s, u"60M"_s, u"60A"_s, u"61R"_s, u"90"_s};
+    for (int trial = 0; trial < 400; ++trial) {
+        TextDocument document;
+        document.setBuffer(DocumentBuffer(randomFile(random, types)));
+        const QString text = wholeText(document);
+        const QString texto = randomText(random, text);
+        const bool matchCase = random.bounded(2);
+        const qint64 from = random.bounded(text.size() + 1);
+        const qint64 to = random.bounded(3) == 0 ? -1 : random.bounded(from, text.size() + 2);
+        qsizetype expected
+                = text.indexOf(texto, from, matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive);
+        if (expected >= 0 && expected + texto.size() > (to < 0 ? text.size() : to))
+            expected = -1;
+        qint64 start = -1;
+        qint64 end = -1;
+        QCOMPARE(DocumentSearch::ProcuraTextoDocumento(document, texto, from, to, start, end,
+                                                       matchCase),
+                 expected);
+        if (expected >= 0)
+            QCOMPARE(end, expected + texto.size());
+    }
+}
+
+void TestDocumentSearch::searchCycleMatchesThePlainRule_data()
+{
+    findsInOneColumnOfOneRecordType_data();
+}
+
+void TestDocumentSearch::searchCycleMatchesThePlainRule()
+{
+    QFETCH(QString, versao);
+    QRandomGenerator random(qHash(versao));
+    const QStringList types = Fixture(versao, QStringList()).layout->recordTypes();
+    for (int trial = 0; trial < 200; ++trial) {
+        Fixture f(versao, randomFile(random, types));
+        // Mostly a record type of the file and a short text of one of its lines.
+        const qint32 sample = random.bounded(f.document.lineCount());
+        const QString sampleLine = f.document.lineText(sample);
+        const QString tipo = random.bounded(4) > 0
+                                     ? modConvenios::RetornaTipoTR(sampleLine)
+                                     : types.at(random.bounded(qsizetype(types.size())));
+        const QString texto
+                = random.bounded(3) > 0 && !sampleLine.isEmpty()
+                          ? withSomeCaseTurned(random,
+                                               sampleLine.mid(random.bounded(sampleLine.size()),
+                                                              random.bounded(1, 4)))
+                          : randomText(random, wholeText(f.document));
+        const qint32 columns = qint32(f.layout->columnEntries(tipo).size()) - 1;
+        const qint32 coluna = random.bounded(2) == 0 ? -1 : random.bounded(-1, columns);
+        const SearchCriteria criteria{tipo, coluna, texto, random.bounded(2) == 1};
+        QList<qint64> hits;
+        for (bool reinicio = true; hits.size() < 500 && f.find(criteria, reinicio);
+             reinicio = false)
+            hits << f.document.selectionStart();
+        QCOMPARE(hits, plainCycle(f, criteria));
+    }
+}
+
+void TestDocumentSearch::stoppedSearchChangesNothing()
+{
+    QStringList lines{line(u"10"_s), record50(Cnpj1)};
+    for (int count = 0; count < 5000; ++count)
+        lines << record50(Cnpj2);
+    lines << record50(Cnpj1) << line(u"90"_s);
+    Fixture f(u"14202"_s, lines);
+    const SearchCriteria criteria = f.criteria(u"50"_s, u"CNPJ"_s, Cnpj1);
+    QVERIFY(f.find(criteria));
+    const qint64 hit = f.document.selectionStart();
+
+    // The user stops the search for the next hit, some lines before it.
+    f.ui.questionsBeforeStop = f.ui.questionsToGoOn + 2;
+    QVERIFY(!f.find(criteria));
+    QCOMPARE(f.document.selectionStart(), hit);
+    QCOMPARE(f.search->campoAchado(), 1);
+    QVERIFY(f.search->continuing());
+    QVERIFY(f.ui.warnings.isEmpty());
+    QVERIFY(f.ui.questions.isEmpty());
+    QVERIFY(!f.ui.busy);
+
+    f.ui.questionsBeforeStop = std::numeric_limits<int>::max();
+    QVERIFY(f.find(criteria));
+    QCOMPARE(f.ui.hits, (QList<qint32>{2, 5003}));
 }
 
 QTEST_GUILESS_MAIN(TestDocumentSearch)

@@ -122,6 +122,7 @@ void TestLookupDatabaseStartup::cleanup()
 void TestLookupDatabaseStartup::startsWithTheLookupDatabase_data()
 {
     QTest::addColumn<Instance>("instance");
+    QTest::addColumn<QString>("installedData");
     QTest::addColumn<bool>("toolsEnabled");
     QTest::addColumn<bool>("connectionOpen");
     QTest::addColumn<QString>("message");
@@ -133,12 +134,20 @@ void TestLookupDatabaseStartup::startsWithTheLookupDatabase_data()
               "dados. \r\n\r\n               Versão servidor encontrada:       9"_s;
     const ProgramVersion program = ProgramVersion::current();
     // clang-format off
-    QTest::newRow("no instance: silent")     << Instance::Missing           << false << false << QString()            << false;
-    QTest::newRow("the shipped instance")    << Instance::AsShipped         << true  << true  << QString()            << false;
-    QTest::newRow("server version 9")        << Instance::ServerVersion9    << false << false << serverVersionWarning << true;
+    const QString data = QStringLiteral(LUMIS_LOOKUP_DATA);
+    const QString none;
+    QTest::newRow("no instance: silent")     << Instance::Missing        << none << false << false << QString()            << false;
+    QTest::newRow("the shipped instance")    << Instance::AsShipped      << none << true  << true  << QString()            << false;
+    QTest::newRow("server version 9")        << Instance::ServerVersion9 << none << false << false << serverVersionWarning << true;
     QTest::newRow("program older than the database")
-            << Instance::NeedsNewerProgram << false << true
+            << Instance::NeedsNewerProgram << none << false << true
             << modGeneral::MensagemVersaoAntiga(program, program.number() + 100) << false;
+    QTest::newRow("installed: first start creates the instance")
+            << Instance::Missing << data << true << true << QString() << false;
+    QTest::newRow("installed: an existing instance is kept")
+            << Instance::ServerVersion9 << data << false << false << serverVersionWarning << true;
+    QTest::newRow("installed: unusable data, silent")
+            << Instance::Missing << u"/nonexistent"_s << false << false << QString() << false;
     // clang-format on
 }
 
@@ -159,7 +168,10 @@ void TestLookupDatabaseStartup::startsWithTheLookupDatabase()
     qint64 elapsed = 0;
     StartupEnvironment environment;
     environment.now = [&] { return start.addMSecs(elapsed += 1000); };
+    QFETCH(QString, installedData);
     environment.openDatabase = openLookupDatabase;
+    if (!installedData.isEmpty())
+        environment.openDatabase = [&] { return openInstalledLookupDatabase(installedData); };
     modGeneral::Main(environment);
 
     QVERIFY(frmMDI::instance()->isVisible());

@@ -1,0 +1,110 @@
+#include "core/dictionary/modConvenios.h"
+#include "core/document/RecordKey.h"
+#include "core/document/Windows1252.h"
+#include "core/layouts/legacy/LegacyLayout.h"
+#include "core/layouts/v142_02/modConv142_02.h"
+#include "core/layouts/v76_03/modConv76_03.h"
+#include "core/verification/FileChecker.h"
+#include "core/verification/VersionCheckers.h"
+
+#include <QFile>
+#include <QSet>
+#include <QTest>
+
+using namespace Lumis;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QStringList lines = Windows1252::decode(file.readAll()).split(u"\r\n"_s);
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QSet<QString> dictionaryKeys(void (*buildDictionary)())
+{
+    buildDictionary();
+    QSet<QString> keys;
+    for (const auto &recordType : modConvenios::gConvenio()->Retorna_TRs())
+        keys.insert(recordType->sTipo);
+    return keys;
+}
+
+QSet<QString> legacyKeys(LegacyVersion version)
+{
+    QSet<QString> keys;
+    for (const LegacyRecordType &recordType : legacyRecordTypes(version))
+        keys.insert(recordType.key.toString());
+    return keys;
+}
+
+/// The record types of the version whose structure code is \a padrao.
+QSet<QString> recordTypesOf(QChar padrao)
+{
+    switch (padrao.unicode()) {
+    case u'0':
+        return legacyKeys(LegacyVersion::Conv66_98);
+    case u'1':
+        return legacyKeys(LegacyVersion::Conv31_99);
+    case u'2':
+        return dictionaryKeys(modConv142_02::MontaConvenio);
+    default:
+        return dictionaryKeys(modConv76_03::MontaConvenio);
+    }
+}
+
+} // namespace
+
+/// The example files shipped for users to open at once: each must stay a clean file of its
+/// version that shows every record type of it.
+class TestExamples : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void examplesAreCompleteAndClean_data();
+    void examplesAreCompleteAndClean();
+};
+
+void TestExamples::examplesAreCompleteAndClean_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QChar>("padrao");
+    QTest::newRow("66/98") << u"exemplo-66-98.txt"_s << QChar(u'0');
+    QTest::newRow("31/99") << u"exemplo-31-99.txt"_s << QChar(u'1');
+    QTest::newRow("142/02") << u"exemplo-142-02.txt"_s << QChar(u'2');
+    QTest::newRow("76/03") << u"exemplo-76-03.txt"_s << QChar(u'3');
+}
+
+void TestExamples::examplesAreCompleteAndClean()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QChar, padrao);
+    const QString path = QStringLiteral(LUMIS_EXAMPLES_FOLDER) + u'/' + fileName;
+    const QStringList lines = linesOf(path);
+    QCOMPARE(lines.first().at(123), padrao);
+
+    QSet<QString> keys;
+    for (const QString &line : lines)
+        keys.insert(modConvenios::RetornaTipoTR(line));
+    const QSet<QString> missing = recordTypesOf(padrao) - keys;
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringList(missing.begin(), missing.end()).join(u' ')));
+
+    const std::unique_ptr<FileChecker> checker = criaVerificador(padrao);
+    QStringList findings;
+    connect(checker.get(), &FileChecker::Erro, this, [&findings](const QString &text, qint32 line) {
+        findings.append(QString::number(line) + u'\t' + text);
+    });
+    const bool clean = checker->checkFile(path, qint32(lines.size()));
+    QCOMPARE(findings.join(u'\n'), u"0\t\n0\tFim das Verificações - Arquivo Ok!"_s);
+    QVERIFY(clean);
+}
+
+QTEST_GUILESS_MAIN(TestExamples)
+#include "tst_examples.moc"
