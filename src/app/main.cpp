@@ -1,5 +1,6 @@
 #include "core/common/ProgramVersion.h"
 #include "gui/app/LookupDatabaseStartup.h"
+#include "gui/app/QtTranslations.h"
 #include "gui/app/Startup.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 #include "gui/dialogs/v31_99/RecordDialogs3199.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace {
 
@@ -28,6 +30,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Lumis"));
     QApplication::setApplicationName(QStringLiteral("Lumis"));
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());
+    Lumis::installQtTranslations(application, QLocale());
 
     Lumis::Dialogs142_02::RegistraConvenio();
     Lumis::Dialogs6698::RegistraConvenio();

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 
 #include <exception>
 #include <memory>
@@ -17,6 +19,8 @@ namespace Lumis::modGeneral {
 namespace {
 
 constexpr int MinimumSplashSeconds = 3;
+// How long the splash may wait for the window system to map it.
+constexpr int SplashExposeMilliseconds = 400;
 
 // clang-format off
 constexpr QStringView tableTools[] = {u"TabCFOP", u"TabModelos", u"TabNBM", u"TabNCM", u"TabUFs"};
@@ -59,16 +63,28 @@ void enableTableTools(frmMDI *mainWindow, bool enabled)
         mainWindow->ActiveBar()->tool(u"mnuAAbrirTabelas", tool)->setEnabled(enabled);
 }
 
+// The steps after the splash block the event loop, so the splash must be on screen and painted
+// before them: a window manager maps it only some time after show(), and the expose that lets
+// it paint arrives later still.
+void showPainted(QWidget &window)
+{
+    window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed())
+           && waited.elapsed() < SplashExposeMilliseconds)
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 10);
+    window.repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 } // namespace
 
 void Main(const StartupEnvironment &environment)
 {
     const QDateTime start = environment.now();
     auto splash = std::make_unique<frmSplash>();
-    splash->show();
-    splash->repaint();
-    // Let the window system map the splash before the blocking steps.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    showPainted(*splash);
 
     DatabaseGate gate;
     const VersionNumbers numbers = loadAndReachDatabase(environment, gate);

@@ -24,6 +24,7 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -86,6 +87,9 @@ frmMDI::frmMDI()
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(applicationTitle());
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // A record dialog below the document stays within reach in a small window.
+    m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdiArea);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     createStatusPanels();
@@ -113,21 +117,43 @@ QString frmMDI::Nome() const
 
 void frmMDI::createStatusPanels()
 {
+    // The panels stand side by side at their own widths in a strip as wide as the bar, which
+    // cuts off whatever passes its right edge: a narrow window shows fewer panels, never
+    // panels drawn over each other.
+    auto *strip = new QWidget(statusBar());
+    strip->setObjectName(QStringLiteral("StatusPanels"));
+    strip->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     for (int panel = 1; panel <= int(m_panelWidths.size()); ++panel) {
-        auto *label = new QLabel(statusBar());
+        auto *label = new QLabel(strip);
         label->setObjectName(QStringLiteral("Panel%1").arg(panel));
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        statusBar()->addPermanentWidget(label);
         m_panels.append(label);
     }
+    strip->setFixedHeight(m_panels.first()->sizeHint().height());
+    statusBar()->addPermanentWidget(strip, 1);
+    m_panelWidths[0] = std::max(m_panelWidths[0], double(pixelsToTwips(widestLinePanelWidth())));
     applyStatusPanelWidths();
+}
+
+int frmMDI::widestLinePanelWidth() const
+{
+    QLabel *linePanel = m_panels.first();
+    const QString designText = linePanel->text();
+    linePanel->setText(QStringLiteral("Linha: ") + QLocale().toString(9999999));
+    const int width = linePanel->sizeHint().width();
+    linePanel->setText(designText);
+    return width;
 }
 
 void frmMDI::applyStatusPanelWidths()
 {
-    for (int index = 0; index < m_panels.size(); ++index)
-        m_panels[index]->setFixedWidth(twipsToPixels(m_panelWidths[std::size_t(index)]));
+    int left = 0;
+    for (int index = 0; index < m_panels.size(); ++index) {
+        const int width = twipsToPixels(m_panelWidths[std::size_t(index)]);
+        m_panels[index]->setGeometry(left, 0, width, m_panels[index]->parentWidget()->height());
+        left += width;
+    }
 }
 
 void frmMDI::setPanelText(int panel, const QString &text)

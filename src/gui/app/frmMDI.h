@@ -80,6 +80,8 @@ private:
     frmMDI();
     void createStatusPanels();
     void applyStatusPanelWidths();
+    /// The width in pixels that panel 1 needs for a line number of seven digits.
+    int widestLinePanelWidth() const;
     void registerOwnTools();
     void runTool(const QString &toolName);
     bool ExecutaComandoTabela(const QString &nomeForm, const QString &comando);

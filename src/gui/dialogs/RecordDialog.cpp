@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -32,6 +33,8 @@ namespace {
 constexpr int DialogWidth = 11820;
 constexpr int DialogHeight = 3825;
 constexpr int BoxHeight = 285;
+
+const QString AlteracoesMantidas = u"As alterações continuam no registro."_s;
 
 QRect twips(int left, int top, int width, int height)
 {
@@ -275,6 +278,17 @@ void RecordDialog::PreencheRegistro(qint32 linha, const QString &texto)
     PreencheCampos();
 }
 
+void RecordDialog::refreshFromDocument()
+{
+    const DocumentView *document = activeDocument();
+    if (!document || modGeneral::RegistroEmEdicao() == this || m_linha < 1
+        || m_linha > document->lineCount())
+        return;
+    const QString texto = modGeneral::RetornaLinha(*document, m_linha);
+    if (texto != modTRs::gsLinha)
+        PreencheRegistro(m_linha, texto);
+}
+
 TextosCaixas RecordDialog::textosCaixas() const
 {
     TextosCaixas textos;
@@ -400,9 +414,19 @@ void RecordDialog::cmdAtualizar_Click()
 
 bool RecordDialog::writeBack(const QString &linha)
 {
+    // Refused, the dialog stays in edit mode with the user's edits in its boxes.
     DocumentView *document = activeDocument();
-    if (!document || m_linha < 1 || m_linha > document->lineCount())
+    if (!document) {
+        modGeneral::Mensagem(u"O registro não pode ser gravado porque não há arquivo aberto. "_s
+                             + AlteracoesMantidas);
         return false;
+    }
+    if (m_linha < 1 || m_linha > document->lineCount()) {
+        modGeneral::Mensagem(u"O registro não pode ser gravado porque a linha "_s
+                             + QLocale().toString(m_linha) + u" não existe no arquivo. "_s
+                             + AlteracoesMantidas);
+        return false;
+    }
     const qint64 start = document->selectionStart();
     const qint64 length = document->selectionLength();
     document->setSelection(document->lineStart(m_linha - 1), document->lineLength(m_linha - 1));

@@ -65,6 +65,10 @@ public:
     /// field's width in the live dictionary as its maximum length.
     void PreencheRegistro(qint32 linha, const QString &texto);
 
+    /// Refills the boxes from the document line they were filled from when a replacement or
+    /// an undo has changed it; a dialog in edit mode keeps the user's edits.
+    void refreshFromDocument();
+
     /// Shows \a painel in the help panel (a format left empty keeps the one shown).
     void MostraPainel(const PainelAjuda &painel);
 

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace Qt::StringLiterals;
@@ -21,6 +22,9 @@ namespace {
 constexpr double DialogHeight = 3825;
 
 const QString DocumentWindow = u"frmDocument"_s;
+
+/// The dialog in edit mode; a dialog destroyed while editing leaves none.
+QPointer<QWidget> g_dialogInEditMode;
 
 void setFieldBoxesLocked(QWidget *frm, bool locked)
 {
@@ -58,8 +62,15 @@ QWidget *CaixaDocumento()
     return document ? document->findChild<QWidget *>(u"rtfText"_s) : nullptr;
 }
 
+QWidget *RegistroEmEdicao()
+{
+    return g_dialogInEditMode;
+}
+
 void BloqueiaEdicao(QWidget *frm)
 {
+    if (g_dialogInEditMode == frm)
+        g_dialogInEditMode = nullptr;
     setFieldBoxesLocked(frm, true);
     if (auto *cmdAtualizar = frm->findChild<QPushButton *>(u"cmdAtualizar"_s)) {
         cmdAtualizar->hide();
@@ -76,6 +87,7 @@ void BloqueiaEdicao(QWidget *frm)
 
 void HabilitaEdicao(QWidget *frm)
 {
+    g_dialogInEditMode = frm;
     setFieldBoxesLocked(frm, false);
     if (auto *cmdAtualizar = frm->findChild<QPushButton *>(u"cmdAtualizar"_s))
         cmdAtualizar->show();

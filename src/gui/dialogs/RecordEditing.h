@@ -14,6 +14,9 @@ void BloqueiaEdicao(QWidget *frm);
 /// being changed stays the caret's line.
 void HabilitaEdicao(QWidget *frm);
 
+/// The record dialog now in edit mode, or nullptr when every dialog is in view mode.
+QWidget *RegistroEmEdicao();
+
 /// Lays out the document window and the record dialog \a frm inside the main window: the
 /// document on top, the dialog, 3825 twips high, below it, its help panel reaching its right
 /// edge.

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -65,9 +66,11 @@ int DocumentTextView::lineHeight() const
     return std::max(fontMetrics().height(), 1);
 }
 
-int DocumentTextView::characterWidth() const
+qreal DocumentTextView::characterWidth() const
 {
-    return std::max(fontMetrics().horizontalAdvance(QLatin1Char('0')), 1);
+    // The font's own advance, fractions included: rounded, the columns would drift from the
+    // glyphs the painter lays out along a line.
+    return std::max(QFontMetricsF(font()).horizontalAdvance(QLatin1Char('0')), qreal(1));
 }
 
 int DocumentTextView::visibleLineCount() const
@@ -82,10 +85,10 @@ void DocumentTextView::updateScrollBars()
     verticalScrollBar()->setPageStep(rows);
     verticalScrollBar()->setSingleStep(1);
     const int textWidth
-            = m_document.buffer().longestLineLength() * characterWidth() + 2 * TextMargin;
+            = qCeil(m_document.buffer().longestLineLength() * characterWidth()) + 2 * TextMargin;
     horizontalScrollBar()->setRange(0, std::max(textWidth - viewport()->width(), 0));
     horizontalScrollBar()->setPageStep(viewport()->width());
-    horizontalScrollBar()->setSingleStep(characterWidth());
+    horizontalScrollBar()->setSingleStep(qCeil(characterWidth()));
 }
 
 void DocumentTextView::ensureVisible(qint64 position)
@@ -97,12 +100,13 @@ void DocumentTextView::ensureVisible(qint64 position)
     else if (line >= vertical->value() + visibleLineCount())
         vertical->setValue(line - visibleLineCount() + 1);
 
-    const int x = int(position - m_document.lineStart(line)) * characterWidth() + TextMargin;
+    const int x = columnX(position - m_document.lineStart(line)) + TextMargin;
+    const int nextX = columnX(position - m_document.lineStart(line) + 1) + TextMargin;
     QScrollBar *horizontal = horizontalScrollBar();
     if (x < horizontal->value())
         horizontal->setValue(x - TextMargin);
-    else if (x + characterWidth() > horizontal->value() + viewport()->width())
-        horizontal->setValue(x + characterWidth() - viewport()->width());
+    else if (nextX > horizontal->value() + viewport()->width())
+        horizontal->setValue(nextX - viewport()->width());
 }
 
 void DocumentTextView::paintEvent(QPaintEvent *)
@@ -114,33 +118,41 @@ void DocumentTextView::paintEvent(QPaintEvent *)
         paintLine(painter, line, (line - first) * lineHeight());
 }
 
+int DocumentTextView::columnX(qint64 column) const
+{
+    return qRound(column * characterWidth());
+}
+
 void DocumentTextView::paintLine(QPainter &painter, qint32 lineIndex, int top) const
 {
     const QString text = displayText(m_document.lineText(lineIndex));
     const qint64 lineStart = m_document.lineStart(lineIndex);
     const int left = TextMargin - horizontalScrollBar()->value();
-    const int width = characterWidth();
     const int baseline = top + fontMetrics().ascent();
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(left, baseline, text);
 
-    // The selection, line break included, drawn over the plain text.
+    // The selection, line break included: the same line drawn again in the selection's
+    // colours and clipped to it, so its glyphs stand exactly where the plain ones do.
     const qint64 selectionStart = m_document.selectionStart() - lineStart;
     const qint64 selectionEnd = selectionStart + m_document.selectionLength();
     const qint64 from = std::max<qint64>(selectionStart, 0);
     const qint64 to = std::min<qint64>(selectionEnd, text.size() + 1);
     if (to > from) {
-        const QRect area(left + int(from) * width, top, int(to - from) * width, lineHeight());
+        const QRect area(QPoint(left + columnX(from), top),
+                         QPoint(left + columnX(to) - 1, top + lineHeight() - 1));
         painter.fillRect(area, palette().color(QPalette::Highlight));
+        painter.save();
+        painter.setClipRect(area);
         painter.setPen(palette().color(QPalette::HighlightedText));
-        painter.drawText(left + int(from) * width, baseline,
-                         text.mid(from, std::min<qint64>(to, text.size()) - from));
+        painter.drawText(left, baseline, text);
+        painter.restore();
     }
 
     const qint64 caret = m_document.caretPosition() - lineStart;
     if (hasFocus() && caret >= 0 && caret <= text.size()
         && m_document.lineFromPosition(m_document.caretPosition()) == lineIndex) {
-        painter.fillRect(left + int(caret) * width, top, 1, lineHeight(),
+        painter.fillRect(left + columnX(caret), top, 1, lineHeight(),
                          palette().color(QPalette::Text));
     }
 }
@@ -156,7 +168,7 @@ qint64 DocumentTextView::positionAt(const QPoint &point) const
 {
     const qint32 line = verticalScrollBar()->value() + point.y() / lineHeight();
     const int x = point.x() + horizontalScrollBar()->value() - TextMargin;
-    return positionOnLine(line, (x + characterWidth() / 2) / characterWidth());
+    return positionOnLine(line, qFloor(x / characterWidth() + 0.5));
 }
 
 bool DocumentTextView::moveCaretByKey(int key, Qt::KeyboardModifiers modifiers)

@@ -47,7 +47,9 @@ protected:
 
 private:
     int lineHeight() const;
-    int characterWidth() const;
+    qreal characterWidth() const;
+    /// Where \a column of a line starts, in pixels from the line's left.
+    int columnX(qint64 column) const;
     int visibleLineCount() const;
     qint64 positionOnLine(qint32 lineIndex, qint64 column) const;
     void updateScrollBars();

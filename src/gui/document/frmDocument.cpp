@@ -10,6 +10,7 @@
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
 #include "gui/common/frmMsgBox.h"
+#include "gui/dialogs/RecordDialog.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/Navigators.h"
 #include "gui/document/modDocument.h"
@@ -21,6 +22,7 @@
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace Lumis {
@@ -66,6 +68,7 @@ frmDocument::frmDocument()
     , m_document(new TextDocument(this))
     , m_frame(new QFrame(this))
     , m_rtfText(new DocumentTextView(*m_document, m_frame))
+    , m_recordRefresh(new QTimer(this))
 {
     setObjectName(u"frmDocument"_s);
     m_frame->setObjectName(u"Frame1"_s);
@@ -80,6 +83,12 @@ frmDocument::frmDocument()
     m_rtfText->installEventFilter(this);
     connect(m_rtfText, &DocumentTextView::clicked, this, &frmDocument::rtfText_Click);
     connect(m_rtfText, &DocumentTextView::rightButtonPressed, this, &frmDocument::showPopUp);
+    // The record dialog follows the text once the change is complete: a replace-all refills it
+    // once, not at every replacement.
+    m_recordRefresh->setSingleShot(true);
+    m_recordRefresh->setInterval(0);
+    connect(m_recordRefresh, &QTimer::timeout, this, &frmDocument::refreshRecordDialog);
+    connect(m_document, &TextDocument::textChanged, this, &frmDocument::textChanged);
 }
 
 frmDocument::~frmDocument()
@@ -152,6 +161,26 @@ void frmDocument::rtfText_Click()
 void frmDocument::Posiciona()
 {
     rtfText_Click();
+}
+
+void frmDocument::MostraTotalLinhas()
+{
+    m_shownLineCount = modGeneral::RetornaTotalLinhas(*m_document);
+    frmMDI::instance()->setPanelText(5,
+                                     u"Total de Linhas: "_s + QLocale().toString(m_shownLineCount));
+}
+
+void frmDocument::textChanged()
+{
+    if (m_shownLineCount >= 0 && m_document->lineCount() != m_shownLineCount)
+        MostraTotalLinhas();
+    m_recordRefresh->start();
+}
+
+void frmDocument::refreshRecordDialog()
+{
+    if (auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data()))
+        dialog->refreshFromDocument();
 }
 
 void frmDocument::DevolveFoco()

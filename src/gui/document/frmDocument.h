@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QFrame;
+class QTimer;
 
 namespace Lumis {
 
@@ -35,6 +36,9 @@ public:
     /// Updates the caret state and shows the record of the caret line.
     void rtfText_Click();
     void Posiciona();
+    /// Shows the document's line count in the status bar ("Total de Linhas: "); from then on
+    /// the count follows every change of the text.
+    void MostraTotalLinhas();
     QString Nome() const override;
 
     DocumentTextView *rtfText() const { return m_rtfText; }
@@ -57,6 +61,8 @@ private:
     void showPopUp();
     bool confirmClose();
     void unloadDocument();
+    void textChanged();
+    void refreshRecordDialog();
 
     TextDocument *m_document;
     QFrame *m_frame;
@@ -65,6 +71,8 @@ private:
     QString m_caretRecordKey;
     bool m_fieldSelected = false;
     qint32 m_lastHandledLine = 0;
+    qint32 m_shownLineCount = -1;
+    QTimer *m_recordRefresh;
 };
 
 } // namespace Lumis

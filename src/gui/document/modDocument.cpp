@@ -11,7 +11,6 @@
 #include "gui/document/frmTrInvalido.h"
 
 #include <QFileDialog>
-#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -68,9 +67,7 @@ void AbreArquivo()
     document->Posiciona();
     modGeneral::gsArquivo = path;
     frmMDI::instance()->AcertaMenuArquivo(true);
-    frmMDI::instance()->setPanelText(
-            5, u"Total de Linhas: "_s
-                       + QLocale().toString(modGeneral::RetornaTotalLinhas(document->documento())));
+    document->MostraTotalLinhas();
     frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Localizar")->setEnabled(true);
     frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Copiar")->setEnabled(true);
 }

@@ -5,11 +5,13 @@
 #include "core/document/DocumentState.h"
 #include "core/document/DocumentView.h"
 #include "core/document/RecordKey.h"
+#include "core/search/SearchTextCheck.h"
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/KeyForwarding.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
 #include "gui/common/frmMsgBox.h"
+#include "gui/dialogs/RecordEditing.h"
 #include "gui/document/Navigators.h"
 #include "gui/layouts/FindCombos.h"
 
@@ -35,6 +37,10 @@ namespace {
 constexpr double ClientWidth = 7110; // twips
 constexpr double ClientHeight = 3300;
 constexpr int FindTab = 0;
+
+const QString RegistroEmEdicao
+        = u"Há um registro em edição. Conclua a edição com \"Atualizar\" ou \"Cancelar\" "_s
+          + u"antes de localizar ou substituir."_s;
 
 QComboBox *newCombo(QWidget *parent, const QString &name, bool editable)
 {
@@ -314,31 +320,51 @@ SearchCriteria frmFind::criteriaOf(const TabControls &tab) const
                           tab.texto->currentText(), tab.maiusculas->isChecked()};
 }
 
+bool frmFind::mayRun(const TabControls &tab, bool replacing)
+{
+    m_running = &tab;
+    // A hit refills the record dialog, which would drop the edits of a record being changed.
+    if (modGeneral::RegistroEmEdicao()) {
+        modGeneral::Mensagem(RegistroEmEdicao);
+        return false;
+    }
+    if (const auto refusal = searchTextRefusal(tab.texto->currentText(), SearchText::ToFind)) {
+        warn(*refusal, Focus::TextToFind);
+        return false;
+    }
+    if (!replacing)
+        return true;
+    const auto refusal = searchTextRefusal(cboReplace->currentText(), SearchText::Replacement);
+    if (refusal)
+        warn(*refusal, Focus::ReplacementText);
+    return !refusal;
+}
+
 void frmFind::cmdFind_Click(TabControls &tab)
 {
-    if (DocumentView *document = activeDocument()) {
-        m_running = &tab;
-        m_events.start();
-        m_search.LocalizarNoDocumento(*document, criteriaOf(tab), false);
-    }
+    DocumentView *document = activeDocument();
+    if (!document || !mayRun(tab, false))
+        return;
+    m_events.start();
+    m_search.LocalizarNoDocumento(*document, criteriaOf(tab), false);
 }
 
 void frmFind::cmdReplace_Click()
 {
-    if (DocumentView *document = activeDocument()) {
-        m_running = &m_replace;
-        m_events.start();
-        m_search.Substituir(*document, criteriaOf(m_replace), cboReplace->currentText());
-    }
+    DocumentView *document = activeDocument();
+    if (!document || !mayRun(m_replace, true))
+        return;
+    m_events.start();
+    m_search.Substituir(*document, criteriaOf(m_replace), cboReplace->currentText());
 }
 
 void frmFind::cmdReplaceAll_Click()
 {
-    if (DocumentView *document = activeDocument()) {
-        m_running = &m_replace;
-        m_events.start();
-        m_search.SubstituirTudo(*document, criteriaOf(m_replace), cboReplace->currentText());
-    }
+    DocumentView *document = activeDocument();
+    if (!document || !mayRun(m_replace, true))
+        return;
+    m_events.start();
+    m_search.SubstituirTudo(*document, criteriaOf(m_replace), cboReplace->currentText());
 }
 
 void frmFind::hideWindow()

@@ -63,6 +63,9 @@ private:
     void rememberText(QComboBox *box);
     void SSTab1_Click(int shownTab);
     SearchCriteria criteriaOf(const TabControls &tab) const;
+    /// Whether a command of \a tab may run: no record is being edited and the texts (the
+    /// replacement text too when \a replacing) hold no control character. A refusal shows why.
+    bool mayRun(const TabControls &tab, bool replacing);
     void cmdFind_Click(TabControls &tab);
     void cmdReplace_Click();
     void cmdReplaceAll_Click();

@@ -3,8 +3,12 @@
 #include "core/common/Twips.h"
 
 #include <QHeaderView>
+#include <QAbstractItemDelegate>
 #include <QScrollBar>
 #include <QStyle>
+#include <QtMath>
+
+#include <array>
 
 namespace Lumis {
 
@@ -17,6 +21,8 @@ FlexGrid::FlexGrid(QWidget *parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Long values make columns wider than the view; they are read by scrolling sideways.
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
     // No fixed column; every row the same height, so a million rows cost nothing to lay out.
     verticalHeader()->hide();
@@ -33,7 +39,74 @@ void FlexGrid::fill(int columnCount, QList<QVariantList> rows)
     m_colData.clear();
     for (int column = 0; column < columnCount; ++column)
         setColumnHidden(column, false);
+    // A view scrolled down before the fill would otherwise hide the first rows of the new ones.
     m_topRow = fixedRows();
+    verticalScrollBar()->setValue(0);
+}
+
+namespace {
+
+// Text widths summed from the advances of single characters: a bound the shaped text never
+// passes by more than its kerning, quick enough for a million cells.
+class AdvanceSum
+{
+public:
+    explicit AdvanceSum(const QFont &font)
+        : m_metrics(font)
+    {
+        for (std::size_t code = 0; code < m_latin1.size(); ++code)
+            m_latin1[code] = m_metrics.horizontalAdvance(QChar(char16_t(code)));
+    }
+
+    qreal width(const QString &text) const
+    {
+        qreal sum = 0;
+        for (const QChar character : text) {
+            const char16_t code = character.unicode();
+            sum += code < m_latin1.size() ? m_latin1[code] : m_metrics.horizontalAdvance(character);
+        }
+        return sum;
+    }
+
+private:
+    QFontMetricsF m_metrics;
+    std::array<qreal, 256> m_latin1{};
+};
+
+} // namespace
+
+int FlexGrid::widestValueWidth(int column) const
+{
+    const AdvanceSum advances(font());
+    int widestRow = -1;
+    qreal widest = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const qreal width = advances.width(m_model->cellText(row, column));
+        if (width > widest) {
+            widest = width;
+            widestRow = row;
+        }
+    }
+    if (widestRow < 0)
+        return 0;
+    // The delegate's own measure of the widest cell gives the margins it paints the text within.
+    const QModelIndex cell = m_model->index(widestRow, column);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const int margins = itemDelegateForIndex(cell)->sizeHint(option, cell).width()
+                        - fontMetrics().horizontalAdvance(m_model->cellText(widestRow, column));
+    return qCeil(widest) + margins + (showGrid() ? 1 : 0);
+}
+
+void FlexGrid::fitColumnsToValues()
+{
+    for (int column = 0; column < cols(); ++column) {
+        if (isColumnHidden(column))
+            continue;
+        const int needed = widestValueWidth(column);
+        if (needed > columnWidth(column))
+            setColWidth(column, pixelsToTwips(needed));
+    }
 }
 
 int FlexGrid::row() const
@@ -144,6 +217,15 @@ void FlexGrid::setRowsBackColor(int first, int last, QRgb color)
 void FlexGrid::setRowsForeColor(int first, int last, QRgb color)
 {
     m_model->setRowsForeColor(first - fixedRows(), last - fixedRows(), color);
+}
+
+void FlexGrid::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    // Moving to a cell wider than the view must not throw the view sideways to the cell's edge.
+    const int sideways = horizontalScrollBar()->value();
+    QTableView::scrollTo(index, hint);
+    if (index.isValid() && columnWidth(index.column()) > viewport()->width())
+        horizontalScrollBar()->setValue(sideways);
 }
 
 void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)

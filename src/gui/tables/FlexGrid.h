@@ -45,6 +45,11 @@ public:
     QString textMatrix(int row, int column) const;
     void setCaption(int column, const QString &caption);
 
+    void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
+
+    /// Widens every shown column that is narrower than the widest of its values.
+    void fitColumnsToValues();
+
     double colWidth(int column) const;
     void setColWidth(int column, double twips);
     /// A further value kept per column for its owner; the grid does not use it.
@@ -75,6 +80,8 @@ protected:
 private:
     void followScrollBar(int value);
     int shownWidth(int column, double twips) const;
+    /// The width in pixels a cell needs to show the widest value of \a column; 0 without rows.
+    int widestValueWidth(int column) const;
     int rowsInView() const;
 
     GridModel *m_model;

@@ -111,6 +111,8 @@ void LookupTableWindow::fill(const QString &sql, const QVariantList &boundValues
                                       QString::fromUtf16(design.alignmentCode), design.width,
                                       design.value, QString::fromUtf16(design.numberFormat));
     }
+    // No value is cut at load; a width the user saved is applied over this below.
+    m_grid->fitColumnsToValues();
     modGeneral::FormataGrid(m_grid, m_grid->fixedRows(), 3);
     delete m_gridInfo;
     m_gridInfo = new clsGridInfo(this);

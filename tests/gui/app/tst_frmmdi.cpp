@@ -12,7 +12,9 @@
 #include "gui/common/ScreenPointer.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +53,9 @@ private Q_SLOTS:
     void popupTabRemembersTheTable();
     void sobreShowsTheAboutBox();
     void statusPanelsShareTheRest();
+    void statusPanelsStandSideBySideCutAtTheBarsEdge();
     void resizeLaysOutDocumentAndDialog();
+    void aDialogBelowANarrowWindowIsReachedByScrolling();
     void closingUnloadsTheOtherWindows();
     void aWindowThatRefusesKeepsTheProgramRunning();
     void layoutSavedAtExitIsAppliedAtNextStart();
@@ -316,11 +321,33 @@ void TestFrmMDI::statusPanelsShareTheRest()
     window->resize(800, 600);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    const double rest = pixelsToTwips(window->frameGeometry().width()) - 3580;
-    QCOMPARE(window->panelWidth(1), 1440.0);
+    const double rest
+            = pixelsToTwips(window->frameGeometry().width()) - window->panelWidth(1) - 2140;
+    QVERIFY(window->panelWidth(1) >= 1440.0);
     QCOMPARE(window->panelWidth(4), rest / 3 * 2);
     QCOMPARE(window->panelWidth(5), rest - rest / 3 * 2);
     QCOMPARE(window->findChild<QLabel *>(u"Panel4"_s)->width(), twipsToPixels(rest / 3 * 2));
+}
+
+void TestFrmMDI::statusPanelsStandSideBySideCutAtTheBarsEdge()
+{
+    frmMDI *window = frmMDI::instance();
+    window->setPanelText(1, u"Linha: "_s + QLocale().toString(1000000));
+    window->resize(520, 400);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *linePanel = window->findChild<QLabel *>(u"Panel1"_s);
+    QVERIFY(linePanel->sizeHint().width() <= linePanel->width());
+    const QWidget *strip = linePanel->parentWidget();
+    QVERIFY(window->statusBar()->contentsRect().contains(strip->geometry()));
+    int left = 0;
+    for (int panel = 1; panel <= 5; ++panel) {
+        const QLabel *label = window->findChild<QLabel *>(u"Panel%1"_s.arg(panel));
+        QCOMPARE(label->parentWidget(), strip);
+        QCOMPARE(label->x(), left);
+        left += label->width();
+    }
+    QVERIFY(left > strip->width());
 }
 
 void TestFrmMDI::resizeLaysOutDocumentAndDialog()
@@ -353,6 +380,28 @@ void TestFrmMDI::resizeLaysOutDocumentAndDialog()
     QCOMPARE(dialogFrame->geometry(), QRect(0, twipsToPixels(documentHeight), 600, 255));
     QCOMPARE(help->width(), twipsToPixels(pixelsToTwips(dialog->width()) - (120 + 50)));
     QCOMPARE(helpText->width(), twipsToPixels(pixelsToTwips(dialog->width()) - (120 + 50) - 150));
+}
+
+void TestFrmMDI::aDialogBelowANarrowWindowIsReachedByScrolling()
+{
+    frmMDI *window = frmMDI::instance();
+    auto *dialog = new TestWindow(u"frm14202_Tr10"_s);
+    QMdiSubWindow *dialogFrame = window->mdiArea()->addSubWindow(dialog, Qt::FramelessWindowHint);
+    dialogFrame->setGeometry(0, 0, twipsToPixels(11820), twipsToPixels(3825));
+    dialogFrame->show();
+    modGeneral::gfrmTRAtual = dialog;
+    window->resize(520, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+
+    const QMdiArea *area = window->mdiArea();
+    QVERIFY(area->horizontalScrollBar()->isVisible());
+    QVERIFY(area->verticalScrollBar()->isVisible());
+    QVERIFY(area->horizontalScrollBar()->maximum()
+            >= dialogFrame->geometry().right() - area->viewport()->width());
+    QVERIFY(area->verticalScrollBar()->maximum()
+            >= dialogFrame->geometry().bottom() - area->viewport()->height());
 }
 
 void TestFrmMDI::closingUnloadsTheOtherWindows()

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTest>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -54,6 +55,21 @@ QWidget *splashWindow()
     }
     return nullptr;
 }
+
+// Counts the paint events the splash receives.
+class SplashPaints : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<frmSplash *>(watched))
+            ++count;
+        return false;
+    }
+};
 
 constexpr QStringView tableTools[] = {u"TabCFOP", u"TabModelos", u"TabNBM", u"TabNCM", u"TabUFs"};
 
@@ -124,19 +140,28 @@ void TestStartup::slowStepsAddNoWait()
 void TestStartup::splashIsUpWhileTheDatabaseIsReached()
 {
     bool splashShown = false;
+    bool splashExposed = false;
+    int splashPaints = 0;
     bool mainWindowLoaded = false;
     bool mainWindowShown = true;
+    SplashPaints paints;
+    qApp->installEventFilter(&paints);
     StartupEnvironment environment;
     FakeClock clock(1000);
     environment.now = [&] { return clock.read(); };
     environment.openDatabase = [&] {
         splashShown = splashWindow() && splashWindow()->isVisible();
+        splashExposed = splashShown && splashWindow()->windowHandle()->isExposed();
+        splashPaints = paints.count;
         mainWindowLoaded = modGeneral::RetornaForm(u"frmMDI"_s) != nullptr;
         mainWindowShown = frmMDI::instance()->isVisible();
         return DatabaseGate{};
     };
     modGeneral::Main(environment);
+    qApp->removeEventFilter(&paints);
     QVERIFY(splashShown);
+    QVERIFY(splashExposed);
+    QVERIFY(splashPaints > 0);
     QVERIFY(mainWindowLoaded);
     QVERIFY(!mainWindowShown);
 }

@@ -157,6 +157,8 @@ private Q_SLOTS:
     void atualizarReplacesLineFilledFrom();
     void atualizarRefusesInvalidField();
     void atualizarRefusesIncompleteRecord();
+    void atualizarWithoutItsLineKeepsTheEdits_data();
+    void atualizarWithoutItsLineKeepsTheEdits();
 
 private:
     RecordDialog &open(const RecordDialogDesign &design, qint32 linha);
@@ -597,6 +599,42 @@ void TestRecordDialog::atualizarRefusesIncompleteRecord()
     QCOMPARE(m_document->buffer().toBytes(), before);
     QVERIFY(!modDocument::gbAlterado);
     QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Cancelar"_s);
+}
+
+void TestRecordDialog::atualizarWithoutItsLineKeepsTheEdits_data()
+{
+    QTest::addColumn<bool>("documentOpen");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("no document") << false
+                                 << u"O registro não pode ser gravado porque não há arquivo "
+                                    u"aberto. As alterações continuam no registro."_s;
+    QTest::newRow("line gone") << true
+                               << u"O registro não pode ser gravado porque a linha 2 não existe "
+                                  u"no arquivo. As alterações continuam no registro."_s;
+}
+
+void TestRecordDialog::atualizarWithoutItsLineKeepsTheEdits()
+{
+    QFETCH(bool, documentOpen);
+    QFETCH(QString, message);
+    RecordDialog &dialog = open(Tr11, 2);
+    dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+    type(u"txtBairro"_s, u"jardins"_s);
+    if (documentOpen)
+        m_document->setBuffer(DocumentBuffer(Linha10.toLatin1()));
+    else
+        setActiveDocument(nullptr);
+    answerWarning();
+
+    dialog.findChild<QPushButton *>(u"cmdAtualizar"_s)->click();
+
+    QCOMPARE(warnings(), QStringList{message});
+    QCOMPARE(dialog.caixa(u"txtBairro"_s)->text(), u"JARDINS"_s);
+    QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Cancelar"_s);
+    QVERIFY(!dialog.caixa(u"txtBairro"_s)->isReadOnly());
+    QCOMPARE(modTRs::gsLinha, linha11());
+    QVERIFY(!m_document->canUndo());
+    QVERIFY(!modDocument::gbAlterado);
 }
 
 QTEST_MAIN(TestRecordDialog)

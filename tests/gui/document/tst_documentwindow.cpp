@@ -31,6 +31,7 @@ private Q_SLOTS:
     void openThenSaveWritesTheSameBytes_data();
     void openThenSaveWritesTheSameBytes();
     void clickShowsTheCaretLine();
+    void lineCountFollowsTheText();
     void saveAsMovesToTheNewPath();
     void failedSaveKeepsTheOldFileAndTheMark();
     void closeQuestion_data();
@@ -153,6 +154,18 @@ void TestDocumentWindow::clickShowsTheCaretLine()
     QCOMPARE(modGeneral::RetornaLinhaAtual(document->documento()), 3);
     QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 3"_s);
     QVERIFY(document->mCurrentColumn > 1);
+}
+
+void TestDocumentWindow::lineCountFollowsTheText()
+{
+    frmDocument *document = open(writeFile(m_folder, u"count.txt"_s, fiscalFile('2', {"11"})));
+    QVERIFY(document);
+    QCOMPARE(frmMDI::instance()->panelText(5), u"Total de Linhas: 3"_s);
+    document->documento().setSelection(document->documento().lineStart(1), 0);
+    document->documento().replaceSelection(u"90\n"_s);
+    QCOMPARE(frmMDI::instance()->panelText(5), u"Total de Linhas: 4"_s);
+    document->documento().undo();
+    QCOMPARE(frmMDI::instance()->panelText(5), u"Total de Linhas: 3"_s);
 }
 
 void TestDocumentWindow::saveAsMovesToTheNewPath()

@@ -76,6 +76,10 @@ private Q_SLOTS:
     void typedTextsBecomeHistory();
     void replacesThroughTheDocumentAndUndoRestores();
     void refusedReplacementShowsTheFieldsMessage();
+    void textsWithControlCharactersAreRefused_data();
+    void textsWithControlCharactersAreRefused();
+    void recordInEditModeStopsFindAndReplace();
+    void replacementRefreshesTheRecordDialog();
 
 private:
     frmFind *showFind(qint32 line, qint32 column);
@@ -258,6 +262,106 @@ void TestFrmFind::refusedReplacementShowsTheFieldsMessage()
     QCOMPARE(document().selectedText(), u"SP");
     QVERIFY(!modDocument::gbAlterado);
     QVERIFY(!document().canUndo());
+}
+
+void TestFrmFind::textsWithControlCharactersAreRefused_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("toFind");
+    QTest::addColumn<QString>("replacement");
+    QTest::addColumn<QString>("focusedBox");
+    QTest::addColumn<QString>("message");
+    const QString cnpj1 = QString::fromLatin1(Cnpj1);
+    const QString cnpj2 = QString::fromLatin1(Cnpj2);
+    const QString refusedReplacement = u"O texto de substituição não pode conter"_s;
+    const QString refusedFind = u"O texto a ser localizado não pode conter"_s;
+    QTest::newRow("replace all, CR LF in the replacement")
+            << u"cmdReplaceAll"_s << cnpj1 << u"AB\r\nCD"_s << u"cboReplace"_s
+            << refusedReplacement;
+    QTest::newRow("replace, LF in the replacement")
+            << u"cmdReplace"_s << cnpj1 << cnpj2.left(13) + u'\n' << u"cboReplace"_s
+            << refusedReplacement;
+    QTest::newRow("replace all, tab in the text to find")
+            << u"cmdReplaceAll"_s << u"11\t11"_s << cnpj2 << u"cboFindS"_s << refusedFind;
+    QTest::newRow("find, CR in the text to find")
+            << u"cmdFind"_s << u"11\r"_s << QString() << u"cboFind"_s << refusedFind;
+}
+
+void TestFrmFind::textsWithControlCharactersAreRefused()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, toFind);
+    QFETCH(QString, replacement);
+    QFETCH(QString, focusedBox);
+    QFETCH(QString, message);
+    frmFind *window = showFind(2, 3);
+    const bool replacing = button != u"cmdFind";
+    child<QTabWidget>(window, u"SSTab1"_s)->setCurrentIndex(replacing ? 1 : 0);
+    auto *findBox = child<QComboBox>(window, replacing ? u"cboFindS"_s : u"cboFind"_s);
+    findBox->setEditText(toFind);
+    child<QComboBox>(window, u"cboReplace"_s)->setEditText(replacement);
+    QCOMPARE(findBox->currentText(), toFind);
+    const QByteArray before = document().buffer().toBytes();
+    const qint64 selection = document().selectionStart();
+
+    QString shown;
+    answerBox(QMessageBox::Ok, &shown);
+    child<QPushButton>(window, button)->click();
+
+    QVERIFY2(shown.startsWith(message), qPrintable(shown));
+    QCOMPARE(window->focusWidget(), child<QComboBox>(window, focusedBox));
+    QCOMPARE(document().buffer().toBytes(), before);
+    QCOMPARE(document().lineCount(), 7);
+    QCOMPARE(document().selectionStart(), selection);
+    QVERIFY(!document().canUndo());
+    QVERIFY(!modDocument::gbAlterado);
+}
+
+void TestFrmFind::recordInEditModeStopsFindAndReplace()
+{
+    frmFind *window = showFind(2, 3);
+    auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
+    QVERIFY(dialog);
+    auto *cmdCancelar = child<QPushButton>(dialog, u"cmdCancelar"_s);
+    cmdCancelar->click(); // "Editar"
+    dialog->caixa(u"txtCNPJ"_s)->setText(u"33333333333333"_s);
+    child<QComboBox>(window, u"cboReplace"_s)->setEditText(QString::fromLatin1(Cnpj2));
+    const QByteArray before = document().buffer().toBytes();
+    const qint64 selection = document().selectionStart();
+
+    for (const QString &button :
+         {u"cmdFind"_s, u"cmdFindS"_s, u"cmdReplace"_s, u"cmdReplaceAll"_s}) {
+        QString shown;
+        answerBox(QMessageBox::Ok, &shown);
+        child<QPushButton>(window, button)->click();
+        QVERIFY2(shown.startsWith(u"Há um registro em edição."_s), qPrintable(button));
+    }
+    QCOMPARE(dialog->caixa(u"txtCNPJ"_s)->text(), u"33333333333333"_s);
+    QCOMPARE(cmdCancelar->text(), u"Cancelar"_s);
+    QCOMPARE(document().buffer().toBytes(), before);
+    QCOMPARE(document().selectionStart(), selection);
+    QVERIFY(!modDocument::gbAlterado);
+
+    // Back in view mode the find works again.
+    cmdCancelar->click();
+    child<QPushButton>(window, u"cmdFind"_s)->click();
+    QCOMPARE(document().selectionStart(), document().lineStart(4) + 2);
+}
+
+void TestFrmFind::replacementRefreshesTheRecordDialog()
+{
+    frmFind *window = showFind(2, 3);
+    child<QTabWidget>(window, u"SSTab1"_s)->setCurrentIndex(1);
+    child<QComboBox>(window, u"cboReplace"_s)->setEditText(QString::fromLatin1(Cnpj2));
+    answerQuestion(false); // the wrap question after the last hit
+    child<QPushButton>(window, u"cmdReplaceAll"_s)->click();
+    QCOMPARE(document().lineText(4), QString::fromLatin1(record50(Cnpj2)));
+    // The dialog was filled at the hit, before the replacement; it now shows the new line.
+    auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
+    QVERIFY(dialog);
+    QTRY_COMPARE(dialog->caixa(u"txtCNPJ"_s)->text(), QString::fromLatin1(Cnpj2));
+    document().undo();
+    QTRY_COMPARE(dialog->caixa(u"txtCNPJ"_s)->text(), QString::fromLatin1(Cnpj1));
 }
 
 QTEST_MAIN(TestFrmFind)

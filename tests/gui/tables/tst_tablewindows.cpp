@@ -25,7 +25,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QScrollBar>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -149,6 +151,10 @@ private Q_SLOTS:
     void headerDoubleClickSorts();
     void popupCommandsActOnTheRightClickedCell();
     void cfopFilterRefills();
+    void everyRefillShowsTheFirstRow();
+    void shownColumnsFitTheirWidestValue_data();
+    void shownColumnsFitTheirWidestValue();
+    void aSavedWidthWinsOverTheFit();
     void escClosesAndHidesTheFindDialog();
     void activationHidesTheFindDialogOfAnotherTable();
     void columnLayoutPersistsPerWindow();
@@ -410,6 +416,59 @@ void TestTableWindows::cfopFilterRefills()
     QCOMPARE(column(grid, 0), (QStringList{u"100"_s, u"1101"_s}));
     choose(u"mnuESTodos"_s);
     QCOMPARE(rowCount(window), u"5 linhas"_s);
+}
+
+void TestTableWindows::everyRefillShowsTheFirstRow()
+{
+    connectTo(m_servers.path(), ShippedServer);
+    LookupTableWindow *window = open(u"TabCFOP"_s, u"frmTabCFOP"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    FlexGrid *grid = window->VSFlexGrid1();
+    window->Localizar(400);
+    for (const QString &filter : {u"mnuNovos"_s, u"mnuSaidas"_s}) {
+        window->findChild<QAction *>(filter)->trigger();
+
+        QCOMPARE(grid->row(), 1);
+        QCOMPARE(grid->topRow(), 1);
+        QCOMPARE(grid->rowAt(0), 0);
+    }
+}
+
+void TestTableWindows::shownColumnsFitTheirWidestValue_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("NBM") << u"TabNBM"_s << u"frmTabNbmNcm0"_s;
+    QTest::newRow("NCM") << u"TabNCM"_s << u"frmTabNbmNcm1"_s;
+    QTest::newRow("CFOP") << u"TabCFOP"_s << u"frmTabCFOP"_s;
+    QTest::newRow("models") << u"TabModelos"_s << u"frmTabModelos"_s;
+}
+
+void TestTableWindows::shownColumnsFitTheirWidestValue()
+{
+    QFETCH(QString, tool);
+    QFETCH(QString, nome);
+    connectTo(m_servers.path(), ShippedServer);
+    const FlexGrid *grid = open(tool, nome)->VSFlexGrid1();
+    // A cell shows its text between the margins of the focus frame.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int index = 0; index < grid->cols(); ++index) {
+        if (grid->colWidth(index) == 0)
+            continue;
+        for (int row = grid->fixedRows(); row < grid->rows(); ++row) {
+            const QString text = grid->textMatrix(row, index);
+            QVERIFY2(grid->fontMetrics().horizontalAdvance(text) + margins
+                             <= grid->columnWidth(index),
+                     qPrintable(text));
+        }
+    }
+}
+
+void TestTableWindows::aSavedWidthWinsOverTheFit()
+{
+    connectTo(m_servers.path(), ShippedServer);
+    QSettings(u"Lumis"_s, u"Lumis"_s).setValue(u"Layout/frmTabNbmNcm0/Width/Código0"_s, 600);
+    QCOMPARE(open(u"TabNBM"_s, u"frmTabNbmNcm0"_s)->VSFlexGrid1()->colWidth(0), 600.0);
 }
 
 void TestTableWindows::escClosesAndHidesTheFindDialog()
