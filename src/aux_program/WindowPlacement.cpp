@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+#include <algorithm>
+
 
 using namespace Qt::StringLiterals;
 
@@ -58,6 +60,46 @@ protected:
 private:
     QWidget *m_window;
 };
+// A window's edge at \a position, moved so that the window lies on a screen of \a screenLength
+// starting at \a screenStart; a window longer than the screen starts with it.
+int clampedOnto(qint64 position, int screenStart, int screenLength, int windowLength)
+{
+    const qint64 last = qint64(screenStart) + screenLength - windowLength;
+    return int(std::clamp(position, qint64(screenStart), std::max(qint64(screenStart), last)));
+}
+
+// The lines of a message being broken, measured as they grow, so that each word is measured
+// once: the widest line finished so far and the width of the line being built.
+struct BuiltLines
+{
+    int widestFinished = 0;
+    int last = 0;
+
+    int widest() const { return std::max(widestFinished, last); }
+
+    BuiltLines broken() const { return {widest(), 0}; }
+
+    // These lines with a word appended whose own lines measure \a parts.
+    BuiltLines joined(const QList<int> &parts) const
+    {
+        if (parts.size() == 1)
+            return {widestFinished, last + parts.front()};
+        BuiltLines lines = BuiltLines{widestFinished, last + parts.front()}.broken();
+        for (qsizetype i = 1; i + 1 < parts.size(); ++i)
+            lines.widestFinished = std::max(lines.widestFinished, parts.at(i));
+        lines.last = parts.back();
+        return lines;
+    }
+};
+
+// The width of each line of \a word (one unless the client's message holds line breaks).
+QList<int> widthsOfLines(const QString &word, const TextWidth &widthOf)
+{
+    QList<int> widths;
+    for (const QString &line : word.split(LineBreak))
+        widths.append(widthOf(line));
+    return widths;
+}
 } // namespace
 
 QString QuebraTexto(const QString &s, const TextWidth &widthOf)
@@ -65,15 +107,21 @@ QString QuebraTexto(const QString &s, const TextWidth &widthOf)
     if (widthOf(s) <= LineWidth)
         return LineBreak + s;
     QString result;
-    QString rest = s;
-    for (;;) {
-        const qsizetype blank = rest.indexOf(u' ');
-        const QString word = blank < 0 ? rest : rest.left(blank + 1);
-        result += widthOf(result + word) > LineWidth ? LineBreak + word : word;
-        if (blank < 0)
-            return LineBreak + result;
-        rest = rest.mid(blank + 1);
+    BuiltLines lines;
+    for (qsizetype start = 0; start < s.size();) {
+        const qsizetype blank = s.indexOf(u' ', start);
+        const qsizetype end = blank < 0 ? s.size() : blank + 1;
+        const QString word = s.sliced(start, end - start);
+        const QList<int> parts = widthsOfLines(word, widthOf);
+        if (lines.joined(parts).widest() > LineWidth) {
+            result += LineBreak;
+            lines = lines.broken();
+        }
+        result += word;
+        lines = lines.joined(parts);
+        start = end;
     }
+    return LineBreak + result;
 }
 
 QRect waitWindowBox(QSize messageSize, QSize screenSize)
@@ -95,11 +143,16 @@ QPoint waitWindowLoadPosition(QSize windowSize, QSize screenSize)
     return QPoint(orFallback(x), orFallback(y - LoadLiftPixels));
 }
 
-QPoint dropDownPosition(QPoint fieldPixels, int fieldHeight, int windowHeight, int screenHeight)
+QPoint dropDownPosition(QPoint fieldPixels, int fieldHeight, QSize windowSize, const QRect &screen)
 {
-    const QPoint field = Lumis::pixelsToTwips(fieldPixels);
-    const bool fitsBelow = screenHeight >= field.y() + windowHeight + fieldHeight;
-    return QPoint(field.x(), fitsBelow ? field.y() + fieldHeight : field.y() - windowHeight);
+    // In 64 bits: a client may pass any 32-bit position and height.
+    const qint64 x = qint64(fieldPixels.x()) * Lumis::TwipsPerPixel;
+    const qint64 y = qint64(fieldPixels.y()) * Lumis::TwipsPerPixel;
+    const qint64 screenBottom = qint64(screen.y()) + screen.height();
+    const bool fitsBelow = screenBottom >= y + windowSize.height() + fieldHeight;
+    const qint64 top = fitsBelow ? y + fieldHeight : y - windowSize.height();
+    return QPoint(clampedOnto(x, screen.x(), screen.width(), windowSize.width()),
+                  clampedOnto(top, screen.y(), screen.height(), windowSize.height()));
 }
 
 void PosicionaJanela(QWidget *window, QPoint pixels)

@@ -31,10 +31,11 @@ QRect waitWindowBox(QSize messageSize, QSize screenSize);
 /// the centre, 200 instead of a coordinate at or below zero.
 QPoint waitWindowLoadPosition(QSize windowSize, QSize screenSize);
 
-/// The drop-down calendar's top-left corner for a client field whose top-left corner is at
-/// \a fieldPixels (screen pixels) and whose height is \a fieldHeight: below the field, or above
-/// it when the window does not fit below the field on a screen \a screenHeight high. Not clamped.
-QPoint dropDownPosition(QPoint fieldPixels, int fieldHeight, int windowHeight, int screenHeight);
+/// The top-left corner of the drop-down calendar of \a windowSize for a client field whose
+/// top-left corner is at \a fieldPixels (screen pixels) and whose height is \a fieldHeight:
+/// below the field, or above it when the window does not fit below the field on \a screen; then
+/// moved as little as needed to lie on \a screen (any 32-bit arguments give a place there).
+QPoint dropDownPosition(QPoint fieldPixels, int fieldHeight, QSize windowSize, const QRect &screen);
 
 /// Places a window topmost at screen pixel \a pixels and shows it, keeping its size.
 void PosicionaJanela(QWidget *window, QPoint pixels);

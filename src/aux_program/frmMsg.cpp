@@ -27,11 +27,28 @@ constexpr qreal TitlePointSize = 13.5;
 constexpr qreal TextPointSize  = 9.75;
 // clang-format on
 
+// Longer messages are cut: their layout would keep every other client waiting.
+constexpr qsizetype LongestMessage = 64 * 1024;
+
 QFont sizedFont(const QFont &base, qreal pointSize)
 {
     QFont font = base;
     font.setPointSizeF(pointSize);
     return font;
+}
+
+QString shownText(const QString &message)
+{
+    return QString(message).replace(u"\r\n"_s, u"\n"_s);
+}
+
+QString cutToLongestMessage(const QString &message)
+{
+    if (message.size() <= LongestMessage)
+        return message;
+    const qsizetype end = message.at(LongestMessage - 1).isHighSurrogate() ? LongestMessage - 1
+                                                                           : LongestMessage;
+    return message.left(end);
 }
 } // namespace
 
@@ -67,20 +84,23 @@ int frmMsg::textWidth(const QString &text) const
     const QStringList lines = text.split(u"\r\n"_s);
     int widest = 0;
     for (const QString &line : lines)
-        widest = std::max(widest, fontMetrics().horizontalAdvance(line));
+        widest = std::max(widest, m_text->fontMetrics().horizontalAdvance(line));
     return Lumis::pixelsToTwips(widest);
 }
 
 QSize frmMsg::textSize(const QString &text) const
 {
-    const auto lines = static_cast<int>(text.count(u"\r\n"_s)) + 1;
-    return QSize(textWidth(text), Lumis::pixelsToTwips(lines * fontMetrics().height()));
+    // The height the box needs for the text, plus what the window's growth leaves below the box.
+    const QRect shown = m_text->fontMetrics().boundingRect(QRect(), int(m_text->alignment()),
+                                                           shownText(text));
+    return QSize(textWidth(text), Lumis::pixelsToTwips(shown.height()) + MessageInset - MessageTop);
 }
 
 void frmMsg::ExibeMsg(const QString &pTxt)
 {
-    const QString message = Module1::QuebraTexto(
-            Lumis::trimBlanks(pTxt), [this](const QString &text) { return textWidth(text); });
+    const QString message
+            = Module1::QuebraTexto(Lumis::trimBlanks(cutToLongestMessage(pTxt)),
+                                   [this](const QString &text) { return textWidth(text); });
     const QRect box = Module1::waitWindowBox(textSize(message), screenSize());
     setFixedSize(Lumis::twipsToPixels(box.size()));
     move(Lumis::twipsToPixels(box.topLeft()));
@@ -89,7 +109,7 @@ void frmMsg::ExibeMsg(const QString &pTxt)
             Lumis::twipsToPixels(QRect(Margin, Margin, box.width() - TextInset, TitleHeight)));
     m_text->setGeometry(Lumis::twipsToPixels(
             QRect(Margin, MessageTop, box.width() - TextInset, box.height() - MessageInset)));
-    m_text->setText(QString(message).replace(u"\r\n"_s, u"\n"_s));
+    m_text->setText(shownText(message));
     update();
 }
 

@@ -16,13 +16,15 @@ class frmMsg : public QWidget
 public:
     frmMsg();
 
-    /// Lays out and shows \a pTxt: the message broken into lines, the window grown to fit it.
+    /// Lays out and shows \a pTxt: the message broken into lines, the window grown to fit it. Only
+    /// the first 64 Ki characters of a longer message are shown.
     void ExibeMsg(const QString &pTxt);
 
     /// The screen's size in twips.
     static QSize screenSize();
 
 private:
+    // Measured with the font the message box shows.
     int textWidth(const QString &text) const;
     QSize textSize(const QString &text) const;
 

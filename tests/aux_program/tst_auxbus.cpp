@@ -7,10 +7,13 @@
 #include "aux_program/frmMsg.h"
 #include "calendar_control/CalendarGrid.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace NorvikAux;
@@ -69,6 +72,8 @@ private Q_SLOTS:
     void refusesForeignPeers();
     void sendsPickedDateToOpenerOnly();
     void releasesObjectsOfPeerLeavingTheBus();
+    void dropDownAtAnyPositionLandsOnTheScreen_data();
+    void dropDownAtAnyPositionLandsOnTheScreen();
 
 private:
     std::unique_ptr<AuxWindows> m_windows;
@@ -169,6 +174,26 @@ void TestAuxBus::releasesObjectsOfPeerLeavingTheBus()
     }
     QVERIFY(allReleased.wait(5000));
     QVERIFY(!m_windows->waitWindow());
+}
+
+void TestAuxBus::dropDownAtAnyPositionLandsOnTheScreen_data()
+{
+    QTest::addColumn<int>("argument");
+    QTest::newRow("largest") << std::numeric_limits<int>::max();
+    QTest::newRow("smallest") << std::numeric_limits<int>::min();
+}
+
+void TestAuxBus::dropDownAtAnyPositionLandsOnTheScreen()
+{
+    QFETCH(int, argument);
+    Client client(u"client"_s);
+    const QString path = client.create();
+    auto object = client.object(path);
+    QVERIFY(arrives(object->ExibeCalendarioDropDown(argument, argument, argument, QString())));
+    const QRect screen = QGuiApplication::primaryScreen()->virtualGeometry();
+    QVERIFY(screen.contains(m_windows->dropDown()->geometry()));
+    QVERIFY(arrives(object->ShowAguarde(u"Aguarde"_s))); // the service goes on answering
+    QVERIFY(arrives(client.factory.Release(QDBusObjectPath(path))));
 }
 
 QTEST_MAIN(TestAuxBus)

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
 #include <memory>
 
 using namespace NorvikAux;
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void placesDropDown_data();
     void placesDropDown();
     void objectsShareOneWaitWindow();
+    void messageBoxHoldsItsWholeText();
+    void longMessagesAreCut();
     void updateWithoutShowLoadsWaitWindow();
     void showsCalendarWindow();
     void dropDownReportsPickedDayOnce();
@@ -98,6 +101,10 @@ void TestAuxWindows::breaksMessageIntoLines_data()
                                        << u"\r\n"_s + word20 + word20 + u"\r\n"_s + word20 + u"fim"_s;
     QTest::newRow("long first word")  << long60 + u" a b"_s
                                       << u"\r\n\r\n"_s + long60 + u" \r\na \r\nb"_s;
+    QTest::newRow("client's break")   << word20 + word20 + u"x\r\n"_s + word20 + word20 + u"fim"_s
+                                      << u"\r\n"_s + word20 + word20 + u"x\r\n"_s + word20 + word20 + u"fim"_s;
+    QTest::newRow("break in long word") << word20 + word20 + repeated(u'y', 20) + u"\r\nz a"_s
+                                        << u"\r\n"_s + word20 + word20 + u"\r\n"_s + repeated(u'y', 20) + u"\r\nz a"_s;
     // clang-format on
 }
 
@@ -141,23 +148,32 @@ void TestAuxWindows::placesLoadedWaitWindow()
 void TestAuxWindows::placesDropDown_data()
 {
     QTest::addColumn<QPoint>("field");
+    QTest::addColumn<int>("fieldHeight");
     QTest::addColumn<int>("screenHeight");
     QTest::addColumn<QPoint>("topLeft");
-    // The drop-down is 2265 twips high; the field 285.
+    constexpr int most = std::numeric_limits<int>::max();
+    constexpr int least = std::numeric_limits<int>::min();
+    // The drop-down measures 2535 × 2265 twips; the screen is 12000 wide.
     // clang-format off
-    QTest::newRow("below the field")      << QPoint(100, 200) << 9000 << QPoint(1500, 3285);
-    QTest::newRow("just fits below")      << QPoint(100, 430) << 9000 << QPoint(1500, 6735);
-    QTest::newRow("above near the bottom") << QPoint(100, 431) << 9000 << QPoint(1500, 4200);
-    QTest::newRow("not clamped")          << QPoint(790, 10)  << 450  << QPoint(11850, -2115);
+    QTest::newRow("below the field")       << QPoint(100, 200)     << 285   << 9000 << QPoint(1500, 3285);
+    QTest::newRow("just fits below")       << QPoint(100, 430)     << 285   << 9000 << QPoint(1500, 6735);
+    QTest::newRow("above near the bottom") << QPoint(100, 431)     << 285   << 9000 << QPoint(1500, 4200);
+    QTest::newRow("onto the right edge")   << QPoint(790, 200)     << 285   << 9000 << QPoint(9465, 3285);
+    QTest::newRow("onto a short screen")   << QPoint(100, 10)      << 285   << 450  << QPoint(1500, 0);
+    QTest::newRow("largest arguments")     << QPoint(most, most)   << most  << 9000 << QPoint(9465, 6735);
+    QTest::newRow("smallest arguments")    << QPoint(least, least) << least << 9000 << QPoint(0, 0);
     // clang-format on
 }
 
 void TestAuxWindows::placesDropDown()
 {
     QFETCH(QPoint, field);
+    QFETCH(int, fieldHeight);
     QFETCH(int, screenHeight);
     QFETCH(QPoint, topLeft);
-    QCOMPARE(Module1::dropDownPosition(field, 285, 2265, screenHeight), topLeft);
+    QCOMPARE(Module1::dropDownPosition(field, fieldHeight, QSize(2535, 2265),
+                                       QRect(0, 0, 12000, screenHeight)),
+             topLeft);
 }
 
 void TestAuxWindows::objectsShareOneWaitWindow()
@@ -183,6 +199,29 @@ void TestAuxWindows::objectsShareOneWaitWindow()
     processDeletions();
     QVERIFY(!window);
     second.HideAguarde(); // not loaded: nothing happens
+}
+
+void TestAuxWindows::messageBoxHoldsItsWholeText()
+{
+    clsAux object(*m_windows);
+    object.ShowAguarde(u"O arquivo selecionado contém um número muito grande de registros e a "
+                       "verificação completa de todos os campos pode levar vários minutos para "
+                       "terminar; por favor aguarde até o fim."_s);
+    const auto *text = m_windows->waitWindow()->findChild<QLabel *>(u"Text1"_s);
+    QVERIFY(text->text().endsWith(u"aguarde até o fim."_s));
+    QVERIFY2(text->contentsRect().contains(QRect(QPoint(), text->sizeHint())),
+             qPrintable(u"%1x%2 shows %3x%4"_s.arg(text->width())
+                                .arg(text->height())
+                                .arg(text->sizeHint().width())
+                                .arg(text->sizeHint().height())));
+}
+
+void TestAuxWindows::longMessagesAreCut()
+{
+    clsAux object(*m_windows);
+    object.ShowAguarde(QString(70'000, u'a'));
+    const QString shown = m_windows->waitWindow()->findChild<QLabel *>(u"Text1"_s)->text();
+    QCOMPARE(shown, u"\n\n"_s + QString(64 * 1024, u'a'));
 }
 
 void TestAuxWindows::updateWithoutShowLoadsWaitWindow()

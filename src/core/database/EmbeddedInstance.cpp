@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -26,6 +27,20 @@ constexpr qsizetype LongestFolderName = 255;
 QString loginKey(const QString &login, const QString &fact)
 {
     return u"Logins/"_s + QString::fromLatin1(QUrl::toPercentEncoding(login)) + u'/' + fact;
+}
+
+// The PBKDF2 rounds an instance may ask for. Outside this range its facts are damaged: a count
+// of billions would keep the login check busy for hours.
+constexpr int FewestIterations = 10'000;
+constexpr int MostIterations = 10'000'000;
+
+std::optional<int> saneIterations(const QVariant &fact)
+{
+    bool isNumber = false;
+    const int iterations = fact.toInt(&isNumber);
+    if (!isNumber || iterations < FewestIterations || iterations > MostIterations)
+        return std::nullopt;
+    return iterations;
 }
 
 QString uniqueConnectionName()
@@ -128,7 +143,11 @@ bool EmbeddedInstance::acceptsLogin(const DatabaseCredentials &login) const
     PasswordHash stored;
     stored.salt
             = QByteArray::fromBase64(facts.value(loginKey(login.login, u"Salt"_s)).toByteArray());
-    stored.iterations = facts.value(loginKey(login.login, u"Iterations"_s)).toInt();
+    const std::optional<int> iterations
+            = saneIterations(facts.value(loginKey(login.login, u"Iterations"_s)));
+    if (!iterations)
+        return false;
+    stored.iterations = *iterations;
     stored.hash
             = QByteArray::fromBase64(facts.value(loginKey(login.login, u"Hash"_s)).toByteArray());
     return stored.matches(login.password);

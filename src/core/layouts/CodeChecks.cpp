@@ -56,13 +56,16 @@ bool ExisteModelo(qint16 modelo)
                        QString::number(modelo));
 }
 
-std::optional<bool> ExisteCFOP(const QString &cfop)
+std::optional<bool> ExisteCFOP(const QString &cfop, int digitos)
 {
     if (!ConexaoAberta())
         return true;
     const std::optional<qint16> codigo = toInt16(cfop);
     if (!codigo)
         return std::nullopt;
+    if (!temLinha(QStringLiteral("SELECT 1 FROM CFOP WHERE length(Cfop_Codigo) = ? LIMIT 1"),
+                  digitos))
+        return true;
     return temLinha(QStringLiteral("SELECT * FROM CFOP WHERE Cfop_Codigo = ?"), int(*codigo));
 }
 

@@ -26,9 +26,12 @@ bool ConexaoAberta();
 /// Whether the table of document models lists \a modelo; true when no connection is open.
 bool ExisteModelo(qint16 modelo);
 
-/// Whether the CFOP table lists \a cfop, read as a 16-bit number; true when no connection is
-/// open. Nothing when the connection is open and \a cfop is not such a number.
-std::optional<bool> ExisteCFOP(const QString &cfop);
+/// Whether the CFOP table lists \a cfop, read as a 16-bit number, of a layout that writes CFOP
+/// codes with \a digitos digits; true when no connection is open, and true when the table holds
+/// no code of that many digits (the three-digit codes of before 2003 are missing from a table of
+/// today's codes, and it cannot tell a valid one from an invalid one). Nothing when the
+/// connection is open and \a cfop is not such a number.
+std::optional<bool> ExisteCFOP(const QString &cfop, int digitos);
 
 /// A tax situation or rate: four digits or more, or one of "I", "F", "N", "CANC", "DESC", "ISS".
 bool ValidaSitTribAliquota(const QString &valor);

@@ -87,7 +87,7 @@ Veredito mesEAno(const clsCampo &campo, const QString &valor)
 
 Veredito cfop(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
 {
-    const std::optional<bool> existe = modConvenios::ExisteCFOP(valor);
+    const std::optional<bool> existe = modConvenios::ExisteCFOP(valor, campo.Tamanho);
     if (!existe)
         return falhaInterna(versao, 13, QStringLiteral("Type mismatch"));
     return *existe ? aceito : Veredito(campo.MensagemInvalido);

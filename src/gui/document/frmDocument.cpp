@@ -194,11 +194,15 @@ void frmDocument::DevolveFoco()
 bool frmDocument::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_rtfText) {
-        if (event->type() == QEvent::KeyPress)
-            return handleKeyPress(static_cast<QKeyEvent *>(event));
+        if (event->type() == QEvent::KeyPress) {
+            auto *keyEvent = static_cast<QKeyEvent *>(event);
+            m_keysPressedHere.insert(keyEvent->key());
+            return handleKeyPress(keyEvent);
+        }
+        // A key pressed elsewhere (the Enter that closed a message box) moves nothing here.
         if (event->type() == QEvent::KeyRelease) {
             const auto *keyEvent = static_cast<QKeyEvent *>(event);
-            if (!keyEvent->isAutoRepeat())
+            if (!keyEvent->isAutoRepeat() && m_keysPressedHere.remove(keyEvent->key()))
                 handleKeyRelease(keyEvent->key());
         }
     }

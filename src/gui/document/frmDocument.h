@@ -2,6 +2,7 @@
 
 #include "gui/common/NamedWindow.h"
 
+#include <QSet>
 #include <QString>
 #include <QWidget>
 
@@ -71,6 +72,7 @@ private:
     QString m_caretRecordKey;
     bool m_fieldSelected = false;
     qint32 m_lastHandledLine = 0;
+    QSet<int> m_keysPressedHere;
     qint32 m_shownLineCount = -1;
     QTimer *m_recordRefresh;
 };

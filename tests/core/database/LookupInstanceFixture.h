@@ -1,6 +1,8 @@
 #pragma once
 
+#include "core/database/DatabaseConnection.h"
 #include "core/database/EmbeddedInstance.h"
+#include "core/database/LookupQueries.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -47,6 +49,15 @@ inline bool createInstance(const QString &serversFolder, const QString &serverNa
     }
     QSqlDatabase::removeDatabase(connectionName);
     return ok;
+}
+
+/// Makes database Sys of instance \a serverName the run's lookup connection (modGeneral::gcnBanco),
+/// logged in as the program; answers whether it opened.
+inline bool connectLookup(const QString &serversFolder, const QString &serverName)
+{
+    modGeneral::gcnBanco = std::make_unique<DatabaseConnection>(
+            ConnectionSettings{serverName, QStringLiteral("Sys"), ProgramLogin, 7, serversFolder});
+    return modGeneral::gcnBanco->open();
 }
 
 } // namespace Lumis::Testing

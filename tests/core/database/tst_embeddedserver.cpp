@@ -34,6 +34,28 @@ bool anyFileContains(const QString &folder, const QByteArray &needle)
     return false;
 }
 
+QString factsFileOf(const QString &serversFolder, const QString &serverName)
+{
+    return EmbeddedInstance::locate(serversFolder, serverName)->path() + u"/instance.ini"_s;
+}
+
+void setLoginFact(const QString &serversFolder, const QString &serverName, const QString &fact,
+                  const QVariant &value)
+{
+    QSettings(factsFileOf(serversFolder, serverName), QSettings::IniFormat)
+            .setValue(u"Logins/sa/"_s + fact, value);
+}
+
+// Stores the program login's hash made with \a iterations rounds, on its own salt.
+void rehashLogin(const QString &serversFolder, const QString &serverName, int iterations)
+{
+    const QSettings facts(factsFileOf(serversFolder, serverName), QSettings::IniFormat);
+    const QByteArray salt = QByteArray::fromBase64(facts.value(u"Logins/sa/Salt"_s).toByteArray());
+    const QByteArray hash = pbkdf2Sha256(ProgramLogin.password.toUtf8(), salt, iterations);
+    setLoginFact(serversFolder, serverName, u"Iterations"_s, iterations);
+    setLoginFact(serversFolder, serverName, u"Hash"_s, QString::fromLatin1(hash.toBase64()));
+}
+
 } // namespace
 
 class TestEmbeddedServer : public QObject
@@ -50,6 +72,8 @@ private Q_SLOTS:
     void playsTheServer();
     void refusesAWrongPassword_data();
     void refusesAWrongPassword();
+    void acceptsOnlyASaneNumberOfRounds_data();
+    void acceptsOnlyASaneNumberOfRounds();
     void opensTheLookupDatabaseReadOnly();
     void setsUpTheInstanceOnceFromTheData();
     void keepsThePasswordOutOfFiles();
@@ -175,6 +199,25 @@ void TestEmbeddedServer::refusesAWrongPassword()
     QVERIFY(!connection.isOpen());
 }
 
+void TestEmbeddedServer::acceptsOnlyASaneNumberOfRounds_data()
+{
+    QTest::addColumn<int>("iterations");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("fewest") << 10'000 << true;
+    QTest::newRow("one fewer") << 9'999 << false;
+}
+
+void TestEmbeddedServer::acceptsOnlyASaneNumberOfRounds()
+{
+    QFETCH(int, iterations);
+    QFETCH(bool, accepted);
+    QTemporaryDir servers;
+    const QString name = u"HOST\\SQLNORVIK"_s;
+    QVERIFY(createInstance(servers.path(), name, programTables({})));
+    rehashLogin(servers.path(), name, iterations);
+    QCOMPARE(EmbeddedInstance::locate(servers.path(), name)->acceptsLogin(ProgramLogin), accepted);
+}
+
 void TestEmbeddedServer::opensTheLookupDatabaseReadOnly()
 {
     QTemporaryDir servers;
@@ -285,28 +328,37 @@ void TestEmbeddedServer::splitsSqlStatements()
 void TestEmbeddedServer::startsUpFromTheEmbeddedServer_data()
 {
     QTest::addColumn<bool>("instanceExists");
-    QTest::newRow("instance set up") << true;
-    QTest::newRow("no instance: silent, no wait") << false;
+    QTest::addColumn<QVariant>("iterations");
+    // clang-format off
+    QTest::newRow("instance set up")                 << true  << QVariant();
+    QTest::newRow("no instance: silent, no wait")    << false << QVariant();
+    QTest::newRow("absurd rounds: damaged, no wait") << true  << QVariant(2'000'000'000);
+    QTest::newRow("rounds not a number: damaged")    << true  << QVariant(u"many"_s);
+    // clang-format on
 }
 
 void TestEmbeddedServer::startsUpFromTheEmbeddedServer()
 {
     QFETCH(bool, instanceExists);
+    QFETCH(QVariant, iterations);
+    const bool connects = instanceExists && !iterations.isValid();
     QTemporaryDir servers;
     if (instanceExists)
         QVERIFY(setUpLookupInstance(servers.path(), u"HOST\\SQLNORVIK"_s, LookupData,
                                     ProgramLogin));
+    if (iterations.isValid())
+        setLoginFact(servers.path(), u"HOST\\SQLNORVIK"_s, u"Iterations"_s, iterations);
     FakeWaitClock clock;
     EmbeddedServer server(servers.path());
     QStringList warnings;
     const ServerCheckContext context{u"HOST"_s, ProgramLogin, &clock,
                                      [&warnings](const QString &text) { warnings.append(text); }};
     connectLookupDatabase(server, context, servers.path());
-    QCOMPARE(modGeneral::gsServidor, instanceExists ? u"HOST\\SQLNORVIK"_s : QString());
-    QCOMPARE(modGeneral::isLookupConnectionOpen(), instanceExists);
+    QCOMPARE(modGeneral::gsServidor, connects ? u"HOST\\SQLNORVIK"_s : QString());
+    QCOMPARE(modGeneral::isLookupConnectionOpen(), connects);
     QVERIFY(clock.sleeps.isEmpty());
     QVERIFY(warnings.isEmpty());
-    QCOMPARE(readMinimumProgramVersion().has_value(), instanceExists);
+    QCOMPARE(readMinimumProgramVersion().has_value(), connects);
     if (!instanceExists)
         QVERIFY2(QDir(servers.path()).isEmpty(), "looking creates nothing");
 }

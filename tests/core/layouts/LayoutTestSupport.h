@@ -6,6 +6,7 @@
 
 #include <QTest>
 
+#include <functional>
 #include <span>
 
 // What the tests of the dictionary versions share: layout tables as the layouts state them, and
@@ -87,12 +88,21 @@ inline QString obrigatorio(const QString &nome)
     return u"O Campo \""_s + nome + u"\" deve ser informado."_s;
 }
 
-// A lookup database that is open and answers every query with `temLinha`.
+// A lookup database that is open, whose CFOP table holds codes of every length, and whose
+// lookups of a code answer `temLinha(sql, code)`.
+inline void abreConsultaCom(std::function<bool(const QString &sql, const QVariant &value)> temLinha)
+{
+    modConvenios::setConsultaCodigo({[] { return true; },
+                                     [temLinha](const QString &sql, const QVariant &value) {
+                                         return sql.contains(u"length(Cfop_Codigo)"_s)
+                                                || temLinha(sql, value);
+                                     }});
+}
+
+// A lookup database that is open and answers every lookup of a code with `temLinha`.
 inline void abreConsulta(bool temLinha)
 {
-    modConvenios::setConsultaCodigo(
-            {[] { return true; },
-             [temLinha](const QString &, const QVariant &) { return temLinha; }});
+    abreConsultaCom([temLinha](const QString &, const QVariant &) { return temLinha; });
 }
 
 } // namespace Lumis::LayoutTestSupport

@@ -56,13 +56,6 @@ const QStringList FixtureTables{
         "('XX', 'Teste', 1234.5)"_s,
 };
 
-void connectTo(const QString &serversFolder, const QString &serverName)
-{
-    modGeneral::gcnBanco = std::make_unique<DatabaseConnection>(
-            ConnectionSettings{serverName, u"Sys"_s, ProgramLogin, 7, serversFolder});
-    QVERIFY(modGeneral::gcnBanco->open());
-}
-
 void click(const QString &tool)
 {
     frmMDI::instance()->setFocus();
@@ -178,7 +171,7 @@ void TestTableWindows::initTestCase()
 
 void TestTableWindows::init()
 {
-    connectTo(m_servers.path(), FixtureServer);
+    QVERIFY(connectLookup(m_servers.path(), FixtureServer));
     // Start-up enables the table tools when the database is usable.
     for (QAction *tool : frmMDI::instance()->ActiveBar()->band(u"mnuAAbrirTabelas")->tools)
         tool->setEnabled(true);
@@ -269,7 +262,7 @@ void TestTableWindows::shippedTablesFill()
     QFETCH(QString, tool);
     QFETCH(QString, nome);
     QFETCH(int, rows);
-    connectTo(m_servers.path(), ShippedServer);
+    QVERIFY(connectLookup(m_servers.path(), ShippedServer));
     LookupTableWindow *window = open(tool, nome);
     QVERIFY(window);
     QCOMPARE(window->VSFlexGrid1()->rows() - 1, rows);
@@ -420,7 +413,7 @@ void TestTableWindows::cfopFilterRefills()
 
 void TestTableWindows::everyRefillShowsTheFirstRow()
 {
-    connectTo(m_servers.path(), ShippedServer);
+    QVERIFY(connectLookup(m_servers.path(), ShippedServer));
     LookupTableWindow *window = open(u"TabCFOP"_s, u"frmTabCFOP"_s);
     QVERIFY(QTest::qWaitForWindowExposed(window));
     FlexGrid *grid = window->VSFlexGrid1();
@@ -448,7 +441,7 @@ void TestTableWindows::shownColumnsFitTheirWidestValue()
 {
     QFETCH(QString, tool);
     QFETCH(QString, nome);
-    connectTo(m_servers.path(), ShippedServer);
+    QVERIFY(connectLookup(m_servers.path(), ShippedServer));
     const FlexGrid *grid = open(tool, nome)->VSFlexGrid1();
     // A cell shows its text between the margins of the focus frame.
     const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
@@ -466,7 +459,7 @@ void TestTableWindows::shownColumnsFitTheirWidestValue()
 
 void TestTableWindows::aSavedWidthWinsOverTheFit()
 {
-    connectTo(m_servers.path(), ShippedServer);
+    QVERIFY(connectLookup(m_servers.path(), ShippedServer));
     QSettings(u"Lumis"_s, u"Lumis"_s).setValue(u"Layout/frmTabNbmNcm0/Width/Código0"_s, 600);
     QCOMPARE(open(u"TabNBM"_s, u"frmTabNbmNcm0"_s)->VSFlexGrid1()->colWidth(0), 600.0);
 }

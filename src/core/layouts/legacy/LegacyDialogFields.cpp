@@ -225,11 +225,14 @@ LegacyCheck modeloInexistente(QStringView texto, const TextosCaixas &)
 
 LegacyCheck cfopInexistente(QStringView texto, const TextosCaixas &)
 {
+    // These layouts write the CFOP codes of their time, of three digits.
+    constexpr int digitosDoCfop = 3;
     // The code is read as a whole number first, with or without a database to ask.
     const std::optional<qint16> cfop = toInt16(trimBlanks(texto));
     if (!cfop)
         return LegacyCheck::Error;
-    const std::optional<bool> existe = modConvenios::ExisteCFOP(QString::number(*cfop));
+    const std::optional<bool> existe
+            = modConvenios::ExisteCFOP(QString::number(*cfop), digitosDoCfop);
     if (!existe)
         return LegacyCheck::Error;
     return failsWhen(!*existe);

@@ -137,8 +137,8 @@ LegacyCheck ufInvalidaNemEX(QStringView texto, const TextosCaixas &);
 LegacyCheck nemSNemN(QStringView texto, const TextosCaixas &);
 /// A numeric model that the lookup database does not list (Error when it is no 16-bit number).
 LegacyCheck modeloInexistente(QStringView texto, const TextosCaixas &);
-/// A numeric CFOP that the lookup database does not list (Error when it is no 16-bit number,
-/// whether or not a database is open).
+/// A numeric CFOP that the lookup database does not list, asked as a code of three digits
+/// (Error when it is no 16-bit number, whether or not a database is open).
 LegacyCheck cfopInexistente(QStringView texto, const TextosCaixas &);
 /// The final date of a header sorts, as text, before its initial date (the boxes txtDtInicial
 /// and txtDtFinal; for two AAAAMMDD dates that is their order).

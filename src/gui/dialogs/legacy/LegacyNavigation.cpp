@@ -13,6 +13,8 @@
 #include "gui/document/Navigators.h"
 #include "gui/layouts/Navigation.h"
 
+#include <optional>
+
 using namespace Qt::StringLiterals;
 
 namespace Lumis {
@@ -28,23 +30,19 @@ void fill(LegacyRecordDialog &dialog, DocumentView &box, qint32 linha)
     dialog.PreencheRegistro(linha, texto);
 }
 
-// The header's dates become the declared period when both are dates; otherwise the first that
-// is not is reported and nothing is declared.
-bool declarePeriod(LegacyRecordDialog &dialog, QStringView modulo)
+// The header's dates become the declared period when both are dates; otherwise nothing is
+// declared and the error names the first that is not.
+std::optional<QString> declarePeriod(LegacyRecordDialog &dialog, QStringView modulo)
 {
     const QString inicial = dialog.caixa(u"txtDtInicial"_s)->text();
     const QString final = dialog.caixa(u"txtDtFinal"_s)->text();
     const QString erro = u"Erro:  "_s + modulo + u"\\TR10 - data "_s;
-    if (!modGeneral::ValidaData(inicial)) {
-        modGeneral::Mensagem(erro + u"inicial inválida"_s);
-        return false;
-    }
-    if (!modGeneral::ValidaData(final)) {
-        modGeneral::Mensagem(erro + u"final inválida"_s);
-        return false;
-    }
+    if (!modGeneral::ValidaData(inicial))
+        return erro + u"inicial inválida"_s;
+    if (!modGeneral::ValidaData(final))
+        return erro + u"final inválida"_s;
     modConvenios::DeclaraPeriodo(inicial, final);
-    return true;
+    return std::nullopt;
 }
 
 // The field under column \a coluna: the record key (and subtype letter) focus the key box.
@@ -85,8 +83,14 @@ void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView modu
         modConvenios::EscondeDialogoAtual();
     if (!isCurrent || !target.fillOnlyWhenShown)
         fill(dialog, box, linha);
-    if (!isCurrent && target.declaresPeriod && !declarePeriod(dialog, modulo))
-        return;
+    if (!isCurrent && target.declaresPeriod) {
+        if (const std::optional<QString> erro = declarePeriod(dialog, modulo)) {
+            // The document takes its usual place above the dialog, which stays hidden.
+            modGeneral::PosicionaFormTR(&dialog);
+            modGeneral::Mensagem(*erro);
+            return;
+        }
+    }
     // A current dialog left hidden by a refused header is shown again.
     if (!isCurrent || !DocumentNavigators::frameOf(&dialog)->isVisible())
         modConvenios::ExibeDialogo(dialog);

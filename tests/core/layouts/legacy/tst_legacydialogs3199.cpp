@@ -1,5 +1,6 @@
 #include "core/common/Blanks.h"
 #include "core/layouts/CodeChecks.h"
+#include "core/layouts/LayoutTestSupport.h"
 #include "core/layouts/legacy/LegacyDialogs3199.h"
 #include "core/validators/FieldValidators.h"
 
@@ -66,14 +67,12 @@ void tst_LegacyDialogs3199::initTestCase()
     modGeneral::gDtInicial = QDate(2026, 1, 1);
     modGeneral::gDtFinal = QDate(2026, 1, 31);
     // An open lookup database that knows models 1, 2 and 8 and the CFOPs 512, 535 and 611.
-    modConvenios::setConsultaCodigo(
-            {[] { return true; },
-             [](const QString &sql, const QVariant &value) {
-                 const QStringList known = sql.contains(u"CFOP"_s)
-                                                   ? QStringList{u"512"_s, u"535"_s, u"611"_s}
-                                                   : QStringList{u"1"_s, u"2"_s, u"8"_s};
-                 return known.contains(value.toString());
-             }});
+    LayoutTestSupport::abreConsultaCom([](const QString &sql, const QVariant &value) {
+        const QStringList known = sql.contains(u"CFOP"_s)
+                                          ? QStringList{u"512"_s, u"535"_s, u"611"_s}
+                                          : QStringList{u"1"_s, u"2"_s, u"8"_s};
+        return known.contains(value.toString());
+    });
 }
 
 void tst_LegacyDialogs3199::cleanupTestCase()

@@ -1,4 +1,5 @@
 #include "core/document/Windows1252.h"
+#include "core/layouts/LayoutTestSupport.h"
 #include "core/layouts/CodeChecks.h"
 #include "core/layouts/legacy/LegacyDialogFields.h"
 #include "core/layouts/legacy/LegacyLayout.h"
@@ -40,13 +41,6 @@ TextosCaixas fixtureBoxes(const QString &key)
         if (line.startsWith(key))
             return legacyBoxTexts(table(key), line);
     qFatal("no fixture line");
-}
-
-// A lookup database that is open and answers every query with `found`.
-void openLookup(bool found)
-{
-    modConvenios::setConsultaCodigo(
-            {[] { return true; }, [found](const QString &, const QVariant &) { return found; }});
 }
 
 /// The line that the dialog of \a key rebuilds from \a boxes.
@@ -322,7 +316,7 @@ void TestRecordTables6698::lookupsAskTheOpenDatabase()
     QFETCH(bool, databaseOpen);
     QFETCH(QString, message);
     if (databaseOpen)
-        openLookup(false);
+        LayoutTestSupport::abreConsulta(false);
     TextosCaixas boxes = fixtureBoxes(key);
     boxes.insert(box, value);
     const std::optional<CampoRecusado> refusal = legacyFirstRefusal(table(key), boxes);
