@@ -33,13 +33,13 @@ constexpr qsizetype CodeColumn = 37; // record 54's product code
 constexpr qsizetype CnpjColumn = 2;
 constexpr qsizetype CnpjWidth = 14;
 
-/// Answers No to every question, counts the hits and times the stretches between the
-/// questions whether to go on.
+/// Answers No to every question and times the stretches between the questions whether to
+/// go on.
 struct TimingInteraction : SearchInteraction
 {
     void warn(const QString &, Focus) override { }
     int ask(const QString &) override { return 7; }
-    void showHit(qint32, qint16, const QString &) override { ++hits; }
+    void showHit(qint32, qint16, const QString &) override { }
     void cycleChanged(bool) override { }
     void setBusy(bool) override { }
     void replacementTextChanged(const QString &) override { }
@@ -50,7 +50,6 @@ struct TimingInteraction : SearchInteraction
         return true;
     }
 
-    qint64 hits = 0;
     QElapsedTimer sinceQuestion;
     qint64 longestStretch = 0;
 };
@@ -201,20 +200,22 @@ void measure(const Version &version, qint64 lines, const QTemporaryDir &folder)
     TimingInteraction interaction;
     const SearchCriteria uf{u"50"_s, columnOf(*layout, u"50"_s, u"UF"_s), u"SP"_s, false};
     std::vector<double> times;
+    qint64 replaced = 0;
     for (int run = 0; run < runs; ++run) {
         TextDocument copy;
         copy.setBuffer(DocumentBuffer(bytes));
         DocumentSearch search(*layout, interaction);
-        interaction.hits = 0;
         QElapsedTimer timer;
         timer.start();
         interaction.sinceQuestion.start();
         search.SubstituirTudo(copy, uf, u"RJ"_s);
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        for (replaced = 0; copy.canUndo(); ++replaced)
+            copy.undo();
     }
     char work[64];
     std::snprintf(work, sizeof work, "replace-all of %lld UF of record 50",
-                  static_cast<long long>(interaction.hits));
+                  static_cast<long long>(replaced));
     row(work, median(times), "wc -l", wc, "<= 1000 ms", interaction.longestStretch / 1e6);
 }
 
