@@ -1,27 +1,45 @@
-// Checks a generated 142/02 file of 1,000,000 lines and prints the time, the speed and the
-// resident memory: once straight through, once letting pending events run before every line
-// as the verification window does.
+// Checks generated files of every layout version and prints, for each size, the median time of
+// the whole-file check next to `wc -l` and a small awk validator (line length 126 and a known
+// record type) run on the same file in the same round, the ratios, the peak memory of the check
+// and a digest of everything it reported. One more run lets events through as the verification
+// window does and prints the longest stretch the window would have waited.
+//
+// bench_checkers [runs]   (default 5 runs; 3 for the files of 5,000,000 lines)
 
-#include "core/verification/clsConv142_02.h"
+#include "core/verification/FileChecker.h"
+#include "core/verification/VersionCheckers.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qint64 LineCount = 1'000'000;
-/// One line in this many carries a faulty CFOP, so the run also reports problems.
+/// One line in this many carries a fault, so every run also reports problems.
 constexpr qint64 FaultEvery = 1000;
+constexpr qint64 HugeFile = 5'000'000;
+
+/// The awk validator the check is measured against.
+const char AwkValidator[] = R"(
+BEGIN { n = split("10 11 50 51 53 54 55 56 57 60 61 70 71 74 75 76 77 85 86 88 90", k, " ")
+        for (i = 1; i <= n; ++i) known[k[i]] = 1 }
+{ sub(/\r$/, "") }
+length($0) != 126 || !(substr($0, 1, 2) in known) { ++bad }
+END { print NR, bad + 0 }
+)";
 
 // clang-format off
-const char *const Body[] = {
+const char *const Body14202[] = {
     "5012345678000195ISENTO        20020115SP011  0001235102P000000000000000000000000000000000000000000000000000000000000000001800N",
     "5112345678000195ISENTO        20020115SP1  00012351020000000000000000000000000000000000000000000000000000                    N",
     "5312345678000195ISENTO        20020115SP011  0001235102T000000000000000000000000000000000000000N                              ",
@@ -31,25 +49,86 @@ const char *const Body[] = {
     "752002010120020131PROD01        12345678PRODUTO                                              UN    000000018000000000000000000",
     "60M                                                                                                                           ",
 };
+
+const char *const Body7603[] = {
+    "5012345678000195ISENTO        20020115SP011  0001235102P000000000000000000000000000000000000000000000000000000000000000001800N",
+    "5112345678000195ISENTO        20020115SP1  00012351020000000000000000000000000000000000000000000000000000                    N",
+    "5312345678000195ISENTO        20020115SP011  0001235102T000000000000000000000000000000000000000N3                             ",
+    "5412345678000195011  0001235102041001PROD01        000000000000000000000000000000000000000000000000000000000000000000000001800",
+    "7012345678000195ISENTO        20020115SP081  00012353510000000000001000000000000000000000000000000000000000000000000000000000N",
+    "7112345678000195ISENTO        20020115SP081  000123SP12345678000195ISENTO        20011231011  00045600000000000000            ",
+    "752002010120020131PROD01        12345678PRODUTO                                              UN    000001800000000000000000000",
+    "850000000000120020110100000000000100000000PROPRIO         20020111010249000000002002011200045620020109011                     ",
+    "860000000000012002011012345678000195ISENTO        SP00045620020109011  PROD01        000000000010000000000010000000000010     ",
+    "61R                                                                                                                           ",
+};
+
+const char *const Body3199[] = {
+    "5012345678000195ISENTO        20020115SP011    000123512000000000000000000000000000000000000000000000000000000000000000001800N",
+    "5112345678000195ISENTO        20020115SP1   0001235120000000000000000000000000000000000000000000000000000                    N",
+    "5312345678000195ISENTO        20020115SP011    000123512000000000000000000000000000000000000000N                              ",
+    "5412345678000195011    000123512001PROD01        00000000000000000000000000000000000000000000000000000000000000000000000001800",
+    "7012345678000195ISENTO        20020115SP081  00012353500000000000000000000000000000000000000000000000000000000000000000000001N",
+    "7112345678000195ISENTO        20020115SP081  000123SP12345678000195ISENTO        2001123101    00045600000000000000           ",
+    "752002010120020131PROD01        12345678PRODUTO                                              UN    000000018000000000000000000",
+    "60A                                                                                                                           ",
+};
+
+const char *const Body6698[] = {
+    "5012345678000195ISENTO        20020115SP011    000123512000000000000000000000000000000000000000000000000000000000000000001800N",
+    "5112345678000195ISENTO        20020115SP1   0001235120000000000000000000000000000000000000000000000000000                    N",
+    "5312345678000195ISENTO        20020115SP011    000123512000000000000000000000000000000000000000N                              ",
+    "541234567800019520020115SP011    00012301PROD01    000UN 000000000000000000000000000000000000000000000000000018000000000000000",
+    "7012345678000195ISENTO        20020115SP081  00012353500000000000000000000000000000000000000000000000000000000000000000000001N",
+    "7112345678000195ISENTO        20020115SP081  000123SP12345678000195ISENTO        2001123101    00045600000000000000           ",
+    "7512345678000195PROD01    PRODUTO                                                                                             ",
+};
 // clang-format on
 
-const char Header[] = "1012345678000195ISENTO        EMPRESA EXEMPLO LTDA               SAO PAULO  "
-                      "                   SP00000000002002010120020131231";
+const char HeaderBeforeCode[] = "1012345678000195ISENTO        EMPRESA EXEMPLO LTDA               "
+                                "SAO PAULO                     SP00000000002002010120020131";
+static_assert(sizeof(HeaderBeforeCode) == 124, "the structure code is at position 124");
 const char Address[] = "11RUA EXEMPLO                       00100                                  "
                        "                                                   ";
 const char Totals[] = "9012345678000195              50000000001                                   "
                       "                                                  ";
 
-void generate(const QString &path)
+struct Version
+{
+    const char *name;
+    QChar structureCode;
+    std::span<const char *const> body;
+    /// Where the faulty lines (records 50) get an "X" in their CFOP.
+    qsizetype faultOffset;
+};
+
+const Version Versions[] = {
+        {"142/02", u'2', Body14202, 52},
+        {"76/03", u'3', Body7603, 52},
+        {"31/99", u'1', Body3199, 54},
+        {"66/98", u'0', Body6698, 54},
+};
+
+struct Workload
+{
+    const Version &version;
+    qint64 lines;
+};
+
+void generate(const QString &path, const Workload &work)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
-    QByteArray chunk = QByteArray(Header) + "\r\n" + Address + "\r\n";
-    for (qint64 number = 2; number < LineCount - 1; ++number) {
-        QByteArray line(Body[number % std::size(Body)]);
+    const QByteArray header
+            = HeaderBeforeCode + QByteArray(1, work.version.structureCode.toLatin1()) + "31";
+    QByteArray chunk = header + "\r\n" + Address + "\r\n";
+    const std::span<const char *const> body = work.version.body;
+    for (qint64 number = 2; number < work.lines - 1; ++number) {
+        QByteArray line(body[std::size_t(number) % body.size()]);
+        Q_ASSERT(line.size() == 126);
         if (number % FaultEvery == 0 && line.startsWith("50"))
-            line.replace(51, 4, "5X02");
+            line[work.version.faultOffset] = 'X';
         chunk += line + "\r\n";
         if (chunk.size() > (1 << 20)) {
             file.write(chunk);
@@ -60,32 +139,123 @@ void generate(const QString &path)
     file.write(chunk);
 }
 
-QString residentMemory()
+/// A figure of /proc/self/status in kB.
+qint64 statusKilobytes(const char *name)
 {
     QFile status(u"/proc/self/status"_s);
     if (!status.open(QIODevice::ReadOnly))
-        return QString();
-    QString result;
+        return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS") || line.startsWith("VmHWM"))
-            result += QString::fromLatin1(line.simplified()) + u"  "_s;
+        if (line.startsWith(name))
+            return line.mid(qstrlen(name) + 1).simplified().split(' ').value(0).toLongLong();
     }
-    return result;
+    return -1;
 }
 
-void run(const QString &path, const char *label, bool yieldBetweenLines)
+/// Makes VmHWM start again from the present resident size.
+void resetPeakMemory()
 {
-    clsConv142_02 checker;
-    qint64 problems = 0;
-    QObject::connect(&checker, &FileChecker::Erro, &checker, [&problems] { ++problems; });
-    if (yieldBetweenLines)
-        checker.setLineHook([] { QCoreApplication::processEvents(); });
+    QFile clearRefs(u"/proc/self/clear_refs"_s);
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+double milliseconds(const QElapsedTimer &timer)
+{
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+/// Runs a program over the file, its output read through a pipe, and answers its time.
+double timeProgram(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
     QElapsedTimer timer;
     timer.start();
-    const bool verdict = checker.checkFile(path, qint32(LineCount + 1));
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("%-28s %8.3f s  %12.0f lines/s  %lld problems  verdict %d\n", label, seconds,
-                double(LineCount) / seconds, static_cast<long long>(problems), int(verdict));
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
+        qFatal("%s failed", qPrintable(program));
+    process.readAllStandardOutput();
+    return milliseconds(timer);
+}
+
+struct CheckRun
+{
+    double ms = 0;
+    qint64 problems = 0;
+    QByteArray digest;
+    bool verdict = false;
+    qint64 peakGrowthKb = 0;
+    double longestWaitMs = 0; ///< with events let through: the longest stretch between two
+};
+
+/// One check of the file; with \a letEventsThrough, events run every 5 ms as in the window.
+CheckRun timeCheck(const QString &path, const Workload &work, bool letEventsThrough)
+{
+    const std::unique_ptr<FileChecker> checker = criaVerificador(work.version.structureCode);
+    CheckRun run;
+    QCryptographicHash digest(QCryptographicHash::Sha1);
+    QObject::connect(checker.get(), &FileChecker::Erro, checker.get(),
+                     [&](const QString &message, qint32 line) {
+                         ++run.problems;
+                         digest.addData(QByteArray(QByteArray::number(line) + '\t'
+                                                   + message.toUtf8() + '\n'));
+                     });
+    QElapsedTimer sinceEvents;
+    if (letEventsThrough) {
+        checker->setLineHook([&] {
+            if (sinceEvents.elapsed() < 5)
+                return;
+            run.longestWaitMs = std::max(run.longestWaitMs, milliseconds(sinceEvents));
+            QCoreApplication::processEvents();
+            sinceEvents.start();
+        });
+    }
+    resetPeakMemory();
+    const qint64 residentBefore = statusKilobytes("VmRSS");
+    QElapsedTimer timer;
+    timer.start();
+    sinceEvents.start();
+    run.verdict = checker->checkFile(path, qint32(work.lines + 1));
+    run.ms = milliseconds(timer);
+    if (letEventsThrough)
+        run.longestWaitMs = std::max(run.longestWaitMs, milliseconds(sinceEvents));
+    run.peakGrowthKb = statusKilobytes("VmHWM") - residentBefore;
+    run.digest = digest.result().toHex().left(12);
+    return run;
+}
+
+double median(QList<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+void measure(const Workload &work, const QString &awkScript, int runs)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"bench.txt"_s);
+    generate(path, work);
+    QList<double> checks, counts, validations;
+    CheckRun last;
+    qint64 peakGrowthKb = 0;
+    for (int round = 0; round < runs; ++round) {
+        counts.append(timeProgram(u"wc"_s, {u"-l"_s, path}));
+        validations.append(timeProgram(u"awk"_s, {u"-f"_s, awkScript, path}));
+        last = timeCheck(path, work, false);
+        checks.append(last.ms);
+        peakGrowthKb = std::max(peakGrowthKb, last.peakGrowthKb);
+    }
+    const CheckRun withEvents = timeCheck(path, work, true);
+    const double check = median(checks);
+    const double wc = median(counts);
+    const double awk = median(validations);
+    std::printf("%-6s %9lld  %8.1f ms  %6.1f ms %6.1fx  %7.1f ms %5.2fx  %+7.1f MB %6.1f MB  "
+                "%5lld %s %d  %8.1f ms %6.2f ms\n",
+                work.version.name, static_cast<long long>(work.lines), check, wc, check / wc, awk,
+                check / awk, double(peakGrowthKb) / 1024, double(statusKilobytes("VmHWM")) / 1024,
+                static_cast<long long>(last.problems), last.digest.constData(), int(last.verdict),
+                withEvents.ms, withEvents.longestWaitMs);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -93,13 +263,27 @@ void run(const QString &path, const char *label, bool yieldBetweenLines)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     QTemporaryDir folder;
-    const QString path = folder.filePath(u"bench_14202.txt"_s);
-    generate(path);
-    std::printf("file: %lld lines, %lld bytes\n", static_cast<long long>(LineCount),
-                static_cast<long long>(QFile(path).size()));
-    run(path, "check, no yield", false);
-    run(path, "check, events every line", true);
-    std::printf("memory: %s\n", qPrintable(residentMemory()));
+    const QString awkScript = folder.filePath(u"validator.awk"_s);
+    QFile script(awkScript);
+    if (!script.open(QIODevice::WriteOnly) || script.write(AwkValidator) < 0)
+        qFatal("cannot write the awk validator");
+    script.close();
+
+    std::printf("medians of %d runs (%d for %lld lines); ratios are check / wc and check / awk;\n"
+                "peak = growth of the resident memory during a check, and the process's VmHWM\n\n",
+                runs, std::min(runs, 3), static_cast<long long>(HugeFile));
+    std::printf("%-6s %9s  %11s  %16s  %17s  %20s  %5s %-12s %s  %18s\n", "layout", "lines",
+                "check", "wc -l", "awk validator", "peak memory", "found", "digest", "ok",
+                "with events, wait");
+    const Version &v142 = Versions[0];
+    const Version &v76 = Versions[1];
+    const Workload workloads[] = {
+            {v142, 100'000},  {v142, 1'000'000}, {v142, HugeFile},         {v76, 100'000},
+            {v76, 1'000'000}, {v76, HugeFile},   {Versions[2], 1'000'000}, {Versions[3], 1'000'000},
+    };
+    for (const Workload &work : workloads)
+        measure(work, awkScript, work.lines >= HugeFile ? std::min(runs, 3) : runs);
     return 0;
 }

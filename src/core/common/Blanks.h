@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
 namespace Lumis {
 
-/// \a text without its leading and trailing blanks. Only the blank (U+0020) is removed: a tab or
-/// another control character in a fixed-width field is data and stays.
-inline QStringView blanksTrimmed(QStringView text)
+namespace Detail {
+
+template<typename View>
+View blanksTrimmed(View text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -16,6 +18,21 @@ inline QStringView blanksTrimmed(QStringView text)
     while (last > first && text.at(last - 1) == u' ')
         --last;
     return text.sliced(first, last - first);
+}
+
+} // namespace Detail
+
+/// \a text without its leading and trailing blanks. Only the blank (U+0020) is removed: a tab or
+/// another control character in a fixed-width field is data and stays.
+inline QStringView blanksTrimmed(QStringView text)
+{
+    return Detail::blanksTrimmed(text);
+}
+
+/// As blanksTrimmed, on a field's bytes as the file holds them.
+inline QByteArrayView blanksTrimmed(QByteArrayView bytes)
+{
+    return Detail::blanksTrimmed(bytes);
 }
 
 /// As blanksTrimmed, as a text of its own.

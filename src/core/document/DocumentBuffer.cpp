@@ -180,14 +180,8 @@ DocumentBuffer::Change DocumentBuffer::replace(qint64 start, qint64 length, cons
         content.append(pieces[index]);
         if (isLast)
             content.append(after);
-        Line line;
-        line.isEdited = true;
-        line.byteOffset = m_editedBytes.size();
-        line.length = qint32(content.size());
-        line.breakLength = isLast ? lastLine.breakLength : newBreakLength;
-        m_editedBytes += content;
-        m_longestLineLength = std::max(m_longestLineLength, line.length);
-        newLines.push_back(line);
+        newLines.push_back(
+                appendEditedLine(content, isLast ? lastLine.breakLength : newBreakLength));
     }
 
     Change change;
@@ -199,6 +193,63 @@ DocumentBuffer::Change DocumentBuffer::replace(qint64 start, qint64 length, cons
     m_isEdited = true;
     spliceLines(first, last - first + 1, newLines);
     return change;
+}
+
+std::vector<DocumentBuffer::Change>
+DocumentBuffer::replaceInLines(std::span<const TextReplacement> replacements)
+{
+    std::vector<Change> changes;
+    changes.reserve(replacements.size());
+    // Positions stay as they were until the end: the growth of the replacements before a start
+    // takes it back to them.
+    qint64 growth = 0;
+    qint64 growthBeforeLine = 0;
+    qint32 currentLine = -1;
+    qint32 firstResized = lineCount();
+    for (const TextReplacement &replacement : replacements) {
+        const qint32 index = lineFromPosition(replacement.start - growth);
+        if (index != currentLine) {
+            currentLine = index;
+            growthBeforeLine = growth;
+        }
+        Line &line = m_lines[std::size_t(index)];
+        const qint64 offset = replacement.start - line.position - growthBeforeLine;
+        Q_ASSERT(offset >= 0 && offset + replacement.length <= line.length);
+        QByteArray content = lineBytes(line).toByteArray();
+        content.replace(offset, replacement.length, Windows1252::encode(replacement.text));
+
+        Change change;
+        change.m_start = replacement.start;
+        change.m_removedLength = replacement.length;
+        change.m_firstLine = index;
+        change.m_insertedLineCount = 1;
+        change.m_removedLines.assign(1, line);
+        changes.push_back(std::move(change));
+
+        const Line edited = appendEditedLine(content, line.breakLength);
+        if (edited.length != line.length)
+            firstResized = std::min(firstResized, index);
+        growth += edited.length - line.length;
+        const qint64 position = line.position;
+        line = edited;
+        line.position = position;
+    }
+    m_isEdited = m_isEdited || !replacements.empty();
+    if (firstResized < lineCount())
+        updatePositionsFrom(firstResized + 1);
+    return changes;
+}
+
+DocumentBuffer::Line DocumentBuffer::appendEditedLine(const QByteArray &content, quint8 breakLength)
+{
+    Line line;
+    line.isEdited = true;
+    line.byteOffset = m_editedBytes.size();
+    line.length = qint32(content.size());
+    line.breakLength = breakLength;
+    m_editedBytes += content;
+    m_longestLineLength = std::max(m_longestLineLength, line.length);
+    return line;
 }
 
 void DocumentBuffer::revert(const Change &change)

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "core/common/Result.h"
+#include "core/document/TextReplacement.h"
 
 #include <QByteArray>
 #include <QString>
 
+#include <span>
 #include <vector>
 
 class QIODevice;
@@ -48,6 +50,10 @@ public:
     /// break copies the break of the line the change starts in; every other character, a CR
     /// included, is a character of its line. Answers what changed, for revert().
     Change replace(qint64 start, qint64 length, const QString &text);
+    /// Makes each of \a replacements in turn as replace() would, each after the one before and
+    /// inside one line; answers their changes in order. The lines' positions move once, at the
+    /// end, so that a run over every line of a large file costs no more than reading it.
+    std::vector<Change> replaceInLines(std::span<const TextReplacement> replacements);
     /// Takes back \a change, which must be the latest replacement not yet taken back: the
     /// lines it removed come back with their own bytes and their own line breaks.
     void revert(const Change &change);
@@ -70,6 +76,8 @@ private:
     };
 
     void indexLines();
+    /// Stores \a content as the bytes of a new line with a break of \a breakLength bytes.
+    Line appendEditedLine(const QByteArray &content, quint8 breakLength);
     /// Puts \a newLines in the place of \a count lines from \a first.
     void spliceLines(qint32 first, qint32 count, const std::vector<Line> &newLines);
     QByteArrayView lineBytes(const Line &line) const;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/document/TextReplacement.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QtGlobal>
+
+#include <span>
 
 namespace Lumis {
 
@@ -43,6 +47,9 @@ public:
     /// Replaces the selection by \a text as one step that undo takes back; the caret ends
     /// after the inserted text with nothing selected.
     virtual void replaceSelection(const QString &text) = 0;
+    /// Makes each of \a replacements in turn, as many replaceSelection() calls would: each is
+    /// one step that undo takes back, and the caret ends after the last inserted text.
+    virtual void replaceEach(std::span<const TextReplacement> replacements) = 0;
 };
 
 /// The document shown in the document window, or nullptr while no document is open.

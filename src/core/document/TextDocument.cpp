@@ -1,6 +1,7 @@
 #include "core/document/TextDocument.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Lumis {
 
@@ -89,6 +90,19 @@ void TextDocument::replaceSelection(const QString &text)
     const DocumentBuffer::Change &change = m_undoSteps.back();
     m_anchor = m_caret
             = change.start() + change.removedLength() + m_buffer.characterCount() - lengthBefore;
+    Q_EMIT textChanged();
+    Q_EMIT selectionChanged();
+}
+
+void TextDocument::replaceEach(std::span<const TextReplacement> replacements)
+{
+    if (replacements.empty())
+        return;
+    std::vector<DocumentBuffer::Change> changes = m_buffer.replaceInLines(replacements);
+    m_undoSteps.insert(m_undoSteps.end(), std::make_move_iterator(changes.begin()),
+                       std::make_move_iterator(changes.end()));
+    const TextReplacement &last = replacements.back();
+    m_anchor = m_caret = last.start + last.text.size();
     Q_EMIT textChanged();
     Q_EMIT selectionChanged();
 }

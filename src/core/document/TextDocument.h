@@ -37,6 +37,7 @@ public:
     QString selectedText() const override;
     void setSelection(qint64 start, qint64 length) override;
     void replaceSelection(const QString &text) override;
+    void replaceEach(std::span<const TextReplacement> replacements) override;
 
     /// The moving end of the selection, where keyboard moves start from.
     qint64 caretPosition() const { return m_caret; }

@@ -3,6 +3,7 @@
 #include "core/document/DocumentState.h"
 #include "core/document/DocumentView.h"
 #include "core/document/RecordKey.h"
+#include "core/document/Windows1252.h"
 #include "core/document/modTRs.h"
 #include "core/search/SearchLayout.h"
 #include "core/search/TextPattern.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace Lumis {
@@ -24,6 +26,8 @@ constexpr int AnswerYes = 6;
 constexpr int AnswerNo = 7;
 /// How many lines a search walks between two questions whether to go on.
 constexpr qint32 LinesBetweenQuestions = 1024;
+/// How many replacements a replace-all makes between two passes of the window's events.
+constexpr qsizetype ReplacementsBetweenPasses = 1 << 14;
 
 const QString TextoMaiorQueCampo
         = u"Você está tentando fazer a pesquisar com um texto maior do que o "_s
@@ -216,6 +220,89 @@ private:
     std::optional<RecordKeyBytes> m_key;
 };
 
+/// The hits of a replace-all through one range, each replaced as the search meets it, the
+/// search going on after the replacement: where each falls in the text as the replacements
+/// before it leave it, how far they move the rest of its line, and what its line's record key
+/// becomes when one of them falls in the key's characters.
+class ReplacedHits
+{
+public:
+    struct Hit
+    {
+        qint64 start = -1;
+        qint32 line = -1;
+        qint64 fieldStart = -1;
+        qint32 campo = -1;
+    };
+
+    ReplacedHits(const QString &valor, qsizetype textLength)
+        : m_valor(valor)
+        , m_valorBytes(Windows1252::encode(valor))
+        , m_textLength(textLength)
+    { }
+
+    /// How far the replacements before have moved the rest of line \a line.
+    qint64 shiftIn(qint32 line) const { return line == m_line ? m_growthInLine : 0; }
+    /// Where the line of \a occurrence starts now.
+    qint64 lineStartNow(const Occurrence &occurrence) const
+    {
+        return occurrence.lineStart + m_growth - shiftIn(occurrence.line);
+    }
+    /// The first bytes of line \a line as the replacements left them; \a bytes are its own.
+    QByteArrayView keyBytes(qint32 line, QByteArrayView bytes) const
+    {
+        return line == m_line && m_keyChanged ? QByteArrayView(m_key) : bytes;
+    }
+
+    /// Takes the hit of \a occurrence, in the field that starts at \a fieldStart of its line
+    /// (column \a campo), whose own bytes are \a bytes; it is replaced unless in the record key.
+    void take(const Occurrence &occurrence, qint64 fieldStart, qint32 campo, QByteArrayView bytes)
+    {
+        if (occurrence.line != m_line) {
+            m_line = occurrence.line;
+            m_growthInLine = 0;
+            m_keyChanged = false;
+        }
+        const qint64 offset = occurrence.offset + m_growthInLine;
+        m_last = Hit{lineStartNow(occurrence) + offset, occurrence.line, fieldStart, campo};
+        if (campo <= 0)
+            return;
+        m_replacements.push_back({m_last.start, m_textLength, m_valor});
+        if (offset < KeyBytes) {
+            QByteArray key = keyBytes(m_line, bytes).first(offset).toByteArray();
+            key += m_valorBytes;
+            key += bytes.sliced(occurrence.offset + m_textLength);
+            m_key = key.left(KeyBytes);
+            m_keyChanged = true;
+        }
+        m_growthInLine += m_valor.size() - m_textLength;
+        m_growth += m_valor.size() - m_textLength;
+    }
+
+    bool isEmpty() const { return m_last.line < 0; }
+    const Hit &last() const { return m_last; }
+    /// The replacements of every hit before the last one.
+    std::span<const TextReplacement> replacementsBeforeLast() const
+    {
+        const std::span<const TextReplacement> all(m_replacements);
+        return m_last.campo > 0 ? all.first(all.size() - 1) : all;
+    }
+
+private:
+    static constexpr qsizetype KeyBytes = 3;
+
+    QString m_valor;
+    QByteArray m_valorBytes;
+    qsizetype m_textLength;
+    std::vector<TextReplacement> m_replacements;
+    Hit m_last;
+    qint32 m_line = -1;
+    qint64 m_growthInLine = 0;
+    qint64 m_growth = 0;
+    QByteArray m_key;
+    bool m_keyChanged = false;
+};
+
 } // namespace
 
 DocumentSearch::DocumentSearch(const SearchLayout &layout, SearchInteraction &interaction)
@@ -257,7 +344,8 @@ bool DocumentSearch::keepGoing()
 }
 
 DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
-                                                   const SearchCriteria &criteria, bool reinicio)
+                                                   const SearchCriteria &criteria, bool reinicio,
+                                                   const QString *substituto)
 {
     const qint32 campoAntes = mlCampoAchado;
     mlCampoAchado = -1;
@@ -304,38 +392,65 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
     const TextPattern pattern(criteria.texto, criteria.diferenciaMaiusculas);
     const HitColumns columns(m_layout, criteria);
     const RecordTypeTest recordType(criteria.tipo);
+    std::optional<ReplacedHits> replaced;
+    if (substituto)
+        replaced.emplace(*substituto, criteria.texto.size());
+    // Replacements of another length move the columns of the rest of their line.
+    const qsizetype lastStart = replaced && substituto->size() != criteria.texto.size()
+                                        ? std::numeric_limits<qsizetype>::max()
+                                        : columns.lastStart(pattern.length());
     qint32 linesEntered = 0;
     const auto lineOffer = [&](qint32 line, QByteArrayView bytes) {
         if (++linesEntered % LinesBetweenQuestions == 0 && !keepGoing())
             return StopWalk;
-        return recordType.holds(document, line, bytes) ? columns.lastStart(pattern.length())
-                                                       : SkipLine;
+        return recordType.holds(document, line, bytes) ? lastStart : SkipLine;
     };
     OccurrenceWalk walk(document, pattern, mlInicio, rangeEnd(document, mlFim));
     while (const std::optional<Occurrence> occurrence = walk.next(lineOffer)) {
-        const bool ofRecordType = recordType.holds(document, occurrence->line,
-                                                   document.lineBytes(occurrence->line));
-        const qint64 fieldStart = ofRecordType
-                                          ? columns.holding(occurrence->offset,
-                                                            occurrence->end - occurrence->lineStart)
-                                          : -1;
-        if (fieldStart >= 0) {
-            m_continuing = true;
-            m_interaction.cycleChanged(true);
-            mbAchou = true;
-            mlCampoAchado = m_layout.columnIndex(criteria.tipo,
-                                                 qint32(occurrence->lineStart + fieldStart),
-                                                 qint32(occurrence->lineStart));
-            // The navigator works on the line of the selection, so the hit is selected first.
-            document.setSelection(occurrence->start(), criteria.texto.size());
-            m_interaction.showHit(occurrence->line + 1, qint16(fieldStart + 1), criteria.tipo);
-            document.setSelection(occurrence->start(), criteria.texto.size());
-            m_interaction.setBusy(false);
+        const QByteArrayView bytes = document.lineBytes(occurrence->line);
+        const qint64 shift = replaced ? replaced->shiftIn(occurrence->line) : 0;
+        const bool ofRecordType
+                = recordType.holds(document, occurrence->line,
+                                   replaced ? replaced->keyBytes(occurrence->line, bytes) : bytes);
+        const qint64 fieldStart
+                = ofRecordType ? columns.holding(occurrence->offset + shift,
+                                                 occurrence->end - occurrence->lineStart + shift)
+                               : -1;
+        if (fieldStart < 0)
+            continue;
+        const qint64 lineStart
+                = replaced ? replaced->lineStartNow(*occurrence) : occurrence->lineStart;
+        const qint32 campo = m_layout.columnIndex(criteria.tipo, qint32(lineStart + fieldStart),
+                                                  qint32(lineStart));
+        if (!replaced) {
+            takeHit(document, criteria, occurrence->start(), occurrence->line, fieldStart, campo);
             return Outcome::Found;
         }
+        replaced->take(*occurrence, fieldStart, campo, bytes);
     }
     if (m_stopped)
         return stopped();
+
+    if (replaced && !replaced->isEmpty()) {
+        // The hits are made in one go; the window is shown the last one, as after a hit.
+        const std::span<const TextReplacement> before = replaced->replacementsBeforeLast();
+        for (qsizetype done = 0; done < qsizetype(before.size());
+             done += ReplacementsBetweenPasses) {
+            // Once begun, the replacements are all made: a stop ends the next search instead.
+            m_interaction.keepGoing();
+            document.replaceEach(before.subspan(
+                    done, std::min<qsizetype>(ReplacementsBetweenPasses, before.size() - done)));
+        }
+        if (!before.empty()) {
+            modDocument::gbAlterado = true;
+            if (mlFim >= 0)
+                mlFim += qint64(before.size()) * (substituto->size() - criteria.texto.size());
+        }
+        const ReplacedHits::Hit &last = replaced->last();
+        takeHit(document, criteria, last.start, last.line, last.fieldStart, last.campo);
+        if (last.campo > 0)
+            replaceHit(document, *substituto);
+    }
 
     if (mbAchou) {
         const bool again = m_interaction.ask(FimDaPesquisa) == AnswerYes;
@@ -350,6 +465,20 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
     m_interaction.warn(TextoNaoEncontrado, Focus::None);
     m_interaction.setBusy(false);
     return Outcome::NotFound;
+}
+
+void DocumentSearch::takeHit(DocumentView &document, const SearchCriteria &criteria, qint64 start,
+                             qint32 line, qint64 fieldStart, qint32 campo)
+{
+    m_continuing = true;
+    m_interaction.cycleChanged(true);
+    mbAchou = true;
+    mlCampoAchado = campo;
+    // The navigator works on the line of the selection, so the hit is selected first.
+    document.setSelection(start, criteria.texto.size());
+    m_interaction.showHit(line + 1, qint16(fieldStart + 1), criteria.tipo);
+    document.setSelection(start, criteria.texto.size());
+    m_interaction.setBusy(false);
 }
 
 void DocumentSearch::startNewCycle()
@@ -451,11 +580,19 @@ void DocumentSearch::SubstituirTudo(DocumentView &document, const SearchCriteria
     if (criteria.coluna >= 0 && !replacementAllowed(criteria, criteria.coluna, valor))
         return;
     startNewCycle();
-    while (LocalizarNoDocumento(document, criteria, true)) {
-        // A hit in the record key is passed over; the next search starts after it.
-        if (mlCampoAchado > 0)
-            replaceHit(document, valor);
+    m_stopped = false;
+    if (criteria.texto.contains(u'\n') || valor.contains(u'\n')) {
+        // Texts over several lines join or split lines: one hit after the other.
+        while (LocalizarNoDocumento(document, criteria, true)) {
+            // A hit in the record key is passed over; the next search starts after it.
+            if (mlCampoAchado > 0)
+                replaceHit(document, valor);
+        }
+        return;
     }
+    Outcome outcome = Outcome::Restart;
+    while (outcome == Outcome::Restart)
+        outcome = searchOnce(document, criteria, true, &valor);
 }
 
 } // namespace Lumis

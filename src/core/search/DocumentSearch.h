@@ -94,7 +94,14 @@ public:
 private:
     enum class Outcome { Found, NotFound, Restart, Stopped };
 
-    Outcome searchOnce(DocumentView &document, const SearchCriteria &criteria, bool reinicio);
+    /// One search: up to the next hit; with \a substituto, through the range, every hit
+    /// outside the record key replaced by it ("Substituir tudo").
+    Outcome searchOnce(DocumentView &document, const SearchCriteria &criteria, bool reinicio,
+                       const QString *substituto = nullptr);
+    /// Shows the hit at \a start, in line \a line, field \a fieldStart (its column \a campo):
+    /// the cycle goes on after it.
+    void takeHit(DocumentView &document, const SearchCriteria &criteria, qint64 start, qint32 line,
+                 qint64 fieldStart, qint32 campo);
     /// Asks the window whether to go on; remembers a No until the next search.
     bool keepGoing();
     void startNewCycle();

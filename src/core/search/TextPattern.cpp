@@ -111,10 +111,13 @@ qsizetype TextPattern::nextInLine(const DocumentView &document, qint32 line, qsi
     if (!m_canOccur || lastStart < from)
         return -1;
     const QByteArrayView content = document.lineBytes(line);
-    if (!spansLines())
-        return indexIn(
-                content.first(std::min(content.size(), lastStart + m_pieces.constFirst().size())),
-                from);
+    if (!spansLines()) {
+        // The bytes where an occurrence that starts by lastStart can lie.
+        const qsizetype pieceSize = m_pieces.constFirst().size();
+        return indexIn(lastStart < content.size() - pieceSize ? content.first(lastStart + pieceSize)
+                                                              : content,
+                       from);
+    }
     // The first piece ends the line, the middle ones are whole lines, the last one starts a line.
     const qsizetype offset = content.size() - m_pieces.constFirst().size();
     if (offset < from || offset < 0 || offset > lastStart || lastLine(line) >= document.lineCount()

@@ -8,6 +8,7 @@
 
 #include <QFile>
 
+#include <array>
 #include <cstring>
 
 namespace Lumis {
@@ -27,7 +28,7 @@ constexpr int ConversionFailure = 13;
 
 /// Reads a file line by line as the document window splits it: a line ends at a line feed, a
 /// carriage return right before it is not part of the line. Only the first 126 bytes of a line
-/// are kept, so a line of any length costs no more memory.
+/// are kept, blank-padded to 126, so a line of any length costs no more memory.
 class LineReader
 {
 public:
@@ -37,19 +38,19 @@ public:
         m_chunk.resize(ChunkSize);
     }
 
-    /// Reads the next line into \a line; false at the end of the file or after a read failure.
-    bool readLine(QByteArray &line)
+    /// Reads the next line into line(); false at the end of the file or after a read failure.
+    bool readLine()
     {
-        line.clear();
         if (m_position == m_end && !fill())
             return false;
+        m_kept = 0;
         qint64 rawLength = 0;
         for (;;) {
             const char *start = m_chunk.constData() + m_position;
             const auto *lineFeed = static_cast<const char *>(
                     std::memchr(start, '\n', size_t(m_end - m_position)));
             const qint64 taken = lineFeed ? lineFeed - start : m_end - m_position;
-            keep(line, start, taken);
+            keep(start, taken);
             rawLength += taken;
             m_position += taken;
             if (lineFeed) {
@@ -61,20 +62,23 @@ public:
         }
         // A carriage return before the line feed ends the line; it only matters when it lies
         // within the kept bytes.
-        if (rawLength <= LineLength + 1 && line.endsWith('\r'))
-            line.chop(1);
-        line.truncate(LineLength);
+        if (rawLength <= LineLength + 1 && m_kept > 0 && m_line[m_kept - 1] == '\r')
+            --m_kept;
+        std::fill(m_line.begin() + std::min(m_kept, LineLength), m_line.end(), ' ');
         return true;
     }
+
+    /// The line read last, 126 bytes.
+    QByteArrayView line() const { return QByteArrayView(m_line.data(), LineLength); }
 
     bool failed() const { return m_failed; }
 
 private:
-    void keep(QByteArray &line, const char *bytes, qint64 count)
+    void keep(const char *bytes, qint64 count)
     {
-        const qint64 room = LineLength + 1 - line.size();
-        if (room > 0)
-            line.append(bytes, qsizetype(std::min(room, count)));
+        const qsizetype taken = qsizetype(std::min<qint64>(qint64(m_line.size()) - m_kept, count));
+        std::memcpy(m_line.data() + m_kept, bytes, size_t(taken));
+        m_kept += taken;
     }
 
     bool fill()
@@ -91,7 +95,15 @@ private:
     qint64 m_position = 0;
     qint64 m_end = 0;
     bool m_failed = false;
+    std::array<char, LineLength + 1> m_line{}; ///< one byte more, to see a carriage return
+    qsizetype m_kept = 0;
 };
+
+/// Whether a line's two-byte record key is \a expected.
+bool isKey(QByteArrayView key, const char (&expected)[3])
+{
+    return key[0] == expected[0] && key[1] == expected[1];
+}
 
 QString failureText(int number, const QString &description)
 {
@@ -165,22 +177,21 @@ bool FileChecker::checkFile(const QString &path, qint32 totalLines)
 bool FileChecker::readLines(QIODevice &file, qint32 totalLines, RunState &run)
 {
     LineReader reader(file);
-    QByteArray bytes;
     for (qint32 lineNumber = 1; lineNumber <= totalLines; ++lineNumber) {
         if (m_lineHook)
             m_lineHook();
         if (mCancelado)
             break;
-        if (reader.readLine(bytes)) {
-            mLinha = Windows1252::decode(bytes).leftJustified(LineLength, u' ');
+        if (reader.readLine()) {
+            std::copy_n(reader.line().begin(), LineLength, mLinha.begin());
         } else if (reader.failed()) {
             failRun(ReadFailure, file.errorString());
             return false;
         } else {
-            mLinha = QString(LineLength, u'0');
+            mLinha.fill('0'); // a line the file does not have: its key "00" ends the run
         }
-        const QString key = mLinha.first(2);
-        if (key == u"00")
+        const QByteArrayView key = field(1, 2);
+        if (isKey(key, "00"))
             break;
         if (!checkLine(key, lineNumber, run))
             run.errorFlag = true;
@@ -191,40 +202,40 @@ bool FileChecker::readLines(QIODevice &file, qint32 totalLines, RunState &run)
 }
 
 /// Counts the line's record and hands it to its check; answers the line result the run keeps.
-bool FileChecker::checkLine(const QString &key, qint32 lLinha, RunState &run)
+bool FileChecker::checkLine(QByteArrayView key, qint32 lLinha, RunState &run)
 {
     const auto duplicate = [&](qint32 count) {
         if (count <= 1)
             return false;
         report(u"Linha "_s + QString::number(lLinha) + u" - Arquivo com mais de um registro Tipo "_s
-                       + key,
+                       + Windows1252::decode(key),
                lLinha);
         run.lineResult = false;
         return true;
     };
-    if (key == u"10") {
+    if (isKey(key, "10")) {
         if (!duplicate(++run.records10))
             run.lineResult = VerificaTR10(lLinha);
         return run.lineResult;
     }
-    if (key == u"11") {
+    if (isKey(key, "11")) {
         duplicate(++run.records11);
         return run.lineResult;
     }
-    if (key == u"90") {
+    if (isKey(key, "90")) {
         run.seen90 = true;
         return run.lineResult;
     }
     if (m_rules.countsItemsAndProducts) {
-        run.records54 += key == u"54";
-        run.records75 += key == u"75";
+        run.records54 += isKey(key, "54");
+        run.records75 += isKey(key, "75");
     }
     if (m_rules.hasExportRecords) {
-        run.records85 += key == u"85";
-        run.records86 += key == u"86";
+        run.records85 += isKey(key, "85");
+        run.records86 += isKey(key, "86");
     }
     for (const RecordTests &record : m_rules.records) {
-        if (record.key == key) {
+        if (isText(key, record.key)) {
             run.lineResult = runRecordTests(record, lLinha);
             break;
         }
@@ -298,12 +309,13 @@ bool FileChecker::runTests(std::span<const FieldTest> tests, qint32 lLinha)
             previousPassed = false;
             continue;
         }
-        const QStringView value = field(test.start, test.length);
+        const QByteArrayView value = field(test.start, test.length);
         previousPassed = passes(test, value, chainEnded);
         if (previousPassed)
             continue;
         result = false;
-        const QStringView shown = test.rule == FieldRule::DatesInOrder ? QStringView() : value;
+        const QString shown
+                = test.rule == FieldRule::DatesInOrder ? QString() : Windows1252::decode(value);
         report(u"Linha "_s + QString::number(lLinha) + QStringView(test.text) + shown
                        + QStringView(test.tail),
                lLinha);
@@ -313,29 +325,29 @@ bool FileChecker::runTests(std::span<const FieldTest> tests, qint32 lLinha)
     return result;
 }
 
-bool FileChecker::passes(const FieldTest &test, QStringView value, bool &endsChain)
+bool FileChecker::passes(const FieldTest &test, QByteArrayView value, bool &endsChain)
 {
-    const QStringView accepted(test.accepted);
-    const auto number = [&] { return numberOf(value, m_numberFormat); };
+    const auto accepted = [&] { return QStringView(test.accepted); };
+    const auto numeric = [&] { return isNumber(value, m_numberFormat); };
     const auto character = [&](qsizetype index) { return value.sliced(index, 1); };
     switch (test.rule) {
     case FieldRule::Numeric:
-        return number().has_value();
+        return numeric();
     case FieldRule::NonZero:
-        return leadingValue(value) != 0;
+        return startsWithNonZero(value);
     case FieldRule::NumericNonZero:
-        return number() && leadingValue(value) != 0;
+        return numeric() && startsWithNonZero(value);
     case FieldRule::NumberFrom1To2: {
-        const std::optional<double> n = number();
+        const std::optional<double> n = numberOf(value, m_numberFormat);
         return n && *n >= 1 && *n <= 2;
     }
     case FieldRule::NumericValueIn:
-        return number() && isValueIn(leadingValue(value), accepted);
+        return numeric() && isValueIn(leadingValue(value), accepted());
     case FieldRule::NumericOrBlank:
         endsChain = isBlank(value);
-        return endsChain || number();
+        return endsChain || numeric();
     case FieldRule::NumericOrWord:
-        return number() || trimBlanks(value).toUpper() == accepted;
+        return numeric() || isOneOfInCapitals(blanksTrimmed(value), accepted()); // one word
     case FieldRule::Date:
         return dateOf(value).has_value();
     case FieldRule::InPeriod: {
@@ -355,25 +367,25 @@ bool FileChecker::passes(const FieldTest &test, QStringView value, bool &endsCha
         return !first || !second || *second >= *first;
     }
     case FieldRule::DateOrZero:
-        return dateOf(value) || (number() && leadingValue(value) == 0);
+        return dateOf(value) || (numeric() && !startsWithNonZero(value));
     case FieldRule::DateOrNumeric:
-        return dateOf(value) || number();
+        return dateOf(value) || numeric();
     case FieldRule::OneOf:
-        return isOneOf(value, accepted);
+        return isOneOf(value, accepted());
     case FieldRule::OneOfInCapitals:
-        return isOneOf(value.toString().toUpper(), accepted);
+        return isOneOfInCapitals(value, accepted());
     case FieldRule::DocumentStatus:
-        return isOneOf(value.toString().toUpper(), QStringView(m_rules.documentStatusCodes));
+        return isOneOfInCapitals(value, QStringView(m_rules.documentStatusCodes));
     case FieldRule::FreightCode:
         return isOneOf(value, QStringView(m_rules.freightCodes));
     case FieldRule::FirstCharacterOneOf:
-        return isOneOf(character(0), accepted);
+        return isOneOf(character(0), accepted());
     case FieldRule::SecondCharacterOneOf:
-        return isOneOf(character(1), accepted);
+        return isOneOf(character(1), accepted());
     case FieldRule::ThirdCharacterOneOf:
-        return isOneOf(character(2), accepted);
+        return isOneOf(character(2), accepted());
     case FieldRule::LastTwoOneOf:
-        return isOneOf(value.sliced(1, 2), accepted);
+        return isOneOf(value.sliced(1, 2), accepted());
     case FieldRule::ThreeCharacters:
         return blanksTrimmed(value).size() >= 3;
     case FieldRule::Blank:
@@ -381,25 +393,29 @@ bool FileChecker::passes(const FieldTest &test, QStringView value, bool &endsCha
     case FieldRule::Filled:
         return !isBlank(value);
     case FieldRule::LettersAndDigits:
-        return modGeneral::ValidaCaracteres(value, true, true, false, false, false, {});
+        return isLettersAndDigits(value);
     case FieldRule::StateCode:
-        return modGeneral::ValidaUF(value);
+        return isStateCode(value);
     }
     return false;
 }
 
-QStringView FileChecker::field(qsizetype start, qsizetype length) const
+QByteArrayView FileChecker::field(qsizetype start, qsizetype length) const
 {
-    return QStringView(mLinha).sliced(start - 1, length);
+    return QByteArrayView(mLinha.data(), LineLength).sliced(start - 1, length);
+}
+
+QString FileChecker::fieldText(qsizetype start, qsizetype length) const
+{
+    return Windows1252::decode(field(start, length));
 }
 
 bool FileChecker::convertDeclaredPeriod()
 {
     for (const auto &[start, end] : {std::pair{108, &mDataInicial}, std::pair{116, &mDataFinal}}) {
-        const QStringView text = field(start, 8);
-        const std::optional<QDate> date = dateOf(text);
+        const std::optional<QDate> date = dateOf(field(start, 8));
         if (!date) {
-            failRun(ConversionFailure, u"Tipo incompatível: a data \""_s + text
+            failRun(ConversionFailure, u"Tipo incompatível: a data \""_s + fieldText(start, 8)
                                                + u"\" do registro tipo 10 não é uma data"_s);
             return false;
         }

@@ -3,10 +3,12 @@
 #include "core/verification/FieldPredicates.h"
 #include "core/verification/FieldTest.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <span>
@@ -78,8 +80,10 @@ protected:
 
     /// Runs \a tests on the line now read, reporting each failure with \a lLinha.
     bool runTests(std::span<const FieldTest> tests, qint32 lLinha);
-    /// The field at 1-based \a start, \a length characters, of the line now read.
-    QStringView field(qsizetype start, qsizetype length) const;
+    /// The bytes of the field at 1-based \a start, \a length characters, of the line now read.
+    QByteArrayView field(qsizetype start, qsizetype length) const;
+    /// The same field as text.
+    QString fieldText(qsizetype start, qsizetype length) const;
     /// Sets the declared period from the header's Data Inicial and Data Final (positions
     /// 108-123) without testing them first, as the older layouts do: a date that cannot be
     /// converted ends the whole run as a failure. False in that case.
@@ -95,15 +99,15 @@ private:
     struct RunState;
 
     bool readLines(QIODevice &file, qint32 totalLines, RunState &run);
-    bool checkLine(const QString &key, qint32 lLinha, RunState &run);
+    bool checkLine(QByteArrayView key, qint32 lLinha, RunState &run);
     bool runRecordTests(const RecordTests &record, qint32 lLinha);
-    bool passes(const FieldTest &test, QStringView value, bool &endsChain);
+    bool passes(const FieldTest &test, QByteArrayView value, bool &endsChain);
     void reportWholeFileFindings(RunState &run);
 
     const VersionRules m_rules;
     FieldPredicates::NumberFormat m_numberFormat;
     std::function<void()> m_lineHook;
-    QString mLinha;
+    std::array<char, 126> mLinha{}; ///< the line now read
     bool mCancelado = false;
     std::optional<QString> m_runFailure;
 };

@@ -73,14 +73,14 @@ clsConv31_99::clsConv31_99(QObject *parent)
 /// Both texts of the header speak of line 1, wherever the header stands.
 bool clsConv31_99::VerificaTR10(qint32 lLinha)
 {
-    const QStringView padrao = field(124, 1);
+    const QString padrao = fieldText(124, 1);
     if (padrao != u"1") {
         report(u"Linha 1 - Registro tipo 10 com padrão incorreto - "_s + padrao, lLinha);
         return false;
     }
     if (!convertDeclaredPeriod())
         return false;
-    const QStringView finalidade = field(126, 1);
+    const QString finalidade = fieldText(126, 1);
     if (finalidade != u"1" && finalidade != u"2") {
         report(u"Linha 1 - A finalidade desta Declaração não é válida para o NORVIK. "
                u"Finalidade = "_s

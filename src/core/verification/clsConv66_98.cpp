@@ -75,13 +75,13 @@ clsConv66_98::clsConv66_98(QObject *parent)
 bool clsConv66_98::VerificaTR10(qint32 lLinha)
 {
     const QString linha = u"Linha "_s + QString::number(lLinha);
-    const int padrao = digitValue(field(124, 1).at(0));
+    const int padrao = digitValue(fieldText(124, 1).at(0));
     if (padrao != 0) {
         report(linha + u" - Registro tipo 10 com padrão incorreto - "_s + QString::number(padrao),
                lLinha);
         return false;
     }
-    const int finalidade = digitValue(field(126, 1).at(0));
+    const int finalidade = digitValue(fieldText(126, 1).at(0));
     if (!convertDeclaredPeriod())
         return false;
     if (finalidade != 1 && finalidade != 2) {

@@ -196,6 +196,24 @@ QString wholeText(const TextDocument &document)
     return document.textRange(0, document.buffer().characterCount());
 }
 
+/// Criteria over \a f's document: mostly the record type of one of its lines and a short text
+/// of that line, some of its letters' case turned, else any type of \a types or any text;
+/// one column or any.
+SearchCriteria randomCriteria(QRandomGenerator &random, const Fixture &f, const QStringList &types)
+{
+    const QString sample = f.document.lineText(random.bounded(f.document.lineCount()));
+    const QString tipo = random.bounded(4) > 0 ? modConvenios::RetornaTipoTR(sample)
+                                               : types.at(random.bounded(qsizetype(types.size())));
+    const QString texto
+            = random.bounded(3) > 0 && !sample.isEmpty()
+                      ? withSomeCaseTurned(random, sample.mid(random.bounded(sample.size()),
+                                                              random.bounded(1, 4)))
+                      : randomText(random, wholeText(f.document));
+    const qint32 columns = qint32(f.layout->columnEntries(tipo).size()) - 1;
+    const qint32 coluna = random.bounded(2) == 0 ? -1 : random.bounded(-1, columns);
+    return SearchCriteria{tipo, coluna, texto, random.bounded(2) == 1};
+}
+
 /// The hits of one search cycle by the rule itself, over the document's decoded text: each
 /// occurrence searched from the end of the one before, kept when its line has the record key
 /// and a column (the chosen one, else the first in the list) wholly holds it.
@@ -232,6 +250,45 @@ QList<qint64> plainCycle(const Fixture &f, const SearchCriteria &criteria)
         }
     }
     return hits;
+}
+
+/// The text after one replace-all cycle by the rule itself (the wrap question answered No):
+/// each occurrence searched from the end of the one before, or after the text that replaced
+/// it; a hit outside the record key replaced at once, so that later hits of its line are
+/// judged at their new places.
+QString plainReplaceAll(const Fixture &f, const SearchCriteria &criteria, const QString &valor)
+{
+    QString text = wholeText(f.document);
+    qint32 first = -1;
+    qint32 last = -2;
+    modTRs::LocalizaLinhasTipo(criteria.tipo, first, last);
+    const QList<SearchColumnEntry> entries = f.layout->columnEntries(criteria.tipo);
+    if (first < 0)
+        return text;
+    qint64 end = last + 1 < f.document.lineCount() ? f.document.lineStart(last + 1)
+                                                   : qint64(text.size());
+    const Qt::CaseSensitivity cs
+            = criteria.diferenciaMaiusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const qsizetype length = criteria.texto.size();
+    for (qsizetype at = text.indexOf(criteria.texto, f.document.lineStart(first), cs);
+         at >= 0 && at + length <= end;) {
+        const qsizetype lineStart = at == 0 ? 0 : text.lastIndexOf(u'\n', at - 1) + 1;
+        qint32 campo = -1;
+        for (qint32 coluna = 0; campo < 0 && coluna + 1 < entries.size(); ++coluna) {
+            const qint64 start = lineStart + entries.at(coluna).dado;
+            if ((criteria.coluna < 0 || coluna == criteria.coluna) && at >= start
+                && at + length <= start + f.layout->columnWidth(criteria.tipo, coluna))
+                campo = f.layout->columnIndex(criteria.tipo, qint32(start), qint32(lineStart));
+        }
+        if (modConvenios::RetornaTipoTR(text.mid(lineStart, 3)) != criteria.tipo || campo <= 0) {
+            at = text.indexOf(criteria.texto, at + length, cs);
+            continue;
+        }
+        text.replace(at, length, valor);
+        end += valor.size() - length;
+        at = text.indexOf(criteria.texto, at + valor.size(), cs);
+    }
+    return text;
 }
 
 QStringList standardLines()
@@ -272,6 +329,10 @@ private Q_SLOTS:
     void searchCycleMatchesThePlainRule_data();
     void searchCycleMatchesThePlainRule();
     void stoppedSearchChangesNothing();
+    void replaceAllMatchesThePlainRule_data();
+    void replaceAllMatchesThePlainRule();
+    void stoppedReplaceAllChangesNothing();
+    void replaceAllInTheKeyLeavesTheRestOfTheLine();
 };
 
 void TestDocumentSearch::findsOccurrencesWhollyInsideTheRange_data()
@@ -669,21 +730,7 @@ void TestDocumentSearch::searchCycleMatchesThePlainRule()
     const QStringList types = Fixture(versao, QStringList()).layout->recordTypes();
     for (int trial = 0; trial < 200; ++trial) {
         Fixture f(versao, randomFile(random, types));
-        // Mostly a record type of the file and a short text of one of its lines.
-        const qint32 sample = random.bounded(f.document.lineCount());
-        const QString sampleLine = f.document.lineText(sample);
-        const QString tipo = random.bounded(4) > 0
-                                     ? modConvenios::RetornaTipoTR(sampleLine)
-                                     : types.at(random.bounded(qsizetype(types.size())));
-        const QString texto
-                = random.bounded(3) > 0 && !sampleLine.isEmpty()
-                          ? withSomeCaseTurned(random,
-                                               sampleLine.mid(random.bounded(sampleLine.size()),
-                                                              random.bounded(1, 4)))
-                          : randomText(random, wholeText(f.document));
-        const qint32 columns = qint32(f.layout->columnEntries(tipo).size()) - 1;
-        const qint32 coluna = random.bounded(2) == 0 ? -1 : random.bounded(-1, columns);
-        const SearchCriteria criteria{tipo, coluna, texto, random.bounded(2) == 1};
+        const SearchCriteria criteria = randomCriteria(random, f, types);
         QList<qint64> hits;
         for (bool reinicio = true; hits.size() < 500 && f.find(criteria, reinicio);
              reinicio = false)
@@ -716,6 +763,73 @@ void TestDocumentSearch::stoppedSearchChangesNothing()
     f.ui.questionsBeforeStop = std::numeric_limits<int>::max();
     QVERIFY(f.find(criteria));
     QCOMPARE(f.ui.hits, (QList<qint32>{2, 5003}));
+}
+
+void TestDocumentSearch::replaceAllMatchesThePlainRule_data()
+{
+    findsInOneColumnOfOneRecordType_data();
+}
+
+void TestDocumentSearch::replaceAllMatchesThePlainRule()
+{
+    QFETCH(QString, versao);
+    QRandomGenerator random(qHash(versao) + 1);
+    const QStringList types = Fixture(versao, QStringList()).layout->recordTypes();
+    const QStringList replacements{u"RJ"_s, u"0"_s, u"000"_s, u"X\u00C7Y"_s, QString(), u"0\n0"_s};
+    for (int trial = 0; trial < 150; ++trial) {
+        const QByteArray bytes = randomFile(random, types);
+        Fixture f(versao, bytes);
+        const SearchCriteria criteria = randomCriteria(random, f, types);
+        const QString valor = replacements.at(random.bounded(replacements.size()));
+        // Yes to the length question, No to the wrap question.
+        f.ui.answers = {6, 7};
+        const QString expected = plainReplaceAll(f, criteria, valor);
+        f.search->SubstituirTudo(f.document, criteria, valor);
+        // A refused replacement (same text, a column the rules refuse, at times silently)
+        // changes nothing; a run ends in the wrap question or in "Texto não encontrado.".
+        if (!f.ui.questions.contains(Wrap) && !f.ui.warnings.contains(NotFound)) {
+            QVERIFY(!f.document.canUndo());
+            continue;
+        }
+        QCOMPARE(wholeText(f.document),
+                 f.ui.replacementText.isEmpty()
+                         ? expected
+                         : plainReplaceAll(Fixture(versao, bytes), criteria, f.ui.replacementText));
+        // One undo step per replacement, and the text comes back byte for byte.
+        while (f.document.canUndo())
+            f.document.undo();
+        QCOMPARE(f.document.buffer().toBytes(), bytes);
+    }
+}
+
+void TestDocumentSearch::stoppedReplaceAllChangesNothing()
+{
+    QStringList lines{line(u"10"_s)};
+    for (int count = 0; count < 5000; ++count)
+        lines << record50(Cnpj1);
+    lines << line(u"90"_s);
+    Fixture f(u"14202"_s, lines);
+    f.ui.questionsBeforeStop = 2;
+    f.search->SubstituirTudo(f.document, f.criteria(u"50"_s, u"UF"_s, u"SP"_s), u"RJ"_s);
+    QVERIFY(!f.document.canUndo());
+    QVERIFY(!modDocument::gbAlterado);
+    QVERIFY(f.ui.hits.isEmpty());
+    QVERIFY(f.ui.questions.isEmpty());
+    QVERIFY(f.ui.warnings.isEmpty());
+    QVERIFY(!f.ui.busy);
+}
+
+void TestDocumentSearch::replaceAllInTheKeyLeavesTheRestOfTheLine()
+{
+    // The subtype replaced first makes the line a record 60A: its later "M" is passed over.
+    const QString sixtyM = line(u"60M"_s, {{51, u"M"_s}});
+    Fixture f(u"14202"_s, {line(u"10"_s), sixtyM, sixtyM, line(u"90"_s)});
+    f.search->SubstituirTudo(f.document, f.criteria(u"60M"_s, QString(), u"M"_s), u"A"_s);
+    for (const int index : {1, 2}) {
+        QCOMPARE(f.lineText(index).left(3), u"60A"_s);
+        QCOMPARE(f.lineText(index).at(50), u'M');
+    }
+    QCOMPARE(f.ui.questions, QStringList{Wrap});
 }
 
 QTEST_GUILESS_MAIN(TestDocumentSearch)
