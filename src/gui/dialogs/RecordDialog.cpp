@@ -89,7 +89,8 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
                   u"QLabel#lblTipo, QLabel#lblTamanho { color: #000080; }"_s);
     buildRecordFrame(design);
     buildHelpFrame();
-    modGeneral::BloqueiaEdicao(this);
+    // Dialogs also load in the background after an open: loading changes nothing outside.
+    modGeneral::setDialogViewMode(this);
 }
 
 RecordDialog::~RecordDialog() = default;
@@ -347,7 +348,18 @@ void RecordDialog::MostraPainel(const PainelAjuda &painel)
     if (painel.lblTipo)
         m_lblTipo->setText(*painel.lblTipo);
     m_lblTamanho->setText(painel.lblTamanho);
-    m_txtMsg->setPlainText(helpLines(painel.txtMsg));
+    showHelpText(helpLines(painel.txtMsg));
+}
+
+// Laying a help text out costs more than the rest of showing a record, and a click shows the
+// same field's help twice (for the caret's field, then for its box taking the focus): a text
+// already shown only goes back to its top, as a new one starts.
+void RecordDialog::showHelpText(const QString &text)
+{
+    if (m_txtMsg->toPlainText() == text)
+        m_txtMsg->moveCursor(QTextCursor::Start);
+    else
+        m_txtMsg->setPlainText(text);
 }
 
 void RecordDialog::setEscapeCancels(bool cancels)

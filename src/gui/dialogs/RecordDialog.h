@@ -131,6 +131,7 @@ private:
     void buildHelpFrame();
     void bindBox(RecordBox *box);
     void applyBoxTexts(const TextosCaixas &textos);
+    void showHelpText(const QString &text);
     bool writeBack(const QString &linha);
     void setEscapeCancels(bool cancels);
 

@@ -11,6 +11,7 @@
 #include "gui/common/ModalSeam.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/RecordDialogSet.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 #include "gui/dialogs/v76_03/RecordDialogs7603.h"
 
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Lumis;
@@ -155,6 +157,9 @@ private Q_SLOTS:
     void keysAreFiltered();
     void pastedAndComposedTextIsFiltered();
     void modesSwitchDocumentAndFileTools();
+    void dialogLoadedDuringAnEditLeavesTheEditAlone();
+    void dialogsLoadInTurnsOfTheEventLoop();
+    void sameHelpAgainStartsAtTheTop();
     void escapeInViewModeGoesToDocument();
     void escapeInEditModeCancels();
     void cancelarRestoresBoxesFromLine();
@@ -500,6 +505,56 @@ void TestRecordDialog::modesSwitchDocumentAndFileTools()
         for (const QAction *tool : tools)
             QVERIFY2(tool->isEnabled() == !editing, qPrintable(tool->objectName()));
     }
+}
+
+// Dialogs also load in the background after an open, while the user may be editing a record.
+void TestRecordDialog::dialogLoadedDuringAnEditLeavesTheEditAlone()
+{
+    RecordDialog &editing = open(Tr11, 2);
+    editing.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+    QAction *abrir = frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir");
+
+    auto *loaded = new RecordDialog(Tr60M, testRules());
+
+    QVERIFY(loaded->isHidden());
+    QCOMPARE(loaded->findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Editar"_s);
+    QVERIFY(loaded->caixa(u"txtData"_s)->isReadOnly());
+    QVERIFY(!m_documentFrame->isEnabled());
+    QVERIFY(!abrir->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), editing.caixa(u"txtLogradouro"_s));
+}
+
+void TestRecordDialog::dialogsLoadInTurnsOfTheEventLoop()
+{
+    QStringList loaded;
+    const auto load = [&loaded](const QString &name) { loaded.append(name); };
+    loadDialogsInTurns({u"frmA"_s, u"frmB"_s}, load);
+    QVERIFY(loaded.isEmpty());
+    // A later list replaces the names still waiting.
+    loadDialogsInTurns({u"frmC"_s, u"frmD"_s}, load);
+    QTRY_COMPARE(loaded, QStringList({u"frmC"_s, u"frmD"_s}));
+    QTest::qWait(20);
+    QCOMPARE(loaded.size(), 2);
+}
+
+void TestRecordDialog::sameHelpAgainStartsAtTheTop()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    QStringList lines;
+    for (int line = 1; line <= 60; ++line)
+        lines.append(u"Código %1"_s.arg(line));
+    const PainelAjuda painel{u"Logradouro"_s, u"Alfanumérico"_s, u"34 posições"_s,
+                             lines.join(u"\r\n"_s)};
+    auto *txtMsg = dialog.findChild<QPlainTextEdit *>(u"txtMsg"_s);
+    dialog.MostraPainel(painel);
+    QScrollBar *scroll = txtMsg->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum());
+
+    dialog.MostraPainel(painel);
+
+    QCOMPARE(scroll->value(), 0);
+    QCOMPARE(txtMsg->toPlainText(), lines.join(u'\n'));
 }
 
 void TestRecordDialog::escapeInViewModeGoesToDocument()
