@@ -3,6 +3,7 @@
 #include "core/common/Twips.h"
 #include "core/dictionary/CurrentRecord.h"
 #include "core/dictionary/modConvenios.h"
+#include "core/document/RecordCharacters.h"
 #include "core/document/DocumentState.h"
 #include "core/document/DocumentView.h"
 #include "gui/app/frmMDI.h"
@@ -66,6 +67,15 @@ void focusDocument()
 {
     if (QWidget *box = modGeneral::CaixaDocumento())
         box->setFocus();
+}
+
+/// The first box holding a character that no record holds, or nullptr.
+RecordBox *boxWithNonRecordCharacter(const QList<RecordBox *> &caixas)
+{
+    const auto found = std::find_if(caixas.cbegin(), caixas.cend(), [](const RecordBox *box) {
+        return firstNonRecordCharacter(box->text()) >= 0;
+    });
+    return found == caixas.cend() ? nullptr : *found;
 }
 
 } // namespace
@@ -443,6 +453,11 @@ void RecordDialog::cmdAtualizar_Click()
 bool RecordDialog::writeBack(const QString &linha)
 {
     // Refused, the dialog stays in edit mode with the user's edits in its boxes.
+    if (const std::optional<QString> refusal = recordLineRefusal(linha)) {
+        modGeneral::Mensagem(*refusal + u" "_s + AlteracoesMantidas,
+                             boxWithNonRecordCharacter(m_caixas));
+        return false;
+    }
     DocumentView *document = activeDocument();
     if (!document) {
         modGeneral::Mensagem(u"O registro não pode ser gravado porque não há arquivo aberto. "_s

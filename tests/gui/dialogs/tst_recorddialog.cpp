@@ -169,6 +169,8 @@ private Q_SLOTS:
     void atualizarRefusesIncompleteRecord();
     void atualizarWithoutItsLineKeepsTheEdits_data();
     void atualizarWithoutItsLineKeepsTheEdits();
+    void atualizarRefusesCharactersNoRecordHolds_data();
+    void atualizarRefusesCharactersNoRecordHolds();
 
 private:
     RecordDialog &open(const RecordDialogDesign &design, qint32 linha);
@@ -725,6 +727,45 @@ void TestRecordDialog::atualizarWithoutItsLineKeepsTheEdits()
     QCOMPARE(modTRs::gsLinha, linha11());
     QVERIFY(!m_document->canUndo());
     QVERIFY(!modDocument::gbAlterado);
+}
+
+void TestRecordDialog::atualizarRefusesCharactersNoRecordHolds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    // Bairro holds characters 64-78 of the line.
+    QTest::newRow("line break") << u"AB\r\nCD"_s
+                                << u"O registro não pode ser gravado porque contém uma quebra de "
+                                   u"linha, tabulação ou outro caractere de controle na posição "
+                                   u"66, que dividiria ou danificaria o registro. As alterações "
+                                   u"continuam no registro."_s;
+    QTest::newRow("no Windows-1252 byte")
+            << u"ŁÓDŹ"_s
+            << u"O registro não pode ser gravado porque o caractere \"Ł\" da posição 64 não "
+               u"existe no padrão de caracteres dos arquivos (Windows-1252). As alterações "
+               u"continuam no registro."_s;
+}
+
+void TestRecordDialog::atualizarRefusesCharactersNoRecordHolds()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    RecordDialog &dialog = open(Tr11, 2);
+    const QByteArray before = m_document->buffer().toBytes();
+    dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+    dialog.caixa(u"txtBairro"_s)->setText(text); // set by the program: no filter sees it
+    answerWarning();
+
+    dialog.findChild<QPushButton *>(u"cmdAtualizar"_s)->click();
+
+    QCOMPARE(warnings(), QStringList{message});
+    QCOMPARE(QApplication::focusWidget(), dialog.caixa(u"txtBairro"_s));
+    QCOMPARE(dialog.caixa(u"txtBairro"_s)->text(), text);
+    QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Cancelar"_s);
+    QCOMPARE(m_document->buffer().toBytes(), before);
+    QVERIFY(!m_document->canUndo());
+    QVERIFY(!modDocument::gbAlterado);
+    QCOMPARE(modTRs::gsLinha, linha11());
 }
 
 QTEST_MAIN(TestRecordDialog)
