@@ -75,7 +75,7 @@ void checkDictionaryRecord(const clsConvenio &dictionary, const QString &line)
 void checkLegacyRecord(const LegacyRecordFields &record, QStringView key, const QString &line)
 {
     const TextosCaixas caixas = legacyBoxTexts(record, line);
-    legacyFirstRefusal(record, caixas);
+    const bool accepted = !legacyFirstRefusal(record, caixas);
     for (const LegacyBoxField &field : record.fields) {
         legacyHelpPanel(field);
         for (const QChar character : caixas.value(field.box.toString()))
@@ -85,7 +85,10 @@ void checkLegacyRecord(const LegacyRecordFields &record, QStringView key, const 
     const QString prefixo = key.first(record.withSubtype ? 3 : 2).toString();
     const LinhaMontada montada = legacyBuildLine(record, prefixo, caixas);
     expect(montada.linha.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
-    // These boxes keep the blanks that fill their fields.
+    // A dialog writes only what its checks accept. These boxes keep the blanks that fill their
+    // fields.
+    if (!accepted)
+        return;
     expect(legacyBuildLine(record, prefixo, montada.caixas).linha == montada.linha,
            "rebuilding from the boxes shown changes nothing");
     expect(legacyBuildLine(record, prefixo, legacyBoxTexts(record, montada.linha)).linha
