@@ -9,4 +9,13 @@ namespace Lumis {
 /// loads. Fails as DocumentBuffer::load does.
 Result<DocumentBuffer> loadKeepingEventsRunning(const QString &path);
 
+/// Writes \a text to \a path as DocumentBuffer::save does, in a worker thread while this thread
+/// goes on handling its events as above. The worker writes its own copy of the text (the bytes
+/// are shared until either side changes them), so nothing that runs meanwhile can change what
+/// is written.
+Result<void> saveKeepingEventsRunning(DocumentBuffer text, const QString &path);
+
+/// Frees \a text in a worker thread: giving a large file's memory back takes a while.
+void releaseInBackground(DocumentBuffer text);
+
 } // namespace Lumis

@@ -18,7 +18,7 @@ namespace {
 /// The lines of the fixture file that holds one valid line of each 66/98 record type.
 QStringList fixtureLines()
 {
-    QFile file(qEnvironmentVariable("LUMIS_TEST_DATA") + u"/v66_98/all_records.txt"_s);
+    QFile file(qEnvironmentVariable("LUMIS_TEST_DATA") + u"/v66_98/all_record_types.txt"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("fixture missing");
     QStringList lines = Windows1252::decode(file.readAll()).split(u"\r\n"_s);
@@ -28,7 +28,7 @@ QStringList fixtureLines()
 
 const LegacyRecordFields &table(const QString &key)
 {
-    const LegacyRecordFields *record = modConv66_98::CamposTR(key);
+    const LegacyRecordFields *record = legacyDialogRecord(modConv66_98::RegistrosDialogos(), key);
     if (!record)
         qFatal("no such record");
     return *record;
@@ -85,8 +85,8 @@ void TestRecordTables6698::init()
 void TestRecordTables6698::tablesFollowTheLayout_data()
 {
     QTest::addColumn<QString>("key");
-    for (const QString &key : modConv66_98::ChavesTR())
-        QTest::newRow(qPrintable(key)) << key;
+    for (const LegacyDialogRecord &registro : modConv66_98::RegistrosDialogos())
+        QTest::newRow(registro.key.toLatin1().constData()) << registro.key.toString();
 }
 
 // Every field follows the previous one up to column 126, at the place, width and kind of the

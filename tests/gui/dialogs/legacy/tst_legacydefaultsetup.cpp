@@ -10,7 +10,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
 #include "gui/dialogs/v31_99/RecordDialogs3199.h"
-#include "gui/dialogs/v66_98/Navigation6698.h"
+#include "gui/dialogs/v66_98/RecordDialogs6698.h"
 #include "gui/document/DocumentTextView.h"
 
 #include <QMdiSubWindow>
@@ -32,8 +32,8 @@ const QString CfopRefused
 
 QByteArray fixture(const QString &version)
 {
-    const QString file
-            = version == u"3199" ? u"/v31_99/all_record_types.txt"_s : u"/v66_98/all_records.txt"_s;
+    const QString file = version == u"3199" ? u"/v31_99/all_record_types.txt"_s
+                                            : u"/v66_98/all_record_types.txt"_s;
     return readFile(qEnvironmentVariable("LUMIS_TEST_DATA") + file);
 }
 

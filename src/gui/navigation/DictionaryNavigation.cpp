@@ -1,0 +1,123 @@
+#include "gui/navigation/DictionaryNavigation.h"
+
+#include "core/common/Blanks.h"
+#include "core/common/Twips.h"
+#include "core/dictionary/CurrentRecord.h"
+#include "core/dictionary/LineBinding.h"
+#include "core/dictionary/modConvenios.h"
+#include "core/document/DocumentView.h"
+#include "core/layouts/Navigation.h"
+#include "gui/common/RunState.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/RecordEditing.h"
+#include "gui/navigation/Navigators.h"
+
+#include <QList>
+#include <QSet>
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis::modConvenios {
+
+namespace {
+
+constexpr int ParkingPlace = 20000; // twips, far outside the visible area
+
+QList<ResolveDialogo> &resolvers()
+{
+    static QList<ResolveDialogo> registered;
+    return registered;
+}
+
+RecordDialog *dialogoDe(const clsTR &tr)
+{
+    for (const ResolveDialogo &resolve : resolvers())
+        if (RecordDialog *dialog = resolve(tr.Formulario))
+            return dialog;
+    return nullptr;
+}
+
+void traz(RecordDialog &dialog, const clsTR &tr)
+{
+    EscondeDialogoAtual();
+    if (tr.sTipo == u"10")
+        DeclaraPeriodo(dialog.caixa(u"txtDtInicial"_s)->text(),
+                       dialog.caixa(u"txtDtFinal"_s)->text());
+    ExibeDialogo(dialog);
+}
+
+void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint16 coluna,
+                 qint32 linha, bool movidoEsquerda)
+{
+    const QString texto = modGeneral::RetornaLinha(box, linha);
+    modTRs::gsTR = trimBlanks(texto.left(2));
+    dialog.PreencheRegistro(linha, texto);
+    if (modGeneral::gfrmTRAtual != &dialog)
+        traz(dialog, tr);
+    if (const clsCampo *campo = CampoNaColuna(tr, coluna, movidoEsquerda)) {
+        box.setSelection(modGeneral::RetornaInicioLinha(box) + campo->PosicaoIni - 1,
+                         campo->Tamanho);
+        dialog.MostraPainel(PainelDoCampo(*campo));
+        if (campo->temCaixaTexto())
+            dialog.caixa(campo->CaixaTexto)->setFocus();
+    }
+    if (QWidget *documento = modGeneral::CaixaDocumento())
+        documento->setFocus();
+}
+
+} // namespace
+
+void EscondeDialogoAtual()
+{
+    QWidget *atual = modGeneral::gfrmTRAtual.data();
+    // A panel that was never shown is left alone, so that showing it later shows it whole.
+    if (atual && DocumentNavigators::frameOf(atual)->isVisible())
+        DocumentNavigators::frameOf(atual)->hide();
+}
+
+void ExibeDialogo(RecordDialog &dialog)
+{
+    QWidget *janela = DocumentNavigators::frameOf(&dialog);
+    janela->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
+    dialog.show();
+    janela->show();
+    modGeneral::gfrmTRAtual = &dialog;
+    modGeneral::PosicionaFormTR(&dialog);
+}
+
+void RegistraDialogos(ResolveDialogo resolve)
+{
+    resolvers().append(std::move(resolve));
+}
+
+void RegistraConvenio(const QString &nome, ResolveDialogo resolve, std::function<void()> monta)
+{
+    static QSet<QString> registrados;
+    if (!registrados.contains(nome)) {
+        RegistraDialogos(std::move(resolve));
+        registrados.insert(nome);
+    }
+    DocumentNavigators::setNavigator(nome, &NavegarNoConvenioVivo);
+    DocumentNavigators::setDictionaryBuilder(nome, std::move(monta));
+}
+
+void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 linha, qint16 coluna,
+             const QString &tipo, bool &movidoEsquerda)
+{
+    const std::shared_ptr<const clsTR> tr = convenio ? convenio->Retorna_TR_Tipo(tipo) : nullptr;
+    RecordDialog *dialog = tr ? dialogoDe(*tr) : nullptr;
+    if (!dialog) {
+        DocumentNavigators::showInvalidRecord(box, linha, coluna, tipo, movidoEsquerda);
+        return;
+    }
+    SelecionaTR(*dialog, *tr, box, coluna, linha, movidoEsquerda);
+}
+
+void NavegarNoConvenioVivo(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
+                           bool &movidoEsquerda)
+{
+    Navegar(gConvenio().get(), box, linha, coluna, tipo, movidoEsquerda);
+}
+
+} // namespace Lumis::modConvenios

@@ -1,0 +1,104 @@
+#include "gui/navigation/LegacyNavigation.h"
+
+#include "core/common/Blanks.h"
+#include "core/dictionary/CurrentRecord.h"
+#include "core/document/DocumentView.h"
+#include "core/layouts/Navigation.h"
+#include "core/validators/FieldValidators.h"
+#include "gui/common/RunState.h"
+#include "gui/common/WarningBox.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordEditing.h"
+#include "gui/dialogs/legacy/LegacyRecordDialog.h"
+#include "gui/navigation/Navigators.h"
+#include "gui/navigation/DictionaryNavigation.h"
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace Lumis {
+
+namespace {
+
+void fill(LegacyRecordDialog &dialog, DocumentView &box, qint32 linha)
+{
+    const QString texto = modGeneral::RetornaLinha(box, linha);
+    modTRs::gsTR = trimBlanks(texto.left(2));
+    if (dialog.campos().withSubtype)
+        modTRs::gsSubTipo = trimBlanks(texto.mid(2, 1));
+    dialog.PreencheRegistro(linha, texto);
+}
+
+// The header's dates become the declared period when both are dates; otherwise nothing is
+// declared and the error names the first that is not.
+std::optional<QString> declarePeriod(LegacyRecordDialog &dialog, QStringView modulo)
+{
+    const QString inicial = dialog.caixa(u"txtDtInicial"_s)->text();
+    const QString final = dialog.caixa(u"txtDtFinal"_s)->text();
+    const QString erro = u"Erro:  "_s + modulo + u"\\TR10 - data "_s;
+    if (!modGeneral::ValidaData(inicial))
+        return erro + u"inicial inválida"_s;
+    if (!modGeneral::ValidaData(final))
+        return erro + u"final inválida"_s;
+    modConvenios::DeclaraPeriodo(inicial, final);
+    return std::nullopt;
+}
+
+// The field under column \a coluna: the record key (and subtype letter) focus the key box.
+void selectField(const LegacyNavigationTarget &target, DocumentView &box, int coluna)
+{
+    const qint64 inicio = modGeneral::RetornaInicioLinha(box);
+    const LegacyRecordFields &campos = target.dialog->campos();
+    QStringView caixa;
+    if (coluna == 1 || coluna == 2) {
+        box.setSelection(inicio, 2);
+        caixa = target.keyBox;
+    } else if (coluna == 3 && campos.withSubtype) {
+        box.setSelection(inicio + 2, 1);
+        caixa = target.keyBox;
+    } else {
+        for (const LegacyBoxField &field : campos.fields) {
+            if (coluna >= field.start && coluna < field.start + field.width) {
+                box.setSelection(inicio + field.start - 1, field.width);
+                caixa = field.box;
+            }
+        }
+    }
+    if (caixa.isEmpty())
+        return;
+    if (const LegacyBoxField *field = legacyBoxField(campos, caixa))
+        target.dialog->MostraPainel(legacyHelpPanel(*field));
+    target.dialog->caixa(caixa.toString())->setFocus();
+}
+
+} // namespace
+
+void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView modulo,
+                          DocumentView &box, qint32 linha, qint16 coluna, bool movidoEsquerda)
+{
+    LegacyRecordDialog &dialog = *target.dialog;
+    const bool isCurrent = modGeneral::gfrmTRAtual == &dialog;
+    if (!isCurrent)
+        modConvenios::EscondeDialogoAtual();
+    if (!isCurrent || !target.fillOnlyWhenShown)
+        fill(dialog, box, linha);
+    if (!isCurrent && target.declaresPeriod) {
+        if (const std::optional<QString> erro = declarePeriod(dialog, modulo)) {
+            // The document takes its usual place above the dialog, which stays hidden.
+            modGeneral::PosicionaFormTR(&dialog);
+            modGeneral::Mensagem(*erro);
+            return;
+        }
+    }
+    // A current dialog left hidden by a refused header is shown again.
+    if (!isCurrent || !DocumentNavigators::frameOf(&dialog)->isVisible())
+        modConvenios::ExibeDialogo(dialog);
+    else
+        dialog.update();
+    selectField(target, box, movidoEsquerda ? coluna - 1 : coluna);
+    if (QWidget *documento = modGeneral::CaixaDocumento())
+        documento->setFocus();
+}
+
+} // namespace Lumis

@@ -1,0 +1,89 @@
+#include "gui/navigation/Navigators.h"
+
+#include "core/common/Twips.h"
+#include "gui/app/frmMDI.h"
+#include "gui/common/RunState.h"
+#include "gui/document/frmTrInvalido.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QResizeEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace Lumis::DocumentNavigators {
+
+namespace {
+
+constexpr int ParkingPlace = 20000; // twips, far outside the visible area
+constexpr int RecordDialogHeight = 3825;
+
+QHash<QString, Navigator> &navigators()
+{
+    static QHash<QString, Navigator> registered;
+    return registered;
+}
+
+QHash<QString, DictionaryBuilder> &dictionaryBuilders()
+{
+    static QHash<QString, DictionaryBuilder> registered;
+    return registered;
+}
+
+/// Lays out the document and the record dialog in \a frame inside the main window, as the main
+/// window does when it is resized.
+void layOutUnderDocument(QWidget *frame)
+{
+    frame->resize(frame->width(), twipsToPixels(RecordDialogHeight));
+    frmMDI *mainWindow = frmMDI::instance();
+    QResizeEvent sameSize(mainWindow->size(), mainWindow->size());
+    QCoreApplication::sendEvent(mainWindow, &sameSize);
+}
+
+} // namespace
+
+QWidget *frameOf(QWidget *window)
+{
+    if (auto *subWindow = qobject_cast<QMdiSubWindow *>(window->parentWidget()))
+        return subWindow;
+    return window;
+}
+
+void setNavigator(const QString &nomeConvenio, Navigator navigator)
+{
+    navigators().insert(nomeConvenio, std::move(navigator));
+}
+
+Navigator navigator(const QString &nomeConvenio)
+{
+    return navigators().value(nomeConvenio, &showInvalidRecord);
+}
+
+void setDictionaryBuilder(const QString &nomeConvenio, DictionaryBuilder builder)
+{
+    dictionaryBuilders().insert(nomeConvenio, std::move(builder));
+}
+
+void buildDictionary(const QString &nomeConvenio)
+{
+    if (const DictionaryBuilder builder = dictionaryBuilders().value(nomeConvenio))
+        builder();
+}
+
+void showInvalidRecord(DocumentView &, qint32, qint16, const QString &, bool &)
+{
+    frmTrInvalido *panel = frmTrInvalido::instance();
+    QWidget *current = modGeneral::gfrmTRAtual.data();
+    if (current && current != panel)
+        frameOf(current)->hide();
+    QWidget *frame = frameOf(panel);
+    const bool isShown = frame->isVisible() && current == panel;
+    modGeneral::gfrmTRAtual = panel;
+    if (isShown)
+        return;
+    frame->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
+    frame->show();
+    layOutUnderDocument(frame);
+}
+
+} // namespace Lumis::DocumentNavigators
