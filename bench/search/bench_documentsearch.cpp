@@ -2,8 +2,8 @@
 // files of 100,000, 1,000,000 and 5,000,000 lines (or the numbers of lines given), each figure
 // printed next to a reference measured in the same run on the same file (`grep -c -F` read
 // through a pipe, or `wc -l`) and the ratio. Figures are medians of several runs. The longest
-// stretch between two of the search's questions whether to go on is how long the window
-// would go without answering.
+// freeze is the longest time a timer of the event loop waited while the work ran, the events
+// let through as the find window lets them: how long the window would go without answering.
 
 #include "core/document/DocumentState.h"
 #include "core/document/RecordTypeMoves.h"
@@ -12,12 +12,14 @@
 #include "core/layouts/v142_02/modConv142_02.h"
 #include "core/layouts/v76_03/modConv76_03.h"
 #include "core/search/DocumentSearch.h"
+#include "gui/common/BusyEventPass.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -33,9 +35,9 @@ constexpr qsizetype CodeColumn = 37; // record 54's product code
 constexpr qsizetype CnpjColumn = 2;
 constexpr qsizetype CnpjWidth = 14;
 
-/// Answers No to every question and times the stretches between the questions whether to
-/// go on.
-struct TimingInteraction : SearchInteraction
+/// Answers No to every question and, as the find window does, lets the pending events through
+/// whenever the search asks whether to go on.
+struct WindowLikeInteraction : SearchInteraction
 {
     void warn(const QString &, Focus) override { }
     int ask(const QString &) override { return 7; }
@@ -43,15 +45,31 @@ struct TimingInteraction : SearchInteraction
     void cycleChanged(bool) override { }
     void setBusy(bool) override { }
     void replacementTextChanged(const QString &) override { }
-    bool keepGoing() override
+    bool keepGoing() override { return events.keepGoing(); }
+
+    BusyEventPass events;
+};
+
+/// The longest time a timer of the event loop had to wait while some work ran: how long a
+/// window would have gone without repainting.
+class EventLoopWatch
+{
+public:
+    EventLoopWatch()
     {
-        longestStretch = std::max(longestStretch, sinceQuestion.nsecsElapsed());
-        sinceQuestion.start();
-        return true;
+        m_ticker.setInterval(1);
+        QObject::connect(&m_ticker, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_sinceTick.restart()); });
+        m_ticker.start();
+        m_sinceTick.start();
     }
 
-    QElapsedTimer sinceQuestion;
-    qint64 longestStretch = 0;
+    double longestFreezeMs() const { return double(std::max(m_longest, m_sinceTick.elapsed())); }
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTick;
+    qint64 m_longest = 0;
 };
 
 struct Version
@@ -94,28 +112,40 @@ double median(std::vector<double> values)
     return values.at(values.size() / 2);
 }
 
-/// The median time in milliseconds of \a runs runs of \a work.
-double timed(int runs, const std::function<void()> &work)
+struct Timing
+{
+    double ms;
+    double freezeMs;
+};
+
+/// The median time in milliseconds of \a runs runs of \a work, and the median of each run's
+/// longest freeze of the event loop.
+Timing timed(int runs, const std::function<void()> &work)
 {
     std::vector<double> times;
+    std::vector<double> freezes;
     for (int run = 0; run < runs; ++run) {
+        const EventLoopWatch watch;
         QElapsedTimer timer;
         timer.start();
         work();
         times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        freezes.push_back(watch.longestFreezeMs());
     }
-    return median(times);
+    return {median(times), median(freezes)};
 }
 
 /// The median time of a command whose output is read through a pipe.
 double timedCommand(int runs, const QString &program, const QStringList &arguments)
 {
-    return timed(runs, [&] {
-        QProcess process;
-        process.start(program, arguments);
-        process.waitForFinished(-1);
-        process.readAllStandardOutput();
-    });
+    return timed(runs,
+                 [&] {
+                     QProcess process;
+                     process.start(program, arguments);
+                     process.waitForFinished(-1);
+                     process.readAllStandardOutput();
+                 })
+            .ms;
 }
 
 qint32 columnOf(const SearchLayout &layout, const QString &tipo, const QString &caption)
@@ -127,14 +157,13 @@ qint32 columnOf(const SearchLayout &layout, const QString &tipo, const QString &
     qFatal("no column %s", qPrintable(caption));
 }
 
-void row(const char *work, double ms, const char *reference, double referenceMs, const char *goal,
-         double stretchMs = -1)
+void row(const char *work, const Timing &timing, const char *reference, double referenceMs,
+         const char *goal)
 {
-    std::printf("  %-44s %9.1f ms  %-16s %8.1f ms  ratio %6.2f  goal %-14s", work, ms, reference,
-                referenceMs, ms / referenceMs, goal);
-    if (stretchMs >= 0)
-        std::printf("  longest stretch %6.1f ms", stretchMs);
-    std::printf("\n");
+    std::printf("  %-44s %9.1f ms  %-10s %8.1f ms  ratio %6.2f  goal %-10s  longest freeze %6.1f "
+                "ms\n",
+                work, timing.ms, reference, referenceMs, timing.ms / referenceMs, goal,
+                timing.freezeMs);
     std::fflush(stdout);
 }
 
@@ -176,47 +205,47 @@ void measure(const Version &version, qint64 lines, const QTemporaryDir &folder)
     for (const FindCase &find : finds) {
         const SearchCriteria criteria{find.tipo, columnOf(*layout, find.tipo, find.caption),
                                       find.texto, false};
-        TimingInteraction interaction;
-        const double ms = timed(runs, [&] {
+        WindowLikeInteraction interaction;
+        const Timing timing = timed(runs, [&] {
             DocumentSearch search(*layout, interaction);
-            interaction.sinceQuestion.start();
+            interaction.events.start();
             search.LocalizarNoDocumento(document, criteria, true);
         });
         const double grep = timedCommand(runs, u"grep"_s, {u"-c"_s, u"-F"_s, find.texto, path});
-        row(find.work, ms, "grep -c -F", grep, "<= 10x", interaction.longestStretch / 1e6);
+        row(find.work, timing, "grep -c -F", grep, "<= 10x");
     }
 
     for (const auto &[work, move] :
          {std::pair{"previous record type (from 90)", &RecordTypeMoves::previousTypeLine},
           std::pair{"next record type (from 90)", &RecordTypeMoves::nextTypeLine}}) {
-        const double ms = timed(runs, [&] {
+        const Timing timing = timed(runs, [&] {
             QFile saved(path);
             saved.open(QIODevice::ReadOnly);
-            move(saved, u"90"_s);
+            BusyEventPass events;
+            events.start();
+            move(saved, u"90"_s, [&events] { return events.keepGoing(); });
         });
-        row(work, ms, "wc -l", wc, "<= 3x");
+        row(work, timing, "wc -l", wc, "<= 3x");
     }
 
-    TimingInteraction interaction;
+    WindowLikeInteraction interaction;
     const SearchCriteria uf{u"50"_s, columnOf(*layout, u"50"_s, u"UF"_s), u"SP"_s, false};
-    std::vector<double> times;
     qint64 replaced = 0;
-    for (int run = 0; run < runs; ++run) {
-        TextDocument copy;
+    std::vector<TextDocument> copies(runs);
+    for (TextDocument &copy : copies)
         copy.setBuffer(DocumentBuffer(bytes));
+    auto copy = copies.begin();
+    const Timing timing = timed(runs, [&] {
         DocumentSearch search(*layout, interaction);
-        QElapsedTimer timer;
-        timer.start();
-        interaction.sinceQuestion.start();
-        search.SubstituirTudo(copy, uf, u"RJ"_s);
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
-        for (replaced = 0; copy.canUndo(); ++replaced)
-            copy.undo();
-    }
+        interaction.events.start();
+        search.SubstituirTudo(*copy++, uf, u"RJ"_s);
+    });
+    for (replaced = 0; copies.front().canUndo(); ++replaced)
+        copies.front().undo();
     char work[64];
     std::snprintf(work, sizeof work, "replace-all of %lld UF of record 50",
                   static_cast<long long>(replaced));
-    row(work, median(times), "wc -l", wc, "<= 1000 ms", interaction.longestStretch / 1e6);
+    row(work, timing, "wc -l", wc, "<= 1000 ms");
 }
 
 } // namespace

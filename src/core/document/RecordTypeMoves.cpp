@@ -11,23 +11,30 @@ namespace {
 /// The key of the lines that end a scan, as the end of the file reads.
 const RecordKeyBytes EndOfFileKey = RecordKeyBytes::of("00");
 
-/// The key of the next line; no value at the end of the file or at a line of key "00".
-std::optional<RecordKeyBytes> nextKey(RecordKeyReader &keys)
+constexpr qint32 LinesBetweenQuestions = 1 << 14;
+
+/// The key of line \a line, read next; no value at the end of the file, at a line of key "00"
+/// or when \a continuar says No.
+std::optional<RecordKeyBytes> nextKey(RecordKeyReader &keys, qint32 line,
+                                      const std::function<bool()> &continuar)
 {
+    if (continuar && line % LinesBetweenQuestions == 0 && !continuar())
+        return std::nullopt;
     const std::optional<RecordKeyBytes> key = keys.next();
     return key == EndOfFileKey ? std::nullopt : key;
 }
 
 } // namespace
 
-qint32 previousTypeLine(QIODevice &savedFile, const QString &current)
+qint32 previousTypeLine(QIODevice &savedFile, const QString &current,
+                        const std::function<bool()> &continuar)
 {
     const std::optional<RecordKeyBytes> currentKey = RecordKeyBytes::fromText(current);
     RecordKeyReader keys(savedFile);
     std::optional<RecordKeyBytes> previous;
     qint32 target = 0;
     for (qint32 line = 1;; ++line) {
-        const std::optional<RecordKeyBytes> key = nextKey(keys);
+        const std::optional<RecordKeyBytes> key = nextKey(keys, line, continuar);
         if (!key || key == currentKey)
             break;
         if (key != previous) {
@@ -38,13 +45,14 @@ qint32 previousTypeLine(QIODevice &savedFile, const QString &current)
     return previous ? target : 0;
 }
 
-qint32 nextTypeLine(QIODevice &savedFile, const QString &current)
+qint32 nextTypeLine(QIODevice &savedFile, const QString &current,
+                    const std::function<bool()> &continuar)
 {
     const std::optional<RecordKeyBytes> currentKey = RecordKeyBytes::fromText(current);
     RecordKeyReader keys(savedFile);
     bool metCurrent = false;
     for (qint32 line = 1;; ++line) {
-        const std::optional<RecordKeyBytes> key = nextKey(keys);
+        const std::optional<RecordKeyBytes> key = nextKey(keys, line, continuar);
         if (!key)
             return 0;
         if (key == currentKey)

@@ -42,9 +42,9 @@ double helpFrameWidth(double dialogWidth, double frameLeft)
     return dialogWidth - (frameLeft + 50);
 }
 
-double helpTextWidth(double frameWidth)
+double helpTextWidth(double frameWidth, double textLeft)
 {
-    return frameWidth - 150;
+    return frameWidth - (textLeft + 90);
 }
 
 } // namespace Lumis

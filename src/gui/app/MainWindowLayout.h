@@ -28,8 +28,9 @@ struct DocumentLayout
 DocumentLayout layOutDocument(double windowWidth, double windowHeight, const QRectF &dialogBefore);
 
 /// Width of a record dialog's help frame "Frame2" at \a frameLeft in a dialog \a dialogWidth
-/// wide, and of its help box "txtMsg" inside it.
+/// wide, and of its help box "txtMsg" at \a textLeft inside it: the box ends 90 twips short of
+/// the frame's right edge (150 less than the frame for a box at the frame's usual left of 60).
 double helpFrameWidth(double dialogWidth, double frameLeft);
-double helpTextWidth(double frameWidth);
+double helpTextWidth(double frameWidth, double textLeft);
 
 } // namespace Lumis

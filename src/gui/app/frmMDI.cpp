@@ -333,7 +333,8 @@ void frmMDI::layOutDocumentAndDialog(QWidget *dialog)
         return;
     const double frameWidth = helpFrameWidth(layout.dialog.width(), pixelsToTwips(helpFrame->x()));
     helpFrame->resize(twipsToPixels(frameWidth), helpFrame->height());
-    helpText->resize(twipsToPixels(helpTextWidth(frameWidth)), helpText->height());
+    helpText->resize(twipsToPixels(helpTextWidth(frameWidth, pixelsToTwips(helpText->x()))),
+                     helpText->height());
 }
 
 bool frmMDI::unloadOtherWindows()

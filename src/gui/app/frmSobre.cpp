@@ -4,6 +4,7 @@
 #include "core/common/Twips.h"
 #include "gui/app/Artwork.h"
 #include "gui/common/ApplicationTitle.h"
+#include "gui/common/DialogWindow.h"
 #include "gui/common/ScreenPointer.h"
 
 #include <QBoxLayout>
@@ -44,7 +45,7 @@ QLabel *namedLabel(const QString &name, const QString &text, QWidget *parent)
 } // namespace
 
 frmSobre::frmSobre(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, FixedDialogFlags)
 {
     setObjectName(QStringLiteral("frmSobre"));
     setWindowTitle(u"Sobre o " + applicationTitle());
@@ -84,7 +85,7 @@ frmSobre::frmSobre(QWidget *parent)
     layout->addWidget(line);
     layout->addWidget(ok, 0, Qt::AlignRight);
     // The designed size, grown where the desktop's font needs more room.
-    resize(sizeHint().expandedTo(QSize(twipsToPixels(7875), twipsToPixels(3255))));
+    setFixedSize(sizeHint().expandedTo(QSize(twipsToPixels(7875), twipsToPixels(3255))));
 
     // The command that opens the box shows the hourglass; over the box the user sees the arrow.
     ScreenPointer::setDefault();

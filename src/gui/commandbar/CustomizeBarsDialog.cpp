@@ -2,6 +2,7 @@
 
 #include "gui/commandbar/CommandBar.h"
 #include "gui/commandbar/CommandBarDesign.h"
+#include "gui/common/DialogWindow.h"
 #include "gui/common/ModalSeam.h"
 
 #include <QDialogButtonBox>
@@ -353,6 +354,9 @@ std::optional<QString> CustomizeBarsDialog::askBarName(Text title, const QString
     prompt.setOkButtonText(text(Ok));
     prompt.setCancelButtonText(text(Cancel));
     prompt.setTextValue(current);
+    // The title ("Nova Barra de Ferramentas") is longer than the box would be for its text.
+    prompt.resize(std::max(prompt.sizeHint().width(), titleBarWidth(prompt, prompt.windowTitle())),
+                  prompt.sizeHint().height());
     if (ModalSeam::exec(prompt) != QDialog::Accepted)
         return std::nullopt;
     const QString name = prompt.textValue().trimmed();

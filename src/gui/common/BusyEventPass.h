@@ -17,6 +17,8 @@ public:
     /// Lets the pending events through when a while has passed since they last did; false once
     /// the user pressed Esc.
     bool keepGoing();
+    /// Whether the user pressed Esc since the start.
+    bool stopAsked() const { return m_stopAsked; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

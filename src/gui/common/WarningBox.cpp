@@ -1,6 +1,7 @@
 #include "gui/common/WarningBox.h"
 
 #include "gui/common/ApplicationTitle.h"
+#include "gui/common/DialogWindow.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/ScreenPointer.h"
 
@@ -12,7 +13,7 @@ namespace Lumis::modGeneral {
 void Mensagem(const QString &texto, QWidget *controle)
 {
     QMessageBox box(QMessageBox::Warning, applicationTitle() + u"  -  Atenção", texto,
-                    QMessageBox::Ok);
+                    QMessageBox::Ok, nullptr, FixedDialogFlags);
     box.setObjectName(QStringLiteral("Mensagem"));
     ModalSeam::exec(box);
     if (controle && controle->isEnabled()) {

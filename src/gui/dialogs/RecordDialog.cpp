@@ -10,6 +10,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordEditing.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,15 +48,6 @@ Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
     widget->setObjectName(name);
     widget->setGeometry(geometry);
     return widget;
-}
-
-// A fixed caption of the help panel at its design place, as wide as its text needs.
-QLabel *fixedLabel(const QString &caption, QWidget *parent, const QRect &geometry)
-{
-    auto *label = new QLabel(caption, parent);
-    label->move(geometry.topLeft());
-    label->resize(std::max(geometry.width(), label->sizeHint().width()), geometry.height());
-    return label;
 }
 
 // Room for the field's characters, but never wider than the record frame's field area.
@@ -111,6 +103,11 @@ void RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
 {
     auto *frame1 = placed(new QGroupBox(design.title.toString(), this), u"Frame1"_s,
                           twips(0, 30, 8415, 3585));
+    // A title longer than the frame widens it, and the dialog with it.
+    frame1->ensurePolished();
+    const int titleOverflow = std::max(frame1->minimumSizeHint().width() - frame1->width(), 0);
+    frame1->resize(frame1->width() + titleOverflow, frame1->height());
+    resize(width() + titleOverflow, height());
     auto *area = new QWidget(frame1);
     area->setGeometry(twips(90, 240, 8235, 2880));
     arrangeBlocks(area, buildBoxRows(area, design.boxes));
@@ -206,24 +203,43 @@ void RecordDialog::arrangeBlocks(QWidget *area, const QList<Block> &blocks)
 
 void RecordDialog::buildHelpFrame()
 {
+    // The help frame stands right of the record frame, however wide its title made it.
+    const QRect recordFrame = findChild<QGroupBox *>(u"Frame1"_s)->geometry();
     auto *frame2 = placed(new QGroupBox(u" Descrição de Campo "_s, this), u"Frame2"_s,
-                          twips(8460, 30, 3345, 3585));
-    int captionsEnd = 0;
-    for (const QLabel *caption : {fixedLabel(u"Campo:"_s, frame2, twips(60, 330, 540, 195)),
-                                  fixedLabel(u"Tipo:"_s, frame2, twips(60, 555, 360, 195)),
-                                  fixedLabel(u"Tamanho:"_s, frame2, twips(60, 780, 720, 195)),
-                                  fixedLabel(u"Conteúdo:"_s, frame2, twips(60, 1020, 735, 195))})
-        captionsEnd = std::max(captionsEnd, caption->geometry().right());
-    // The values stand right of the captions, at their design place when the captions fit.
-    const auto valueLabel = [&](const QString &name, int top) {
-        QRect geometry = twips(840, top, 2460, 225);
-        geometry.moveLeft(std::max(geometry.left(), captionsEnd + 4));
-        return placed(new QLabel(frame2), name, geometry);
+                          QRect(recordFrame.right() + 1 + twipsToPixels(45), recordFrame.top(),
+                                twipsToPixels(3345), recordFrame.height()));
+    // Laid out rather than placed: a long field name wraps and pushes the help text down, and
+    // the help text follows the frame's width.
+    // Margins measured from the frame's edges, as the design places the first row and the help
+    // text: the frame's own border and title already take part of them.
+    frame2->ensurePolished();
+    const QMargins border = frame2->contentsMargins();
+    auto *rows = new QGridLayout(frame2);
+    rows->setContentsMargins(std::max(twipsToPixels(60) - border.left(), 0),
+                             std::max(twipsToPixels(330) - border.top(), 0),
+                             std::max(twipsToPixels(90) - border.right(), 0),
+                             std::max(twipsToPixels(60) - border.bottom(), 0));
+    rows->setHorizontalSpacing(4);
+    rows->setVerticalSpacing(0);
+    rows->setColumnMinimumWidth(0, twipsToPixels(840 - 60) - rows->horizontalSpacing());
+    rows->setColumnStretch(1, 1);
+    const auto addRow = [&](const QString &caption, const QString &name) {
+        const int row = rows->rowCount();
+        rows->addWidget(new QLabel(caption, frame2), row, 0, Qt::AlignTop);
+        auto *value = new QLabel(frame2);
+        value->setObjectName(name);
+        value->setWordWrap(true);
+        rows->addWidget(value, row, 1);
+        return value;
     };
-    m_lblCampo = valueLabel(u"lblCampo"_s, 330);
-    m_lblTipo = valueLabel(u"lblTipo"_s, 555);
-    m_lblTamanho = valueLabel(u"lblTamanho"_s, 780);
-    m_txtMsg = placed(new QPlainTextEdit(frame2), u"txtMsg"_s, twips(60, 1230, 3225, 2295));
+    m_lblCampo = addRow(u"Campo:"_s, u"lblCampo"_s);
+    m_lblTipo = addRow(u"Tipo:"_s, u"lblTipo"_s);
+    m_lblTamanho = addRow(u"Tamanho:"_s, u"lblTamanho"_s);
+    rows->addWidget(new QLabel(u"Conteúdo:"_s, frame2), rows->rowCount(), 0, 1, 2);
+    m_txtMsg = new QPlainTextEdit(frame2);
+    m_txtMsg->setObjectName(u"txtMsg"_s);
+    rows->addWidget(m_txtMsg, rows->rowCount(), 0, 1, 2);
+    rows->setRowStretch(rows->rowCount() - 1, 1);
     m_txtMsg->setReadOnly(true);
     m_txtMsg->setFocusPolicy(Qt::ClickFocus);
     m_txtMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -3,6 +3,7 @@
 #include "core/document/DocumentState.h"
 #include "core/document/RecordTypeMoves.h"
 #include "core/document/TextDocument.h"
+#include "gui/common/BusyEventPass.h"
 #include "gui/common/WarningBox.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
@@ -16,7 +17,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using TypeLineFinder = qint32 (*)(QIODevice &savedFile, const QString &current);
+using TypeLineFinder = qint32 (*)(QIODevice &savedFile, const QString &current,
+                                  const std::function<bool()> &continuar);
 
 /// Puts the caret at the start of the 0-based line and shows its record.
 void moveToLine(frmDocument &document, qint32 lineIndex)
@@ -37,7 +39,13 @@ void moveToRecordType(TypeLineFinder findLine, const QString &noneMessage)
                              + savedFile.errorString());
         return;
     }
-    const qint32 line = findLine(savedFile, modGeneral::RetornaTRLinhaAtual(document->documento()));
+    // A large file is read with the window answering; Esc stops the move where it stands.
+    BusyEventPass events;
+    events.start();
+    const qint32 line = findLine(savedFile, modGeneral::RetornaTRLinhaAtual(document->documento()),
+                                 [&events] { return events.keepGoing(); });
+    if (events.stopAsked())
+        return;
     if (line == 0) {
         modGeneral::Mensagem(noneMessage);
         document->rtfText()->setFocus();

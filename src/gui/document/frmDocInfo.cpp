@@ -3,6 +3,7 @@
 #include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
 #include "core/document/modApi.h"
+#include "gui/common/DialogWindow.h"
 #include "gui/document/frmDocument.h"
 
 #include <QCheckBox>
@@ -54,12 +55,13 @@ QIcon fileIcon(const QFileInfo &file)
 } // namespace
 
 frmDocInfo::frmDocInfo(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, FixedDialogFlags)
     , NamedWindow(this)
 {
     setObjectName(u"frmDocInfo"_s);
     setWindowTitle(u"Propriedades do Arquivo"_s);
     auto *layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto *general = new QGroupBox(u" Geral "_s, this);
     auto *generalLayout = new QHBoxLayout(general);

@@ -4,6 +4,7 @@
 #include "core/document/TextDocument.h"
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/KeyForwarding.h"
+#include "gui/common/DialogWindow.h"
 #include "gui/common/WarningBox.h"
 #include "gui/document/frmDocument.h"
 
@@ -43,32 +44,40 @@ frmGoTo *frmGoTo::instance()
 }
 
 frmGoTo::frmGoTo()
-    : QDialog(frmMDI::instance())
+    : QDialog(frmMDI::instance(), FixedDialogFlags)
     , NamedWindow(this)
 {
     setObjectName(u"frmGoTo"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(u"Ir para a linha ..."_s);
-    setFixedSize(twipsToPixels(ClientArea).size());
 
     auto *frame = new QGroupBox(this);
     frame->setObjectName(u"Frame1"_s);
-    frame->setGeometry(twipsToPixels(Frame1));
     auto *label = new QLabel(u"Linha Número:"_s, frame);
     label->setObjectName(u"Label1"_s);
     label->setGeometry(twipsToPixels(Label1));
+    // A caption wider than its design place pushes the box, the frame's edge and the buttons
+    // right by as much.
+    const int overflow
+            = std::max(label->x() + label->sizeHint().width() + 4 - twipsToPixels(TxtGo).left(), 0);
+    label->resize(label->width() + overflow, label->height());
+    const auto shifted = [overflow](const QRect &design) {
+        return twipsToPixels(design).translated(overflow, 0);
+    };
+    frame->setGeometry(twipsToPixels(Frame1).adjusted(0, 0, overflow, 0));
+    setFixedSize(twipsToPixels(ClientArea).size() + QSize(overflow, 0));
     m_txtGo = new QLineEdit(frame);
     m_txtGo->setObjectName(u"txtGo"_s);
-    m_txtGo->setGeometry(twipsToPixels(TxtGo));
+    m_txtGo->setGeometry(shifted(TxtGo));
 
     auto *go = new QPushButton(u"OK"_s, this);
     go->setObjectName(u"cmdGo"_s);
-    go->setGeometry(twipsToPixels(CmdGo));
+    go->setGeometry(shifted(CmdGo));
     go->setDefault(true);
     connect(go, &QPushButton::clicked, this, &frmGoTo::cmdGo_Click);
     auto *closeButton = new QPushButton(u"Fechar"_s, this);
     closeButton->setObjectName(u"cmdClose"_s);
-    closeButton->setGeometry(twipsToPixels(CmdClose));
+    closeButton->setGeometry(shifted(CmdClose));
     connect(closeButton, &QPushButton::clicked, this, &frmGoTo::close);
     forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
 }

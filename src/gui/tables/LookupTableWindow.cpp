@@ -3,6 +3,7 @@
 #include "core/common/Twips.h"
 #include "core/database/LookupQueries.h"
 #include "gui/app/frmMDI.h"
+#include "gui/common/DialogWindow.h"
 #include "gui/common/FormLookup.h"
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
@@ -50,8 +51,7 @@ QString rowCountText(qint64 rows)
 
 LookupTableWindow::LookupTableWindow(QWidget *owner, const QString &className, double clientWidth,
                                      double clientHeight)
-    : QWidget(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                             | Qt::WindowCloseButtonHint)
+    : QWidget(owner, FixedDialogFlags)
     , NamedWindow(this)
     , m_grid(new FlexGrid(this))
     , m_statusBar(new QStatusBar(this))
@@ -66,6 +66,8 @@ LookupTableWindow::LookupTableWindow(QWidget *owner, const QString &className, d
     m_rowCountPanel->setObjectName(QStringLiteral("Panel2"));
     m_rowCountPanel->setMinimumWidth(twipsToPixels(1400));
     m_rowCountPanel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The count stands clear of the window's edge.
+    m_rowCountPanel->setIndent(m_rowCountPanel->fontMetrics().averageCharWidth());
     m_statusBar->addPermanentWidget(m_rowCountPanel);
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);

@@ -362,6 +362,7 @@ void TestFrmMDI::resizeLaysOutDocumentAndDialog()
     help->setGeometry(8, 0, 100, 100);
     auto *helpText = new QWidget(help);
     helpText->setObjectName(u"txtMsg"_s);
+    helpText->move(twipsToPixels(60), 0);
     window->mdiArea()->addSubWindow(document, Qt::FramelessWindowHint)->show();
     QMdiSubWindow *dialogFrame = window->mdiArea()->addSubWindow(dialog, Qt::FramelessWindowHint);
     dialogFrame->setGeometry(0, 0, 600, 255);

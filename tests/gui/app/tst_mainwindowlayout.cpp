@@ -88,7 +88,9 @@ void TestMainWindowLayout::documentAndDialog()
 void TestMainWindowLayout::helpPanelFollowsTheDialog()
 {
     QCOMPARE(helpFrameWidth(11940, 120), 11770.0);
-    QCOMPARE(helpTextWidth(11770), 11620.0);
+    QCOMPARE(helpTextWidth(11770, 60), 11620.0);
+    // The invalid-record panel's help box stands further right and ends as far from the edge.
+    QCOMPARE(helpTextWidth(5920, 1080), 4750.0);
 }
 
 QTEST_MAIN(TestMainWindowLayout)

@@ -11,6 +11,8 @@
 #include "gui/common/ModalSeam.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/v142_02/RecordDialogs142_02.h"
+#include "gui/dialogs/v76_03/RecordDialogs7603.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
@@ -140,6 +143,8 @@ private Q_SLOTS:
     void cleanup();
 
     void loadsInViewMode();
+    void longTitlesAndFieldNamesShowWhole_data();
+    void longTitlesAndFieldNamesShowWhole();
     void showingLaysOutUnderDocument();
     void editarEntersEditModeOnFirstBox();
     void helpPanelFollowsFocus_data();
@@ -258,6 +263,36 @@ void TestRecordDialog::loadsInViewMode()
     QCOMPARE(cmdCancelar->text(), u"Editar"_s);
     QVERIFY(cmdCancelar->isDefault());
     QCOMPARE(modTRs::gsLinha, linha11());
+}
+
+void TestRecordDialog::longTitlesAndFieldNamesShowWhole_data()
+{
+    QTest::addColumn<QString>("formName");
+    QTest::newRow("60D") << u"frm14202_Tr60D"_s;
+    QTest::newRow("60R") << u"frm14202_Tr60R"_s;
+    QTest::newRow("61R") << u"frm7603_Tr61R"_s;
+}
+
+void TestRecordDialog::longTitlesAndFieldNamesShowWhole()
+{
+    QFETCH(QString, formName);
+    RecordDialog *dialog = formName.startsWith(u"frm7603") ? Dialogs7603::dialog(formName)
+                                                           : Dialogs142_02::dialog(formName);
+    const auto *recordFrame = dialog->findChild<QGroupBox *>(u"Frame1"_s);
+    const auto *helpFrame = dialog->findChild<QGroupBox *>(u"Frame2"_s);
+    QVERIFY(recordFrame->width() >= recordFrame->minimumSizeHint().width());
+    QVERIFY(recordFrame->geometry().right() < helpFrame->x());
+    QVERIFY(dialog->rect().contains(helpFrame->geometry()));
+
+    // The longest field names wrap inside the help panel at its design width.
+    auto *lblCampo = dialog->findChild<QLabel *>(u"lblCampo"_s);
+    lblCampo->setText(u"Valor Unitário Mercadoria/Produto ou Serviço Tributado"_s);
+    helpFrame->layout()->activate();
+    QVERIFY(lblCampo->height() >= lblCampo->heightForWidth(lblCampo->width()));
+    QVERIFY(helpFrame->rect().contains(lblCampo->geometry()));
+    const auto *helpText = dialog->findChild<QWidget *>(u"txtMsg"_s);
+    QVERIFY(helpText->y() >= lblCampo->geometry().bottom());
+    QVERIFY(helpFrame->rect().contains(helpText->geometry()));
 }
 
 void TestRecordDialog::showingLaysOutUnderDocument()

@@ -6,6 +6,7 @@
 #include "gui/document/frmGoTo.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -22,6 +23,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void goesToLine_data();
     void goesToLine();
+    void goToTextsFitAndBoxesHaveNoExtraButtons();
     void sizeTexts_data();
     void sizeTexts();
     void showsFileProperties();
@@ -97,6 +99,22 @@ void TestDocumentDialogs::goesToLine()
     }
     QCOMPARE(box->text(), boxAfter);
     dialog->close();
+}
+
+void TestDocumentDialogs::goToTextsFitAndBoxesHaveNoExtraButtons()
+{
+    QPointer<frmGoTo> dialog = frmGoTo::instance();
+    const auto *label = dialog->findChild<QLabel *>(u"Label1"_s);
+    const auto *box = dialog->findChild<QLineEdit *>(u"txtGo"_s);
+    QVERIFY(label->width() >= label->sizeHint().width());
+    QVERIFY(label->geometry().right() < box->x());
+    QVERIFY(box->parentWidget()->rect().contains(box->geometry()));
+    QVERIFY(dialog->rect().contains(dialog->findChild<QPushButton *>(u"cmdGo"_s)->geometry()));
+    for (const Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
+        QVERIFY(!dialog->windowFlags().testFlag(button));
+    QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TestDocumentDialogs::sizeTexts_data()

@@ -150,30 +150,23 @@ constexpr RecordDialogDesign allDesigns[] = {
 // clang-format on
 
 // Where a dialog's design departs from the common one, in twips: the left of "Atualizar", the
-// width of the record frame, a help-panel field name that runs to the panel's border, and a
-// second title line.
+// width of the record frame and a second title line.
 struct DesignVariant
 {
     QStringView formName;
     int atualizarLeft;
     int frame1Width;
-    bool lblCampoToBorder;
     QStringView secondTitleLine;
 };
 
 // clang-format off
 constexpr DesignVariant variants[] = {
-    {u"frm7603_Tr61R", 5340, 8415, false, u"de Produtor ou Nota Fiscal de Venda a Consumidor não emitida por ECF"},
-    {u"frm7603_Tr70",  5220, 8415, false, {}},
-    {u"frm7603_Tr85",  5220, 8415, true,  {}},
-    {u"frm7603_Tr86",  5220, 8445, true,  {}},
+    {u"frm7603_Tr61R", 5340, 8415, u"de Produtor ou Nota Fiscal de Venda a Consumidor não emitida por ECF"},
+    {u"frm7603_Tr70",  5220, 8415, {}},
+    {u"frm7603_Tr85",  5220, 8415, {}},
+    {u"frm7603_Tr86",  5220, 8445, {}},
 };
 // clang-format on
-
-QRect twips(int left, int top, int width, int height)
-{
-    return twipsToPixels(QRectF(left, top, width, height));
-}
 
 void addSecondTitleLine(QGroupBox *recordFrame, QStringView text)
 {
@@ -189,15 +182,11 @@ void addSecondTitleLine(QGroupBox *recordFrame, QStringView text)
 void applyVariant(RecordDialog &dialog, const DesignVariant &variant)
 {
     auto *recordFrame = dialog.findChild<QGroupBox *>(u"Frame1"_s);
-    recordFrame->resize(twipsToPixels(variant.frame1Width), recordFrame->height());
+    // A frame its title has widened keeps that width.
+    recordFrame->resize(std::max(twipsToPixels(variant.frame1Width), recordFrame->width()),
+                        recordFrame->height());
     auto *atualizar = dialog.findChild<QPushButton *>(u"cmdAtualizar"_s);
     atualizar->move(twipsToPixels(variant.atualizarLeft), atualizar->y());
-    if (variant.lblCampoToBorder) {
-        auto *lblCampo = dialog.findChild<QLabel *>(u"lblCampo"_s);
-        const int panelWidth = lblCampo->parentWidget()->width();
-        lblCampo->setGeometry(lblCampo->x(), lblCampo->y(), panelWidth - lblCampo->x(),
-                              twips(0, 0, 0, 195).height());
-    }
     if (!variant.secondTitleLine.isEmpty())
         addSecondTitleLine(recordFrame, variant.secondTitleLine);
 }
