@@ -218,20 +218,15 @@ void resetPeakMemory()
         clearRefs.write("5");
 }
 
-QAction *openTool()
-{
-    return frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir");
-}
-
 int subWindowCount()
 {
     return int(frmMDI::instance()->mdiArea()->subWindowList().size());
 }
 
-/// Opens \a path through the open command from inside the event loop and lets the events run
-/// until the background work after the open has ended. Answers the longest stall, the time the
-/// open command took and the time until the last record dialog was built.
-struct OpenFigures
+/// Runs \a command from inside the event loop and lets the events run until the background work
+/// after it has ended. Answers the longest stall, the time the command took and the time until
+/// the last record dialog was built.
+struct CommandFigures
 {
     double stall = 0;
     double busy = 0;
@@ -239,16 +234,15 @@ struct OpenFigures
     double settled = 0;
 };
 
-OpenFigures timedOpen(const QString &path)
+CommandFigures timedCommand(QAction *tool)
 {
-    OpenFigures figures;
+    CommandFigures figures;
     StallMeter meter;
     QElapsedTimer sinceStart;
-    answerFileDialog(path);
     meter.start();
     sinceStart.start();
     QTimer::singleShot(0, [&] {
-        openTool()->trigger();
+        tool->trigger();
         figures.command = double(sinceStart.nsecsElapsed()) / 1e6;
     });
     int windows = subWindowCount();
@@ -265,6 +259,12 @@ OpenFigures timedOpen(const QString &path)
     std::tie(figures.stall, figures.busy) = meter.stop();
     figures.settled = std::max(figures.settled, figures.command);
     return figures;
+}
+
+CommandFigures timedOpen(const QString &path)
+{
+    answerFileDialog(path);
+    return timedCommand(frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir"));
 }
 
 /// Clicks lines of changing record types. Answers the medians of the time from the click to the
@@ -331,19 +331,22 @@ int runOnce(const QString &first, const QString &second)
     mainWindow->show();
     runEventsFor(200);
 
-    const OpenFigures open = timedOpen(first);
+    const CommandFigures open = timedOpen(first);
     const ClickFigures click = clickFigures();
 
     runEventsFor(100);
     const qint64 before = statusKilobytes("VmRSS:");
     resetPeakMemory();
-    timedOpen(second);
+    const CommandFigures again = timedOpen(second);
     const qint64 peak = statusKilobytes("VmHWM:");
+    const CommandFigures save
+            = timedCommand(frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Salvar"));
     print("stall=%.2f busy=%.2f command=%.2f settled=%.2f click=%.3f clickbusy=%.3f painted=%.3f "
-          "paintedbusy=%.3f clickmax=%.3f rss=%lld hwm=%lld\n",
+          "paintedbusy=%.3f clickmax=%.3f rss=%lld hwm=%lld stall2=%.2f busy2=%.2f "
+          "savestall=%.2f savebusy=%.2f\n",
           open.stall, open.busy, open.command, open.settled, click.handled, click.handledBusy,
           click.painted, click.paintedBusy, click.longest, static_cast<long long>(before),
-          static_cast<long long>(peak));
+          static_cast<long long>(peak), again.stall, again.busy, save.stall, save.busy);
     return 0;
 }
 
@@ -409,6 +412,10 @@ void measure(const QString &program, const QTemporaryDir &folder, qint64 lines, 
     print("  second open: peak memory (VmHWM) %.1f MB = %.2f x the file (resident before %.1f "
           "MB)\n",
           peakMegabytes, peakMegabytes / fileMegabytes, m[u"rss"_s] * 1024 / 1e6);
+    print("  second open: longest event-loop stall %.1f ms (processor time %.1f ms)\n",
+          m[u"stall2"_s], m[u"busy2"_s]);
+    print("  save unchanged: longest event-loop stall %.1f ms (processor time %.1f ms)\n",
+          m[u"savestall"_s], m[u"savebusy"_s]);
 }
 
 } // namespace
