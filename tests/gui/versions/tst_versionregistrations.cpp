@@ -1,6 +1,6 @@
 #include "core/dictionary/modConvenios.h"
 #include "core/versions/LayoutVersions.h"
-#include "gui/document/Navigators.h"
+#include "gui/navigation/Navigators.h"
 #include "gui/versions/VersionRegistrations.h"
 
 #include <QTest>
