@@ -4,7 +4,7 @@
 #include "gui/app/Startup.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 #include "gui/dialogs/v31_99/RecordDialogs3199.h"
-#include "gui/dialogs/v66_98/Navigation6698.h"
+#include "gui/dialogs/v66_98/RecordDialogs6698.h"
 #include "gui/dialogs/v76_03/RecordDialogs7603.h"
 
 #include <QApplication>

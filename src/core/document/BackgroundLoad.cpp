@@ -3,22 +3,38 @@
 #include <QEventLoop>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace Lumis {
 
-Result<DocumentBuffer> loadKeepingEventsRunning(const QString &path)
+namespace {
+
+void runKeepingEventsRunning(const std::function<void()> &work)
 {
-    std::optional<Result<DocumentBuffer>> loaded;
     QEventLoop loop;
-    const std::unique_ptr<QThread> worker(
-            QThread::create([&loaded, &path] { loaded.emplace(DocumentBuffer::load(path)); }));
+    const std::unique_ptr<QThread> worker(QThread::create(work));
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
+}
+
+} // namespace
+
+Result<DocumentBuffer> loadKeepingEventsRunning(const QString &path)
+{
+    std::optional<Result<DocumentBuffer>> loaded;
+    runKeepingEventsRunning([&loaded, &path] { loaded.emplace(DocumentBuffer::load(path)); });
     return std::move(*loaded);
+}
+
+Result<void> saveKeepingEventsRunning(DocumentBuffer text, const QString &path)
+{
+    Result<void> saved;
+    runKeepingEventsRunning([&saved, &text, &path] { saved = text.save(path); });
+    return saved;
 }
 
 } // namespace Lumis

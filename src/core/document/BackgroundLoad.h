@@ -9,4 +9,10 @@ namespace Lumis {
 /// loads. Fails as DocumentBuffer::load does.
 Result<DocumentBuffer> loadKeepingEventsRunning(const QString &path);
 
+/// Writes \a text to \a path as DocumentBuffer::save does, in a worker thread while this thread
+/// goes on handling its events as above. The worker writes its own copy of the text (the bytes
+/// are shared until either side changes them), so nothing that runs meanwhile can change what
+/// is written.
+Result<void> saveKeepingEventsRunning(DocumentBuffer text, const QString &path);
+
 } // namespace Lumis

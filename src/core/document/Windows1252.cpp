@@ -53,4 +53,9 @@ QByteArray encode(QStringView text)
     return bytes;
 }
 
+bool canEncode(QChar character)
+{
+    return character == u'?' || encodeCharacter(character.unicode()) != '?';
+}
+
 } // namespace Lumis::Windows1252

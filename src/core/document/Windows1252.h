@@ -15,5 +15,7 @@ namespace Lumis::Windows1252 {
 QString decode(QByteArrayView bytes);
 /// Characters that Windows-1252 cannot write become '?'.
 QByteArray encode(QStringView text);
+/// Whether Windows-1252 writes \a character as a byte of its own rather than as '?'.
+bool canEncode(QChar character);
 
 } // namespace Lumis::Windows1252

@@ -1,5 +1,6 @@
 #include "gui/dialogs/RecordBox.h"
 
+#include "core/document/RecordCharacters.h"
 #include "core/validators/FieldValidators.h"
 
 #include <QKeyEvent>
@@ -59,8 +60,9 @@ public:
         const QStringView inserted = QStringView(input).sliced(prefix, insertedLength);
         QString kept;
         for (const QChar c : inserted) {
+            // Whatever a key filter answers, a box never takes what a record cannot hold.
             const int code = m_box->filterKey(c.unicode());
-            if (code != modGeneral::TeclaDescartada)
+            if (code != modGeneral::TeclaDescartada && isRecordCharacter(QChar(code)))
                 kept += QChar(code);
         }
         if (kept != inserted) {

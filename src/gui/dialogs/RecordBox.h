@@ -8,7 +8,10 @@ namespace Lumis {
 
 /// A field box of a record dialog. Every character that reaches it, typed, pasted, dropped or
 /// composed by an input method, goes through its key filter first, as do the editing keys
-/// Ctrl+C, Backspace, Ctrl+V, Ctrl+X and Ctrl+Z (key codes 3, 8, 22, 24, 26).
+/// Ctrl+C, Backspace, Ctrl+V, Ctrl+X and Ctrl+Z (key codes 3, 8, 22, 24, 26). Whatever the filter
+/// answers, the user never puts a character into it that a record cannot hold (a line break or
+/// another control character, or one Windows-1252 cannot write): it is dropped like a filtered
+/// key.
 class RecordBox : public QLineEdit
 {
     Q_OBJECT

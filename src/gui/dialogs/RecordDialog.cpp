@@ -3,6 +3,7 @@
 #include "core/common/Twips.h"
 #include "core/dictionary/CurrentRecord.h"
 #include "core/dictionary/modConvenios.h"
+#include "core/document/RecordCharacters.h"
 #include "core/document/DocumentState.h"
 #include "core/document/DocumentView.h"
 #include "gui/app/frmMDI.h"
@@ -68,6 +69,15 @@ void focusDocument()
         box->setFocus();
 }
 
+/// The first box holding a character that no record holds, or nullptr.
+RecordBox *boxWithNonRecordCharacter(const QList<RecordBox *> &caixas)
+{
+    const auto found = std::find_if(caixas.cbegin(), caixas.cend(), [](const RecordBox *box) {
+        return firstNonRecordCharacter(box->text()) >= 0;
+    });
+    return found == caixas.cend() ? nullptr : *found;
+}
+
 } // namespace
 
 RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, QWidget *parent)
@@ -89,7 +99,8 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
                   u"QLabel#lblTipo, QLabel#lblTamanho { color: #000080; }"_s);
     buildRecordFrame(design);
     buildHelpFrame();
-    modGeneral::BloqueiaEdicao(this);
+    // Dialogs also load in the background after an open: loading changes nothing outside.
+    modGeneral::setDialogViewMode(this);
 }
 
 RecordDialog::~RecordDialog() = default;
@@ -347,7 +358,18 @@ void RecordDialog::MostraPainel(const PainelAjuda &painel)
     if (painel.lblTipo)
         m_lblTipo->setText(*painel.lblTipo);
     m_lblTamanho->setText(painel.lblTamanho);
-    m_txtMsg->setPlainText(helpLines(painel.txtMsg));
+    showHelpText(helpLines(painel.txtMsg));
+}
+
+// Laying a help text out costs more than the rest of showing a record, and a click shows the
+// same field's help twice (for the caret's field, then for its box taking the focus): a text
+// already shown only goes back to its top, as a new one starts.
+void RecordDialog::showHelpText(const QString &text)
+{
+    if (m_txtMsg->toPlainText() == text)
+        m_txtMsg->moveCursor(QTextCursor::Start);
+    else
+        m_txtMsg->setPlainText(text);
 }
 
 void RecordDialog::setEscapeCancels(bool cancels)
@@ -431,6 +453,11 @@ void RecordDialog::cmdAtualizar_Click()
 bool RecordDialog::writeBack(const QString &linha)
 {
     // Refused, the dialog stays in edit mode with the user's edits in its boxes.
+    if (const std::optional<QString> refusal = recordLineRefusal(linha)) {
+        modGeneral::Mensagem(*refusal + u" "_s + AlteracoesMantidas,
+                             boxWithNonRecordCharacter(m_caixas));
+        return false;
+    }
     DocumentView *document = activeDocument();
     if (!document) {
         modGeneral::Mensagem(u"O registro não pode ser gravado porque não há arquivo aberto. "_s

@@ -86,7 +86,8 @@ public Q_SLOTS:
     /// "Editar" enters edit mode, "Cancelar" leaves it; both refill the boxes from the line.
     virtual void cmdCancelar_Click();
     /// Validates the boxes, rebuilds the line and writes it back; stays in edit mode when a field
-    /// is refused or the rebuilt line is not a whole record.
+    /// is refused, the rebuilt line is not a whole record or holds a character no record holds,
+    /// or its document line is gone.
     void cmdAtualizar_Click();
 
 protected:
@@ -131,6 +132,7 @@ private:
     void buildHelpFrame();
     void bindBox(RecordBox *box);
     void applyBoxTexts(const TextosCaixas &textos);
+    void showHelpText(const QString &text);
     bool writeBack(const QString &linha);
     void setEscapeCancels(bool cancels);
 

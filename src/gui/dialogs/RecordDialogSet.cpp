@@ -1,6 +1,9 @@
 #include "gui/dialogs/RecordDialogSet.h"
 
+#include "gui/app/frmMDI.h"
 #include "gui/dialogs/RecordDialog.h"
+
+#include <QTimer>
 
 #include <algorithm>
 
@@ -22,6 +25,24 @@ RecordDialog *RecordDialogSet::dialog(const QString &formName)
     if (!instance)
         instance = m_create(*design);
     return instance;
+}
+
+void loadDialogsInTurns(QStringList formNames, std::function<void(const QString &)> load)
+{
+    // The turns stop with the main window, which owns the dialogs' subwindows.
+    static QPointer<QTimer> turns;
+    if (!turns)
+        turns = new QTimer(frmMDI::instance());
+    turns->disconnect();
+    QObject::connect(
+            turns, &QTimer::timeout, turns,
+            [timer = turns.data(), names = std::move(formNames), load = std::move(load)]() mutable {
+                if (names.isEmpty())
+                    timer->stop();
+                else
+                    load(names.takeFirst());
+            });
+    turns->start(0);
 }
 
 } // namespace Lumis

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <span>
@@ -30,5 +31,11 @@ private:
     Factory m_create;
     QHash<QString, QPointer<RecordDialog>> m_instances;
 };
+
+/// Creates the dialogs named \a formNames with \a load, one per turn of the event loop, so that
+/// the windows keep answering while a version's dialogs are built after an open; a dialog needed
+/// sooner is created when it is asked for, and \a load skips it then. A later call replaces the
+/// names still waiting.
+void loadDialogsInTurns(QStringList formNames, std::function<void(const QString &)> load);
 
 } // namespace Lumis

@@ -67,10 +67,8 @@ QWidget *RegistroEmEdicao()
     return g_dialogInEditMode;
 }
 
-void BloqueiaEdicao(QWidget *frm)
+void setDialogViewMode(QWidget *frm)
 {
-    if (g_dialogInEditMode == frm)
-        g_dialogInEditMode = nullptr;
     setFieldBoxesLocked(frm, true);
     if (auto *cmdAtualizar = frm->findChild<QPushButton *>(u"cmdAtualizar"_s)) {
         cmdAtualizar->hide();
@@ -80,6 +78,13 @@ void BloqueiaEdicao(QWidget *frm)
         cmdCancelar->setText(u"Editar"_s);
         cmdCancelar->setDefault(true);
     }
+}
+
+void BloqueiaEdicao(QWidget *frm)
+{
+    if (g_dialogInEditMode == frm)
+        g_dialogInEditMode = nullptr;
+    setDialogViewMode(frm);
     setDocumentCommandsEnabled(true);
     if (QWidget *box = CaixaDocumento(); box && FormVisivel(DocumentWindow))
         box->setFocus();

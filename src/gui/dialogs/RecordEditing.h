@@ -9,6 +9,12 @@ namespace Lumis::modGeneral {
 /// again and the focus back in the document.
 void BloqueiaEdicao(QWidget *frm);
 
+/// The part of view mode that stays inside the record dialog \a frm: its field boxes locked on
+/// the button-face colour, "Atualizar" hidden, "Editar" the default button. A dialog loaded
+/// while the user works elsewhere takes only this, so it never moves the focus nor unlocks a
+/// document that another dialog's edit holds.
+void setDialogViewMode(QWidget *frm);
+
 /// Edit mode of the record dialog \a frm: its field boxes unlocked on the window colour,
 /// "Atualizar" shown, "Cancelar"; the document and the file commands disabled, so the line
 /// being changed stays the caret's line.

@@ -1,5 +1,6 @@
 #include "gui/document/modDocument.h"
 
+#include "core/document/BackgroundLoad.h"
 #include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
 #include "gui/common/ModalSeam.h"
@@ -45,7 +46,7 @@ bool saveTo(const QString &path)
     const frmDocument *document = frmDocument::loaded();
     if (!document)
         return false;
-    const Result<void> saved = document->documento().buffer().save(path);
+    const Result<void> saved = saveKeepingEventsRunning(document->documento().buffer(), path);
     if (!saved)
         modGeneral::Mensagem(MensagemErroGravacao + saved.message());
     return saved.isOk();

@@ -100,6 +100,7 @@ private Q_SLOTS:
     void editsThenUndoSaveTheOriginalBytes_data();
     void editsThenUndoSaveTheOriginalBytes();
     void carriageReturnInTextIsData();
+    void runOfReplacementsInLinesActsAsOneAfterTheOther();
     void saveKeepsPermissions();
     void failedSaveLeavesTheOldFileWhole();
     void saveToReadOnlyFolderFails();
@@ -288,6 +289,31 @@ void TestDocumentBuffer::carriageReturnInTextIsData()
     buffer.replace(0, 1, u"x\r\ny"_s);
     QCOMPARE(buffer.toBytes(), QByteArray("x\r\r\nyb\r\r\ncd\n"));
     QCOMPARE(buffer.lineCount(), 4);
+}
+
+void TestDocumentBuffer::runOfReplacementsInLinesActsAsOneAfterTheOther()
+{
+    // Mixed breaks, two replacements in one line, shorter and longer texts, accents.
+    const QByteArray bytes = "50AAxAAyAA\r\n51xx\n\r\n52x\xC7x\r\n53";
+    const std::vector<TextReplacement> run{
+            {2, 2, u"B"_s}, {5, 2, u"\u00C7\u00C7\u00C7"_s}, {13, 1, QString()}, {20, 1, u"zz"_s}};
+    DocumentBuffer oneByOne{QByteArray(bytes)};
+    std::vector<DocumentBuffer::Change> expected;
+    for (const TextReplacement &replacement : run)
+        expected.push_back(
+                oneByOne.replace(replacement.start, replacement.length, replacement.text));
+    DocumentBuffer inOneRun{QByteArray(bytes)};
+    std::vector<DocumentBuffer::Change> changes = inOneRun.replaceInLines(run);
+    QCOMPARE(inOneRun.toBytes(), oneByOne.toBytes());
+    QCOMPARE(inOneRun.lineStart(3), oneByOne.lineStart(3));
+    QCOMPARE(inOneRun.characterCount(), oneByOne.characterCount());
+    for (std::size_t index = 0; index < changes.size(); ++index)
+        QCOMPARE(changes[index].start(), expected[index].start());
+    while (!changes.empty()) {
+        inOneRun.revert(changes.back());
+        changes.pop_back();
+    }
+    QCOMPARE(inOneRun.toBytes(), bytes);
 }
 
 void TestDocumentBuffer::saveKeepsPermissions()

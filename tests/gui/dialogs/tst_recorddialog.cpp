@@ -11,6 +11,7 @@
 #include "gui/common/ModalSeam.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/RecordDialogSet.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 #include "gui/dialogs/v76_03/RecordDialogs7603.h"
 
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace Lumis;
@@ -155,6 +157,9 @@ private Q_SLOTS:
     void keysAreFiltered();
     void pastedAndComposedTextIsFiltered();
     void modesSwitchDocumentAndFileTools();
+    void dialogLoadedDuringAnEditLeavesTheEditAlone();
+    void dialogsLoadInTurnsOfTheEventLoop();
+    void sameHelpAgainStartsAtTheTop();
     void escapeInViewModeGoesToDocument();
     void escapeInEditModeCancels();
     void cancelarRestoresBoxesFromLine();
@@ -164,6 +169,8 @@ private Q_SLOTS:
     void atualizarRefusesIncompleteRecord();
     void atualizarWithoutItsLineKeepsTheEdits_data();
     void atualizarWithoutItsLineKeepsTheEdits();
+    void atualizarRefusesCharactersNoRecordHolds_data();
+    void atualizarRefusesCharactersNoRecordHolds();
 
 private:
     RecordDialog &open(const RecordDialogDesign &design, qint32 linha);
@@ -502,6 +509,56 @@ void TestRecordDialog::modesSwitchDocumentAndFileTools()
     }
 }
 
+// Dialogs also load in the background after an open, while the user may be editing a record.
+void TestRecordDialog::dialogLoadedDuringAnEditLeavesTheEditAlone()
+{
+    RecordDialog &editing = open(Tr11, 2);
+    editing.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+    QAction *abrir = frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir");
+
+    auto *loaded = new RecordDialog(Tr60M, testRules());
+
+    QVERIFY(loaded->isHidden());
+    QCOMPARE(loaded->findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Editar"_s);
+    QVERIFY(loaded->caixa(u"txtData"_s)->isReadOnly());
+    QVERIFY(!m_documentFrame->isEnabled());
+    QVERIFY(!abrir->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), editing.caixa(u"txtLogradouro"_s));
+}
+
+void TestRecordDialog::dialogsLoadInTurnsOfTheEventLoop()
+{
+    QStringList loaded;
+    const auto load = [&loaded](const QString &name) { loaded.append(name); };
+    loadDialogsInTurns({u"frmA"_s, u"frmB"_s}, load);
+    QVERIFY(loaded.isEmpty());
+    // A later list replaces the names still waiting.
+    loadDialogsInTurns({u"frmC"_s, u"frmD"_s}, load);
+    QTRY_COMPARE(loaded, QStringList({u"frmC"_s, u"frmD"_s}));
+    QTest::qWait(20);
+    QCOMPARE(loaded.size(), 2);
+}
+
+void TestRecordDialog::sameHelpAgainStartsAtTheTop()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    QStringList lines;
+    for (int line = 1; line <= 60; ++line)
+        lines.append(u"Código %1"_s.arg(line));
+    const PainelAjuda painel{u"Logradouro"_s, u"Alfanumérico"_s, u"34 posições"_s,
+                             lines.join(u"\r\n"_s)};
+    auto *txtMsg = dialog.findChild<QPlainTextEdit *>(u"txtMsg"_s);
+    dialog.MostraPainel(painel);
+    QScrollBar *scroll = txtMsg->verticalScrollBar();
+    QVERIFY(scroll->maximum() > 0);
+    scroll->setValue(scroll->maximum());
+
+    dialog.MostraPainel(painel);
+
+    QCOMPARE(scroll->value(), 0);
+    QCOMPARE(txtMsg->toPlainText(), lines.join(u'\n'));
+}
+
 void TestRecordDialog::escapeInViewModeGoesToDocument()
 {
     RecordDialog &dialog = open(Tr11, 2);
@@ -670,6 +727,45 @@ void TestRecordDialog::atualizarWithoutItsLineKeepsTheEdits()
     QCOMPARE(modTRs::gsLinha, linha11());
     QVERIFY(!m_document->canUndo());
     QVERIFY(!modDocument::gbAlterado);
+}
+
+void TestRecordDialog::atualizarRefusesCharactersNoRecordHolds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    // Bairro holds characters 64-78 of the line.
+    QTest::newRow("line break") << u"AB\r\nCD"_s
+                                << u"O registro não pode ser gravado porque contém uma quebra de "
+                                   u"linha, tabulação ou outro caractere de controle na posição "
+                                   u"66, que dividiria ou danificaria o registro. As alterações "
+                                   u"continuam no registro."_s;
+    QTest::newRow("no Windows-1252 byte")
+            << u"ŁÓDŹ"_s
+            << u"O registro não pode ser gravado porque o caractere \"Ł\" da posição 64 não "
+               u"existe no padrão de caracteres dos arquivos (Windows-1252). As alterações "
+               u"continuam no registro."_s;
+}
+
+void TestRecordDialog::atualizarRefusesCharactersNoRecordHolds()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    RecordDialog &dialog = open(Tr11, 2);
+    const QByteArray before = m_document->buffer().toBytes();
+    dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+    dialog.caixa(u"txtBairro"_s)->setText(text); // set by the program: no filter sees it
+    answerWarning();
+
+    dialog.findChild<QPushButton *>(u"cmdAtualizar"_s)->click();
+
+    QCOMPARE(warnings(), QStringList{message});
+    QCOMPARE(QApplication::focusWidget(), dialog.caixa(u"txtBairro"_s));
+    QCOMPARE(dialog.caixa(u"txtBairro"_s)->text(), text);
+    QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Cancelar"_s);
+    QCOMPARE(m_document->buffer().toBytes(), before);
+    QVERIFY(!m_document->canUndo());
+    QVERIFY(!modDocument::gbAlterado);
+    QCOMPARE(modTRs::gsLinha, linha11());
 }
 
 QTEST_MAIN(TestRecordDialog)

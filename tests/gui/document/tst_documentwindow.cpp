@@ -37,6 +37,7 @@ private Q_SLOTS:
     void closeQuestion_data();
     void closeQuestion();
     void unmodifiedDocumentClosesWithoutQuestion();
+    void closedDocumentLetsItsTextGoAtOnce();
     void movesBetweenRecordTypes();
     void firstAndLastLine();
     void keysMoveWithoutChangingText();
@@ -256,6 +257,18 @@ void TestDocumentWindow::unmodifiedDocumentClosesWithoutQuestion()
     QVERIFY(panelFrame->isHidden());
     QVERIFY(!frmDocument::loaded());
     QVERIFY(!activeDocument());
+}
+
+// The next open reads its file while the closed window still waits for its deletion: the
+// closed text must not be held next to the new one.
+void TestDocumentWindow::closedDocumentLetsItsTextGoAtOnce()
+{
+    const QPointer<frmDocument> closed
+            = open(writeFile(m_folder, u"first.txt"_s, fiscalFile('2', {"50", "50"})));
+    QVERIFY(closed);
+    closed->close();
+    QVERIFY(closed);
+    QCOMPARE(closed->documento().buffer().characterCount(), 0);
 }
 
 void TestDocumentWindow::movesBetweenRecordTypes()

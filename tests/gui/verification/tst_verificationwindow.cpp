@@ -3,6 +3,10 @@
 #include "core/document/TextDocument.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/FormLookup.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/RecordEditing.h"
+#include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 #include "gui/verification/ProblemsModel.h"
 #include "gui/verification/frmVerificacoes.h"
 
@@ -60,6 +64,7 @@ class TestVerificationWindow : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void problemsModel();
@@ -69,9 +74,15 @@ private Q_SLOTS:
     void cancelKeepsWhatWasFound();
     void closingWaitsForTheRun();
     void corrigirOpensTheProblemLine();
+    void corrigirLeavesARecordBeingEdited();
     void startOffersToSaveFirst();
     void verifyToolShowsTheWindow();
 };
+
+void TestVerificationWindow::initTestCase()
+{
+    Dialogs142_02::RegistraConvenio();
+}
 
 void TestVerificationWindow::init()
 {
@@ -216,6 +227,33 @@ void TestVerificationWindow::corrigirOpensTheProblemLine()
     QCOMPARE(document.selectionStart(), document.lineStart(2));
     QCOMPARE(document.selectionLength(), qint64(2));
     QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: 3"_s);
+}
+
+void TestVerificationWindow::corrigirLeavesARecordBeingEdited()
+{
+    frmDocument *documentWindow = open(fixture(u"14202_header_dates_reversed"_s));
+    QVERIFY(documentWindow);
+    TextDocument &document = documentWindow->documento();
+    frmVerificacoes::instance()->Verificar();
+    document.setSelection(document.lineStart(1), 0);
+    documentWindow->rtfText_Click();
+    auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
+    QVERIFY(dialog);
+    auto *cmdCancelar = dialog->findChild<QPushButton *>(u"cmdCancelar"_s);
+    cmdCancelar->click(); // "Editar"
+    RecordBox *box = dialog->primeiraCaixa();
+    box->setText(u"RUA EDITADA"_s);
+    const qint64 caret = document.selectionStart();
+
+    // Row 2 lists line 3.
+    grid()->setCurrentIndex(frmVerificacoes::instance()->problems()->index(2));
+    windowButton(u"cmdCorrigir"_s)->click();
+
+    QCOMPARE(modGeneral::gfrmTRAtual.data(), dialog);
+    QCOMPARE(modGeneral::RegistroEmEdicao(), dialog);
+    QCOMPARE(box->text(), u"RUA EDITADA"_s);
+    QCOMPARE(document.selectionStart(), caret);
+    cmdCancelar->click();
 }
 
 void TestVerificationWindow::startOffersToSaveFirst()

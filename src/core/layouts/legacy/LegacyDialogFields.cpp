@@ -72,6 +72,16 @@ int legacyFilterKey(LegacyKeyFilter filtro, int tecla)
     return tecla;
 }
 
+const LegacyRecordFields *legacyDialogRecord(std::span<const LegacyDialogRecord> records,
+                                             QStringView chave)
+{
+    for (const LegacyDialogRecord &registro : records) {
+        if (registro.key == chave)
+            return &registro.record;
+    }
+    return nullptr;
+}
+
 const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringView caixa)
 {
     for (const LegacyBoxField &field : record.fields) {

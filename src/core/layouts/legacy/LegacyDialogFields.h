@@ -84,6 +84,17 @@ struct LegacyRecordFields
     LegacyWrittenKind writtenKind = nullptr;
 };
 
+/// The dialog of one record type of a version: its record key and its boxes and checks.
+struct LegacyDialogRecord
+{
+    QStringView key;
+    LegacyRecordFields record;
+};
+
+/// The record of \a records whose key is exactly \a chave, or null.
+const LegacyRecordFields *legacyDialogRecord(std::span<const LegacyDialogRecord> records,
+                                             QStringView chave);
+
 /// The field of \a record edited by the box named \a caixa, or null.
 const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringView caixa);
 

@@ -6,7 +6,6 @@
 #include "core/validators/FieldValidators.h"
 #include "core/validators/OlderLayoutChecks.h"
 
-#include <algorithm>
 #include <array>
 
 using namespace Qt::StringLiterals;
@@ -571,44 +570,27 @@ constexpr std::array rules90{
 
 // clang-format on
 
-struct RecordFields
-{
-    QStringView key;
-    LegacyRecordFields fields;
-};
-
-constexpr std::array records{
-        RecordFields{u"10", {u"frmTr10_6698", false, fields10, rules10}},
-        RecordFields{u"11", {u"frmTr11_6698", false, CamposTr11, RegrasTr11}},
-        RecordFields{u"50", {u"frmTr50_6698", false, fields50, rules50}},
-        RecordFields{u"51", {u"frmTr51_6698", false, fields51, rules51}},
-        RecordFields{u"53", {u"frmTr53_6698", false, fields53, rules53}},
-        RecordFields{u"54", {u"frmTr54_6698", false, fields54, rules54}},
-        RecordFields{u"55", {u"frmTr55_6698", false, fields55, rules55}},
-        RecordFields{u"60", {u"frmTr60_6698", false, fields60, rules60}},
-        RecordFields{u"61", {u"frmTr61_6698", false, fields61, rules61}},
-        RecordFields{u"70", {u"frmTr70_6698", false, fields70, rules70}},
-        RecordFields{u"71", {u"frmTr71_6698", false, fields71, rules71}},
-        RecordFields{u"75", {u"frmTr75_6698", false, fields75, rules75}},
-        RecordFields{u"90", {u"frmTr90_6698", false, fields90, rules90, paresEmBrancoQuandoVazios}},
+constexpr LegacyDialogRecord records[] = {
+        {u"10", {u"frmTr10_6698", false, fields10, rules10}},
+        {u"11", {u"frmTr11_6698", false, CamposTr11, RegrasTr11}},
+        {u"50", {u"frmTr50_6698", false, fields50, rules50}},
+        {u"51", {u"frmTr51_6698", false, fields51, rules51}},
+        {u"53", {u"frmTr53_6698", false, fields53, rules53}},
+        {u"54", {u"frmTr54_6698", false, fields54, rules54}},
+        {u"55", {u"frmTr55_6698", false, fields55, rules55}},
+        {u"60", {u"frmTr60_6698", false, fields60, rules60}},
+        {u"61", {u"frmTr61_6698", false, fields61, rules61}},
+        {u"70", {u"frmTr70_6698", false, fields70, rules70}},
+        {u"71", {u"frmTr71_6698", false, fields71, rules71}},
+        {u"75", {u"frmTr75_6698", false, fields75, rules75}},
+        {u"90", {u"frmTr90_6698", false, fields90, rules90, paresEmBrancoQuandoVazios}},
 };
 
 } // namespace
 
-QStringList ChavesTR()
+std::span<const LegacyDialogRecord> RegistrosDialogos()
 {
-    QStringList chaves;
-    for (const RecordFields &record : records)
-        chaves.append(record.key.toString());
-    return chaves;
-}
-
-const LegacyRecordFields *CamposTR(QStringView chave)
-{
-    const auto found
-            = std::find_if(records.begin(), records.end(),
-                           [chave](const RecordFields &record) { return record.key == chave; });
-    return found == records.end() ? nullptr : &found->fields;
+    return records;
 }
 
 } // namespace Lumis::modConv66_98

@@ -449,8 +449,10 @@ RecordDialog *dialog(const QString &formName)
 
 void CarregaDialogos()
 {
+    QStringList names;
     for (const RecordDialogDesign &design : allDesigns)
-        dialog(design.formName.toString());
+        names.append(design.formName.toString());
+    loadDialogsInTurns(names, &dialog);
 }
 
 void RegistraConvenio()

@@ -25,8 +25,8 @@ RecordRules rules();
 /// is not one of them.
 RecordDialog *dialog(const QString &formName);
 
-/// Creates every 142/02 record dialog that does not exist yet, hidden and in view mode, as
-/// building the 142/02 dictionary does.
+/// Creates every 142/02 record dialog that does not exist yet, hidden and in view mode, one per
+/// turn of the event loop, as building the 142/02 dictionary does.
 void CarregaDialogos();
 
 /// Makes version 142/02 known to the document window: opening a 142/02 file builds the 142/02

@@ -1,14 +1,7 @@
 #include "gui/dialogs/v31_99/RecordDialogs3199.h"
 
-#include "core/layouts/legacy/LegacyDialogs3199.h"
-#include "gui/dialogs/RecordBox.h"
-#include "gui/dialogs/RecordDialogSet.h"
-#include "gui/dialogs/legacy/LegacyNavigation.h"
-#include "gui/dialogs/legacy/LegacyRecordDialog.h"
+#include "core/layouts/v31_99/RecordTables3199.h"
 #include "gui/dialogs/legacy/LegacySharedDesigns.h"
-#include "gui/document/Navigators.h"
-
-#include <algorithm>
 
 namespace Lumis {
 
@@ -148,6 +141,7 @@ constexpr QStringView tabOrderTr71[] = {
     u"txtVlrTotal", u"txtNroCon", u"txtDataCon", u"txtSerieCon", u"txtModeloCon",
     u"txtSubSerieCon", u"txtModeloNF", u"txtSubSerieNF", u"txtSerieNF", u"txtNroNF", u"txtDataNF",
 };
+constexpr LegacyTabChain tabChains[] = {{u"71", tabOrderTr71}};
 
 constexpr BoxDesign boxesTr75[] = {
     {u"txtCodigo",        u"Código:",                       1, Frame1, 14},
@@ -180,94 +174,24 @@ constexpr RecordDialogDesign allDesigns[] = {
     {u"frm3199_Tr90",  u" TR 90  -  Totalização do Arquivo ", u"txtIE", LegacyShared::BoxesTr90},
 };
 
-// Record key, dialog, the box the record key focuses, and whether the dialog is filled only
-// when it becomes the shown one.
-struct Navegacao
-{
-    QStringView key;
-    QStringView formName;
-    QStringView keyBox;
-    bool fillOnlyWhenShown;
-};
-constexpr Navegacao navegacao[] = {
-    {u"10",  u"frm3199_Tr10",  u"txtIE",         true},
-    {u"11",  u"frm3199_Tr11",  u"txtLogradouro", true},
-    {u"50",  u"frm3199_Tr50",  u"txtIE",         false},
-    {u"51",  u"frm3199_Tr51",  u"txtIE",         false},
-    {u"53",  u"frm3199_Tr53",  u"txtIE",         false},
-    {u"54",  u"frm3199_Tr54",  u"txtCNPJ",       false},
-    {u"55",  u"frm3199_Tr55",  u"txtIE",         false},
-    {u"60M", u"frm3199_Tr60M", u"txtData",       false},
-    {u"60A", u"frm3199_Tr60A", u"txtData",       false},
-    {u"61",  u"frm3199_Tr61",  u"txtData",       false},
-    {u"70",  u"frm3199_Tr70",  u"txtIE",         false},
-    {u"71",  u"frm3199_Tr71",  u"txtIET",        false},
-    {u"75",  u"frm3199_Tr75",  u"txtCodigo",     false},
-    {u"90",  u"frm3199_Tr90",  u"txtIE",         false},
-};
 // clang-format on
-
-const LegacyRecordFields *camposDe(QStringView formName)
-{
-    for (const LegacyDialogRecord &registro : modConv31_99::RegistrosDialogos()) {
-        if (registro.formName == formName)
-            return &registro.record;
-    }
-    return nullptr;
-}
-
-RecordDialog *create(const RecordDialogDesign &design)
-{
-    const LegacyRecordFields *campos = camposDe(design.formName);
-    Q_ASSERT(campos);
-    auto *created = new LegacyRecordDialog(design, *campos);
-    if (design.formName == u"frm3199_Tr71") {
-        for (qsizetype i = 1; i < std::ssize(tabOrderTr71); ++i)
-            QWidget::setTabOrder(created->caixa(tabOrderTr71[i - 1].toString()),
-                                 created->caixa(tabOrderTr71[i].toString()));
-    }
-    return created;
-}
 
 } // namespace
 
 namespace Dialogs3199 {
 
-std::span<const RecordDialogDesign> designs()
+LegacyDialogSet &dialogs()
 {
-    return allDesigns;
-}
-
-LegacyRecordDialog *dialog(const QString &formName)
-{
-    static RecordDialogSet dialogs(allDesigns, &create);
-    return qobject_cast<LegacyRecordDialog *>(dialogs.dialog(formName));
+    static LegacyDialogSet set(
+            {u"3199", u"modConv31_99", allDesigns, modConv31_99::RegistrosDialogos(), tabChains});
+    return set;
 }
 
 void RegistraConvenio()
 {
-    DocumentNavigators::setNavigator(QStringLiteral("3199"), &modConv31_99::NavegarC3199);
+    dialogs().registerNavigator();
 }
 
 } // namespace Dialogs3199
-
-namespace modConv31_99 {
-
-void NavegarC3199(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
-                  bool &movidoEsquerda)
-{
-    const auto registro = std::find_if(std::cbegin(navegacao), std::cend(navegacao),
-                                       [&](const Navegacao &n) { return n.key == tipo; });
-    if (registro == std::cend(navegacao)) {
-        DocumentNavigators::showInvalidRecord(box, linha, coluna, tipo, movidoEsquerda);
-        return;
-    }
-    const LegacyNavigationTarget target{Dialogs3199::dialog(registro->formName.toString()),
-                                        registro->keyBox, registro->fillOnlyWhenShown,
-                                        registro->key == u"10"};
-    navigateLegacyRecord(target, u"modConv31_99", box, linha, coluna, movidoEsquerda);
-}
-
-} // namespace modConv31_99
 
 } // namespace Lumis

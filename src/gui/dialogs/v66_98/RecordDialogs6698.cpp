@@ -1,14 +1,9 @@
 #include "gui/dialogs/v66_98/RecordDialogs6698.h"
 
 #include "core/layouts/v66_98/RecordTables6698.h"
-#include "gui/dialogs/RecordDialogSet.h"
-#include "gui/dialogs/legacy/LegacyRecordDialog.h"
 #include "gui/dialogs/legacy/LegacySharedDesigns.h"
 
-#include <algorithm>
 #include <array>
-
-using namespace Qt::StringLiterals;
 
 namespace Lumis::Dialogs6698 {
 
@@ -142,6 +137,7 @@ constexpr QStringView tabChainTr71[] = {
     u"txtDataCon", u"txtNroCon", u"txtVlrTotal", u"txtDataNF", u"txtNroNF", u"txtSerieNF",
     u"txtSubSerieNF", u"txtModeloNF",
 };
+constexpr LegacyTabChain tabChains[] = {{u"71", tabChainTr71}};
 
 constexpr BoxDesign boxesTr75[] = {
     {u"txtCNPJ",      u"CNPJ/CPF:",  1, Frame1, 14},
@@ -168,46 +164,18 @@ constexpr std::array allDesigns{
 };
 // clang-format on
 
-/// The record key a design's name ends with ("frm6698_Tr50" is "50").
-QStringView keyOf(const RecordDialogDesign &design)
-{
-    return design.formName.sliced(design.formName.indexOf(u"_Tr") + 3);
-}
-
-/// Sets the tab chain of \a dialog to the controls named by \a chain, in that order.
-void setTabChain(QWidget &dialog, std::span<const QStringView> chain)
-{
-    QWidget *previous = nullptr;
-    for (QStringView name : chain) {
-        auto *next = dialog.findChild<QWidget *>(name.toString());
-        Q_ASSERT(next);
-        if (previous)
-            QWidget::setTabOrder(previous, next);
-        previous = next;
-    }
-}
-
-LegacyRecordDialog *create(const RecordDialogDesign &design)
-{
-    auto *created = new LegacyRecordDialog(design, *modConv66_98::CamposTR(keyOf(design)));
-    if (keyOf(design) == u"71")
-        setTabChain(*created, tabChainTr71);
-    return created;
-}
-
 } // namespace
 
-std::span<const RecordDialogDesign> designs()
+LegacyDialogSet &dialogs()
 {
-    return allDesigns;
+    static LegacyDialogSet set(
+            {u"6698", u"modConv66_98", allDesigns, modConv66_98::RegistrosDialogos(), tabChains});
+    return set;
 }
 
-LegacyRecordDialog *dialog(QStringView chave)
+void RegistraConvenio()
 {
-    static RecordDialogSet instances(allDesigns, &create);
-    if (!modConv66_98::CamposTR(chave))
-        return nullptr;
-    return static_cast<LegacyRecordDialog *>(instances.dialog(u"frm6698_Tr"_s + chave));
+    dialogs().registerNavigator();
 }
 
 } // namespace Lumis::Dialogs6698

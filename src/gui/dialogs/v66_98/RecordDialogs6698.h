@@ -1,24 +1,17 @@
 #pragma once
 
-#include "gui/dialogs/RecordDialogDesign.h"
-
-#include <QStringView>
-
-#include <span>
+#include "gui/dialogs/legacy/LegacyDialogSet.h"
 
 namespace Lumis {
 
-class LegacyRecordDialog;
-
 namespace Dialogs6698 {
 
-/// The designs of the 13 record dialogs of 66/98, in file order.
-std::span<const RecordDialogDesign> designs();
+/// The 13 record dialogs of 66/98 ("frm6698_Tr10" … "frm6698_Tr90"), by record key.
+LegacyDialogSet &dialogs();
 
-/// The one instance of the 66/98 dialog of record type \a chave ("10" … "90", exact), created
-/// hidden and in view mode on first use, and again after it was closed; nullptr for any other
-/// key.
-LegacyRecordDialog *dialog(QStringView chave);
+/// Makes version 66/98 known to the document window: the caret's record of a 66/98 file shows
+/// in the 66/98 dialogs. Called once when the program starts.
+void RegistraConvenio();
 
 } // namespace Dialogs6698
 

@@ -218,9 +218,13 @@ void CarregaDialogos()
     const auto convenio = modConvenios::gConvenio();
     if (!convenio)
         return;
+    QStringList names;
     for (const auto &tr : convenio->Retorna_TRs())
-        if (!dialog(tr->Formulario))
-            Dialogs142_02::dialog(tr->Formulario);
+        names.append(tr->Formulario);
+    loadDialogsInTurns(names, [](const QString &name) {
+        if (!dialog(name))
+            Dialogs142_02::dialog(name);
+    });
 }
 
 void RegistraConvenio()

@@ -22,7 +22,8 @@ std::span<const RecordDialogDesign> designs();
 RecordDialog *dialog(const QString &formName);
 
 /// Creates every dialog that the 76/03 dictionary binds and that does not exist yet (its own six
-/// and the 142/02 dialogs it shares), hidden and in view mode, as building the dictionary does.
+/// and the 142/02 dialogs it shares), hidden and in view mode, one per turn of the event loop,
+/// as building the dictionary does.
 void CarregaDialogos();
 
 /// Makes version 76/03 known to the document window: opening a 76/03 file builds the 76/03

@@ -28,7 +28,7 @@ QStringList fixtureLines()
 
 const LegacyRecordFields &table(const QString &key)
 {
-    const LegacyRecordFields *record = modConv66_98::CamposTR(key);
+    const LegacyRecordFields *record = legacyDialogRecord(modConv66_98::RegistrosDialogos(), key);
     if (!record)
         qFatal("no such record");
     return *record;
@@ -85,8 +85,8 @@ void TestRecordTables6698::init()
 void TestRecordTables6698::tablesFollowTheLayout_data()
 {
     QTest::addColumn<QString>("key");
-    for (const QString &key : modConv66_98::ChavesTR())
-        QTest::newRow(qPrintable(key)) << key;
+    for (const LegacyDialogRecord &registro : modConv66_98::RegistrosDialogos())
+        QTest::newRow(registro.key.toLatin1().constData()) << registro.key.toString();
 }
 
 // Every field follows the previous one up to column 126, at the place, width and kind of the

@@ -10,7 +10,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
 #include "gui/dialogs/v31_99/RecordDialogs3199.h"
-#include "gui/dialogs/v66_98/Navigation6698.h"
+#include "gui/dialogs/v66_98/RecordDialogs6698.h"
 #include "gui/document/DocumentTextView.h"
 
 #include <QMdiSubWindow>

@@ -2,7 +2,7 @@
 
 #include "core/dictionary/CurrentRecord.h"
 #include "core/document/TextDocument.h"
-#include "core/layouts/legacy/LegacyDialogs3199.h"
+#include "core/layouts/v31_99/RecordTables3199.h"
 #include "core/validators/FieldValidators.h"
 #include "gui/app/frmMDI.h"
 #include "gui/common/RunState.h"
@@ -132,7 +132,7 @@ QString TestDialogs3199::atualizar(QWidget *dialog)
 void TestDialogs3199::designs_data()
 {
     QTest::addColumn<int>("index");
-    const std::span<const RecordDialogDesign> designs = Dialogs3199::designs();
+    const std::span<const RecordDialogDesign> designs = Dialogs3199::dialogs().designs();
     QCOMPARE(designs.size(), std::size_t(14));
     for (std::size_t i = 0; i < designs.size(); ++i)
         QTest::newRow(designs[i].formName.toLatin1().constData()) << int(i);
@@ -143,8 +143,8 @@ void TestDialogs3199::designs_data()
 void TestDialogs3199::designs()
 {
     QFETCH(int, index);
-    const RecordDialogDesign &design = Dialogs3199::designs()[std::size_t(index)];
-    LegacyRecordDialog *dialog = Dialogs3199::dialog(design.formName.toString());
+    const RecordDialogDesign &design = Dialogs3199::dialogs().designs()[std::size_t(index)];
+    LegacyRecordDialog *dialog = Dialogs3199::dialogs().dialog(legacyDialogKey(design));
     QVERIFY(dialog);
     QCOMPARE(dialog->Nome(), design.formName);
     QCOMPARE(dialog->findChild<QGroupBox *>(u"Frame1"_s)->title(), design.title);
@@ -241,7 +241,7 @@ void TestDialogs3199::caretSelectsTheFieldUnderIt()
     const qint64 lineStart = document().lineStart(line - 1);
     document().setSelection(lineStart + column - 1, 0);
     const QString key = modGeneral::RetornaTRLinhaAtual(document());
-    modConv31_99::NavegarC3199(document(), line, qint16(column), key, leftArrow);
+    Dialogs3199::dialogs().navigate(document(), line, qint16(column), key, leftArrow);
     auto *dialog = qobject_cast<LegacyRecordDialog *>(modGeneral::gfrmTRAtual.data());
     QVERIFY(dialog);
     QVERIFY(dialog->isVisible());
@@ -267,7 +267,7 @@ void TestDialogs3199::unknownKeyShowsTheInvalidPanel()
     QVERIFY(!showLine(2));
     QCOMPARE(modGeneral::gfrmTRAtual.data(), frmTrInvalido::instance());
     QVERIFY(frmTrInvalido::instance()->isVisible());
-    QVERIFY(!Dialogs3199::dialog(u"frm3199_Tr50"_s)->isVisible());
+    QVERIFY(!Dialogs3199::dialogs().dialog(u"50")->isVisible());
     QVERIFY(!showLine(3)); // "60" without a subtype letter
     QCOMPARE(modGeneral::gfrmTRAtual.data(), frmTrInvalido::instance());
 }
@@ -292,9 +292,9 @@ void TestDialogs3199::headerWithoutDatesIsNotShown()
     answerBox(QMessageBox::Ok, &shown);
     modDocument::AbreArquivo();
     QCOMPARE(shown, u"Erro:  modConv31_99\\TR10 - data inicial inválida");
-    QVERIFY(!Dialogs3199::dialog(u"frm3199_Tr10"_s)->isVisible());
+    QVERIFY(!Dialogs3199::dialogs().dialog(u"10")->isVisible());
     QCOMPARE(showLine(3)->Nome(), u"frm3199_Tr50");
-    QVERIFY(Dialogs3199::dialog(u"frm3199_Tr50"_s)->isVisible());
+    QVERIFY(Dialogs3199::dialogs().dialog(u"50")->isVisible());
 }
 
 void TestDialogs3199::refusedFieldKeepsEditMode()

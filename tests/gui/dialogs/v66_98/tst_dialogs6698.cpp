@@ -139,7 +139,7 @@ void TestDialogs6698::designFollowsTheScreen()
     QFETCH(QString, name);
     QFETCH(QString, title);
     QFETCH(QStringList, chain);
-    LegacyRecordDialog *dialog = Dialogs6698::dialog(key);
+    LegacyRecordDialog *dialog = Dialogs6698::dialogs().dialog(key);
     QVERIFY(dialog);
     QCOMPARE(dialog->Nome(), name);
     QCOMPARE(dialog->findChild<QGroupBox *>(u"Frame1"_s)->title(), title);
@@ -149,8 +149,9 @@ void TestDialogs6698::designFollowsTheScreen()
 // Every box of a dialog edits a field of its record and holds no more than the field's width.
 void TestDialogs6698::boxesFollowTheirFields()
 {
-    for (const QString &key : modConv66_98::ChavesTR()) {
-        LegacyRecordDialog *dialog = Dialogs6698::dialog(key);
+    for (const LegacyDialogRecord &registro : modConv66_98::RegistrosDialogos()) {
+        const QString key = registro.key.toString();
+        LegacyRecordDialog *dialog = Dialogs6698::dialogs().dialog(key);
         QCOMPARE(dialog->caixas().size(), qsizetype(dialog->campos().fields.size()));
         for (RecordBox *box : dialog->caixas()) {
             const LegacyBoxField *field = legacyBoxField(dialog->campos(), box->objectName());
@@ -162,7 +163,7 @@ void TestDialogs6698::boxesFollowTheirFields()
 
 void TestDialogs6698::editarFocusesTheFirstBox()
 {
-    LegacyRecordDialog *dialog = Dialogs6698::dialog(u"71");
+    LegacyRecordDialog *dialog = Dialogs6698::dialogs().dialog(u"71");
     QWidget *window = dialog->QWidget::window();
     window->show();
     QApplication::setActiveWindow(window);
@@ -183,12 +184,12 @@ void TestDialogs6698::editarFocusesTheFirstBox()
 
 void TestDialogs6698::closedDialogIsCreatedAgain()
 {
-    QPointer<LegacyRecordDialog> first = Dialogs6698::dialog(u"75");
-    QCOMPARE(Dialogs6698::dialog(u"75"), first.data());
+    QPointer<LegacyRecordDialog> first = Dialogs6698::dialogs().dialog(u"75");
+    QCOMPARE(Dialogs6698::dialogs().dialog(u"75"), first.data());
     delete DocumentNavigators::frameOf(first);
     QVERIFY(!first);
-    QVERIFY(Dialogs6698::dialog(u"75"));
-    QVERIFY(!Dialogs6698::dialog(u"60M"));
+    QVERIFY(Dialogs6698::dialogs().dialog(u"75"));
+    QVERIFY(!Dialogs6698::dialogs().dialog(u"60M"));
 }
 
 QTEST_MAIN(TestDialogs6698)

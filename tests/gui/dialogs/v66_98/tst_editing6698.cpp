@@ -10,7 +10,6 @@
 #include "gui/dialogs/v66_98/RecordDialogs6698.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmTrInvalido.h"
-#include "gui/dialogs/v66_98/Navigation6698.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -200,8 +199,8 @@ void TestEditing6698::fieldUnderTheCaretIsSelected()
     const qint64 lineStart = document().lineStart(line - 1);
     document().setSelection(lineStart + column - 1, 0);
     bool left = movedLeft;
-    modConv66_98::NavegarC6698(document(), line, qint16(column),
-                               document().lineText(line - 1).left(2), left);
+    Dialogs6698::dialogs().navigate(document(), line, qint16(column),
+                                    document().lineText(line - 1).left(2), left);
     QCOMPARE(document().selectionStart(), lineStart + start - 1);
     QCOMPARE(document().selectionLength(), length);
     QCOMPARE(label(modGeneral::gfrmTRAtual, u"lblCampo"_s), title);
@@ -243,7 +242,7 @@ void TestEditing6698::otherRecordsAreRefilledOnEveryMove()
 void TestEditing6698::headerDeclaresThePeriod()
 {
     // Opening the file put the caret on the header.
-    QCOMPARE(modGeneral::gfrmTRAtual.data(), Dialogs6698::dialog(u"10"));
+    QCOMPARE(modGeneral::gfrmTRAtual.data(), Dialogs6698::dialogs().dialog(u"10"));
     QCOMPARE(modGeneral::gDtInicial, QDate(2002, 1, 1));
     QCOMPARE(modGeneral::gDtFinal, QDate(2002, 1, 31));
 
@@ -285,7 +284,7 @@ void TestEditing6698::unknownKeyShowsTheInvalidPanel()
     showLine(3);
     showLine(14);
     QCOMPARE(modGeneral::gfrmTRAtual.data(), frmTrInvalido::instance());
-    QVERIFY(!Dialogs6698::dialog(u"50")->isVisible());
+    QVERIFY(!Dialogs6698::dialogs().dialog(u"50")->isVisible());
     const QString line = modTRs::gsLinha;
     showLine(15);
     QCOMPARE(modGeneral::gfrmTRAtual.data(), frmTrInvalido::instance());

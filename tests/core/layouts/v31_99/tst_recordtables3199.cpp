@@ -1,7 +1,7 @@
 #include "core/common/Blanks.h"
 #include "core/layouts/CodeChecks.h"
 #include "core/layouts/LayoutTestSupport.h"
-#include "core/layouts/legacy/LegacyDialogs3199.h"
+#include "core/layouts/v31_99/RecordTables3199.h"
 #include "core/validators/FieldValidators.h"
 
 #include <QFile>
@@ -13,13 +13,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const LegacyDialogRecord *dialogRecord(QStringView key)
+const LegacyRecordFields *dialogRecord(QStringView key)
 {
-    for (const LegacyDialogRecord &registro : modConv31_99::RegistrosDialogos()) {
-        if (registro.key == key)
-            return &registro;
-    }
-    return nullptr;
+    return legacyDialogRecord(modConv31_99::RegistrosDialogos(), key);
 }
 
 /// The lines of the fixture of all 31/99 record types, each valid, by record key.
@@ -46,7 +42,7 @@ QString periodText(const QString &pattern)
 
 } // namespace
 
-class tst_LegacyDialogs3199 : public QObject
+class tst_RecordTables3199 : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +58,7 @@ private Q_SLOTS:
     void totalsWriteEmptyPairsAsBlanks();
 };
 
-void tst_LegacyDialogs3199::initTestCase()
+void tst_RecordTables3199::initTestCase()
 {
     modGeneral::gDtInicial = QDate(2026, 1, 1);
     modGeneral::gDtFinal = QDate(2026, 1, 31);
@@ -75,23 +71,23 @@ void tst_LegacyDialogs3199::initTestCase()
     });
 }
 
-void tst_LegacyDialogs3199::cleanupTestCase()
+void tst_RecordTables3199::cleanupTestCase()
 {
     modConvenios::setConsultaCodigo({});
 }
 
-void tst_LegacyDialogs3199::fieldsFollowTheLayout_data()
+void tst_RecordTables3199::fieldsFollowTheLayout_data()
 {
     QTest::addColumn<QString>("key");
     for (const LegacyDialogRecord &registro : modConv31_99::RegistrosDialogos())
-        QTest::newRow(registro.formName.toLatin1().constData()) << registro.key.toString();
+        QTest::newRow(registro.key.toLatin1().constData()) << registro.key.toString();
 }
 
 // The boxes are the layout's fields, fillers included, in line order; every check names a box.
-void tst_LegacyDialogs3199::fieldsFollowTheLayout()
+void tst_RecordTables3199::fieldsFollowTheLayout()
 {
     QFETCH(QString, key);
-    const LegacyDialogRecord *registro = dialogRecord(key);
+    const LegacyRecordFields *registro = dialogRecord(key);
     const LegacyRecordType *layout = findLegacyRecordType(LegacyVersion::Conv31_99, key);
     QVERIFY(registro && layout);
     QList<std::pair<int, int>> layoutFields;
@@ -100,32 +96,32 @@ void tst_LegacyDialogs3199::fieldsFollowTheLayout()
             layoutFields.append({field.start, field.width});
     }
     QList<std::pair<int, int>> boxFields;
-    for (const LegacyBoxField &field : registro->record.fields)
+    for (const LegacyBoxField &field : registro->fields)
         boxFields.append({field.start, field.width});
     QCOMPARE(boxFields, layoutFields);
-    QCOMPARE(registro->record.withSubtype, key.size() == 3);
-    for (const LegacyRule &rule : registro->record.rules)
-        QVERIFY2(legacyBoxField(registro->record, rule.box), qPrintable(rule.box.toString()));
+    QCOMPARE(registro->withSubtype, key.size() == 3);
+    for (const LegacyRule &rule : registro->rules)
+        QVERIFY2(legacyBoxField(*registro, rule.box), qPrintable(rule.box.toString()));
 }
 
-void tst_LegacyDialogs3199::fixtureLinesPassAndRebuildUnchanged_data()
+void tst_RecordTables3199::fixtureLinesPassAndRebuildUnchanged_data()
 {
     fieldsFollowTheLayout_data();
 }
 
-void tst_LegacyDialogs3199::fixtureLinesPassAndRebuildUnchanged()
+void tst_RecordTables3199::fixtureLinesPassAndRebuildUnchanged()
 {
     QFETCH(QString, key);
     const QString line = fixtureLines().value(key);
     QCOMPARE(line.size(), 126);
-    const LegacyRecordFields &record = dialogRecord(key)->record;
+    const LegacyRecordFields &record = *dialogRecord(key);
     const TextosCaixas caixas = legacyBoxTexts(record, line);
     const std::optional<CampoRecusado> recusado = legacyFirstRefusal(record, caixas);
     QVERIFY2(!recusado, recusado ? qPrintable(recusado->mensagem) : "");
     QCOMPARE(legacyBuildLine(record, line.left(key.size()), caixas).linha, line);
 }
 
-void tst_LegacyDialogs3199::fieldRules_data()
+void tst_RecordTables3199::fieldRules_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("box");
@@ -253,14 +249,14 @@ void tst_LegacyDialogs3199::fieldRules_data()
 }
 
 // One box of a valid line changed: the first refusal is that box's, with its exact message.
-void tst_LegacyDialogs3199::fieldRules()
+void tst_RecordTables3199::fieldRules()
 {
     QFETCH(QString, key);
     QFETCH(QString, box);
     QFETCH(QString, value);
     QFETCH(QString, refusedBox);
     QFETCH(QString, message);
-    const LegacyRecordFields &record = dialogRecord(key)->record;
+    const LegacyRecordFields &record = *dialogRecord(key);
     TextosCaixas caixas = legacyBoxTexts(record, fixtureLines().value(key));
     QVERIFY(caixas.contains(box));
     caixas[box] = value;
@@ -269,9 +265,9 @@ void tst_LegacyDialogs3199::fieldRules()
     QCOMPARE(recusado ? recusado->caixa : QString(), refusedBox);
 }
 
-void tst_LegacyDialogs3199::totalsWriteEmptyPairsAsBlanks()
+void tst_RecordTables3199::totalsWriteEmptyPairsAsBlanks()
 {
-    const LegacyRecordFields &record = dialogRecord(u"90")->record;
+    const LegacyRecordFields &record = *dialogRecord(u"90");
     TextosCaixas caixas = legacyBoxTexts(record, fixtureLines().value(u"90"_s));
     caixas[u"txtTipo1"_s] = u"5"_s;
     caixas[u"txtTotTipo1"_s] = u"7"_s;
@@ -285,5 +281,5 @@ void tst_LegacyDialogs3199::totalsWriteEmptyPairsAsBlanks()
     QCOMPARE(montada.linha.size(), 126);
 }
 
-QTEST_GUILESS_MAIN(tst_LegacyDialogs3199)
-#include "tst_legacydialogs3199.moc"
+QTEST_GUILESS_MAIN(tst_RecordTables3199)
+#include "tst_recordtables3199.moc"

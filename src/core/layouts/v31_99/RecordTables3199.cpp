@@ -1,4 +1,4 @@
-#include "core/layouts/legacy/LegacyDialogs3199.h"
+#include "core/layouts/v31_99/RecordTables3199.h"
 
 #include "core/layouts/legacy/LegacySharedDialogs.h"
 
@@ -613,20 +613,20 @@ constexpr LegacyRule regrasTr90[] = {
 };
 
 constexpr LegacyDialogRecord registros[] = {
-    {u"frm3199_Tr10",  u"10",  {u"frmTr10_3199",  false, camposTr10,  regrasTr10}},
-    {u"frm3199_Tr11",  u"11",  {u"frmTr11_3199",  false, CamposTr11,  RegrasTr11}},
-    {u"frm3199_Tr50",  u"50",  {u"frmTr50_3199",  false, camposTr50,  regrasTr50}},
-    {u"frm3199_Tr51",  u"51",  {u"frmTr51_3199",  false, camposTr51,  regrasTr51}},
-    {u"frm3199_Tr53",  u"53",  {u"frmTr53_3199",  false, camposTr53,  regrasTr53}},
-    {u"frm3199_Tr54",  u"54",  {u"frmTr54_3199",  false, camposTr54,  regrasTr54}},
-    {u"frm3199_Tr55",  u"55",  {u"frmTr55_3199",  false, camposTr55,  regrasTr55}},
-    {u"frm3199_Tr60M", u"60M", {u"frmTr60M_3199", true,  camposTr60M, regrasTr60M}},
-    {u"frm3199_Tr60A", u"60A", {u"frmTr60A_3199", true,  camposTr60A, regrasTr60A}},
-    {u"frm3199_Tr61",  u"61",  {u"frmTr61_3199",  false, camposTr61,  regrasTr61}},
-    {u"frm3199_Tr70",  u"70",  {u"frmTr70_3199",  false, camposTr70,  regrasTr70}},
-    {u"frm3199_Tr71",  u"71",  {u"frmTr71_3199",  false, camposTr71,  regrasTr71}},
-    {u"frm3199_Tr75",  u"75",  {u"frmTr75_3199",  false, camposTr75,  regrasTr75}},
-    {u"frm3199_Tr90",  u"90",  {u"frmTr90_3199",  false, camposTr90,  regrasTr90, paresEmBrancoQuandoZero}},
+    {u"10",  {u"frmTr10_3199",  false, camposTr10,  regrasTr10}},
+    {u"11",  {u"frmTr11_3199",  false, CamposTr11,  RegrasTr11}},
+    {u"50",  {u"frmTr50_3199",  false, camposTr50,  regrasTr50}},
+    {u"51",  {u"frmTr51_3199",  false, camposTr51,  regrasTr51}},
+    {u"53",  {u"frmTr53_3199",  false, camposTr53,  regrasTr53}},
+    {u"54",  {u"frmTr54_3199",  false, camposTr54,  regrasTr54}},
+    {u"55",  {u"frmTr55_3199",  false, camposTr55,  regrasTr55}},
+    {u"60M", {u"frmTr60M_3199", true,  camposTr60M, regrasTr60M}},
+    {u"60A", {u"frmTr60A_3199", true,  camposTr60A, regrasTr60A}},
+    {u"61",  {u"frmTr61_3199",  false, camposTr61,  regrasTr61}},
+    {u"70",  {u"frmTr70_3199",  false, camposTr70,  regrasTr70}},
+    {u"71",  {u"frmTr71_3199",  false, camposTr71,  regrasTr71}},
+    {u"75",  {u"frmTr75_3199",  false, camposTr75,  regrasTr75}},
+    {u"90",  {u"frmTr90_3199",  false, camposTr90,  regrasTr90, paresEmBrancoQuandoZero}},
 };
 // clang-format on
 

@@ -1,0 +1,444 @@
+// Opens generated 142/02 files of 100,000, 1,000,000 and 5,000,000 lines (or the sizes given)
+// through the program's own open command on the offscreen platform and prints, as medians of
+// several runs, each next to a plain reference measured in the same run:
+//  - the longest pause of the GUI thread's event loop during the first open of the run (a 1 ms
+//    timer records the gaps), record dialogs built in the background included;
+//  - the peak resident memory (VmHWM) while a second file of the same size replaces the first;
+//  - the time from a click on a line to its record dialog shown and painted.
+// The references are `wc -l` of the file and a byte scan of our own (the file read in 1 MB blocks
+// and its line feeds counted). Every run is a process of its own, so each first open is a real
+// first open; the runs use a private home, so no user setting is read or written.
+//
+// Usage: bench_open [lines ...] [--runs N]
+
+#include "gui/app/frmMDI.h"
+#include "gui/commandbar/CommandBar.h"
+#include "gui/common/ModalSeam.h"
+#include "gui/dialogs/v142_02/RecordDialogs142_02.h"
+#include "gui/dialogs/v31_99/RecordDialogs3199.h"
+#include "gui/dialogs/v66_98/RecordDialogs6698.h"
+#include "gui/dialogs/v76_03/RecordDialogs7603.h"
+#include "gui/common/RunState.h"
+#include "gui/document/DocumentTextView.h"
+#include "gui/document/frmDocument.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QMdiArea>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <tuple>
+
+#include <time.h>
+#include <vector>
+
+using namespace Lumis;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Record keys of the body lines, in turn: neighbouring lines show different record dialogs.
+const char *const BodyKeys[] = {"50", "51", "53", "54", "55", "56", "60M", "61",
+                                "70", "71", "74", "75", "76", "77", "90"};
+
+QByteArray record(const QByteArray &start)
+{
+    return start.leftJustified(126, ' ');
+}
+
+QByteArray header()
+{
+    QByteArray line = record("1012345678000195ISENTO        EMPRESA EXEMPLO LTDA");
+    line[123] = '2'; // the 142/02 structure code
+    return line;
+}
+
+constexpr int ClickCount = 48;
+/// 1-based columns clicked in turn.
+constexpr int Columns[] = {1, 20, 35, 40, 45, 53, 60, 100, 125};
+constexpr int SettleMilliseconds = 1500;
+
+void print(const char *format, auto... values)
+{
+    std::printf(format, values...);
+    std::fflush(stdout);
+}
+
+void generate(const QString &path, qint64 lines)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    QByteArray chunk = header() + "\r\n";
+    for (qint64 number = 1; number < lines; ++number) {
+        const QByteArray key = BodyKeys[number % qint64(std::size(BodyKeys))];
+        chunk += record(key + "12345678000195" + QByteArray::number(number).rightJustified(20, '0'))
+                 + "\r\n";
+        if (chunk.size() > (1 << 20)) {
+            file.write(chunk);
+            chunk.clear();
+        }
+    }
+    file.write(chunk);
+}
+
+// ---- references -------------------------------------------------------------------------------
+
+double wcMilliseconds(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QProcess wc;
+    wc.start(u"wc"_s, {u"-l"_s, path});
+    wc.waitForFinished(-1);
+    wc.readAllStandardOutput();
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double byteScanMilliseconds(const QString &path)
+{
+    QElapsedTimer timer;
+    timer.start();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    std::vector<char> block(1 << 20);
+    qint64 lineFeeds = 0;
+    for (qint64 read; (read = file.read(block.data(), qint64(block.size()))) > 0;) {
+        for (const char *at = block.data(), *end = block.data() + read;
+             (at = static_cast<const char *>(std::memchr(at, '\n', std::size_t(end - at)))); ++at)
+            ++lineFeeds;
+    }
+    const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+    return lineFeeds > 0 ? elapsed : 0;
+}
+
+// ---- one run, in a process of its own ---------------------------------------------------------
+
+/// Processor time of this thread, in nanoseconds.
+qint64 threadCpuNanoseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+/// The longest gap between the ticks of a 1 ms timer: how long the event loop was held up. On a
+/// busy machine the scheduler adds gaps of its own, so the longest gap is also told by the
+/// processor time the GUI thread spent in it.
+class StallMeter
+{
+public:
+    StallMeter()
+    {
+        m_ticker.setInterval(1);
+        m_ticker.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] { tick(); });
+    }
+    void start()
+    {
+        m_longest = m_longestBusy = 0;
+        m_sinceTick.start();
+        m_cpuAtTick = threadCpuNanoseconds();
+        m_ticker.start();
+    }
+    /// The longest gap and the longest processor time within one gap, in milliseconds.
+    std::pair<double, double> stop()
+    {
+        tick();
+        m_ticker.stop();
+        return {double(m_longest) / 1e6, double(m_longestBusy) / 1e6};
+    }
+
+private:
+    void tick()
+    {
+        const qint64 cpu = threadCpuNanoseconds();
+        const qint64 gap = m_sinceTick.nsecsElapsed();
+        m_sinceTick.restart();
+        m_longest = std::max(m_longest, gap);
+        m_longestBusy = std::max(m_longestBusy, cpu - m_cpuAtTick);
+        m_cpuAtTick = cpu;
+    }
+
+    QTimer m_ticker;
+    QElapsedTimer m_sinceTick;
+    qint64 m_cpuAtTick = 0;
+    qint64 m_longest = 0;
+    qint64 m_longestBusy = 0;
+};
+
+void answerFileDialog(const QString &path)
+{
+    ModalSeam::answerNext([path](QDialog &dialog) {
+        static_cast<QFileDialog &>(dialog).selectFile(path);
+        return int(QDialog::Accepted);
+    });
+}
+
+void runEventsFor(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+qint64 statusKilobytes(const char *field)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(std::strlen(field)) + 1)
+                    .trimmed()
+                    .split(' ')
+                    .value(0)
+                    .toLongLong();
+    return 0;
+}
+
+void resetPeakMemory()
+{
+    QFile clearRefs(u"/proc/self/clear_refs"_s);
+    if (clearRefs.open(QIODevice::WriteOnly))
+        clearRefs.write("5");
+}
+
+int subWindowCount()
+{
+    return int(frmMDI::instance()->mdiArea()->subWindowList().size());
+}
+
+/// Runs \a command from inside the event loop and lets the events run until the background work
+/// after it has ended. Answers the longest stall, the time the command took and the time until
+/// the last record dialog was built.
+struct CommandFigures
+{
+    double stall = 0;
+    double busy = 0;
+    double command = 0;
+    double settled = 0;
+};
+
+CommandFigures timedCommand(QAction *tool)
+{
+    CommandFigures figures;
+    StallMeter meter;
+    QElapsedTimer sinceStart;
+    meter.start();
+    sinceStart.start();
+    QTimer::singleShot(0, [&] {
+        tool->trigger();
+        figures.command = double(sinceStart.nsecsElapsed()) / 1e6;
+    });
+    int windows = subWindowCount();
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.elapsed() < SettleMilliseconds || figures.command == 0) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (subWindowCount() != windows) {
+            windows = subWindowCount();
+            figures.settled = double(sinceStart.nsecsElapsed()) / 1e6;
+            quiet.restart();
+        }
+    }
+    std::tie(figures.stall, figures.busy) = meter.stop();
+    figures.settled = std::max(figures.settled, figures.command);
+    return figures;
+}
+
+CommandFigures timedOpen(const QString &path)
+{
+    answerFileDialog(path);
+    return timedCommand(frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir"));
+}
+
+/// Clicks lines of changing record types. Answers the medians of the time from the click to the
+/// record dialog filled and shown (the click handled) and to the window painted again, as wall
+/// clock and as the GUI thread's processor time, and the longest time to painted.
+struct ClickFigures
+{
+    double handled = 0;
+    double handledBusy = 0;
+    double painted = 0;
+    double paintedBusy = 0;
+    double longest = 0;
+};
+
+double medianOf(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+ClickFigures clickFigures()
+{
+    DocumentTextView *view = frmDocument::loaded()->rtfText();
+    const int lineHeight = view->fontMetrics().height();
+    const int characterWidth = view->fontMetrics().horizontalAdvance(u'0');
+    std::map<QString, std::vector<double>> samples;
+    for (int click = 0; click < ClickCount; ++click) {
+        // 0-based; neighbours differ in record type and field, short and long help texts
+        const int line = 1 + (click * 4) % 30;
+        const int column
+                = Columns[click % std::size(Columns)] * characterWidth - characterWidth / 2;
+        QElapsedTimer timer;
+        timer.start();
+        const qint64 cpu = threadCpuNanoseconds();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(column + 2, line * lineHeight + lineHeight / 2));
+        samples[u"handled"_s].push_back(double(timer.nsecsElapsed()) / 1e6);
+        samples[u"handledBusy"_s].push_back(double(threadCpuNanoseconds() - cpu) / 1e6);
+        QApplication::processEvents();
+        samples[u"painted"_s].push_back(double(timer.nsecsElapsed()) / 1e6);
+        samples[u"paintedBusy"_s].push_back(double(threadCpuNanoseconds() - cpu) / 1e6);
+        if (!modGeneral::gfrmTRAtual || !modGeneral::gfrmTRAtual->isVisible())
+            qFatal("no record dialog shown after a click on line %d", line + 1);
+    }
+    const std::vector<double> &painted = samples[u"painted"_s];
+    return {medianOf(samples[u"handled"_s]), medianOf(samples[u"handledBusy"_s]), medianOf(painted),
+            medianOf(samples[u"paintedBusy"_s]), *std::max_element(painted.begin(), painted.end())};
+}
+
+int runOnce(const QString &first, const QString &second)
+{
+    int argc = 1;
+    char name[] = "bench_open";
+    char *argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(u"Lumis"_s);
+    QApplication::setApplicationName(u"Lumis"_s);
+    Dialogs142_02::RegistraConvenio();
+    Dialogs6698::RegistraConvenio();
+    Dialogs3199::RegistraConvenio();
+    Dialogs7603::RegistraConvenio();
+    frmMDI *mainWindow = frmMDI::instance();
+    mainWindow->resize(1280, 1000);
+    mainWindow->show();
+    runEventsFor(200);
+
+    const CommandFigures open = timedOpen(first);
+    const ClickFigures click = clickFigures();
+
+    runEventsFor(100);
+    const qint64 before = statusKilobytes("VmRSS:");
+    resetPeakMemory();
+    const CommandFigures again = timedOpen(second);
+    const qint64 peak = statusKilobytes("VmHWM:");
+    const CommandFigures save
+            = timedCommand(frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Salvar"));
+    print("stall=%.2f busy=%.2f command=%.2f settled=%.2f click=%.3f clickbusy=%.3f painted=%.3f "
+          "paintedbusy=%.3f clickmax=%.3f rss=%lld hwm=%lld stall2=%.2f busy2=%.2f "
+          "savestall=%.2f savebusy=%.2f\n",
+          open.stall, open.busy, open.command, open.settled, click.handled, click.handledBusy,
+          click.painted, click.paintedBusy, click.longest, static_cast<long long>(before),
+          static_cast<long long>(peak), again.stall, again.busy, save.stall, save.busy);
+    return 0;
+}
+
+// ---- the driver -------------------------------------------------------------------------------
+
+std::map<QString, double> runChild(const QString &program, const QTemporaryDir &home,
+                                   const QString &first, const QString &second)
+{
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
+    environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(program, {u"--once"_s, first, second});
+    child.waitForFinished(-1);
+    std::map<QString, double> figures;
+    for (const QByteArray &pair : child.readAllStandardOutput().trimmed().split(' ')) {
+        const QList<QByteArray> parts = pair.split('=');
+        if (parts.size() == 2)
+            figures[QString::fromLatin1(parts[0])] = parts[1].toDouble();
+    }
+    if (child.exitCode() != 0 || figures.empty())
+        qFatal("a run failed (exit code %d)", child.exitCode());
+    return figures;
+}
+
+void measure(const QString &program, const QTemporaryDir &folder, qint64 lines, int runs)
+{
+    const QString first = folder.filePath(u"first_%1.txt"_s.arg(lines));
+    const QString second = folder.filePath(u"second_%1.txt"_s.arg(lines));
+    generate(first, lines);
+    QFile::copy(first, second);
+    const double fileMegabytes = double(QFile(first).size()) / 1e6;
+    std::map<QString, std::vector<double>> samples;
+    for (int run = 0; run < runs; ++run) {
+        samples[u"wc"_s].push_back(wcMilliseconds(first));
+        samples[u"scan"_s].push_back(byteScanMilliseconds(first));
+        QTemporaryDir home;
+        for (const auto &[key, value] : runChild(program, home, first, second))
+            samples[key].push_back(value);
+    }
+    std::map<QString, double> m;
+    for (const auto &[key, values] : samples)
+        m[key] = medianOf(values);
+    const double peakMegabytes = m[u"hwm"_s] * 1024 / 1e6;
+    print("== %lld lines, %.1f MB, median of %d runs\n", static_cast<long long>(lines),
+          fileMegabytes, runs);
+    print("  references:  wc -l %.1f ms   byte scan %.1f ms\n", m[u"wc"_s], m[u"scan"_s]);
+    print("  first open:  longest event-loop stall %.1f ms (%.2f x wc -l, %.2f x byte scan), "
+          "longest processor time in one stall %.1f ms; open command %.1f ms; record dialogs "
+          "all built after %.1f ms\n",
+          m[u"stall"_s], m[u"stall"_s] / m[u"wc"_s], m[u"stall"_s] / m[u"scan"_s], m[u"busy"_s],
+          m[u"command"_s], m[u"settled"_s]);
+    print("  click:       record dialog filled and shown %.2f ms median (%.3f x wc -l, %.3f x "
+          "byte scan; processor time %.2f ms); window painted again %.2f ms median (processor "
+          "time %.2f ms), %.2f ms longest\n",
+          m[u"click"_s], m[u"click"_s] / m[u"wc"_s], m[u"click"_s] / m[u"scan"_s],
+          m[u"clickbusy"_s], m[u"painted"_s], m[u"paintedbusy"_s], m[u"clickmax"_s]);
+    print("  second open: peak memory (VmHWM) %.1f MB = %.2f x the file (resident before %.1f "
+          "MB)\n",
+          peakMegabytes, peakMegabytes / fileMegabytes, m[u"rss"_s] * 1024 / 1e6);
+    print("  second open: longest event-loop stall %.1f ms (processor time %.1f ms)\n",
+          m[u"stall2"_s], m[u"busy2"_s]);
+    print("  save unchanged: longest event-loop stall %.1f ms (processor time %.1f ms)\n",
+          m[u"savestall"_s], m[u"savebusy"_s]);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 4 && std::strcmp(argv[1], "--once") == 0)
+        return runOnce(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+
+    QCoreApplication application(argc, argv);
+    std::vector<qint64> sizes;
+    int runs = 5;
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        if (arguments[index] == u"--runs" && index + 1 < arguments.size())
+            runs = std::max(arguments[++index].toInt(), 1);
+        else
+            sizes.push_back(arguments[index].toLongLong());
+    }
+    if (sizes.empty())
+        sizes = {100'000, 1'000'000, 5'000'000};
+    QTemporaryDir folder;
+    for (const qint64 lines : sizes)
+        measure(QCoreApplication::applicationFilePath(), folder, lines, runs);
+    return 0;
+}
