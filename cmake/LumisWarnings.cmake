@@ -3,7 +3,7 @@ add_library(lumis_warnings INTERFACE)
 target_compile_options(lumis_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Wsuggest-override
     -Wundef -Wcast-align -Wformat-security -Wzero-as-null-pointer-constant -Wold-style-cast
-    -Wshadow -Wlogical-op -Wvla
+    -Wshadow -Wvla $<$<CXX_COMPILER_ID:GNU>:-Wlogical-op>
     $<$<BOOL:${LUMIS_WERROR}>:-Werror>)
 target_compile_definitions(lumis_warnings INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_CAST_FROM_BYTEARRAY

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake g++ make ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev dbus-daemon dbus-x11
           xvfb xauth fonts-dejavu-core fonts-liberation2
-          qt6-translations-l10n)
+          qt6-translations-l10n clang-14 libclang-rt-14-dev llvm-14)
 
 missing=()
 for package in "${packages[@]}"; do
