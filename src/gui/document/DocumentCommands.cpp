@@ -3,7 +3,7 @@
 #include "core/document/DocumentState.h"
 #include "gui/app/frmMDI.h"
 #include "gui/common/ModalSeam.h"
-#include "gui/document/RecordNavigation.h"
+#include "gui/navigation/RecordNavigation.h"
 #include "gui/document/frmDocInfo.h"
 #include "gui/document/frmDocument.h"
 #include "gui/document/frmGoTo.h"

@@ -12,7 +12,7 @@
 #include "gui/common/frmMsgBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/document/DocumentTextView.h"
-#include "gui/document/Navigators.h"
+#include "gui/navigation/Navigators.h"
 #include "gui/document/modDocument.h"
 
 #include <QApplication>

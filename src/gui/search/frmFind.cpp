@@ -13,8 +13,8 @@
 #include "gui/common/WarningBox.h"
 #include "gui/common/frmMsgBox.h"
 #include "gui/dialogs/RecordEditing.h"
-#include "gui/document/Navigators.h"
-#include "gui/layouts/FindCombos.h"
+#include "gui/navigation/Navigators.h"
+#include "gui/search/FindCombos.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

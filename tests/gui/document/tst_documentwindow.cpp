@@ -2,8 +2,8 @@
 
 #include "core/document/TextDocument.h"
 #include "gui/document/DocumentTextView.h"
-#include "gui/document/Navigators.h"
-#include "gui/document/RecordNavigation.h"
+#include "gui/navigation/Navigators.h"
+#include "gui/navigation/RecordNavigation.h"
 #include "gui/document/frmTrInvalido.h"
 
 #include "gui/commandbar/CommandBar.h"

@@ -1,8 +1,8 @@
 #include "gui/dialogs/legacy/LegacyDialogSet.h"
 
-#include "gui/dialogs/legacy/LegacyNavigation.h"
+#include "gui/navigation/LegacyNavigation.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
-#include "gui/document/Navigators.h"
+#include "gui/navigation/Navigators.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "core/layouts/FieldRuleDispatch.h"
 #include "core/layouts/v142_02/modConv142_02.h"
-#include "gui/layouts/Navigation.h"
+#include "gui/navigation/DictionaryNavigation.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordDialogSet.h"

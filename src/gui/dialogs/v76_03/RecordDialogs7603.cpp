@@ -6,7 +6,7 @@
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordDialogSet.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
-#include "gui/layouts/Navigation.h"
+#include "gui/navigation/DictionaryNavigation.h"
 
 #include <QBoxLayout>
 #include <QGroupBox>

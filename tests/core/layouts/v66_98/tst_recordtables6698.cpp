@@ -18,7 +18,7 @@ namespace {
 /// The lines of the fixture file that holds one valid line of each 66/98 record type.
 QStringList fixtureLines()
 {
-    QFile file(qEnvironmentVariable("LUMIS_TEST_DATA") + u"/v66_98/all_records.txt"_s);
+    QFile file(qEnvironmentVariable("LUMIS_TEST_DATA") + u"/v66_98/all_record_types.txt"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("fixture missing");
     QStringList lines = Windows1252::decode(file.readAll()).split(u"\r\n"_s);

@@ -32,8 +32,8 @@ const QString CfopRefused
 
 QByteArray fixture(const QString &version)
 {
-    const QString file
-            = version == u"3199" ? u"/v31_99/all_record_types.txt"_s : u"/v66_98/all_records.txt"_s;
+    const QString file = version == u"3199" ? u"/v31_99/all_record_types.txt"_s
+                                            : u"/v66_98/all_record_types.txt"_s;
     return readFile(qEnvironmentVariable("LUMIS_TEST_DATA") + file);
 }
 

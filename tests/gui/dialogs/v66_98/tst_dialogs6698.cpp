@@ -2,7 +2,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
 #include "gui/dialogs/v66_98/RecordDialogs6698.h"
-#include "gui/document/Navigators.h"
+#include "gui/navigation/Navigators.h"
 
 #include <QGroupBox>
 #include <QLabel>

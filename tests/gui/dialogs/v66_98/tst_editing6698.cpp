@@ -21,7 +21,7 @@ namespace {
 
 QByteArray fixture()
 {
-    return readFile(qEnvironmentVariable("LUMIS_TEST_DATA") + u"/v66_98/all_records.txt"_s);
+    return readFile(qEnvironmentVariable("LUMIS_TEST_DATA") + u"/v66_98/all_record_types.txt"_s);
 }
 
 /// The fixture with the bytes at the 0-based \a offset of line \a line (1-based) replaced.

@@ -4,7 +4,7 @@
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 #include "gui/dialogs/v76_03/RecordDialogs7603.h"
-#include "gui/document/Navigators.h"
+#include "gui/navigation/Navigators.h"
 #include "gui/dialogs/DialogTestSupport.h"
 
 #include <QGroupBox>

@@ -1,4 +1,4 @@
-#include "gui/layouts/Navigation.h"
+#include "gui/navigation/DictionaryNavigation.h"
 
 #include "core/common/Blanks.h"
 #include "core/common/Twips.h"
@@ -11,7 +11,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordEditing.h"
-#include "gui/document/Navigators.h"
+#include "gui/navigation/Navigators.h"
 
 #include <QList>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "gui/document/Navigators.h"
+#include "gui/navigation/Navigators.h"
 
 #include "core/common/Twips.h"
 #include "gui/app/frmMDI.h"

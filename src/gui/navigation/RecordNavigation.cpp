@@ -1,4 +1,4 @@
-#include "gui/document/RecordNavigation.h"
+#include "gui/navigation/RecordNavigation.h"
 
 #include "core/document/DocumentState.h"
 #include "core/document/RecordTypeMoves.h"

@@ -1,6 +1,6 @@
 #include "core/dictionary/modConvenios.h"
 #include "core/layouts/v142_02/modConv142_02.h"
-#include "gui/layouts/FindCombos.h"
+#include "gui/search/FindCombos.h"
 
 #include <QComboBox>
 #include <QTest>

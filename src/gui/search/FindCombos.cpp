@@ -1,4 +1,4 @@
-#include "gui/layouts/FindCombos.h"
+#include "gui/search/FindCombos.h"
 
 #include "core/layouts/FindSupport.h"
 

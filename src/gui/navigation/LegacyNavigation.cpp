@@ -1,4 +1,4 @@
-#include "gui/dialogs/legacy/LegacyNavigation.h"
+#include "gui/navigation/LegacyNavigation.h"
 
 #include "core/common/Blanks.h"
 #include "core/dictionary/CurrentRecord.h"
@@ -10,8 +10,8 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordEditing.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
-#include "gui/document/Navigators.h"
-#include "gui/layouts/Navigation.h"
+#include "gui/navigation/Navigators.h"
+#include "gui/navigation/DictionaryNavigation.h"
 
 #include <optional>
 
