@@ -4,9 +4,12 @@
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/FormLookup.h"
+#include "gui/document/DocumentTextView.h"
+#include "gui/document/frmDocument.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPalette>
@@ -22,6 +25,11 @@ namespace {
 constexpr double DialogHeight = 3825;
 
 const QString DocumentWindow = u"frmDocument"_s;
+
+frmDocument *documentWindow()
+{
+    return qobject_cast<frmDocument *>(RetornaForm(DocumentWindow));
+}
 
 /// The dialog in edit mode; a dialog destroyed while editing leaves none.
 QPointer<QWidget> g_dialogInEditMode;
@@ -48,18 +56,16 @@ void setDocumentCommandsEnabled(bool enabled)
     main->AcertaMenuArquivo(enabled);
     if (QAction *abrir = main->ActiveBar()->tool(u"mnuArquivo", u"Abrir"))
         abrir->setEnabled(enabled);
-    if (QWidget *document = RetornaForm(DocumentWindow)) {
-        if (auto *frame = document->findChild<QWidget *>(u"Frame1"_s))
-            frame->setEnabled(enabled);
-    }
+    if (frmDocument *document = documentWindow())
+        document->Frame1()->setEnabled(enabled);
 }
 
 } // namespace
 
 QWidget *CaixaDocumento()
 {
-    QWidget *document = RetornaForm(DocumentWindow);
-    return document ? document->findChild<QWidget *>(u"rtfText"_s) : nullptr;
+    frmDocument *document = documentWindow();
+    return document ? document->rtfText() : nullptr;
 }
 
 QWidget *RegistroEmEdicao()

@@ -10,6 +10,8 @@
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
+#include "gui/document/DocumentTextView.h"
+#include "gui/document/frmDocument.h"
 
 #include <QAction>
 #include <QApplication>
@@ -353,9 +355,8 @@ void TestFrmMDI::statusPanelsStandSideBySideCutAtTheBarsEdge()
 void TestFrmMDI::resizeLaysOutDocumentAndDialog()
 {
     frmMDI *window = frmMDI::instance();
-    auto *document = new TestWindow(u"frmDocument"_s);
-    auto *text = new QWidget(document);
-    text->setObjectName(u"rtfText"_s);
+    frmDocument *document = frmDocument::instance();
+    QWidget *text = document->rtfText();
     auto *dialog = new TestWindow(u"frm14202_Tr50"_s);
     auto *help = new QWidget(dialog);
     help->setObjectName(u"Frame2"_s);
