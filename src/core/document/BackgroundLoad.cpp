@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace Lumis {
 
@@ -35,6 +36,13 @@ Result<void> saveKeepingEventsRunning(DocumentBuffer text, const QString &path)
     Result<void> saved;
     runKeepingEventsRunning([&saved, &text, &path] { saved = text.save(path); });
     return saved;
+}
+
+void releaseInBackground(DocumentBuffer text)
+{
+    std::thread([text = std::move(text)]() mutable {
+        DocumentBuffer released = std::move(text);
+    }).detach();
 }
 
 } // namespace Lumis

@@ -15,4 +15,7 @@ Result<DocumentBuffer> loadKeepingEventsRunning(const QString &path);
 /// is written.
 Result<void> saveKeepingEventsRunning(DocumentBuffer text, const QString &path);
 
+/// Frees \a text in a worker thread: giving a large file's memory back takes a while.
+void releaseInBackground(DocumentBuffer text);
+
 } // namespace Lumis

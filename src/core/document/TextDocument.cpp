@@ -18,6 +18,13 @@ void TextDocument::setBuffer(DocumentBuffer buffer)
     Q_EMIT selectionChanged();
 }
 
+DocumentBuffer TextDocument::takeBuffer()
+{
+    DocumentBuffer taken = std::move(m_buffer);
+    setBuffer(DocumentBuffer());
+    return taken;
+}
+
 qint32 TextDocument::lineCount() const
 {
     return m_buffer.lineCount();

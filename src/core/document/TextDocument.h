@@ -22,6 +22,8 @@ public:
 
     /// Takes over \a buffer as the whole text; caret at 0, undo list empty.
     void setBuffer(DocumentBuffer buffer);
+    /// Hands the whole text over and leaves the document empty (caret at 0, undo list empty).
+    DocumentBuffer takeBuffer();
     const DocumentBuffer &buffer() const { return m_buffer; }
 
     qint32 lineCount() const override;

@@ -282,7 +282,7 @@ void frmDocument::unloadDocument()
     setActiveDocument(nullptr);
     // The text goes now, not with the window: the next open reads its file in a nested event
     // loop, where the deferred deletion cannot run, and both texts would be held at once.
-    m_document->setBuffer(DocumentBuffer());
+    releaseInBackground(m_document->takeBuffer());
     modGeneral::gfrmTRAtual = nullptr;
     for (const int panel : {1, 4, 5})
         frmMDI::instance()->setPanelText(panel, QString());
