@@ -298,8 +298,8 @@ void frmVerificacoes::reject()
 /// click there would.
 void frmVerificacoes::cmdCorrigir_Click()
 {
-    if (const frmDocument *documentWindow = frmDocument::loaded();
-        documentWindow && !documentWindow->Frame1()->isEnabled())
+    frmDocument *documentWindow = frmDocument::loaded();
+    if (documentWindow && !documentWindow->Frame1()->isEnabled())
         return;
     const int row = currentRow();
     const qint32 line = row > 0 ? m_problems->lineAt(row) : 0;
