@@ -14,13 +14,10 @@
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/ModalSeam.h"
-#include "gui/dialogs/v142_02/RecordDialogs142_02.h"
-#include "gui/dialogs/v31_99/RecordDialogs3199.h"
-#include "gui/dialogs/v66_98/RecordDialogs6698.h"
-#include "gui/dialogs/v76_03/RecordDialogs7603.h"
 #include "gui/common/RunState.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
+#include "gui/versions/VersionRegistrations.h"
 
 #include <QAction>
 #include <QApplication>
@@ -322,10 +319,7 @@ int runOnce(const QString &first, const QString &second)
     QApplication application(argc, argv);
     QApplication::setOrganizationName(u"Lumis"_s);
     QApplication::setApplicationName(u"Lumis"_s);
-    Dialogs142_02::RegistraConvenio();
-    Dialogs6698::RegistraConvenio();
-    Dialogs3199::RegistraConvenio();
-    Dialogs7603::RegistraConvenio();
+    registerLayoutVersions();
     frmMDI *mainWindow = frmMDI::instance();
     mainWindow->resize(1280, 1000);
     mainWindow->show();

@@ -4,31 +4,15 @@
 #include "core/document/RecordKey.h"
 #include "core/document/RecordKeyReader.h"
 #include "core/document/Windows1252.h"
+#include "core/versions/LayoutVersions.h"
 
 #include <QFile>
-
-#include <array>
 
 namespace Lumis::modTRs {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct VersionCode
-{
-    char16_t codigo;
-    const char16_t *nomeConvenio;
-};
-
-// clang-format off
-constexpr std::array<VersionCode, 4> VersionCodes = {{
-    {u'0', u"6698"},
-    {u'1', u"3199"},
-    {u'2', u"14202"},
-    {u'3', u"7603"},
-}};
-// clang-format on
 
 constexpr qint64 RecordKeyLength = 3;
 /// The key of the line LeTipoLinha reads at the end of a file, which ends a scan.
@@ -46,11 +30,9 @@ QString versionCode(const QString &header)
 QString IdentificaConvenio(const QString &codigo)
 {
     const QString trimmed = codigo.trimmed();
-    for (const VersionCode &version : VersionCodes) {
-        if (trimmed.size() == 1 && trimmed.at(0) == version.codigo)
-            return QString::fromUtf16(version.nomeConvenio);
-    }
-    return QString();
+    const LayoutVersion *version
+            = trimmed.size() == 1 ? layoutVersionOfCode(trimmed.at(0)) : nullptr;
+    return version ? version->name.toString() : QString();
 }
 
 QString LeTipoLinha(QIODevice &arquivo)

@@ -39,8 +39,14 @@ public:
                                     const MessageSink &mensagem) const = 0;
 };
 
-/// The layout of version \a nomeConvenio (modDocument::gsConvenio): the hand-coded tables for
-/// "3199" and "6698", the live layout dictionary (modConvenios::gConvenio) for any other name.
+/// The layout of version \a nomeConvenio (modDocument::gsConvenio), made by its row of the
+/// version table; the live layout dictionary's for a name the table does not hold.
 std::unique_ptr<SearchLayout> searchLayoutFor(const QString &nomeConvenio);
+
+/// The layout of the hand-coded tables of 31/99 or 66/98.
+std::unique_ptr<SearchLayout> legacySearchLayout(LegacyVersion version);
+
+/// The layout of the live layout dictionary (modConvenios::gConvenio), which it keeps.
+std::unique_ptr<SearchLayout> liveDictionarySearchLayout();
 
 } // namespace Lumis

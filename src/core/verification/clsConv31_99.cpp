@@ -1,6 +1,7 @@
 #include "core/verification/clsConv31_99.h"
 
 #include "core/verification/OlderRecordTests.h"
+#include "core/versions/LayoutVersions.h"
 
 namespace Lumis {
 
@@ -74,7 +75,7 @@ clsConv31_99::clsConv31_99(QObject *parent)
 bool clsConv31_99::VerificaTR10(qint32 lLinha)
 {
     const QString padrao = fieldText(124, 1);
-    if (padrao != u"1") {
+    if (padrao != QChar(layoutVersionOf(LegacyVersion::Conv31_99).code)) {
         report(u"Linha 1 - Registro tipo 10 com padrão incorreto - "_s + padrao, lLinha);
         return false;
     }

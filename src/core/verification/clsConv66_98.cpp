@@ -1,6 +1,7 @@
 #include "core/verification/clsConv66_98.h"
 
 #include "core/verification/OlderRecordTests.h"
+#include "core/versions/LayoutVersions.h"
 
 namespace Lumis {
 
@@ -76,7 +77,7 @@ bool clsConv66_98::VerificaTR10(qint32 lLinha)
 {
     const QString linha = u"Linha "_s + QString::number(lLinha);
     const int padrao = digitValue(fieldText(124, 1).at(0));
-    if (padrao != 0) {
+    if (padrao != QChar(layoutVersionOf(LegacyVersion::Conv66_98).code).digitValue()) {
         report(linha + u" - Registro tipo 10 com padrão incorreto - "_s + QString::number(padrao),
                lLinha);
         return false;

@@ -2,12 +2,12 @@
 
 #include "core/common/Rounding.h"
 
+#include <algorithm>
+
 namespace Lumis {
 
 namespace {
 constexpr double MinimumDocumentHeight = 850;
-constexpr double SpaceBesideDialog = 1350;
-constexpr double RightMargin = 150;
 constexpr double WidestDesignedDialog = 11940;
 constexpr double DialogHeight = 3825;
 } // namespace
@@ -24,17 +24,19 @@ std::optional<StatusPanelWidths> resizedStatusPanels(double windowWidth,
     return widths;
 }
 
-DocumentLayout layOutDocument(double windowWidth, double windowHeight, const QRectF &dialogBefore)
+DocumentLayout layOutDocument(const QSizeF &client, const QRectF &dialogBefore)
 {
-    const double documentWidth
-            = windowWidth - RightMargin < 0 ? windowWidth : windowWidth - RightMargin;
-    const double documentHeight = std::max(
-            windowHeight - (dialogBefore.height() + SpaceBesideDialog), MinimumDocumentHeight);
-    const double dialogWidth = windowWidth - RightMargin >= WidestDesignedDialog
-                                       ? windowWidth - RightMargin
-                                       : dialogBefore.width();
-    return {QRectF(0, 0, documentWidth, documentHeight),
+    const double documentHeight
+            = std::max(client.height() - dialogBefore.height(), MinimumDocumentHeight);
+    const double dialogWidth
+            = client.width() >= WidestDesignedDialog ? client.width() : dialogBefore.width();
+    return {QRectF(0, 0, client.width(), documentHeight),
             QRectF(0, documentHeight, dialogWidth, DialogHeight)};
+}
+
+QRectF layOutDocumentAlone(const QSizeF &client)
+{
+    return layOutDocument(client, QRectF(0, 0, 0, DialogHeight)).document;
 }
 
 double helpFrameWidth(double dialogWidth, double frameLeft)

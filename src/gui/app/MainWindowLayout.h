@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QSizeF>
 
 #include <array>
 #include <optional>
@@ -17,15 +18,23 @@ inline constexpr StatusPanelWidths DesignStatusPanelWidths = {1440, 700, 1440, 1
 std::optional<StatusPanelWidths> resizedStatusPanels(double windowWidth,
                                                      const StatusPanelWidths &current);
 
-/// Where the document window and the record dialog go (twips) in a main window of outer size
-/// \a windowWidth × \a windowHeight, the dialog standing at \a dialogBefore.
+/// Where the document window and the record dialog go (twips) in the main window's client area
+/// \a client, the dialog standing at \a dialogBefore. The document fills the area's width above
+/// the dialog (it keeps at least 850 twips of height); the dialog is widened to the area when
+/// that is at least its designed width, never narrowed. The design measured the main window's
+/// outer size and took 150 twips off its width and 1350 off its height for the frame, menu,
+/// toolbar and status bar: the client area is what that arithmetic stands for, and measuring it
+/// keeps a larger window manager's frame from pushing the dialog out of view.
 struct DocumentLayout
 {
     QRectF document;
     QRectF dialog;
 };
 
-DocumentLayout layOutDocument(double windowWidth, double windowHeight, const QRectF &dialogBefore);
+DocumentLayout layOutDocument(const QSizeF &client, const QRectF &dialogBefore);
+
+/// Where the document window goes when no record dialog is shown: the place it takes above one.
+QRectF layOutDocumentAlone(const QSizeF &client);
 
 /// Width of a record dialog's help frame "Frame2" at \a frameLeft in a dialog \a dialogWidth
 /// wide, and of its help box "txtMsg" at \a textLeft inside it: the box ends 90 twips short of

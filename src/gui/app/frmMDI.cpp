@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 
 namespace Lumis {
@@ -310,23 +311,16 @@ void frmMDI::resizeEvent(QResizeEvent *event)
 
 void frmMDI::layOutDocumentAndDialog(QWidget *dialog)
 {
-    if (!dialog)
+    // Measured without scroll bars, so that windows laid out to fit show none.
+    const QSizeF client = pixelsToTwips(QRect(QPoint(), m_mdiArea->maximumViewportSize())).size();
+    if (!dialog) {
+        layOutDocumentWindow(layOutDocumentAlone(client));
         return;
-    QWidget *dialogFrame = movableFrame(dialog);
-    const DocumentLayout layout = layOutDocument(pixelsToTwips(frameGeometry().width()),
-                                                 pixelsToTwips(frameGeometry().height()),
-                                                 pixelsToTwips(dialogFrame->geometry()));
-    if (QWidget *document = modGeneral::RetornaForm(QStringLiteral("frmDocument"))) {
-        const QRect documentGeometry = twipsToPixels(layout.document);
-        movableFrame(document)->setGeometry(documentGeometry);
-        // The document's own size follows its frame only later, so take the size given here.
-        const QRect inside(QPoint(0, 0), documentGeometry.size());
-        for (const char *member : {"Frame1", "rtfText"}) {
-            if (auto *child = document->findChild<QWidget *>(QLatin1StringView(member)))
-                child->setGeometry(inside);
-        }
     }
-    dialogFrame->setGeometry(twipsToPixels(layout.dialog));
+    QWidget *dialogFrame = movableFrame(dialog);
+    const DocumentLayout layout = layOutDocument(client, pixelsToTwips(dialogFrame->geometry()));
+    layOutDocumentWindow(layout.document);
+    dialogFrame->setGeometry(inScrolledArea(layout.dialog));
     auto *helpFrame = dialog->findChild<QWidget *>(QStringLiteral("Frame2"));
     auto *helpText = dialog->findChild<QWidget *>(QStringLiteral("txtMsg"));
     if (!helpFrame || !helpText)
@@ -335,6 +329,30 @@ void frmMDI::layOutDocumentAndDialog(QWidget *dialog)
     helpFrame->resize(twipsToPixels(frameWidth), helpFrame->height());
     helpText->resize(twipsToPixels(helpTextWidth(frameWidth, pixelsToTwips(helpText->x()))),
                      helpText->height());
+}
+
+void frmMDI::layOutDocumentWindow(const QRectF &geometry)
+{
+    QWidget *document = modGeneral::RetornaForm(QStringLiteral("frmDocument"));
+    if (!document)
+        return;
+    const QRect documentGeometry = inScrolledArea(geometry);
+    movableFrame(document)->setGeometry(documentGeometry);
+    // The document's own size follows its frame only later, so take the size given here.
+    const QRect inside(QPoint(0, 0), documentGeometry.size());
+    for (const char *member : {"Frame1", "rtfText"}) {
+        if (auto *child = document->findChild<QWidget *>(QLatin1StringView(member)))
+            child->setGeometry(inside);
+    }
+}
+
+QRect frmMDI::inScrolledArea(const QRectF &twips) const
+{
+    // The MDI area scrolls by moving its windows: a layout made while it is scrolled starts
+    // where the scroll bars have moved the area's origin, so the view stays where it was.
+    const QPoint origin(-m_mdiArea->horizontalScrollBar()->value(),
+                        -m_mdiArea->verticalScrollBar()->value());
+    return twipsToPixels(twips).translated(origin);
 }
 
 bool frmMDI::unloadOtherWindows()

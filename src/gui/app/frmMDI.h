@@ -60,7 +60,8 @@ public:
     /// Makes a click on tool \a toolName (any copy) run \a action, under the hourglass.
     void setToolAction(const QString &toolName, std::function<void()> action);
 
-    /// Lays out the document window and the record dialog \a dialog (none: nothing to do).
+    /// Lays out the document window and the record dialog \a dialog in the MDI area; without a
+    /// dialog, the document window alone.
     void layOutDocumentAndDialog(QWidget *dialog);
 
     /// Shows the command bar's customization dialog (one at a time) and returns it.
@@ -86,6 +87,9 @@ private:
     void runTool(const QString &toolName);
     bool ExecutaComandoTabela(const QString &nomeForm, const QString &comando);
     bool unloadOtherWindows();
+    void layOutDocumentWindow(const QRectF &geometry);
+    /// \a twips as pixels of the MDI area's viewport, as it is scrolled now.
+    QRect inScrolledArea(const QRectF &twips) const;
     void ExibeCalculadora();
 
     CommandBar *m_activeBar;

@@ -4,6 +4,7 @@
 #include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
 #include "core/document/modTRs.h"
+#include "core/versions/LayoutVersions.h"
 #include "gui/app/frmMDI.h"
 #include "gui/common/FormLookup.h"
 #include "gui/common/RunState.h"
@@ -37,10 +38,11 @@ QPointer<frmDocument> &theInstance()
     return window;
 }
 
-/// The version name under the mask "00/00": "14202" reads 142/02, "6698" reads 66/98.
-QString maskedVersion(const QString &nomeConvenio)
+/// The version as the user reads it: "14202" reads 142/02, "6698" reads 66/98.
+QString versionLabel(const QString &nomeConvenio)
 {
-    return nomeConvenio.left(nomeConvenio.size() - 2) + u'/' + nomeConvenio.right(2);
+    const LayoutVersion *version = layoutVersionNamed(nomeConvenio);
+    return version ? version->label.toString() : QString();
 }
 
 bool isVerticalKey(int key)
@@ -132,7 +134,7 @@ bool frmDocument::CarregaArquivo(const QString &pFileName)
     frmMDI::instance()->setWindowTitle(frmMDI::instance()->windowTitle() + u"  -  Arquivo: "_s
                                        + pFileName);
     frmMDI::instance()->setPanelText(4, u"Arquivo do convênio "_s
-                                                + maskedVersion(modDocument::gsConvenio));
+                                                + versionLabel(modDocument::gsConvenio));
     ScreenPointer::setDefault();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "core/search/SearchTextCheck.h"
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/KeyForwarding.h"
+#include "gui/common/DialogWindow.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
 #include "gui/common/frmMsgBox.h"
@@ -91,8 +92,7 @@ int entryEqualTo(const QComboBox *combo, const QString &text)
 } // namespace
 
 frmFind::frmFind(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                             | Qt::WindowCloseButtonHint)
+    : QDialog(owner, FixedDialogFlags)
     , NamedWindow(this)
     , m_layout(searchLayoutFor(modDocument::gsConvenio))
     , m_search(*m_layout, *this)

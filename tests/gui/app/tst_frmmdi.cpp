@@ -10,6 +10,7 @@
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
+#include "gui/dialogs/RecordEditing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -55,6 +57,7 @@ private Q_SLOTS:
     void statusPanelsShareTheRest();
     void statusPanelsStandSideBySideCutAtTheBarsEdge();
     void resizeLaysOutDocumentAndDialog();
+    void resizeWithoutADialogLaysOutTheDocument();
     void aDialogBelowANarrowWindowIsReachedByScrolling();
     void closingUnloadsTheOtherWindows();
     void aWindowThatRefusesKeepsTheProgramRunning();
@@ -103,6 +106,41 @@ bool processExists(qint64 processId)
 void clickCalculator()
 {
     frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Calculadora")->trigger();
+}
+
+// A document window and a record dialog of the designed size, its "Editar" button at the
+// right, each in a frameless MDI window as the program shows them.
+struct WindowsToLayOut
+{
+    TestWindow *document;
+    QWidget *text;
+    TestWindow *dialog;
+    QMdiSubWindow *dialogFrame;
+    QWidget *help;
+    QWidget *helpText;
+    QPushButton *editar;
+};
+
+WindowsToLayOut addDocumentAndDialog(frmMDI &window)
+{
+    WindowsToLayOut windows;
+    windows.document = new TestWindow(u"frmDocument"_s);
+    windows.text = new QWidget(windows.document);
+    windows.text->setObjectName(u"rtfText"_s);
+    windows.dialog = new TestWindow(u"frm14202_Tr50"_s);
+    windows.help = new QWidget(windows.dialog);
+    windows.help->setObjectName(u"Frame2"_s);
+    windows.help->setGeometry(8, 0, 100, 100);
+    windows.helpText = new QWidget(windows.help);
+    windows.helpText->setObjectName(u"txtMsg"_s);
+    windows.helpText->move(twipsToPixels(60), 0);
+    windows.editar = new QPushButton(u"Editar"_s, windows.dialog);
+    windows.editar->setGeometry(twipsToPixels(10620), twipsToPixels(3240), 75, 23);
+    window.mdiArea()->addSubWindow(windows.document, Qt::FramelessWindowHint)->show();
+    windows.dialogFrame = window.mdiArea()->addSubWindow(windows.dialog, Qt::FramelessWindowHint);
+    windows.dialogFrame->setGeometry(0, 0, twipsToPixels(11820), twipsToPixels(3825));
+    windows.dialogFrame->show();
+    return windows;
 }
 
 } // namespace
@@ -353,56 +391,70 @@ void TestFrmMDI::statusPanelsStandSideBySideCutAtTheBarsEdge()
 void TestFrmMDI::resizeLaysOutDocumentAndDialog()
 {
     frmMDI *window = frmMDI::instance();
-    auto *document = new TestWindow(u"frmDocument"_s);
-    auto *text = new QWidget(document);
-    text->setObjectName(u"rtfText"_s);
-    auto *dialog = new TestWindow(u"frm14202_Tr50"_s);
-    auto *help = new QWidget(dialog);
-    help->setObjectName(u"Frame2"_s);
-    help->setGeometry(8, 0, 100, 100);
-    auto *helpText = new QWidget(help);
-    helpText->setObjectName(u"txtMsg"_s);
-    helpText->move(twipsToPixels(60), 0);
-    window->mdiArea()->addSubWindow(document, Qt::FramelessWindowHint)->show();
-    QMdiSubWindow *dialogFrame = window->mdiArea()->addSubWindow(dialog, Qt::FramelessWindowHint);
-    dialogFrame->setGeometry(0, 0, 600, 255);
-    dialogFrame->show();
-    modGeneral::gfrmTRAtual = dialog;
+    const WindowsToLayOut windows = addDocumentAndDialog(*window);
+    windows.dialogFrame->resize(600, 255);
+    modGeneral::gfrmTRAtual = windows.dialog;
 
-    window->resize(700, 600);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
-    const QRect frame = window->frameGeometry();
-    const double documentHeight = std::max(pixelsToTwips(frame.height()) - (3825 + 1350), 850);
-    QCOMPARE(document->parentWidget()->geometry(),
-             QRect(0, 0, twipsToPixels(pixelsToTwips(frame.width()) - 150),
-                   twipsToPixels(documentHeight)));
-    QCOMPARE(text->geometry(), QRect(QPoint(0, 0), document->parentWidget()->size()));
-    QCOMPARE(dialogFrame->geometry(), QRect(0, twipsToPixels(documentHeight), 600, 255));
-    QCOMPARE(help->width(), twipsToPixels(pixelsToTwips(dialog->width()) - (120 + 50)));
-    QCOMPARE(helpText->width(), twipsToPixels(pixelsToTwips(dialog->width()) - (120 + 50) - 150));
-}
-
-void TestFrmMDI::aDialogBelowANarrowWindowIsReachedByScrolling()
-{
-    frmMDI *window = frmMDI::instance();
-    auto *dialog = new TestWindow(u"frm14202_Tr10"_s);
-    QMdiSubWindow *dialogFrame = window->mdiArea()->addSubWindow(dialog, Qt::FramelessWindowHint);
-    dialogFrame->setGeometry(0, 0, twipsToPixels(11820), twipsToPixels(3825));
-    dialogFrame->show();
-    modGeneral::gfrmTRAtual = dialog;
-    window->resize(520, 300);
+    window->resize(1000, 700);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QApplication::processEvents();
 
     const QMdiArea *area = window->mdiArea();
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QVERIFY(!area->verticalScrollBar()->isVisible());
+    const QSize client = area->viewport()->size();
+    const int documentHeight = client.height() - twipsToPixels(3825);
+    QCOMPARE(windows.document->parentWidget()->geometry(),
+             QRect(0, 0, client.width(), documentHeight));
+    QCOMPARE(windows.text->geometry(), QRect(QPoint(0, 0), QSize(client.width(), documentHeight)));
+    QCOMPARE(windows.dialogFrame->geometry(),
+             QRect(0, documentHeight, client.width(), twipsToPixels(3825)));
+    const double dialogWidth = pixelsToTwips(client.width());
+    QCOMPARE(windows.help->width(), twipsToPixels(dialogWidth - (120 + 50)));
+    QCOMPARE(windows.helpText->width(), twipsToPixels(dialogWidth - (120 + 50) - 150));
+}
+
+void TestFrmMDI::resizeWithoutADialogLaysOutTheDocument()
+{
+    frmMDI *window = frmMDI::instance();
+    const WindowsToLayOut windows = addDocumentAndDialog(*window);
+    windows.dialogFrame->hide();
+    window->resize(1000, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+
+    window->resize(900, 650);
+    QApplication::processEvents();
+    const QSize client = window->mdiArea()->viewport()->size();
+    QCOMPARE(windows.document->parentWidget()->geometry(),
+             QRect(0, 0, client.width(), client.height() - twipsToPixels(3825)));
+}
+
+void TestFrmMDI::aDialogBelowANarrowWindowIsReachedByScrolling()
+{
+    frmMDI *window = frmMDI::instance();
+    const WindowsToLayOut windows = addDocumentAndDialog(*window);
+    modGeneral::gfrmTRAtual = windows.dialog;
+    window->resize(520, 400);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::processEvents();
+
+    QMdiArea *area = window->mdiArea();
     QVERIFY(area->horizontalScrollBar()->isVisible());
     QVERIFY(area->verticalScrollBar()->isVisible());
-    QVERIFY(area->horizontalScrollBar()->maximum()
-            >= dialogFrame->geometry().right() - area->viewport()->width());
-    QVERIFY(area->verticalScrollBar()->maximum()
-            >= dialogFrame->geometry().bottom() - area->viewport()->height());
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+    const QRect editar(windows.editar->mapTo(area->viewport(), QPoint(0, 0)),
+                       windows.editar->size());
+    QVERIFY2(area->viewport()->rect().contains(editar), "\"Editar\" is out of reach");
+
+    // A layout made while the area is scrolled keeps the view where it was.
+    modGeneral::PosicionaFormTR(windows.dialog);
+    QApplication::processEvents();
+    QCOMPARE(QRect(windows.editar->mapTo(area->viewport(), QPoint(0, 0)), windows.editar->size()),
+             editar);
 }
 
 void TestFrmMDI::closingUnloadsTheOtherWindows()

@@ -13,6 +13,7 @@ private Q_SLOTS:
     void statusPanels();
     void documentAndDialog_data();
     void documentAndDialog();
+    void documentAloneKeepsItsPlaceAboveADialog();
     void helpPanelFollowsTheDialog();
 };
 
@@ -51,38 +52,41 @@ void TestMainWindowLayout::statusPanels()
 
 void TestMainWindowLayout::documentAndDialog_data()
 {
-    QTest::addColumn<QSizeF>("window");
+    QTest::addColumn<QSizeF>("client");
     QTest::addColumn<QRectF>("dialogBefore");
     QTest::addColumn<QRectF>("document");
     QTest::addColumn<QRectF>("dialog");
 
-    QTest::newRow("small window keeps the dialog's width")
-            << QSizeF(8000, 5000) << QRectF(300, 2000, 9000, 3825) << QRectF(0, 0, 7850, 850)
+    QTest::newRow("small area keeps the dialog's width")
+            << QSizeF(7850, 3650) << QRectF(300, 2000, 9000, 3825) << QRectF(0, 0, 7850, 850)
             << QRectF(0, 850, 9000, 3825);
-    QTest::newRow("wide window widens the dialog")
-            << QSizeF(12090, 9000) << QRectF(0, 0, 9000, 3825) << QRectF(0, 0, 11940, 3825)
+    QTest::newRow("wide area widens the dialog")
+            << QSizeF(11940, 7650) << QRectF(0, 0, 9000, 3825) << QRectF(0, 0, 11940, 3825)
             << QRectF(0, 3825, 11940, 3825);
     QTest::newRow("just too narrow to widen")
-            << QSizeF(12089, 9000) << QRectF(0, 0, 9000, 3825) << QRectF(0, 0, 11939, 3825)
+            << QSizeF(11939, 7650) << QRectF(0, 0, 9000, 3825) << QRectF(0, 0, 11939, 3825)
             << QRectF(0, 3825, 9000, 3825);
     QTest::newRow("height of the dialog before counts")
-            << QSizeF(15000, 9000) << QRectF(0, 0, 9000, 2000) << QRectF(0, 0, 14850, 5650)
+            << QSizeF(14850, 7650) << QRectF(0, 0, 9000, 2000) << QRectF(0, 0, 14850, 5650)
             << QRectF(0, 5650, 14850, 3825);
-    QTest::newRow("narrower than the margin")
-            << QSizeF(100, 9000) << QRectF(0, 0, 9000, 3825) << QRectF(0, 0, 100, 3825)
-            << QRectF(0, 3825, 9000, 3825);
 }
 
 void TestMainWindowLayout::documentAndDialog()
 {
-    QFETCH(QSizeF, window);
+    QFETCH(QSizeF, client);
     QFETCH(QRectF, dialogBefore);
     QFETCH(QRectF, document);
     QFETCH(QRectF, dialog);
 
-    const DocumentLayout layout = layOutDocument(window.width(), window.height(), dialogBefore);
+    const DocumentLayout layout = layOutDocument(client, dialogBefore);
     QCOMPARE(layout.document, document);
     QCOMPARE(layout.dialog, dialog);
+}
+
+void TestMainWindowLayout::documentAloneKeepsItsPlaceAboveADialog()
+{
+    QCOMPARE(layOutDocumentAlone(QSizeF(14850, 7650)), QRectF(0, 0, 14850, 3825));
+    QCOMPARE(layOutDocumentAlone(QSizeF(3000, 1000)), QRectF(0, 0, 3000, 850));
 }
 
 void TestMainWindowLayout::helpPanelFollowsTheDialog()

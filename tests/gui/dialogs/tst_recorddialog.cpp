@@ -309,12 +309,11 @@ void TestRecordDialog::showingLaysOutUnderDocument()
     QVERIFY(qobject_cast<QMdiSubWindow *>(dialogFrame));
     QVERIFY(dialogFrame->isVisible());
 
-    const QRect main = frmMDI::instance()->frameGeometry();
-    const int documentHeight = std::max(pixelsToTwips(main.height()) - (3825 + 1350), 850);
+    const QSize client = frmMDI::instance()->mdiArea()->maximumViewportSize();
+    const int documentHeight = std::max(client.height() - twipsToPixels(3825), twipsToPixels(850));
     QCOMPARE(dialogFrame->geometry(),
-             QRect(0, twipsToPixels(documentHeight),
-                   twipsToPixels(pixelsToTwips(main.width()) - 150), twipsToPixels(3825)));
-    QCOMPARE(m_rtfText->parentWidget()->height(), twipsToPixels(documentHeight));
+             QRect(0, documentHeight, client.width(), twipsToPixels(3825)));
+    QCOMPARE(m_rtfText->parentWidget()->height(), documentHeight);
     const QWidget *frame2 = dialog.findChild<QWidget *>(u"Frame2"_s);
     const int frame2Width = pixelsToTwips(dialog.width()) - (pixelsToTwips(frame2->x()) + 50);
     QCOMPARE(frame2->width(), twipsToPixels(frame2Width));

@@ -1,5 +1,6 @@
 #include "core/layouts/legacy/LegacyColumns.h"
 #include "core/layouts/legacy/LegacyModules.h"
+#include "core/versions/LayoutVersions.h"
 
 #include <limits>
 
@@ -18,11 +19,8 @@ bool fitsInt16(qint32 n)
 
 std::optional<LegacyVersion> legacyVersionFromName(QStringView nomeConvenio)
 {
-    if (nomeConvenio == u"3199")
-        return LegacyVersion::Conv31_99;
-    if (nomeConvenio == u"6698")
-        return LegacyVersion::Conv66_98;
-    return std::nullopt;
+    const LayoutVersion *version = layoutVersionNamed(nomeConvenio);
+    return version ? version->legacy : std::nullopt;
 }
 
 QStringList legacyRecordKeys(LegacyVersion version)

@@ -3,6 +3,7 @@
 #include "core/dictionary/LineBinding.h"
 #include "core/dictionary/clsTR.h"
 #include "core/layouts/FieldRuleVerdict.h"
+#include "core/versions/DictionaryVersion.h"
 
 #include <QString>
 
@@ -10,12 +11,13 @@
 
 namespace Lumis::modConv76_03 {
 
+/// The record types and field rules of 76/03, its row's dictionary in the version table.
+extern const DictionaryVersion Dictionary;
+
 /// The name of version 76/03 and of its dictionary: "7603".
 QString RetornaNomeConvenio();
 
-/// Makes the 76/03 dictionary the live one (modConvenios::gConvenio). Keeps the live one when it
-/// already is the 76/03 dictionary; otherwise builds a new one, and only a completely built
-/// dictionary replaces the one in force.
+/// Makes the 76/03 dictionary the live one (modConvenios::gConvenio): buildLiveDictionary.
 void MontaConvenio();
 
 /// The record layouts that 76/03 has of its own, each a new record type bound to its dialog:

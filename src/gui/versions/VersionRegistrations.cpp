@@ -1,0 +1,34 @@
+#include "gui/versions/VersionRegistrations.h"
+
+#include "gui/dialogs/v142_02/RecordDialogs142_02.h"
+#include "gui/dialogs/v31_99/RecordDialogs3199.h"
+#include "gui/dialogs/v66_98/RecordDialogs6698.h"
+#include "gui/dialogs/v76_03/RecordDialogs7603.h"
+
+namespace Lumis {
+
+namespace {
+
+// clang-format off
+constexpr VersionRegistration Registrations[] = {
+    {u'0', &Dialogs6698::RegistraConvenio},
+    {u'1', &Dialogs3199::RegistraConvenio},
+    {u'2', &Dialogs142_02::RegistraConvenio},
+    {u'3', &Dialogs7603::RegistraConvenio},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const VersionRegistration> versionRegistrations()
+{
+    return Registrations;
+}
+
+void registerLayoutVersions()
+{
+    for (const VersionRegistration &registration : Registrations)
+        registration.registerVersion();
+}
+
+} // namespace Lumis

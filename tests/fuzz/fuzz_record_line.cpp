@@ -1,0 +1,120 @@
+// Binds the input, a record line, to the boxes of its record dialog in every version that has
+// its record type, runs the version's field rules and key filters on the values, and rebuilds
+// the line: a rebuilt line is a whole record, and binding it and rebuilding it again changes
+// nothing.
+
+#include "FuzzInput.h"
+
+#include "core/dictionary/LineBinding.h"
+#include "core/dictionary/modConvenios.h"
+#include "core/document/RecordKey.h"
+#include "core/document/Windows1252.h"
+#include "core/layouts/FieldRuleDispatch.h"
+#include "core/layouts/v142_02/modConv142_02.h"
+#include "core/layouts/v31_99/RecordTables3199.h"
+#include "core/layouts/v66_98/RecordTables6698.h"
+#include "core/layouts/v76_03/modConv76_03.h"
+
+#include <memory>
+
+using namespace Lumis;
+using namespace Lumis::Fuzz;
+
+namespace {
+
+/// The dictionaries of 142/02 and 76/03, built once.
+const std::vector<std::shared_ptr<const clsConvenio>> &dictionaries()
+{
+    static const std::vector<std::shared_ptr<const clsConvenio>> built = [] {
+        modConv142_02::MontaConvenio();
+        std::vector<std::shared_ptr<const clsConvenio>> both{modConvenios::gConvenio()};
+        modConv76_03::MontaConvenio();
+        both.push_back(modConvenios::gConvenio());
+        return both;
+    }();
+    return built;
+}
+
+LinhaMontada rebuild(const clsTR &tr, const TextosCaixas &caixas)
+{
+    return tr.sTipo == u"90" ? modConvenios::MontaLinhaTR90(tr, caixas)
+                             : modConvenios::MontaLinha(tr, caixas);
+}
+
+/// Each key the box's own characters would type, through the version's key filter.
+void typeInto(const clsTR &tr, const QString &caixa, const QString &texto)
+{
+    for (const QChar character : texto)
+        modConvenios::ControlaKeyPress(caixa, tr, character.unicode());
+}
+
+void checkDictionaryRecord(const clsConvenio &dictionary, const QString &line)
+{
+    const std::shared_ptr<const clsTR> tr
+            = dictionary.Retorna_TR_Tipo(modConvenios::RetornaTipoTR(line));
+    if (!tr)
+        return;
+    const TextosCaixas caixas = modConvenios::RetornaValoresSemEspacos(*tr, line);
+    modConvenios::ValidaCampos(*tr, caixas);
+    for (const clsCampo &campo : tr->Retorna_Campos()) {
+        modConvenios::PainelDoCampo(campo);
+        if (campo.CaixaTexto.isEmpty())
+            continue;
+        modConvenios::PreencheNomes(campo.CaixaTexto, *tr);
+        typeInto(*tr, campo.CaixaTexto, caixas.value(campo.CaixaTexto));
+    }
+
+    const LinhaMontada montada = rebuild(*tr, caixas);
+    expect(montada.linha.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
+    expect(modConvenios::RetornaValoresSemEspacos(*tr, montada.linha) == montada.caixas,
+           "the boxes show what the rebuilt line holds");
+    expect(rebuild(*tr, montada.caixas).linha == montada.linha,
+           "rebuilding a rebuilt line changes nothing");
+}
+
+void checkLegacyRecord(const LegacyRecordFields &record, QStringView key, const QString &line)
+{
+    const TextosCaixas caixas = legacyBoxTexts(record, line);
+    const bool accepted = !legacyFirstRefusal(record, caixas);
+    for (const LegacyBoxField &field : record.fields) {
+        legacyHelpPanel(field);
+        for (const QChar character : caixas.value(field.box.toString()))
+            legacyFilterKey(field.filter, character.unicode());
+    }
+
+    const QString prefixo = key.first(record.withSubtype ? 3 : 2).toString();
+    const LinhaMontada montada = legacyBuildLine(record, prefixo, caixas);
+    expect(montada.linha.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
+    // A dialog writes only what its checks accept. These boxes keep the blanks that fill their
+    // fields.
+    if (!accepted)
+        return;
+    expect(legacyBuildLine(record, prefixo, montada.caixas).linha == montada.linha,
+           "rebuilding from the boxes shown changes nothing");
+    expect(legacyBuildLine(record, prefixo, legacyBoxTexts(record, montada.linha)).linha
+                   == montada.linha,
+           "rebuilding a rebuilt line changes nothing");
+}
+
+void checkLegacyRecords(const QString &line)
+{
+    const QString key = modConvenios::RetornaTipoTR(line);
+    for (const auto dialogs :
+         {modConv31_99::RegistrosDialogos(), modConv66_98::RegistrosDialogos()})
+        if (const LegacyRecordFields *record = legacyDialogRecord(dialogs, key))
+            checkLegacyRecord(*record, key, line);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QString line = Windows1252::decode(
+            QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    for (const std::shared_ptr<const clsConvenio> &dictionary : dictionaries()) {
+        modConvenios::setGConvenio(dictionary);
+        checkDictionaryRecord(*dictionary, line);
+    }
+    checkLegacyRecords(line);
+    return 0;
+}
