@@ -1,16 +1,18 @@
 #pragma once
 
 #include "gui/common/NamedWindow.h"
+#include "gui/tables/TableCommands.h"
 
 #include <QStringList>
 #include <QCloseEvent>
 #include <QWidget>
 
 /// A loaded program window for tests: answers a given Nome and records the table commands that
-/// reach it by member name.
+/// reach it.
 class TestWindow
     : public QWidget
     , public Lumis::NamedWindow
+    , public Lumis::TableCommands
 {
     Q_OBJECT
 
@@ -24,12 +26,12 @@ public:
 
     QString Nome() const override { return m_nome; }
 
-    Q_INVOKABLE void Copia() { calls << QStringLiteral("Copia"); }
-    Q_INVOKABLE void Classifica(bool pAsc)
+    void Copia() override { calls << QStringLiteral("Copia"); }
+    void Classifica(bool pAsc) override
     {
         calls << (pAsc ? QStringLiteral("Classifica(true)") : QStringLiteral("Classifica(false)"));
     }
-    Q_INVOKABLE void ExibirLocalizar() { calls << QStringLiteral("ExibirLocalizar"); }
+    void ExibirLocalizar() override { calls << QStringLiteral("ExibirLocalizar"); }
 
     QStringList calls;
     bool refusesToClose = false;

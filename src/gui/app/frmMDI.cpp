@@ -14,7 +14,10 @@
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
 #include "gui/document/DocumentCommands.h"
+#include "gui/document/DocumentTextView.h"
+#include "gui/document/frmDocument.h"
 #include "gui/search/FindTool.h"
+#include "gui/tables/TableCommands.h"
 #include "gui/tables/TableTools.h"
 #include "gui/tables/frmLocalizar.h"
 
@@ -22,6 +25,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDBusConnection>
+#include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
@@ -183,11 +187,12 @@ void frmMDI::ExibePopupTab(const QString &pNomeForm)
 void frmMDI::ExibeLocalizar(const QString &pNomeForm, bool pUsaIndex)
 {
     // The grid search dialog is loaded on first use and kept loaded (hidden) afterwards.
-    QWidget *dialog = modGeneral::RetornaForm(QStringLiteral("frmLocalizar"));
+    auto *dialog
+            = qobject_cast<frmLocalizar *>(modGeneral::RetornaForm(QStringLiteral("frmLocalizar")));
     if (!dialog)
         dialog = new frmLocalizar(this);
-    dialog->setProperty("sNomeFormPai", pNomeForm);
-    QMetaObject::invokeMethod(dialog, "Exibir", Q_ARG(bool, pUsaIndex));
+    dialog->setSNomeFormPai(pNomeForm);
+    dialog->Exibir(pUsaIndex);
     dialog->show();
 }
 
@@ -266,17 +271,17 @@ QMenu *frmMDI::createPopupMenu()
 
 bool frmMDI::ExecutaComandoTabela(const QString &nomeForm, const QString &comando)
 {
-    QWidget *target = modGeneral::RetornaForm(nomeForm);
+    auto *target = dynamic_cast<TableCommands *>(modGeneral::RetornaForm(nomeForm));
     if (!target)
         return false;
     if (comando == u"Copiar")
-        QMetaObject::invokeMethod(target, "Copia");
+        target->Copia();
     else if (comando == u"SortAsc")
-        QMetaObject::invokeMethod(target, "Classifica", Q_ARG(bool, true));
+        target->Classifica(true);
     else if (comando == u"SortDesc")
-        QMetaObject::invokeMethod(target, "Classifica", Q_ARG(bool, false));
+        target->Classifica(false);
     else if (comando == u"Localizar")
-        QMetaObject::invokeMethod(target, "ExibirLocalizar");
+        target->ExibirLocalizar();
     else
         return false;
     return true;
@@ -319,17 +324,16 @@ void frmMDI::layOutDocumentAndDialog(QWidget *dialog)
 
 void frmMDI::layOutDocumentWindow(const QRectF &geometry)
 {
-    QWidget *document = modGeneral::RetornaForm(QStringLiteral("frmDocument"));
+    auto *document
+            = qobject_cast<frmDocument *>(modGeneral::RetornaForm(QStringLiteral("frmDocument")));
     if (!document)
         return;
     const QRect documentGeometry = inScrolledArea(geometry);
     movableFrame(document)->setGeometry(documentGeometry);
     // The document's own size follows its frame only later, so take the size given here.
     const QRect inside(QPoint(0, 0), documentGeometry.size());
-    for (const char *member : {"Frame1", "rtfText"}) {
-        if (auto *child = document->findChild<QWidget *>(QLatin1StringView(member)))
-            child->setGeometry(inside);
-    }
+    document->Frame1()->setGeometry(inside);
+    document->rtfText()->setGeometry(inside);
 }
 
 QRect frmMDI::inScrolledArea(const QRectF &twips) const

@@ -1,6 +1,7 @@
 #include "gui/common/FormLookup.h"
 
 #include "gui/common/NamedWindow.h"
+#include "gui/tables/frmLocalizar.h"
 
 #include <QComboBox>
 #include <QWidget>
@@ -47,8 +48,8 @@ void OcultaLocalizar(const QString &nomeForm)
     const QString localizar = QStringLiteral("frmLocalizar");
     if (!FormVisivel(localizar))
         return;
-    QWidget *dialog = RetornaForm(localizar);
-    if (dialog->property("sNomeFormPai").toString() != nomeForm || nomeForm == localizar)
+    auto *dialog = qobject_cast<frmLocalizar *>(RetornaForm(localizar));
+    if (dialog && (dialog->sNomeFormPai() != nomeForm || nomeForm == localizar))
         dialog->hide();
 }
 

@@ -78,6 +78,15 @@ RecordBox *boxWithNonRecordCharacter(const QList<RecordBox *> &caixas)
     return found == caixas.cend() ? nullptr : *found;
 }
 
+// The line stands above the first row of boxes in the boxes' area.
+void addSecondTitleLine(QWidget *area, QStringView text)
+{
+    auto *label = new QLabel(text.toString(), area);
+    label->setObjectName(u"Label3"_s);
+    label->setStyleSheet(u"color: #000080;"_s);
+    static_cast<QVBoxLayout *>(area->layout())->insertWidget(0, label);
+}
+
 } // namespace
 
 RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, QWidget *parent)
@@ -97,8 +106,13 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
     setStyleSheet(u"* { font-size: 8pt; } "
                   u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
                   u"QLabel#lblTipo, QLabel#lblTamanho { color: #000080; }"_s);
-    buildRecordFrame(design);
-    buildHelpFrame();
+    QGroupBox *recordFrame = buildRecordFrame(design);
+    buildHelpFrame(recordFrame->geometry());
+    // A record frame designed wider than the common one leaves the help frame at its common
+    // place; a frame its title has widened keeps that width.
+    if (design.frame1Width)
+        recordFrame->resize(std::max(twipsToPixels(*design.frame1Width), recordFrame->width()),
+                            recordFrame->height());
     // Dialogs also load in the background after an open: loading changes nothing outside.
     modGeneral::setDialogViewMode(this);
 }
@@ -110,7 +124,7 @@ QString RecordDialog::Nome() const
     return objectName();
 }
 
-void RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
+QGroupBox *RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
 {
     auto *frame1 = placed(new QGroupBox(design.title.toString(), this), u"Frame1"_s,
                           twips(0, 30, 8415, 3585));
@@ -122,9 +136,11 @@ void RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
     auto *area = new QWidget(frame1);
     area->setGeometry(twips(90, 240, 8235, 2880));
     arrangeBlocks(area, buildBoxRows(area, design.boxes));
+    if (!design.secondTitleLine.isEmpty())
+        addSecondTitleLine(area, design.secondTitleLine);
 
     m_cmdAtualizar = placed(new QPushButton(u"Atualizar"_s, frame1), u"cmdAtualizar"_s,
-                            twips(5340, 3150, 1485, 345));
+                            twips(design.atualizarLeft.value_or(5340), 3150, 1485, 345));
     m_cmdCancelar = placed(new QPushButton(u"Cancelar"_s, frame1), u"cmdCancelar"_s,
                            twips(6870, 3150, 1485, 345));
     connect(m_cmdAtualizar, &QPushButton::clicked, this, &RecordDialog::cmdAtualizar_Click);
@@ -137,6 +153,7 @@ void RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
             setTabOrder(previous, next);
         previous = next;
     }
+    return frame1;
 }
 
 QList<RecordDialog::Block> RecordDialog::buildBoxRows(QWidget *area,
@@ -212,10 +229,9 @@ void RecordDialog::arrangeBlocks(QWidget *area, const QList<Block> &blocks)
     lines->addStretch();
 }
 
-void RecordDialog::buildHelpFrame()
+void RecordDialog::buildHelpFrame(const QRect &recordFrame)
 {
     // The help frame stands right of the record frame, however wide its title made it.
-    const QRect recordFrame = findChild<QGroupBox *>(u"Frame1"_s)->geometry();
     auto *frame2 = placed(new QGroupBox(u" Descrição de Campo "_s, this), u"Frame2"_s,
                           QRect(recordFrame.right() + 1 + twipsToPixels(45), recordFrame.top(),
                                 twipsToPixels(3345), recordFrame.height()));

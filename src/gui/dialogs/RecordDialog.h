@@ -126,10 +126,10 @@ private:
         QGroupBox *group;
     };
 
-    void buildRecordFrame(const RecordDialogDesign &design);
+    QGroupBox *buildRecordFrame(const RecordDialogDesign &design);
     QList<Block> buildBoxRows(QWidget *area, std::span<const BoxDesign> boxes);
     void arrangeBlocks(QWidget *area, const QList<Block> &blocks);
-    void buildHelpFrame();
+    void buildHelpFrame(const QRect &recordFrame);
     void bindBox(RecordBox *box);
     void applyBoxTexts(const TextosCaixas &textos);
     void showHelpText(const QString &text);

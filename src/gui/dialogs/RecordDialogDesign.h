@@ -3,6 +3,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <optional>
 #include <span>
 
 namespace Lumis {
@@ -22,13 +23,18 @@ struct BoxDesign
 
 /// The design of a record dialog: its name (objectName, the name the dictionary binds), the
 /// caption of its record frame `Frame1`, the box that takes the focus on "Editar" and the boxes
-/// in tab order.
+/// in tab order. The last fields say where a dialog departs from the common design, in twips;
+/// unset, the common one holds.
 struct RecordDialogDesign
 {
     QStringView formName;
     QStringView title;
     QStringView firstBox;
     std::span<const BoxDesign> boxes;
+    std::optional<int> atualizarLeft = {};
+    std::optional<int> frame1Width = {};
+    /// A line under the record frame's title, above the first row of boxes.
+    QStringView secondTitleLine = {};
 };
 
 } // namespace Lumis

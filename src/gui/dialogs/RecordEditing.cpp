@@ -4,8 +4,11 @@
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/FormLookup.h"
+#include "gui/document/DocumentTextView.h"
+#include "gui/document/frmDocument.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPalette>
@@ -21,6 +24,11 @@ namespace {
 constexpr double DialogHeight = 3825;
 
 const QString DocumentWindow = u"frmDocument"_s;
+
+frmDocument *documentWindow()
+{
+    return qobject_cast<frmDocument *>(RetornaForm(DocumentWindow));
+}
 
 /// The dialog in edit mode; a dialog destroyed while editing leaves none.
 QPointer<QWidget> g_dialogInEditMode;
@@ -46,18 +54,16 @@ void setDocumentCommandsEnabled(bool enabled)
     frmMDI *main = frmMDI::instance();
     main->AcertaMenuArquivo(enabled);
     main->ActiveBar()->setToolEnabled(u"Abrir", enabled);
-    if (QWidget *document = RetornaForm(DocumentWindow)) {
-        if (auto *frame = document->findChild<QWidget *>(u"Frame1"_s))
-            frame->setEnabled(enabled);
-    }
+    if (frmDocument *document = documentWindow())
+        document->Frame1()->setEnabled(enabled);
 }
 
 } // namespace
 
 QWidget *CaixaDocumento()
 {
-    QWidget *document = RetornaForm(DocumentWindow);
-    return document ? document->findChild<QWidget *>(u"rtfText"_s) : nullptr;
+    frmDocument *document = documentWindow();
+    return document ? document->rtfText() : nullptr;
 }
 
 QWidget *RegistroEmEdicao()

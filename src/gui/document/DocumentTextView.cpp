@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QtMath>
 
 #include <algorithm>
+#include <utility>
 
 namespace Lumis {
 
@@ -52,11 +54,13 @@ DocumentTextView::DocumentTextView(TextDocument &document, QWidget *parent)
     viewport()->setBackgroundRole(QPalette::Base);
     connect(&m_document, &TextDocument::textChanged, this, [this] {
         updateScrollBars();
+        m_marks = currentMarks();
         viewport()->update();
     });
     connect(&m_document, &TextDocument::selectionChanged, this, [this] {
+        // A scroll repaints the whole viewport by itself.
         ensureVisible(m_document.caretPosition());
-        viewport()->update();
+        updateChangedMarks();
     });
     updateScrollBars();
 }
@@ -109,13 +113,64 @@ void DocumentTextView::ensureVisible(qint64 position)
         horizontal->setValue(nextX - viewport()->width());
 }
 
-void DocumentTextView::paintEvent(QPaintEvent *)
+void DocumentTextView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
-    const qint32 first = verticalScrollBar()->value();
-    const qint32 last = std::min(first + visibleLineCount() + 1, m_document.lineCount());
+    const qint32 top = verticalScrollBar()->value();
+    const QRect area = event->rect();
+    const qint32 first = top + std::max(area.top(), 0) / lineHeight();
+    const qint32 last = std::min({top + area.bottom() / lineHeight() + 1,
+                                  top + visibleLineCount() + 1, m_document.lineCount()});
     for (qint32 line = first; line < last; ++line)
-        paintLine(painter, line, (line - first) * lineHeight());
+        paintLine(painter, line, (line - top) * lineHeight());
+}
+
+DocumentTextView::Marks DocumentTextView::currentMarks() const
+{
+    const qint64 start = m_document.selectionStart();
+    return {start, start + m_document.selectionLength(), m_document.caretPosition()};
+}
+
+void DocumentTextView::updateChangedMarks()
+{
+    const Marks before = std::exchange(m_marks, currentMarks());
+    const Marks &now = m_marks;
+    const bool overlap
+            = before.selectionStart < now.selectionEnd && now.selectionStart < before.selectionEnd;
+    if (overlap) {
+        // Only the stretches between the two starts and between the two ends change colour.
+        updatePositions(std::min(before.selectionStart, now.selectionStart),
+                        std::max(before.selectionStart, now.selectionStart));
+        updatePositions(std::min(before.selectionEnd, now.selectionEnd),
+                        std::max(before.selectionEnd, now.selectionEnd));
+    } else if (before.selectionStart != now.selectionStart
+               || before.selectionEnd != now.selectionEnd) {
+        updatePositions(before.selectionStart, before.selectionEnd);
+        updatePositions(now.selectionStart, now.selectionEnd);
+    }
+    if (before.caret != now.caret) {
+        const qint32 beforeLine = m_document.lineFromPosition(before.caret);
+        const qint32 nowLine = m_document.lineFromPosition(now.caret);
+        updateLines(beforeLine, beforeLine);
+        updateLines(nowLine, nowLine);
+    }
+}
+
+void DocumentTextView::updatePositions(qint64 from, qint64 to)
+{
+    // A line break belongs to the line it ends, so the line of the last position closes the run.
+    if (from < to)
+        updateLines(m_document.lineFromPosition(from), m_document.lineFromPosition(to - 1));
+}
+
+void DocumentTextView::updateLines(qint32 first, qint32 last)
+{
+    const qint32 top = verticalScrollBar()->value();
+    first = std::max(first, top);
+    last = std::min(last, top + visibleLineCount());
+    if (first <= last)
+        viewport()->update(0, (first - top) * lineHeight(), viewport()->width(),
+                           (last - first + 1) * lineHeight());
 }
 
 int DocumentTextView::columnX(qint64 column) const

@@ -54,8 +54,23 @@ private:
     qint64 positionOnLine(qint32 lineIndex, qint64 column) const;
     void updateScrollBars();
     void paintLine(QPainter &painter, qint32 lineIndex, int top) const;
+    /// Asks for the lines holding positions \a from to \a to (exclusive) to be painted again.
+    void updatePositions(qint64 from, qint64 to);
+    void updateLines(qint32 first, qint32 last);
+    /// Repaints only the lines whose selection or caret differ from the last ones drawn.
+    void updateChangedMarks();
+
+    /// The selection and caret the viewport shows or has been asked to show.
+    struct Marks
+    {
+        qint64 selectionStart = 0;
+        qint64 selectionEnd = 0;
+        qint64 caret = 0;
+    };
+    Marks currentMarks() const;
 
     TextDocument &m_document;
+    Marks m_marks;
 };
 
 } // namespace Lumis

@@ -42,6 +42,7 @@ public:
     void MostraTotalLinhas();
     QString Nome() const override;
 
+    QFrame *Frame1() const { return m_frame; }
     DocumentTextView *rtfText() const { return m_rtfText; }
     TextDocument &documento() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/common/NamedWindow.h"
+#include "gui/tables/TableCommands.h"
 
 #include <QVariantList>
 #include <QWidget>
@@ -33,16 +34,14 @@ struct GridColumnDesign
 class LookupTableWindow
     : public QWidget
     , public NamedWindow
+    , public TableCommands
 {
     Q_OBJECT
 
 public:
-    /// Puts the text of the grid's current cell on the clipboard.
-    Q_INVOKABLE void Copia();
-    /// Sorts on the current column (\a pAsc ascending) and highlights the first row, now current.
-    Q_INVOKABLE void Classifica(bool pAsc);
-    /// Shows the grid find dialog bound to this window.
-    Q_INVOKABLE void ExibirLocalizar();
+    void Copia() override;
+    void Classifica(bool pAsc) override;
+    void ExibirLocalizar() override;
     /// Makes \a pRow the current and top row and highlights it (the find dialog's hit).
     Q_INVOKABLE void Localizar(int pRow);
     /// Runs when the window is activated; nothing to enable here.

@@ -21,7 +21,6 @@ class frmLocalizar
     , public NamedWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString sNomeFormPai READ sNomeFormPai WRITE setSNomeFormPai)
 
 public:
     explicit frmLocalizar(QWidget *owner);
@@ -33,7 +32,7 @@ public:
     /// Binds the dialog to the window named sNomeFormPai: lists its grid's visible columns and
     /// starts the search anew. \a pUsaIndex: the window keeps several grids named VSFlexGrid1
     /// and its property "mIndex" chooses one. Does not show the dialog.
-    Q_INVOKABLE void Exibir(bool pUsaIndex);
+    void Exibir(bool pUsaIndex);
 
 protected:
     bool event(QEvent *event) override;

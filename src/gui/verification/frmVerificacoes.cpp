@@ -16,6 +16,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPointer>
@@ -298,9 +299,7 @@ void frmVerificacoes::reject()
 void frmVerificacoes::cmdCorrigir_Click()
 {
     frmDocument *documentWindow = frmDocument::loaded();
-    const auto *documentFrame
-            = documentWindow ? documentWindow->findChild<QWidget *>(u"Frame1"_s) : nullptr;
-    if (documentFrame && !documentFrame->isEnabled())
+    if (documentWindow && !documentWindow->Frame1()->isEnabled())
         return;
     const int row = currentRow();
     const qint32 line = row > 0 ? m_problems->lineAt(row) : 0;

@@ -11,6 +11,8 @@
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/dialogs/RecordEditing.h"
+#include "gui/document/DocumentTextView.h"
+#include "gui/document/frmDocument.h"
 
 #include <QAction>
 #include <QApplication>
@@ -114,7 +116,7 @@ void clickCalculator()
 // right, each in a frameless MDI window as the program shows them.
 struct WindowsToLayOut
 {
-    TestWindow *document;
+    frmDocument *document;
     QWidget *text;
     TestWindow *dialog;
     QMdiSubWindow *dialogFrame;
@@ -126,9 +128,8 @@ struct WindowsToLayOut
 WindowsToLayOut addDocumentAndDialog(frmMDI &window)
 {
     WindowsToLayOut windows;
-    windows.document = new TestWindow(u"frmDocument"_s);
-    windows.text = new QWidget(windows.document);
-    windows.text->setObjectName(u"rtfText"_s);
+    windows.document = frmDocument::instance();
+    windows.text = windows.document->rtfText();
     windows.dialog = new TestWindow(u"frm14202_Tr50"_s);
     windows.help = new QWidget(windows.dialog);
     windows.help->setObjectName(u"Frame2"_s);

@@ -1,6 +1,7 @@
 #include "gui/common/FormLookup.h"
 
 #include "../TestWindow.h"
+#include "gui/tables/frmLocalizar.h"
 
 #include <QComboBox>
 #include <QTest>
@@ -64,15 +65,15 @@ void TestFormLookup::descarregaFormKeepsAWindowThatRefuses()
 
 void TestFormLookup::ocultaLocalizarHidesForAnotherTable()
 {
-    TestWindow localizar(u"frmLocalizar"_s);
-    localizar.setProperty("sNomeFormPai", u"frmTabCFOP"_s);
+    frmLocalizar localizar(nullptr);
+    localizar.setSNomeFormPai(u"frmTabCFOP"_s);
     localizar.show();
 
     modGeneral::OcultaLocalizar(u"frmTabCFOP"_s);
     QVERIFY(localizar.isVisible());
     modGeneral::OcultaLocalizar(u"frmTabUFs"_s);
     QVERIFY(!localizar.isVisible());
-    QCOMPARE(modGeneral::RetornaForm(u"frmLocalizar"_s), &localizar);
+    QCOMPARE(modGeneral::RetornaForm(u"frmLocalizar"_s), static_cast<QWidget *>(&localizar));
 
     localizar.show();
     modGeneral::OcultaLocalizar(u"frmLocalizar"_s);

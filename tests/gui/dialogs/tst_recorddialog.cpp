@@ -1,4 +1,3 @@
-#include "../TestWindow.h"
 #include "core/common/Twips.h"
 #include "core/dictionary/CurrentRecord.h"
 #include "core/dictionary/TestRecordTypes.h"
@@ -14,10 +13,13 @@
 #include "gui/dialogs/RecordDialogSet.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 #include "gui/dialogs/v76_03/RecordDialogs7603.h"
+#include "gui/document/DocumentTextView.h"
+#include "gui/document/frmDocument.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFrame>
 #include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -177,7 +179,7 @@ private:
     void type(const QString &box, const QString &text);
 
     QWidget *m_documentFrame = nullptr;
-    QPlainTextEdit *m_rtfText = nullptr;
+    QWidget *m_rtfText = nullptr;
     std::unique_ptr<TextDocument> m_document;
     RecordDialog *m_dialog = nullptr;
 };
@@ -195,12 +197,10 @@ void TestRecordDialog::init()
     modDocument::gbAlterado = false;
     warnings().clear();
 
-    // The document window stand-in, as the main window's MDI child above the record dialog.
-    auto *documentWindow = new TestWindow(u"frmDocument"_s);
-    m_documentFrame = new QWidget(documentWindow);
-    m_documentFrame->setObjectName(u"Frame1"_s);
-    m_rtfText = new QPlainTextEdit(m_documentFrame);
-    m_rtfText->setObjectName(u"rtfText"_s);
+    // The document window, as the main window's MDI child above the record dialog.
+    frmDocument *documentWindow = frmDocument::instance();
+    m_documentFrame = documentWindow->Frame1();
+    m_rtfText = documentWindow->rtfText();
     frmMDI *main = frmMDI::instance();
     main->mdiArea()->addSubWindow(documentWindow, Qt::FramelessWindowHint)->show();
     main->resize(900, 700);

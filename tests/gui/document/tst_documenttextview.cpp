@@ -14,6 +14,8 @@ class TestDocumentTextView : public QObject
 private Q_SLOTS:
     void selectedGlyphsStandWhereThePlainOnesDo_data();
     void selectedGlyphsStandWhereThePlainOnesDo();
+    void selectionChangeRepaintsOnlyItsLines_data();
+    void selectionChangeRepaintsOnlyItsLines();
 };
 
 namespace {
@@ -37,6 +39,24 @@ QList<bool> inkColumns(const QImage &image, int top, int height)
     return ink;
 }
 
+// Gathers the regions a widget is asked to paint.
+class PaintRecorder : public QObject
+{
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
+
+const QByteArray RecordLine = "1012345678000195123456789012   EMPRESA TESTE LTDA                 "
+                              "SAO PAULO                     SP0000000000200301012003013112";
+
 } // namespace
 
 void TestDocumentTextView::selectedGlyphsStandWhereThePlainOnesDo_data()
@@ -52,10 +72,8 @@ void TestDocumentTextView::selectedGlyphsStandWhereThePlainOnesDo()
 {
     QFETCH(int, start);
     QFETCH(int, length);
-    const QByteArray line = "1012345678000195123456789012   EMPRESA TESTE LTDA                 SAO "
-                            "PAULO                     SP0000000000200301012003013112";
     TextDocument document;
-    document.setBuffer(DocumentBuffer(line + "\r\n" + line + "\r\n"));
+    document.setBuffer(DocumentBuffer(RecordLine + "\r\n" + RecordLine + "\r\n"));
     DocumentTextView view(document);
     view.resize(1200, 200);
     // The second line, a copy of the first, carries the selection.
@@ -78,6 +96,55 @@ void TestDocumentTextView::selectedGlyphsStandWhereThePlainOnesDo()
         if (plain[x] != selected[x])
             QFAIL(qPrintable(QStringLiteral("The lines' glyphs differ at pixel %1").arg(x)));
     }
+}
+
+void TestDocumentTextView::selectionChangeRepaintsOnlyItsLines_data()
+{
+    // Selections as line, column and length; a line is 126 characters and its line break.
+    QTest::addColumn<QList<int>>("before");
+    QTest::addColumn<QList<int>>("after");
+    QTest::addColumn<QList<int>>("repaintedLines");
+    QTest::newRow("another field of the same line")
+            << QList{1, 5, 3} << QList{1, 30, 10} << QList{1};
+    QTest::newRow("a click on a far line") << QList{1, 5, 3} << QList{4, 20, 0} << QList{1, 4};
+    QTest::newRow("over the line break") << QList{1, 100, 5} << QList{1, 100, 40} << QList{1, 2};
+    QTest::newRow("three lines shrink to one")
+            << QList{1, 0, 300} << QList{1, 0, 3} << QList{1, 2, 3};
+    // The caret leaves the next line's start.
+    QTest::newRow("line break no longer selected")
+            << QList{2, 0, 127} << QList{2, 0, 126} << QList{2, 3};
+}
+
+void TestDocumentTextView::selectionChangeRepaintsOnlyItsLines()
+{
+    QFETCH(QList<int>, before);
+    QFETCH(QList<int>, after);
+    QFETCH(QList<int>, repaintedLines);
+    TextDocument document;
+    QByteArray text;
+    for (int line = 0; line < 8; ++line)
+        text += RecordLine + "\r\n";
+    document.setBuffer(DocumentBuffer(text));
+    DocumentTextView view(document);
+    view.resize(1200, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const auto select = [&](const QList<int> &selection) {
+        document.setSelection(document.lineStart(selection[0]) + selection[1], selection[2]);
+    };
+    PaintRecorder recorder;
+    view.viewport()->installEventFilter(&recorder);
+    select(before);
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    recorder.painted = QRegion();
+
+    select(after);
+    QTRY_VERIFY(!recorder.painted.isEmpty());
+    const int lineHeight = view.fontMetrics().height();
+    QRegion expected;
+    for (const int line : repaintedLines)
+        expected += QRect(0, line * lineHeight, view.viewport()->width(), lineHeight);
+    QCOMPARE(recorder.painted, expected);
 }
 
 QTEST_MAIN(TestDocumentTextView)

@@ -1,19 +1,11 @@
 #include "gui/dialogs/v76_03/RecordDialogs7603.h"
 
-#include "core/common/Twips.h"
 #include "core/dictionary/modConvenios.h"
 #include "core/layouts/v76_03/modConv76_03.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordDialogSet.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
 #include "gui/navigation/DictionaryNavigation.h"
-
-#include <QBoxLayout>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-
-using namespace Qt::StringLiterals;
 
 namespace Lumis::Dialogs7603 {
 
@@ -139,65 +131,22 @@ constexpr BoxDesign boxesTr86[] = {
 // clang-format on
 
 // clang-format off
+// Name, title, first box and boxes; then where the design departs from the common one: the
+// left of "Atualizar", the width of the record frame (twips) and a second title line.
 constexpr RecordDialogDesign allDesigns[] = {
     {u"frm7603_Tr53", u" TR 53  -  Substituição Tributária", u"txtIE", boxesTr53},
-    {u"frm7603_Tr61R", u" TR 61  < Resumo Mensal >  -  Registro de mercadoria/produto ou serviço comercializados através de Nota Fiscal", u"txtMesAno", boxesTr61R},
-    {u"frm7603_Tr70", u" TR 70  -  Documento Fiscal de Transporte ", u"txtIE", boxesTr70},
+    {u"frm7603_Tr61R", u" TR 61  < Resumo Mensal >  -  Registro de mercadoria/produto ou serviço comercializados através de Nota Fiscal", u"txtMesAno", boxesTr61R,
+     {}, {}, u"de Produtor ou Nota Fiscal de Venda a Consumidor não emitida por ECF"},
+    {u"frm7603_Tr70", u" TR 70  -  Documento Fiscal de Transporte ", u"txtIE", boxesTr70, 5220},
     {u"frm7603_Tr75", u" TR 75  -  Código de Produto ou Serviço ", u"txtCodigo", boxesTr75},
-    {u"frm7603_Tr85", u" TR 85  -  Informações de Exportações ", u"txtNroDeclExport", boxesTr85},
-    {u"frm7603_Tr86", u" TR 86  -  Informações Complementares de Exportações ", u"txtNroRegExport", boxesTr86},
+    {u"frm7603_Tr85", u" TR 85  -  Informações de Exportações ", u"txtNroDeclExport", boxesTr85, 5220},
+    {u"frm7603_Tr86", u" TR 86  -  Informações Complementares de Exportações ", u"txtNroRegExport", boxesTr86, 5220, 8445},
 };
 // clang-format on
-
-// Where a dialog's design departs from the common one, in twips: the left of "Atualizar", the
-// width of the record frame and a second title line.
-struct DesignVariant
-{
-    QStringView formName;
-    int atualizarLeft;
-    int frame1Width;
-    QStringView secondTitleLine;
-};
-
-// clang-format off
-constexpr DesignVariant variants[] = {
-    {u"frm7603_Tr61R", 5340, 8415, u"de Produtor ou Nota Fiscal de Venda a Consumidor não emitida por ECF"},
-    {u"frm7603_Tr70",  5220, 8415, {}},
-    {u"frm7603_Tr85",  5220, 8415, {}},
-    {u"frm7603_Tr86",  5220, 8445, {}},
-};
-// clang-format on
-
-void addSecondTitleLine(QGroupBox *recordFrame, QStringView text)
-{
-    auto *label = new QLabel(text.toString(), recordFrame);
-    label->setObjectName(u"Label3"_s);
-    label->setStyleSheet(u"color: #000080;"_s);
-    // The boxes' area lays its rows out top to bottom; the line stands above the first row.
-    auto *area = recordFrame->findChild<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    if (auto *rows = qobject_cast<QBoxLayout *>(area ? area->layout() : nullptr))
-        rows->insertWidget(0, label);
-}
-
-void applyVariant(RecordDialog &dialog, const DesignVariant &variant)
-{
-    auto *recordFrame = dialog.findChild<QGroupBox *>(u"Frame1"_s);
-    // A frame its title has widened keeps that width.
-    recordFrame->resize(std::max(twipsToPixels(variant.frame1Width), recordFrame->width()),
-                        recordFrame->height());
-    auto *atualizar = dialog.findChild<QPushButton *>(u"cmdAtualizar"_s);
-    atualizar->move(twipsToPixels(variant.atualizarLeft), atualizar->y());
-    if (!variant.secondTitleLine.isEmpty())
-        addSecondTitleLine(recordFrame, variant.secondTitleLine);
-}
 
 RecordDialog *create(const RecordDialogDesign &design)
 {
-    auto *created = new RecordDialog(design, Dialogs142_02::rules());
-    for (const DesignVariant &variant : variants)
-        if (variant.formName == design.formName)
-            applyVariant(*created, variant);
-    return created;
+    return new RecordDialog(design, Dialogs142_02::rules());
 }
 
 } // namespace
