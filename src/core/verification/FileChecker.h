@@ -69,6 +69,9 @@ public:
     /// events run there, so the user can press cancel during a long check.
     void setLineHook(std::function<void()> hook);
 
+    /// The rules this checker was built with, its record tests included.
+    const VersionRules &versionRules() const { return m_rules; }
+
 Q_SIGNALS:
     void Erro(const QString &sMsgErro, qint32 lLinha);
 

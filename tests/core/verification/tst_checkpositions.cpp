@@ -1,0 +1,82 @@
+#include "core/dictionary/clsTR.h"
+#include "core/layouts/legacy/LegacyLayout.h"
+#include "core/verification/FileChecker.h"
+#include "core/versions/DictionaryVersion.h"
+#include "core/versions/LayoutVersions.h"
+
+#include <QTest>
+
+using namespace Lumis;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// The first positions of the fields of record \a key in \a version's layout; empty when the
+/// layout has no such record.
+QList<int> fieldStarts(const LayoutVersion &version, QStringView key)
+{
+    QList<int> starts;
+    if (version.dictionary) {
+        for (const RecordTypeBuilder build : version.dictionary->recordTypes) {
+            const clsTR recordType = build();
+            if (recordType.sTipo != key)
+                continue;
+            for (const clsCampo &campo : recordType.Retorna_Campos())
+                starts.append(campo.PosicaoIni);
+        }
+    } else if (const LegacyRecordType *recordType = findLegacyRecordType(*version.legacy, key)) {
+        for (const LegacyField &field : recordType->fields)
+            starts.append(field.start);
+    }
+    return starts;
+}
+
+} // namespace
+
+/// Every field test of every checker reads a field of its record as that version lays it out:
+/// a test that starts inside a field or runs past the line checks the wrong characters.
+class TestCheckPositions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void testsStartOnFields_data();
+    void testsStartOnFields();
+};
+
+void TestCheckPositions::testsStartOnFields_data()
+{
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QList<int>>("starts");
+
+    for (const LayoutVersion &version : layoutVersions()) {
+        const std::unique_ptr<FileChecker> checker = version.createChecker(nullptr);
+        for (const FileChecker::RecordTests &record : checker->versionRules().records) {
+            const QList<int> starts = fieldStarts(version, record.key);
+            int row = 0;
+            for (const auto tests : {record.tests, record.moreTests, record.lastTests}) {
+                for (const FieldTest &test : tests) {
+                    QTest::addRow("%s TR%s #%d (%d+%d)", qPrintable(version.label.toString()),
+                                  qPrintable(record.key.toString()), ++row, test.start, test.length)
+                            << int(test.start) << int(test.length) << starts;
+                }
+            }
+        }
+    }
+}
+
+void TestCheckPositions::testsStartOnFields()
+{
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QList<int>, starts);
+
+    QVERIFY2(!starts.isEmpty(), "the layout has no such record");
+    QVERIFY(length >= 1);
+    QVERIFY2(start + length <= 127, "the test runs past the line");
+    QVERIFY2(starts.contains(start), "the test starts inside a field");
+}
+
+QTEST_GUILESS_MAIN(TestCheckPositions)
+#include "tst_checkpositions.moc"
