@@ -11,7 +11,7 @@ clsCampo campoFromRow(const FieldRow &row)
     campo.Formato = row.format.toString();
     campo.CaixaTexto = row.box.toString();
     campo.CampoObrigatorio = row.mandatory;
-    campo.FuncaoValidacao = row.check;
+    campo.FuncaoValidacao = qint16(row.check);
     return campo;
 }
 

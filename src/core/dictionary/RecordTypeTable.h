@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary/CheckCode.h"
 #include "core/dictionary/clsTR.h"
 
 #include <QStringView>
@@ -10,7 +11,7 @@ namespace Lumis {
 
 /// One row of a record layout table, as the layouts are written in the code: name, width,
 /// format ("N" or "X"), box (objectName; empty for the record-key fields), mandatory flag, check
-/// code (-1 for none) and help text (lines joined by CR LF).
+/// and help text (lines joined by CR LF).
 struct FieldRow
 {
     QStringView name;
@@ -18,7 +19,7 @@ struct FieldRow
     QStringView format;
     QStringView box;
     bool mandatory;
-    qint16 check;
+    CheckCode check;
     QStringView help;
 };
 

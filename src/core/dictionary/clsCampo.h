@@ -24,7 +24,7 @@ struct clsCampo
     QString CaixaTexto;        ///< objectName of the editing box; empty when none
     bool CampoObrigatorio = false;
     QString MensagemObrigatorio;
-    qint16 FuncaoValidacao = 0; ///< check code; -1 means no check
+    qint16 FuncaoValidacao = 0; ///< a CheckCode; -1 means no check
     QString MensagemInvalido;
 
     bool temCaixaTexto() const { return !CaixaTexto.isEmpty(); }

@@ -143,29 +143,29 @@ Veredito regraDosCodigos23a33(const clsCampo &campo, const QString &valor)
     const auto aceitaSe
             = [&campo](bool passa) { return passa ? aceito : Veredito(campo.MensagemInvalido); };
     const double numero = leadingNumber(valor);
-    switch (campo.FuncaoValidacao) {
-    case 23:
+    switch (CheckCode(campo.FuncaoValidacao)) {
+    case CheckCode::AdvancePaymentCode:
         return aceitaSe(valor.isEmpty() || umDe(valor, {u"1", u"2", u"3", u"4", u"5", u"6"}));
-    case 25:
+    case CheckCode::ItemNumber:
         return aceitaSe(numero <= 993 || numero >= 997);
-    case 26:
+    case CheckCode::MonthlyTaxSituationOrRate:
         return aceitaSe(modConvenios::ValidaSitTribAliquotaMes(valor));
-    case 27:
+    case CheckCode::ExportNature:
         return aceitaSe(umDe(valor, {u"1", u"2", u"3", u"4"}));
-    case 28:
+    case CheckCode::BillOfLadingNumber:
         return isNumber(trimBlanks(valor)) || trimBlanks(valor).toUpper() == u"PROPRIO"
                        ? aceito
                        : Veredito(QStringLiteral("Nº do conhecimento de embarque inválido"));
-    case 29:
+    case CheckCode::BillOfLadingType:
         return aceitaSe(tipoDeConhecimento(numero));
-    case 30:
+    case CheckCode::Zero:
         return aceitaSe(numero == 0);
-    case 31:
+    case CheckCode::Relationship:
         return aceitaSe(!valor.isEmpty()
                         && (numero == 0 || numero == 1 || numero == 2 || numero == 3));
-    case 32:
+    case CheckCode::DateOrZero:
         return aceitaSe(modGeneral::ValidaData(valor) || numero == 0);
-    case 33:
+    case CheckCode::FixedDocumentStatus:
         return aceitaSe(umDe(valor, {u"S", u"N", u"E", u"X"}));
     default:
         return aceito;
@@ -178,61 +178,61 @@ Veredito regraDoCodigo(const RegrasDaVersao &versao, const clsCampo &campo, cons
     const auto aceitaSe
             = [&campo](bool passa) { return passa ? aceito : Veredito(campo.MensagemInvalido); };
     const double numero = leadingNumber(valor);
-    switch (campo.FuncaoValidacao) {
-    case 0:
+    switch (CheckCode(campo.FuncaoValidacao)) {
+    case CheckCode::LettersAndDigits:
         return aceitaSe(soLetrasEDigitos(valor));
-    case 1:
+    case CheckCode::StateCode:
         return aceitaSe(modGeneral::ValidaUF(valor));
-    case 2:
+    case CheckCode::Date:
         return aceitaSe(modGeneral::ValidaData(valor));
-    case 3: {
+    case CheckCode::LayoutCode: {
         const auto convenio = modConvenios::gConvenio();
         return aceitaSe(convenio && numero == convenio->iCodigo);
     }
-    case 4:
+    case CheckCode::NatureOfOperations:
         return aceitaSe(numero >= 1 && numero <= 3);
-    case 5:
+    case CheckCode::FilePurpose:
         return aceitaSe(numero >= 1 && numero <= 5 && numero != 4);
-    case 6:
+    case CheckCode::DocumentModel:
         return modeloDocumento(versao, campo, valor);
-    case 7:
+    case CheckCode::DateInPeriod:
         return dataNoPeriodo(campo, valor);
-    case 8:
+    case CheckCode::Cfop:
         return cfop(versao, campo, valor);
-    case 9:
+    case CheckCode::Issuer:
         return aceitaSe(umDe(valor, {u"P", u"T"}));
-    case 10:
+    case CheckCode::DocumentStatus:
         return aceitaSe(umDe(valor, versao.situacoes));
-    case 11:
+    case CheckCode::MonthAndYear:
         return mesEAno(campo, valor);
-    case 12:
+    case CheckCode::OperationType:
         return aceitaSe(umDe(valor, versao.tiposOperacao));
-    case 16:
+    case CheckCode::PossessionCode:
         return aceitaSe(umDe(valor, {u"1", u"2", u"3"}));
-    case 13:
+    case CheckCode::DocumentModelOrSeries:
         return isNumber(valor) ? modeloDocumento(versao, campo, valor)
                                : aceitaSe(umDe(valor, {u"2B", u"2C", u"2D"}));
-    case 14:
+    case CheckCode::TaxSituationOrRate:
         return aceitaSe(modConvenios::ValidaSitTribAliquota(valor));
-    case 15:
+    case CheckCode::FreightMode:
         return aceitaSe(umDe(valor, versao.modalidadesFrete));
-    case 17:
+    case CheckCode::RevenueType:
         return aceitaSe(umDe(valor, {u"1", u"2"}));
-    case 18:
+    case CheckCode::TaxSituation:
         return aceitaSe(modConvenios::ValidaSitTributaria(valor));
-    case 19:
+    case CheckCode::Cst:
         return cst(versao, campo, valor);
-    case 20:
+    case CheckCode::StateOrAbroad:
         return aceitaSe(ufOuExterior(valor));
-    case 21:
+    case CheckCode::Blank:
         return aceitaSe(valor.isEmpty());
-    case 22: {
+    case CheckCode::Cnpj: {
         QString copia = valor;
         return aceitaSe(modGeneral::ValidaCNPJ(copia));
     }
-    case 24:
+    case CheckCode::OptionalCst:
         return versao.temCodigos23a33 ? cstOpcional(versao, valor) : aceito;
-    case 34:
+    case CheckCode::OptionalStateOrAbroad:
         return aceitaSe(valor.isEmpty() || ufOuExterior(valor));
     default:
         return versao.temCodigos23a33 ? regraDosCodigos23a33(campo, valor) : aceito;

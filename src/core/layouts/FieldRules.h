@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/dictionary/CheckCode.h"
 #include "core/dictionary/LineBinding.h"
 #include "core/dictionary/clsCampo.h"
 #include "core/dictionary/clsTR.h"
@@ -61,7 +62,7 @@ enum class TeclasAceitas {
 struct RegraDeTecla
 {
     QStringView formato;
-    qint16 codigo;
+    CheckCode codigo;
     TeclasAceitas aceitas;
 };
 

@@ -62,7 +62,7 @@ bool admite(TeclasAceitas aceitas, int c)
 TeclasAceitas aceitasPelo(std::span<const RegraDeTecla> regras, const clsCampo &campo)
 {
     const auto regra = std::find_if(regras.begin(), regras.end(), [&](const RegraDeTecla &r) {
-        return r.formato == campo.Formato && r.codigo == campo.FuncaoValidacao;
+        return r.formato == campo.Formato && r.codigo == CheckCode(campo.FuncaoValidacao);
     });
     if (regra != regras.end())
         return regra->aceitas;

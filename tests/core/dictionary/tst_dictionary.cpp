@@ -11,9 +11,9 @@ namespace {
 
 // clang-format off
 constexpr FieldRow Registro90Parcial[] = {
-    {u"Tipo", 2,  u"N", u"",        false, -1, u"\"90\""},
-    {u"CNPJ", 14, u"N", u"txtCNPJ", false, -1, u"CNPJ do informante"},
-    {u"UF",   14, u"X", u"txtUF",   true,   1, u"Linha 1\r\nLinha 2"},
+    {u"Tipo", 2,  u"N", u"",        false, CheckCode::NoCheck,   u"\"90\""},
+    {u"CNPJ", 14, u"N", u"txtCNPJ", false, CheckCode::NoCheck,   u"CNPJ do informante"},
+    {u"UF",   14, u"X", u"txtUF",   true,  CheckCode::StateCode, u"Linha 1\r\nLinha 2"},
 };
 // clang-format on
 

@@ -70,8 +70,8 @@ constexpr RecordDialogDesign GruposDesign{u"frmGrupos", u" Grupos ", u"txtA", Gr
 
 // A layout whose widths do not make a whole record.
 constexpr FieldRow Curto[] = {
-    {u"Tipo", 2, u"N", u"",       false, -1, u""},
-    {u"Data", 8, u"N", u"txtData", true, -1, u"Data"},
+    {u"Tipo", 2, u"N", u"",       false, CheckCode::NoCheck, u""},
+    {u"Data", 8, u"N", u"txtData", true,  CheckCode::NoCheck, u"Data"},
 };
 constexpr BoxDesign CurtoBoxes[] = {{u"txtData", u"Data:", 1, u"", 8}};
 constexpr RecordDialogDesign CurtoDesign{u"frmCurto", u" Curto ", u"txtData", CurtoBoxes};

@@ -16,12 +16,12 @@ constexpr RegrasDaVersao regras{
     /*aceitaModelosEletronicos*/ false, /*cstPelaTabelaB*/ false, /*temCodigos23a33*/ false};
 
 constexpr RegraDeTecla teclas[] = {
-    {u"X",  0, TeclasAceitas::DigitosLetrasEBranco},
-    {u"X",  1, TeclasAceitas::LetrasEBranco},
-    {u"X",  9, TeclasAceitas::LetrasEBranco},
-    {u"X", 10, TeclasAceitas::LetrasEBranco},
-    {u"X", 20, TeclasAceitas::LetrasEBranco},
-    {u"X", 21, TeclasAceitas::Branco},
+    {u"X", CheckCode::LettersAndDigits, TeclasAceitas::DigitosLetrasEBranco},
+    {u"X", CheckCode::StateCode,        TeclasAceitas::LetrasEBranco},
+    {u"X", CheckCode::Issuer,           TeclasAceitas::LetrasEBranco},
+    {u"X", CheckCode::DocumentStatus,   TeclasAceitas::LetrasEBranco},
+    {u"X", CheckCode::StateOrAbroad,    TeclasAceitas::LetrasEBranco},
+    {u"X", CheckCode::Blank,            TeclasAceitas::Branco},
 };
 // clang-format on
 

@@ -16,17 +16,17 @@ constexpr RegrasDaVersao regras{
     /*aceitaModelosEletronicos*/ true, /*cstPelaTabelaB*/ true, /*temCodigos23a33*/ true};
 
 constexpr RegraDeTecla teclas[] = {
-    {u"N", 30, TeclasAceitas::Zero},
-    {u"N", 31, TeclasAceitas::ZeroATres},
-    {u"X",  0, TeclasAceitas::DigitosLetrasEBranco},
-    {u"X", 10, TeclasAceitas::DigitosLetrasEBranco},
-    {u"X", 33, TeclasAceitas::DigitosLetrasEBranco},
-    {u"X",  1, TeclasAceitas::LetrasEBranco},
-    {u"X",  9, TeclasAceitas::LetrasEBranco},
-    {u"X", 20, TeclasAceitas::LetrasEBranco},
-    {u"X", 21, TeclasAceitas::Branco},
-    {u"X", 23, TeclasAceitas::BrancoEUmASeis},
-    {u"X", 27, TeclasAceitas::UmAQuatro},
+    {u"N", CheckCode::Zero,                TeclasAceitas::Zero},
+    {u"N", CheckCode::Relationship,        TeclasAceitas::ZeroATres},
+    {u"X", CheckCode::LettersAndDigits,    TeclasAceitas::DigitosLetrasEBranco},
+    {u"X", CheckCode::DocumentStatus,      TeclasAceitas::DigitosLetrasEBranco},
+    {u"X", CheckCode::FixedDocumentStatus, TeclasAceitas::DigitosLetrasEBranco},
+    {u"X", CheckCode::StateCode,           TeclasAceitas::LetrasEBranco},
+    {u"X", CheckCode::Issuer,              TeclasAceitas::LetrasEBranco},
+    {u"X", CheckCode::StateOrAbroad,       TeclasAceitas::LetrasEBranco},
+    {u"X", CheckCode::Blank,               TeclasAceitas::Branco},
+    {u"X", CheckCode::AdvancePaymentCode,  TeclasAceitas::BrancoEUmASeis},
+    {u"X", CheckCode::ExportNature,        TeclasAceitas::UmAQuatro},
 };
 // clang-format on
 
