@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString path = ScratchFile::write(bytes);
     const qint32 lines = qint32(bytes.count('\n')) + 1;
     for (const QChar padrao : {u'0', u'1', u'2', u'3'}) {
-        const std::unique_ptr<FileChecker> checker = criaVerificador(padrao);
+        const std::unique_ptr<FileChecker> checker = checkerForCode(padrao);
         QObject::connect(checker.get(), &FileChecker::Erro, [lines](const QString &, qint32 linha) {
             expect(linha >= 0 && linha <= lines, "a finding names a line of the file, or none");
         });

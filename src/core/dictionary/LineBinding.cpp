@@ -23,62 +23,62 @@ QString preenche(const clsCampo &campo, const QString &valor, VazioNumerico vazi
     return QString(valor + QString(tamanho, u' ')).left(tamanho);
 }
 
-LinhaMontada montaLinha(const clsTR &tr, const TextosCaixas &caixas, VazioNumerico vazio)
+BuiltLine montaLinha(const clsTR &tr, const BoxTexts &boxes, VazioNumerico vazio)
 {
-    LinhaMontada montada{tr.sTipo, {}};
+    BuiltLine montada{tr.sTipo, {}};
     for (const clsCampo &campo : tr.Retorna_Campos()) {
         if (!campo.temCaixaTexto())
             continue;
         const QString preenchido
-                = preenche(campo, trimBlanks(caixas.value(campo.CaixaTexto)), vazio);
+                = preenche(campo, trimBlanks(boxes.value(campo.CaixaTexto)), vazio);
         montada.linha += preenchido;
-        montada.caixas.insert(campo.CaixaTexto, trimBlanks(preenchido));
+        montada.boxes.insert(campo.CaixaTexto, trimBlanks(preenchido));
     }
     return montada;
 }
 
 } // namespace
 
-TextosCaixas RetornaValoresSemEspacos(const clsTR &tr, QStringView linha)
+BoxTexts RetornaValoresSemEspacos(const clsTR &tr, QStringView linha)
 {
-    TextosCaixas caixas;
+    BoxTexts boxes;
     for (const clsCampo &campo : tr.Retorna_Campos()) {
         if (campo.temCaixaTexto())
-            caixas.insert(campo.CaixaTexto,
+            boxes.insert(campo.CaixaTexto,
                           trimBlanks(linha.mid(campo.PosicaoIni - 1, campo.Tamanho)));
     }
-    return caixas;
+    return boxes;
 }
 
-LinhaMontada MontaLinha(const clsTR &tr, const TextosCaixas &caixas)
+BuiltLine MontaLinha(const clsTR &tr, const BoxTexts &boxes)
 {
-    return montaLinha(tr, caixas, VazioNumerico::Zeros);
+    return montaLinha(tr, boxes, VazioNumerico::Zeros);
 }
 
-LinhaMontada MontaLinhaTR90(const clsTR &tr, const TextosCaixas &caixas)
+BuiltLine MontaLinhaTR90(const clsTR &tr, const BoxTexts &boxes)
 {
-    return montaLinha(tr, caixas, VazioNumerico::Brancos);
+    return montaLinha(tr, boxes, VazioNumerico::Brancos);
 }
 
-std::optional<PainelAjuda> PreencheNomes(const QString &caixa, const clsTR &tr)
+std::optional<HelpPanel> PreencheNomes(const QString &box, const clsTR &tr)
 {
     const QList<clsCampo> &campos = tr.Retorna_Campos();
     const auto campo = std::find_if(campos.cbegin(), campos.cend(), [&](const clsCampo &c) {
-        return c.temCaixaTexto() && c.CaixaTexto == caixa;
+        return c.temCaixaTexto() && c.CaixaTexto == box;
     });
     if (campo == campos.cend())
         return std::nullopt;
     return PainelDoCampo(*campo);
 }
 
-PainelAjuda PainelDoCampo(const clsCampo &campo)
+HelpPanel PainelDoCampo(const clsCampo &campo)
 {
     std::optional<QString> tipo;
     if (campo.Formato == u"X")
         tipo = u"Alfanumérico"_s;
     else if (campo.Formato == u"N")
         tipo = u"Numérico"_s;
-    return PainelAjuda{campo.DenominacaoCampo, tipo, TamanhoEmPosicoes(campo.Tamanho),
+    return HelpPanel{campo.DenominacaoCampo, tipo, TamanhoEmPosicoes(campo.Tamanho),
                        campo.DescricaoConteudo};
 }
 

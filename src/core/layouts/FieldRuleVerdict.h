@@ -5,9 +5,9 @@
 namespace Lumis {
 
 /// The field that stopped a record's update: its box (objectName) and the message to show there.
-struct CampoRecusado
+struct FieldRefusal
 {
-    QString caixa;
+    QString box;
     QString mensagem;
 };
 

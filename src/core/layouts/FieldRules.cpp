@@ -42,7 +42,7 @@ bool ufOuExterior(const QString &valor)
 }
 
 // An internal fault of the check, reported as the program reports a trapped failure.
-QString falhaInterna(const RegrasDaVersao &versao, int numero, const QString &descricao)
+QString falhaInterna(const VersionRules &versao, int numero, const QString &descricao)
 {
     return u"Erro: " + versao.modulo + u"\\ValidaCampo\r\n" + QString::number(numero) + u" - "
            + descricao;
@@ -53,7 +53,7 @@ bool modeloEletronico(qint16 modelo)
     return modelo == 26 || modelo == 27 || modelo == 55 || modelo == 57;
 }
 
-Veredito modeloDocumento(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
+Veredito modeloDocumento(const VersionRules &versao, const clsCampo &campo, const QString &valor)
 {
     const std::optional<qint16> modelo = toInt16(valor);
     if (!isNumber(valor))
@@ -85,7 +85,7 @@ Veredito mesEAno(const clsCampo &campo, const QString &valor)
     return modGeneral::ValidaMesAno(valor) ? aceito : Veredito(campo.MensagemInvalido);
 }
 
-Veredito cfop(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
+Veredito cfop(const VersionRules &versao, const clsCampo &campo, const QString &valor)
 {
     const std::optional<bool> existe = modConvenios::ExisteCFOP(valor, campo.Tamanho);
     if (!existe)
@@ -94,7 +94,7 @@ Veredito cfop(const RegrasDaVersao &versao, const clsCampo &campo, const QString
 }
 
 // The steps of a CST check after the numeric test.
-Veredito digitosDaCst(const RegrasDaVersao &versao, const QString &valor)
+Veredito digitosDaCst(const VersionRules &versao, const QString &valor)
 {
     if (valor.size() < 3)
         return QStringLiteral(
@@ -114,7 +114,7 @@ Veredito digitosDaCst(const RegrasDaVersao &versao, const QString &valor)
     return aceito;
 }
 
-Veredito cst(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
+Veredito cst(const VersionRules &versao, const clsCampo &campo, const QString &valor)
 {
     if (!isNumber(valor))
         return campo.MensagemInvalido;
@@ -122,7 +122,7 @@ Veredito cst(const RegrasDaVersao &versao, const clsCampo &campo, const QString 
 }
 
 // An optional CST: blank, or a CST.
-Veredito cstOpcional(const RegrasDaVersao &versao, const QString &valor)
+Veredito cstOpcional(const VersionRules &versao, const QString &valor)
 {
     if (!isNumber(valor))
         return valor.isEmpty()
@@ -173,7 +173,7 @@ Veredito regraDosCodigos23a33(const clsCampo &campo, const QString &valor)
 }
 
 // The rule of the field's check code; codes without a rule in this version accept every value.
-Veredito regraDoCodigo(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
+Veredito regraDoCodigo(const VersionRules &versao, const clsCampo &campo, const QString &valor)
 {
     const auto aceitaSe
             = [&campo](bool passa) { return passa ? aceito : Veredito(campo.MensagemInvalido); };
@@ -241,7 +241,7 @@ Veredito regraDoCodigo(const RegrasDaVersao &versao, const clsCampo &campo, cons
 
 } // namespace
 
-std::optional<QString> validaCampoPelaVersao(const RegrasDaVersao &versao, const clsCampo &campo,
+std::optional<QString> validateField(const VersionRules &versao, const clsCampo &campo,
                                              const QString &valor)
 {
     if (campo.Formato == u"N") {
@@ -255,15 +255,15 @@ std::optional<QString> validaCampoPelaVersao(const RegrasDaVersao &versao, const
     return regraDoCodigo(versao, campo, valor);
 }
 
-std::optional<CampoRecusado> validaCamposPelaVersao(const RegrasDaVersao &versao, const clsTR &tr,
-                                                    const TextosCaixas &caixas)
+std::optional<FieldRefusal> validateFields(const VersionRules &versao, const clsTR &tr,
+                                                    const BoxTexts &boxes)
 {
     for (const clsCampo &campo : tr.Retorna_Campos()) {
         if (!campo.temCaixaTexto())
             continue;
         if (std::optional<QString> mensagem
-            = validaCampoPelaVersao(versao, campo, trimBlanks(caixas.value(campo.CaixaTexto))))
-            return CampoRecusado{campo.CaixaTexto, *mensagem};
+            = validateField(versao, campo, trimBlanks(boxes.value(campo.CaixaTexto))))
+            return FieldRefusal{campo.CaixaTexto, *mensagem};
     }
     return std::nullopt;
 }

@@ -15,7 +15,7 @@ namespace Lumis {
 
 /// What the field rules of the two dictionary versions do differently. Everything else about a
 /// check code is the same in both.
-struct RegrasDaVersao
+struct VersionRules
 {
     /// The module named in the message of an internal fault ("modConv142_02").
     QStringView modulo;
@@ -36,40 +36,40 @@ struct RegrasDaVersao
 
 /// Checks \a valor against \a campo by the rules of \a versao: the format and mandatory tests,
 /// then the field's check code. Answers the message to show when the value is refused.
-std::optional<QString> validaCampoPelaVersao(const RegrasDaVersao &versao, const clsCampo &campo,
+std::optional<QString> validateField(const VersionRules &versao, const clsCampo &campo,
                                              const QString &valor);
 
 /// Checks the boxed fields of \a tr in line order by the rules of \a versao, each with its box's
-/// text in \a caixas trimmed of blanks; answers the first field refused.
-std::optional<CampoRecusado> validaCamposPelaVersao(const RegrasDaVersao &versao, const clsTR &tr,
-                                                    const TextosCaixas &caixas);
+/// text in \a boxes trimmed of blanks; answers the first field refused.
+std::optional<FieldRefusal> validateFields(const VersionRules &versao, const clsTR &tr,
+                                                    const BoxTexts &boxes);
 
 /// The characters a key filter lets into a box.
-enum class TeclasAceitas {
-    Todas,
+enum class AcceptedKeys {
+    Any,
     Digitos,
-    DigitosLetrasEBranco,
-    LetrasEBranco,
+    DigitsLettersAndBlank,
+    LettersAndBlank,
     Branco,
-    BrancoEUmASeis,
-    UmAQuatro,
+    BlankOrOneToSix,
+    OneToFour,
     Zero,
-    ZeroATres,
+    ZeroToThree,
 };
 
 /// One rule of a version's key filter: the keys a field of format \a formato with check code
 /// \a codigo takes. Fields without a rule take digits ("N") or every key ("X").
-struct RegraDeTecla
+struct KeyRule
 {
     QStringView formato;
     CheckCode codigo;
-    TeclasAceitas aceitas;
+    AcceptedKeys aceitas;
 };
 
 /// The key filter of a version given by its \a regras: the character code that key \a tecla typed
-/// into the box \a caixa of a dialog of \a tr inserts (upper-cased for "X" fields), or 0 when the
+/// into the box \a box of a dialog of \a tr inserts (upper-cased for "X" fields), or 0 when the
 /// key is dropped. Backspace always passes; a box bound to no field of \a tr takes no other key.
-int filtraTeclaPelaVersao(std::span<const RegraDeTecla> regras, const clsTR &tr,
-                          const QString &caixa, int tecla);
+int filterKeyByRules(std::span<const KeyRule> regras, const clsTR &tr,
+                          const QString &box, int tecla);
 
 } // namespace Lumis

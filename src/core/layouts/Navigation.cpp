@@ -13,7 +13,7 @@ const clsCampo *CampoNaColuna(const clsTR &tr, int coluna, bool moveuEsquerda)
     return nullptr;
 }
 
-void DeclaraPeriodo(const QString &dtInicial, const QString &dtFinal)
+void setDeclaredPeriod(const QString &dtInicial, const QString &dtFinal)
 {
     if (const std::optional<QDate> inicial = modGeneral::fieldDate(dtInicial))
         modGeneral::gDtInicial = *inicial;

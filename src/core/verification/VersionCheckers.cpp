@@ -5,7 +5,7 @@
 
 namespace Lumis {
 
-std::unique_ptr<FileChecker> criaVerificador(QChar padrao, QObject *parent)
+std::unique_ptr<FileChecker> checkerForCode(QChar padrao, QObject *parent)
 {
     const LayoutVersion *version = layoutVersionOfCode(padrao);
     return version ? version->createChecker(parent) : nullptr;

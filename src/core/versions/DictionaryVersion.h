@@ -24,9 +24,9 @@ struct DictionaryVersion
     /// Checks a value against a field: the message of a refusal, nothing when the value passes.
     std::optional<QString> (*checkField)(const clsCampo &campo, const QString &valor);
     /// Checks a record dialog's boxes in line order: the first field refused, if any.
-    std::optional<CampoRecusado> (*checkFields)(const clsTR &tr, const TextosCaixas &caixas);
+    std::optional<FieldRefusal> (*checkFields)(const clsTR &tr, const BoxTexts &boxes);
     /// Filters a key typed into a box: the code to insert, or 0 to drop the key.
-    int (*filterKey)(const clsTR &tr, const QString &caixa, int tecla);
+    int (*filterKey)(const clsTR &tr, const QString &box, int tecla);
 };
 
 /// Makes the dictionary of \a dictionary's version the live one (modConvenios::gConvenio). Keeps

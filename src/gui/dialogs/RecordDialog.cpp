@@ -70,12 +70,12 @@ void focusDocument()
 }
 
 /// The first box holding a character that no record holds, or nullptr.
-RecordBox *boxWithNonRecordCharacter(const QList<RecordBox *> &caixas)
+RecordBox *boxWithNonRecordCharacter(const QList<RecordBox *> &boxes)
 {
-    const auto found = std::find_if(caixas.cbegin(), caixas.cend(), [](const RecordBox *box) {
+    const auto found = std::find_if(boxes.cbegin(), boxes.cend(), [](const RecordBox *box) {
         return firstNonRecordCharacter(box->text()) >= 0;
     });
-    return found == caixas.cend() ? nullptr : *found;
+    return found == boxes.cend() ? nullptr : *found;
 }
 
 // The line stands above the first row of boxes in the boxes' area.
@@ -147,7 +147,7 @@ QGroupBox *RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
     connect(m_cmdCancelar, &QPushButton::clicked, this, &RecordDialog::cmdCancelar_Click);
 
     QWidget *previous = nullptr;
-    for (QWidget *next : QList<QWidget *>(m_caixas.cbegin(), m_caixas.cend())
+    for (QWidget *next : QList<QWidget *>(m_boxes.cbegin(), m_boxes.cend())
                                  + QList<QWidget *>{m_cmdAtualizar, m_cmdCancelar}) {
         if (previous)
             setTabOrder(previous, next);
@@ -277,7 +277,7 @@ void RecordDialog::buildHelpFrame(const QRect &recordFrame)
 
 void RecordDialog::bindBox(RecordBox *box)
 {
-    m_caixas.append(box);
+    m_boxes.append(box);
     box->setKeyFilter([this, box](int tecla) { return FiltraTecla(*box, tecla); });
     connect(box, &RecordBox::focusReceived, this, [this, box] { PreencheNomes(box); });
 }
@@ -289,17 +289,17 @@ int RecordDialog::FiltraTecla(const RecordBox &box, int tecla) const
                                           : tecla;
 }
 
-RecordBox *RecordDialog::caixa(const QString &nome) const
+RecordBox *RecordDialog::boxNamed(const QString &nome) const
 {
-    const auto found = std::find_if(m_caixas.cbegin(), m_caixas.cend(), [&](const RecordBox *box) {
+    const auto found = std::find_if(m_boxes.cbegin(), m_boxes.cend(), [&](const RecordBox *box) {
         return box->objectName() == nome;
     });
-    return found == m_caixas.cend() ? nullptr : *found;
+    return found == m_boxes.cend() ? nullptr : *found;
 }
 
-RecordBox *RecordDialog::primeiraCaixa() const
+RecordBox *RecordDialog::firstBox() const
 {
-    return caixa(m_firstBox);
+    return boxNamed(m_firstBox);
 }
 
 std::shared_ptr<const clsTR> RecordDialog::registro() const
@@ -308,13 +308,13 @@ std::shared_ptr<const clsTR> RecordDialog::registro() const
     return convenio ? convenio->Retorna_TR_Form(Nome()) : nullptr;
 }
 
-void RecordDialog::PreencheRegistro(qint32 linha, const QString &texto)
+void RecordDialog::fillFromLine(qint32 linha, const QString &texto)
 {
     m_linha = linha;
     modTRs::gsLinha = texto;
     if (const std::shared_ptr<const clsTR> tr = registro()) {
         for (const clsCampo &campo : tr->Retorna_Campos()) {
-            if (RecordBox *box = caixa(campo.CaixaTexto))
+            if (RecordBox *box = boxNamed(campo.CaixaTexto))
                 box->setMaxLength(campo.Tamanho);
         }
     }
@@ -329,21 +329,21 @@ void RecordDialog::refreshFromDocument()
         return;
     const QString texto = modGeneral::RetornaLinha(*document, m_linha);
     if (texto != modTRs::gsLinha)
-        PreencheRegistro(m_linha, texto);
+        fillFromLine(m_linha, texto);
 }
 
-TextosCaixas RecordDialog::textosCaixas() const
+BoxTexts RecordDialog::boxTexts() const
 {
-    TextosCaixas textos;
-    for (const RecordBox *box : m_caixas)
+    BoxTexts textos;
+    for (const RecordBox *box : m_boxes)
         textos.insert(box->objectName(), box->text());
     return textos;
 }
 
-void RecordDialog::applyBoxTexts(const TextosCaixas &textos)
+void RecordDialog::applyBoxTexts(const BoxTexts &textos)
 {
     for (auto it = textos.cbegin(); it != textos.cend(); ++it) {
-        if (RecordBox *box = caixa(it.key()))
+        if (RecordBox *box = boxNamed(it.key()))
             box->setText(it.value());
     }
 }
@@ -357,18 +357,18 @@ void RecordDialog::PreencheCampos()
 void RecordDialog::PreencheNomes(RecordBox *box)
 {
     const std::shared_ptr<const clsTR> tr = registro();
-    const std::optional<PainelAjuda> painel
+    const std::optional<HelpPanel> painel
             = tr ? modConvenios::PreencheNomes(box->objectName(), *tr) : std::nullopt;
     if (!painel)
         return;
-    MostraPainel(*painel);
+    showHelpPanel(*painel);
     if (box->isReadOnly())
         box->deselect();
     else
         box->selectAll();
 }
 
-void RecordDialog::MostraPainel(const PainelAjuda &painel)
+void RecordDialog::showHelpPanel(const HelpPanel &painel)
 {
     m_lblCampo->setText(painel.lblCampo);
     if (painel.lblTipo)
@@ -397,7 +397,7 @@ void RecordDialog::cmdCancelar_Click()
 {
     if (m_cmdCancelar->text() == u"Editar") {
         modGeneral::HabilitaEdicao(this);
-        if (RecordBox *first = primeiraCaixa())
+        if (RecordBox *first = firstBox())
             first->setFocus();
         m_cmdCancelar->setDefault(false);
         m_cmdAtualizar->setDefault(true);
@@ -413,15 +413,15 @@ void RecordDialog::cmdCancelar_Click()
 bool RecordDialog::ValidaCampos()
 {
     const std::shared_ptr<const clsTR> tr = registro();
-    return tr && ValidaRegistro(*tr);
+    return tr && validateRecord(*tr);
 }
 
-std::optional<LinhaMontada> RecordDialog::MontaLinha()
+std::optional<BuiltLine> RecordDialog::MontaLinha()
 {
     const std::shared_ptr<const clsTR> tr = registro();
     if (!tr)
         return std::nullopt;
-    LinhaMontada montada = MontaRegistro(*tr, textosCaixas());
+    BuiltLine montada = buildRecordLine(*tr, boxTexts());
     if (montada.linha.size() != LarguraLinhaRegistro) {
         modGeneral::Mensagem(u"Erro: modConvenios\\MontaLinha\r\nO registro montado tem "_s
                                      + QString::number(montada.linha.size())
@@ -433,37 +433,37 @@ std::optional<LinhaMontada> RecordDialog::MontaLinha()
     return montada;
 }
 
-bool RecordDialog::ValidaRegistro(const clsTR &tr)
+bool RecordDialog::validateRecord(const clsTR &tr)
 {
     if (!m_rules.validaCampos)
         return true;
-    const std::optional<CampoRecusado> recusado = m_rules.validaCampos(tr, textosCaixas());
+    const std::optional<FieldRefusal> recusado = m_rules.validaCampos(tr, boxTexts());
     if (!recusado)
         return true;
     if (!recusado->mensagem.isEmpty())
-        modGeneral::Mensagem(recusado->mensagem, caixa(recusado->caixa));
+        modGeneral::Mensagem(recusado->mensagem, boxNamed(recusado->box));
     return false;
 }
 
-LinhaMontada RecordDialog::MontaRegistro(const clsTR &tr, const TextosCaixas &caixas)
+BuiltLine RecordDialog::buildRecordLine(const clsTR &tr, const BoxTexts &boxes)
 {
-    return modConvenios::MontaLinha(tr, caixas);
+    return modConvenios::MontaLinha(tr, boxes);
 }
 
 void RecordDialog::cmdAtualizar_Click()
 {
     if (!ValidaCampos())
         return;
-    const std::optional<LinhaMontada> montada = MontaLinha();
+    const std::optional<BuiltLine> montada = MontaLinha();
     if (!montada || !writeBack(montada->linha))
         return;
-    applyBoxTexts(montada->caixas);
+    applyBoxTexts(montada->boxes);
     modTRs::gsLinha = montada->linha;
     modDocument::gbAlterado = true;
     modGeneral::BloqueiaEdicao(this);
     setEscapeCancels(false);
     focusDocument();
-    RegistroGravado();
+    lineWritten();
 }
 
 bool RecordDialog::writeBack(const QString &linha)
@@ -471,7 +471,7 @@ bool RecordDialog::writeBack(const QString &linha)
     // Refused, the dialog stays in edit mode with the user's edits in its boxes.
     if (const std::optional<QString> refusal = recordLineRefusal(linha)) {
         modGeneral::Mensagem(*refusal + u" "_s + AlteracoesMantidas,
-                             boxWithNonRecordCharacter(m_caixas));
+                             boxWithNonRecordCharacter(m_boxes));
         return false;
     }
     DocumentView *document = activeDocument();

@@ -26,13 +26,13 @@ class RecordBox;
 /// What a record dialog asks of the rules of the live dictionary's version.
 struct RecordRules
 {
-    /// The first field of \a tr refused for the box texts \a caixas (its box and message);
+    /// The first field of \a tr refused for the box texts \a boxes (its box and message);
     /// nothing when every field passes.
-    std::function<std::optional<CampoRecusado>(const clsTR &tr, const TextosCaixas &caixas)>
+    std::function<std::optional<FieldRefusal>(const clsTR &tr, const BoxTexts &boxes)>
             validaCampos;
-    /// The character code that key \a tecla typed into the box \a caixa of a dialog of \a tr
+    /// The character code that key \a tecla typed into the box \a box of a dialog of \a tr
     /// inserts, or 0 to drop the key.
-    std::function<int(const QString &caixa, const clsTR &tr, int tecla)> controlaKeyPress;
+    std::function<int(const QString &box, const clsTR &tr, int tecla)> controlaKeyPress;
 };
 
 /// A record dialog of the dictionary versions: the frame `Frame1` with one field box per boxed
@@ -63,21 +63,21 @@ public:
     /// Fills the boxes from \a texto, the text of the 1-based document line \a linha, and keeps
     /// the text in modTRs::gsLinha; a later write-back replaces that line. Each box takes its
     /// field's width in the live dictionary as its maximum length.
-    void PreencheRegistro(qint32 linha, const QString &texto);
+    void fillFromLine(qint32 linha, const QString &texto);
 
     /// Refills the boxes from the document line they were filled from when a replacement or
     /// an undo has changed it; a dialog in edit mode keeps the user's edits.
     void refreshFromDocument();
 
     /// Shows \a painel in the help panel (a format left empty keeps the one shown).
-    void MostraPainel(const PainelAjuda &painel);
+    void showHelpPanel(const HelpPanel &painel);
 
     /// The field boxes in tab order.
-    const QList<RecordBox *> &caixas() const { return m_caixas; }
+    const QList<RecordBox *> &boxes() const { return m_boxes; }
     /// The field box named \a nome, or nullptr.
-    RecordBox *caixa(const QString &nome) const;
+    RecordBox *boxNamed(const QString &nome) const;
     /// The box that receives the focus on "Editar".
-    RecordBox *primeiraCaixa() const;
+    RecordBox *firstBox() const;
 
     /// The record type that the live dictionary binds to this dialog, or null.
     std::shared_ptr<const clsTR> registro() const;
@@ -102,18 +102,18 @@ protected:
     virtual bool ValidaCampos();
     /// The line an update writes and the boxes' texts afterwards; nothing (after a message)
     /// when no whole record can be built, and then nothing is written.
-    virtual std::optional<LinhaMontada> MontaLinha();
+    virtual std::optional<BuiltLine> MontaLinha();
 
     /// Checks the boxes before an update; on a refusal shows its message on the box and answers
     /// false. Derived dialogs add their own checks after these.
-    virtual bool ValidaRegistro(const clsTR &tr);
+    virtual bool validateRecord(const clsTR &tr);
     /// The line an update writes, built from the boxes.
-    virtual LinhaMontada MontaRegistro(const clsTR &tr, const TextosCaixas &caixas);
+    virtual BuiltLine buildRecordLine(const clsTR &tr, const BoxTexts &boxes);
     /// Runs after a line was written back.
-    virtual void RegistroGravado() { }
+    virtual void lineWritten() { }
 
     /// The texts of the field boxes, by box name.
-    TextosCaixas textosCaixas() const;
+    BoxTexts boxTexts() const;
 
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -131,14 +131,14 @@ private:
     void arrangeBlocks(QWidget *area, const QList<Block> &blocks);
     void buildHelpFrame(const QRect &recordFrame);
     void bindBox(RecordBox *box);
-    void applyBoxTexts(const TextosCaixas &textos);
+    void applyBoxTexts(const BoxTexts &textos);
     void showHelpText(const QString &text);
     bool writeBack(const QString &linha);
     void setEscapeCancels(bool cancels);
 
     RecordRules m_rules;
     QString m_firstBox;
-    QList<RecordBox *> m_caixas;
+    QList<RecordBox *> m_boxes;
     QPushButton *m_cmdAtualizar = nullptr;
     QPushButton *m_cmdCancelar = nullptr;
     QLabel *m_lblCampo = nullptr;

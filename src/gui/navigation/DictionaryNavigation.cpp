@@ -42,8 +42,8 @@ void traz(RecordDialog &dialog, const clsTR &tr)
 {
     EscondeDialogoAtual();
     if (tr.sTipo == u"10")
-        DeclaraPeriodo(dialog.caixa(u"txtDtInicial"_s)->text(),
-                       dialog.caixa(u"txtDtFinal"_s)->text());
+        setDeclaredPeriod(dialog.boxNamed(u"txtDtInicial"_s)->text(),
+                       dialog.boxNamed(u"txtDtFinal"_s)->text());
     ExibeDialogo(dialog);
 }
 
@@ -52,15 +52,15 @@ void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint1
 {
     const QString texto = modGeneral::RetornaLinha(box, linha);
     modTRs::gsTR = trimBlanks(texto.left(2));
-    dialog.PreencheRegistro(linha, texto);
+    dialog.fillFromLine(linha, texto);
     if (modGeneral::gfrmTRAtual != &dialog)
         traz(dialog, tr);
     if (const clsCampo *campo = CampoNaColuna(tr, coluna, movidoEsquerda)) {
         box.setSelection(modGeneral::RetornaInicioLinha(box) + campo->PosicaoIni - 1,
                          campo->Tamanho);
-        dialog.MostraPainel(PainelDoCampo(*campo));
+        dialog.showHelpPanel(PainelDoCampo(*campo));
         if (campo->temCaixaTexto())
-            dialog.caixa(campo->CaixaTexto)->setFocus();
+            dialog.boxNamed(campo->CaixaTexto)->setFocus();
     }
     if (QWidget *documento = modGeneral::CaixaDocumento())
         documento->setFocus();

@@ -27,21 +27,21 @@ void fill(LegacyRecordDialog &dialog, DocumentView &box, qint32 linha)
     modTRs::gsTR = trimBlanks(texto.left(2));
     if (dialog.campos().withSubtype)
         modTRs::gsSubTipo = trimBlanks(texto.mid(2, 1));
-    dialog.PreencheRegistro(linha, texto);
+    dialog.fillFromLine(linha, texto);
 }
 
 // The header's dates become the declared period when both are dates; otherwise nothing is
 // declared and the error names the first that is not.
 std::optional<QString> declarePeriod(LegacyRecordDialog &dialog, QStringView modulo)
 {
-    const QString inicial = dialog.caixa(u"txtDtInicial"_s)->text();
-    const QString final = dialog.caixa(u"txtDtFinal"_s)->text();
+    const QString inicial = dialog.boxNamed(u"txtDtInicial"_s)->text();
+    const QString final = dialog.boxNamed(u"txtDtFinal"_s)->text();
     const QString erro = u"Erro:  "_s + modulo + u"\\TR10 - data "_s;
     if (!modGeneral::ValidaData(inicial))
         return erro + u"inicial inválida"_s;
     if (!modGeneral::ValidaData(final))
         return erro + u"final inválida"_s;
-    modConvenios::DeclaraPeriodo(inicial, final);
+    modConvenios::setDeclaredPeriod(inicial, final);
     return std::nullopt;
 }
 
@@ -50,26 +50,26 @@ void selectField(const LegacyNavigationTarget &target, DocumentView &box, int co
 {
     const qint64 inicio = modGeneral::RetornaInicioLinha(box);
     const LegacyRecordFields &campos = target.dialog->campos();
-    QStringView caixa;
+    QStringView boxName;
     if (coluna == 1 || coluna == 2) {
         box.setSelection(inicio, 2);
-        caixa = target.keyBox;
+        boxName = target.keyBox;
     } else if (coluna == 3 && campos.withSubtype) {
         box.setSelection(inicio + 2, 1);
-        caixa = target.keyBox;
+        boxName = target.keyBox;
     } else {
         for (const LegacyBoxField &field : campos.fields) {
             if (coluna >= field.start && coluna < field.start + field.width) {
                 box.setSelection(inicio + field.start - 1, field.width);
-                caixa = field.box;
+                boxName = field.box;
             }
         }
     }
-    if (caixa.isEmpty())
+    if (boxName.isEmpty())
         return;
-    if (const LegacyBoxField *field = legacyBoxField(campos, caixa))
-        target.dialog->MostraPainel(legacyHelpPanel(*field));
-    target.dialog->caixa(caixa.toString())->setFocus();
+    if (const LegacyBoxField *field = legacyBoxField(campos, boxName))
+        target.dialog->showHelpPanel(legacyHelpPanel(*field));
+    target.dialog->boxNamed(boxName.toString())->setFocus();
 }
 
 } // namespace

@@ -51,24 +51,24 @@ private Q_SLOTS:
 
 void TestLineBinding::splitsWellFormedLine()
 {
-    const TextosCaixas caixas = modConvenios::RetornaValoresSemEspacos(registro11(), linha11());
-    QCOMPARE(caixas.size(), 7);
-    QCOMPARE(caixas.value(u"txtLogradouro"_s), u"RUA DAS FLORES"_s);
-    QCOMPARE(caixas.value(u"txtNumero"_s), u"00150"_s);
-    QCOMPARE(caixas.value(u"txtNome"_s), u"MARIA"_s);
-    QCOMPARE(caixas.value(u"txtTelefone"_s), u"001133334444"_s);
+    const BoxTexts boxes = modConvenios::RetornaValoresSemEspacos(registro11(), linha11());
+    QCOMPARE(boxes.size(), 7);
+    QCOMPARE(boxes.value(u"txtLogradouro"_s), u"RUA DAS FLORES"_s);
+    QCOMPARE(boxes.value(u"txtNumero"_s), u"00150"_s);
+    QCOMPARE(boxes.value(u"txtNome"_s), u"MARIA"_s);
+    QCOMPARE(boxes.value(u"txtTelefone"_s), u"001133334444"_s);
 }
 
 void TestLineBinding::splitsShortLine()
 {
     // Characters 1-40: the key, all of Logradouro, and 4 of the 5 characters of Número.
     const QString curta = linha11().left(40);
-    const TextosCaixas caixas = modConvenios::RetornaValoresSemEspacos(registro11(), curta);
-    QCOMPARE(caixas.value(u"txtLogradouro"_s), u"RUA DAS FLORES"_s);
-    QCOMPARE(caixas.value(u"txtNumero"_s), u"0015"_s);
-    QCOMPARE(caixas.value(u"txtComplemento"_s), QString());
-    QVERIFY(caixas.contains(u"txtTelefone"_s));
-    QCOMPARE(caixas.value(u"txtTelefone"_s), QString());
+    const BoxTexts boxes = modConvenios::RetornaValoresSemEspacos(registro11(), curta);
+    QCOMPARE(boxes.value(u"txtLogradouro"_s), u"RUA DAS FLORES"_s);
+    QCOMPARE(boxes.value(u"txtNumero"_s), u"0015"_s);
+    QCOMPARE(boxes.value(u"txtComplemento"_s), QString());
+    QVERIFY(boxes.contains(u"txtTelefone"_s));
+    QCOMPARE(boxes.value(u"txtTelefone"_s), QString());
 }
 
 void TestLineBinding::splitThenRebuildGivesSameLine_data()
@@ -93,7 +93,7 @@ void TestLineBinding::splitThenRebuildGivesSameLine()
     QFETCH(QString, line);
     QCOMPARE(line.size(), LarguraLinhaRegistro);
     const clsTR &tr = tipo == u"11" ? registro11() : registro60M();
-    const LinhaMontada montada
+    const BuiltLine montada
             = modConvenios::MontaLinha(tr, modConvenios::RetornaValoresSemEspacos(tr, line));
     QCOMPARE(montada.linha, line);
 }
@@ -124,38 +124,38 @@ void TestLineBinding::rebuildFillsFields()
     QFETCH(QString, typed);
     QFETCH(int, start);
     QFETCH(QString, written);
-    TextosCaixas caixas = modConvenios::RetornaValoresSemEspacos(registro11(), linha11());
-    caixas.insert(box, typed);
+    BoxTexts boxes = modConvenios::RetornaValoresSemEspacos(registro11(), linha11());
+    boxes.insert(box, typed);
 
-    const LinhaMontada montada = modConvenios::MontaLinha(registro11(), caixas);
+    const BuiltLine montada = modConvenios::MontaLinha(registro11(), boxes);
     QCOMPARE(montada.linha.size(), LarguraLinhaRegistro);
     QCOMPARE(montada.linha.mid(start - 1, written.size()), written);
-    QTEST(montada.caixas.value(box), "shownAfter");
+    QTEST(montada.boxes.value(box), "shownAfter");
 }
 
 void TestLineBinding::rebuildOfEmptyBoxesHas126Characters()
 {
-    const LinhaMontada montada = modConvenios::MontaLinha(registro11(), {});
+    const BuiltLine montada = modConvenios::MontaLinha(registro11(), {});
     const QString expected = u"11"_s + QString(34, u' ') + u"00000"_s + QString(37, u' ')
                              + u"00000000"_s + QString(28, u' ') + u"000000000000"_s;
     QCOMPARE(montada.linha, expected);
-    QCOMPARE(montada.caixas.value(u"txtCEP"_s), u"00000000"_s);
-    QCOMPARE(montada.caixas.value(u"txtNome"_s), QString());
+    QCOMPARE(montada.boxes.value(u"txtCEP"_s), u"00000000"_s);
+    QCOMPARE(montada.boxes.value(u"txtNome"_s), QString());
 
     // A field of another format than "N" is filled as alphanumeric.
-    const LinhaMontada sub = modConvenios::MontaLinha(registro60M(), {{u"txtSit"_s, u"7"_s}});
+    const BuiltLine sub = modConvenios::MontaLinha(registro60M(), {{u"txtSit"_s, u"7"_s}});
     QCOMPARE(sub.linha, u"60M000000007"_s.leftJustified(126));
 }
 
 void TestLineBinding::totalsRebuildLeavesEmptyNumbersBlank()
 {
-    TextosCaixas caixas{{u"txtNumero"_s, u"7"_s}, {u"txtLogradouro"_s, u"RUA"_s}};
-    const LinhaMontada montada = modConvenios::MontaLinhaTR90(registro11(), caixas);
+    BoxTexts boxes{{u"txtNumero"_s, u"7"_s}, {u"txtLogradouro"_s, u"RUA"_s}};
+    const BuiltLine montada = modConvenios::MontaLinhaTR90(registro11(), boxes);
     QCOMPARE(montada.linha.size(), LarguraLinhaRegistro);
     QCOMPARE(montada.linha.mid(36, 5), u"00007"_s);
     QCOMPARE(montada.linha.mid(63, 8), QString(8, u' '));
-    QCOMPARE(montada.caixas.value(u"txtCEP"_s), QString());
-    QCOMPARE(montada.caixas.value(u"txtNumero"_s), u"00007"_s);
+    QCOMPARE(montada.boxes.value(u"txtCEP"_s), QString());
+    QCOMPARE(montada.boxes.value(u"txtNumero"_s), u"00007"_s);
 }
 
 void TestLineBinding::helpPanel_data()

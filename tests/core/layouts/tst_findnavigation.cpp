@@ -125,14 +125,14 @@ void TestFindNavigation::fieldUnderCaret()
 void TestFindNavigation::periodTakesOnlyValidDates()
 {
     modGeneral::gDtInicial = modGeneral::gDtFinal = modGeneral::DataZero();
-    modConvenios::DeclaraPeriodo(u"20241301"_s, u"20240131"_s);
+    modConvenios::setDeclaredPeriod(u"20241301"_s, u"20240131"_s);
     QCOMPARE(modGeneral::gDtInicial, modGeneral::DataZero());
     QCOMPARE(modGeneral::gDtFinal, QDate(2024, 1, 31));
-    modConvenios::DeclaraPeriodo(u"20240101"_s, u""_s);
+    modConvenios::setDeclaredPeriod(u"20240101"_s, u""_s);
     QCOMPARE(modGeneral::gDtInicial, QDate(2024, 1, 1));
     QCOMPARE(modGeneral::gDtFinal, QDate(2024, 1, 31));
     // A date the field check accepts with blanks around it is the date the period takes.
-    modConvenios::DeclaraPeriodo(u" 20230215"_s, u"20230331 "_s);
+    modConvenios::setDeclaredPeriod(u" 20230215"_s, u"20230331 "_s);
     QCOMPARE(modGeneral::gDtInicial, QDate(2023, 2, 15));
     QCOMPARE(modGeneral::gDtFinal, QDate(2023, 3, 31));
 }

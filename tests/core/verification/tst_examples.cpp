@@ -96,7 +96,7 @@ void TestExamples::examplesAreCompleteAndClean()
     const QSet<QString> missing = recordTypesOf(padrao) - keys;
     QVERIFY2(missing.isEmpty(), qPrintable(QStringList(missing.begin(), missing.end()).join(u' ')));
 
-    const std::unique_ptr<FileChecker> checker = criaVerificador(padrao);
+    const std::unique_ptr<FileChecker> checker = checkerForCode(padrao);
     QStringList findings;
     connect(checker.get(), &FileChecker::Erro, this, [&findings](const QString &text, qint32 line) {
         findings.append(QString::number(line) + u'\t' + text);

@@ -11,17 +11,17 @@ constexpr QStringView situacoes[] = {u"S", u"N", u"E", u"X"};
 constexpr QStringView tiposOperacao[] = {u"1", u"2", u"3"};
 constexpr QStringView modalidadesFrete[] = {u"1", u"2"};
 
-constexpr RegrasDaVersao regras{
+constexpr VersionRules regras{
     u"modConv142_02", situacoes, tiposOperacao, modalidadesFrete,
     /*aceitaModelosEletronicos*/ false, /*cstPelaTabelaB*/ false, /*temCodigos23a33*/ false};
 
-constexpr RegraDeTecla teclas[] = {
-    {u"X", CheckCode::LettersAndDigits, TeclasAceitas::DigitosLetrasEBranco},
-    {u"X", CheckCode::StateCode,        TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::Issuer,           TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::DocumentStatus,   TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::StateOrAbroad,    TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::Blank,            TeclasAceitas::Branco},
+constexpr KeyRule teclas[] = {
+    {u"X", CheckCode::LettersAndDigits, AcceptedKeys::DigitsLettersAndBlank},
+    {u"X", CheckCode::StateCode,        AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::Issuer,           AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::DocumentStatus,   AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::StateOrAbroad,    AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::Blank,            AcceptedKeys::Branco},
 };
 // clang-format on
 
@@ -29,17 +29,17 @@ constexpr RegraDeTecla teclas[] = {
 
 std::optional<QString> ValidaCampo(const clsCampo &campo, const QString &valor)
 {
-    return validaCampoPelaVersao(regras, campo, valor);
+    return validateField(regras, campo, valor);
 }
 
-std::optional<CampoRecusado> ValidaCampos(const clsTR &tr, const TextosCaixas &caixas)
+std::optional<FieldRefusal> ValidaCampos(const clsTR &tr, const BoxTexts &boxes)
 {
-    return validaCamposPelaVersao(regras, tr, caixas);
+    return validateFields(regras, tr, boxes);
 }
 
-int FiltraTecla(const clsTR &tr, const QString &caixa, int tecla)
+int FiltraTecla(const clsTR &tr, const QString &box, int tecla)
 {
-    return filtraTeclaPelaVersao(teclas, tr, caixa, tecla);
+    return filterKeyByRules(teclas, tr, box, tecla);
 }
 
 } // namespace Lumis::modConv142_02

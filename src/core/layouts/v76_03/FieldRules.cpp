@@ -11,22 +11,22 @@ constexpr QStringView situacoes[] = {u"S", u"N", u"E", u"X", u"2", u"4"};
 constexpr QStringView tiposOperacao[] = {u"0", u"1", u"2", u"3"};
 constexpr QStringView modalidadesFrete[] = {u"0", u"1", u"2"};
 
-constexpr RegrasDaVersao regras{
+constexpr VersionRules regras{
     u"modConv76_03", situacoes, tiposOperacao, modalidadesFrete,
     /*aceitaModelosEletronicos*/ true, /*cstPelaTabelaB*/ true, /*temCodigos23a33*/ true};
 
-constexpr RegraDeTecla teclas[] = {
-    {u"N", CheckCode::Zero,                TeclasAceitas::Zero},
-    {u"N", CheckCode::Relationship,        TeclasAceitas::ZeroATres},
-    {u"X", CheckCode::LettersAndDigits,    TeclasAceitas::DigitosLetrasEBranco},
-    {u"X", CheckCode::DocumentStatus,      TeclasAceitas::DigitosLetrasEBranco},
-    {u"X", CheckCode::FixedDocumentStatus, TeclasAceitas::DigitosLetrasEBranco},
-    {u"X", CheckCode::StateCode,           TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::Issuer,              TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::StateOrAbroad,       TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::Blank,               TeclasAceitas::Branco},
-    {u"X", CheckCode::AdvancePaymentCode,  TeclasAceitas::BrancoEUmASeis},
-    {u"X", CheckCode::ExportNature,        TeclasAceitas::UmAQuatro},
+constexpr KeyRule teclas[] = {
+    {u"N", CheckCode::Zero,                AcceptedKeys::Zero},
+    {u"N", CheckCode::Relationship,        AcceptedKeys::ZeroToThree},
+    {u"X", CheckCode::LettersAndDigits,    AcceptedKeys::DigitsLettersAndBlank},
+    {u"X", CheckCode::DocumentStatus,      AcceptedKeys::DigitsLettersAndBlank},
+    {u"X", CheckCode::FixedDocumentStatus, AcceptedKeys::DigitsLettersAndBlank},
+    {u"X", CheckCode::StateCode,           AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::Issuer,              AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::StateOrAbroad,       AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::Blank,               AcceptedKeys::Branco},
+    {u"X", CheckCode::AdvancePaymentCode,  AcceptedKeys::BlankOrOneToSix},
+    {u"X", CheckCode::ExportNature,        AcceptedKeys::OneToFour},
 };
 // clang-format on
 
@@ -34,17 +34,17 @@ constexpr RegraDeTecla teclas[] = {
 
 std::optional<QString> ValidaCampo(const clsCampo &campo, const QString &valor)
 {
-    return validaCampoPelaVersao(regras, campo, valor);
+    return validateField(regras, campo, valor);
 }
 
-std::optional<CampoRecusado> ValidaCampos(const clsTR &tr, const TextosCaixas &caixas)
+std::optional<FieldRefusal> ValidaCampos(const clsTR &tr, const BoxTexts &boxes)
 {
-    return validaCamposPelaVersao(regras, tr, caixas);
+    return validateFields(regras, tr, boxes);
 }
 
-int FiltraTecla(const clsTR &tr, const QString &caixa, int tecla)
+int FiltraTecla(const clsTR &tr, const QString &box, int tecla)
 {
-    return filtraTeclaPelaVersao(teclas, tr, caixa, tecla);
+    return filterKeyByRules(teclas, tr, box, tecla);
 }
 
 } // namespace Lumis::modConv76_03

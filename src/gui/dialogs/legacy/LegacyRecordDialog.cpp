@@ -14,8 +14,8 @@ LegacyRecordDialog::LegacyRecordDialog(const RecordDialogDesign &design,
 
 void LegacyRecordDialog::PreencheCampos()
 {
-    const TextosCaixas textos = legacyBoxTexts(m_fields, modTRs::gsLinha);
-    for (RecordBox *box : caixas()) {
+    const BoxTexts textos = legacyBoxTexts(m_fields, modTRs::gsLinha);
+    for (RecordBox *box : boxes()) {
         if (textos.contains(box->objectName()))
             box->setText(textos.value(box->objectName()));
     }
@@ -25,7 +25,7 @@ void LegacyRecordDialog::PreencheCampos()
 void LegacyRecordDialog::PreencheNomes(RecordBox *box)
 {
     if (const LegacyBoxField *field = legacyBoxField(m_fields, box->objectName()))
-        MostraPainel(legacyHelpPanel(*field));
+        showHelpPanel(legacyHelpPanel(*field));
 }
 
 int LegacyRecordDialog::FiltraTecla(const RecordBox &box, int tecla) const
@@ -36,16 +36,16 @@ int LegacyRecordDialog::FiltraTecla(const RecordBox &box, int tecla) const
 
 bool LegacyRecordDialog::ValidaCampos()
 {
-    const std::optional<CampoRecusado> recusado = legacyFirstRefusal(m_fields, textosCaixas());
+    const std::optional<FieldRefusal> recusado = legacyFirstRefusal(m_fields, boxTexts());
     if (!recusado)
         return true;
-    modGeneral::Mensagem(recusado->mensagem, caixa(recusado->caixa));
+    modGeneral::Mensagem(recusado->mensagem, boxNamed(recusado->box));
     return false;
 }
 
-std::optional<LinhaMontada> LegacyRecordDialog::MontaLinha()
+std::optional<BuiltLine> LegacyRecordDialog::MontaLinha()
 {
-    return legacyBuildLine(m_fields, prefixoLinha(), textosCaixas());
+    return legacyBuildLine(m_fields, prefixoLinha(), boxTexts());
 }
 
 QString LegacyRecordDialog::prefixoLinha() const

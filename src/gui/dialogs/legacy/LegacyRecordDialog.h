@@ -27,7 +27,7 @@ protected:
     void PreencheNomes(RecordBox *box) override;
     int FiltraTecla(const RecordBox &box, int tecla) const override;
     bool ValidaCampos() override;
-    std::optional<LinhaMontada> MontaLinha() override;
+    std::optional<BuiltLine> MontaLinha() override;
 
     /// The start of the rebuilt line: the record key, and the subtype letter where there is one.
     QString prefixoLinha() const;

@@ -425,7 +425,7 @@ RecordDialog *create(const RecordDialogDesign &design)
     auto *created = new RecordDialog(design, rules());
     // The agreement-number box of record 55 takes every key as typed.
     if (name == u"frm14202_Tr55")
-        created->caixa(QStringLiteral("txtNrConvenio"))->setKeyFilter({});
+        created->boxNamed(QStringLiteral("txtNrConvenio"))->setKeyFilter({});
     return created;
 }
 
@@ -447,7 +447,7 @@ RecordDialog *dialog(const QString &formName)
     return instances.dialog(formName);
 }
 
-void CarregaDialogos()
+void loadDialogs()
 {
     QStringList names;
     for (const RecordDialogDesign &design : allDesigns)
@@ -459,7 +459,7 @@ void RegistraConvenio()
 {
     modConvenios::RegistraConvenio(modConv142_02::RetornaNomeConvenio(), &dialog, [] {
         modConv142_02::MontaConvenio();
-        CarregaDialogos();
+        loadDialogs();
     });
 }
 

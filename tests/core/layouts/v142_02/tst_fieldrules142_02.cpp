@@ -213,20 +213,20 @@ void TestFieldRules142_02::recordStopsAtFirstFieldInLineOrder()
 {
     const auto tr70 = modConvenios::gConvenio()->Retorna_TR_Tipo(u"70"_s);
     // Every box filled validly except the date (field 4) and the UF (field 5).
-    TextosCaixas caixas{
+    BoxTexts boxes{
             {u"txtCNPJ"_s, u""_s},         {u"txtIE"_s, u"ISENTO"_s}, {u"txtData"_s, u""_s},
             {u"txtUF"_s, u""_s},           {u"txtModelo"_s, u"08"_s}, {u"txtSerie"_s, u""_s},
             {u"txtSubSerie"_s, u""_s},     {u"txtNro"_s, u"1"_s},     {u"txtCfop"_s, u"5353"_s},
             {u"txtVlrTotal"_s, u"1000"_s}, {u"txtCifFob"_s, u"1"_s},  {u"txtSituacao"_s, u"N"_s}};
-    auto recusa = modConvenios::ValidaCampos(*tr70, caixas);
+    auto recusa = modConvenios::ValidaCampos(*tr70, boxes);
     QVERIFY(recusa);
-    QCOMPARE(recusa->caixa, u"txtData");
+    QCOMPARE(recusa->box, u"txtData");
     QCOMPARE(recusa->mensagem, obrigatorio(u"Data Emissão/Utilização"_s));
 
-    caixas[u"txtData"_s] = u"  20240110 "_s;
-    caixas[u"txtUF"_s] = u"SP"_s;
-    recusa = modConvenios::ValidaCampos(*tr70, caixas);
-    QVERIFY2(!recusa, qPrintable(recusa.value_or(CampoRecusado{}).mensagem));
+    boxes[u"txtData"_s] = u"  20240110 "_s;
+    boxes[u"txtUF"_s] = u"SP"_s;
+    recusa = modConvenios::ValidaCampos(*tr70, boxes);
+    QVERIFY2(!recusa, qPrintable(recusa.value_or(FieldRefusal{}).mensagem));
 }
 
 void TestFieldRules142_02::dispatchNeedsA14202Dictionary()
@@ -249,13 +249,13 @@ void TestFieldRules142_02::dispatchNeedsA14202Dictionary()
 void TestFieldRules142_02::keyFilter_data()
 {
     QTest::addColumn<QString>("tipo");
-    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("box");
     QTest::addColumn<int>("tecla");
     QTest::addColumn<int>("resultado");
 
     const auto row
-            = [](const char *name, const char *tipo, const char *caixa, int tecla, int resultado) {
-                  QTest::newRow(name) << QString::fromLatin1(tipo) << QString::fromLatin1(caixa)
+            = [](const char *name, const char *tipo, const char *box, int tecla, int resultado) {
+                  QTest::newRow(name) << QString::fromLatin1(tipo) << QString::fromLatin1(box)
                                       << tecla << resultado;
               };
     row("numeric digit", "50", "txtNro", '5', '5');
@@ -294,11 +294,11 @@ void TestFieldRules142_02::keyFilter_data()
 void TestFieldRules142_02::keyFilter()
 {
     QFETCH(QString, tipo);
-    QFETCH(QString, caixa);
+    QFETCH(QString, box);
     QFETCH(int, tecla);
     QFETCH(int, resultado);
     const auto tr = modConvenios::gConvenio()->Retorna_TR_Tipo(tipo);
-    QCOMPARE(modConvenios::ControlaKeyPress(caixa, *tr, tecla), resultado);
+    QCOMPARE(modConvenios::ControlaKeyPress(box, *tr, tecla), resultado);
 }
 
 QTEST_GUILESS_MAIN(TestFieldRules142_02)

@@ -115,10 +115,10 @@ void tst_RecordTables3199::fixtureLinesPassAndRebuildUnchanged()
     const QString line = fixtureLines().value(key);
     QCOMPARE(line.size(), 126);
     const LegacyRecordFields &record = *dialogRecord(key);
-    const TextosCaixas caixas = legacyBoxTexts(record, line);
-    const std::optional<CampoRecusado> recusado = legacyFirstRefusal(record, caixas);
+    const BoxTexts boxes = legacyBoxTexts(record, line);
+    const std::optional<FieldRefusal> recusado = legacyFirstRefusal(record, boxes);
     QVERIFY2(!recusado, recusado ? qPrintable(recusado->mensagem) : "");
-    QCOMPARE(legacyBuildLine(record, line.left(key.size()), caixas).linha, line);
+    QCOMPARE(legacyBuildLine(record, line.left(key.size()), boxes).linha, line);
 }
 
 void tst_RecordTables3199::fieldRules_data()
@@ -257,27 +257,27 @@ void tst_RecordTables3199::fieldRules()
     QFETCH(QString, refusedBox);
     QFETCH(QString, message);
     const LegacyRecordFields &record = *dialogRecord(key);
-    TextosCaixas caixas = legacyBoxTexts(record, fixtureLines().value(key));
-    QVERIFY(caixas.contains(box));
-    caixas[box] = value;
-    const std::optional<CampoRecusado> recusado = legacyFirstRefusal(record, caixas);
+    BoxTexts boxes = legacyBoxTexts(record, fixtureLines().value(key));
+    QVERIFY(boxes.contains(box));
+    boxes[box] = value;
+    const std::optional<FieldRefusal> recusado = legacyFirstRefusal(record, boxes);
     QCOMPARE(recusado ? recusado->mensagem : QString(), message);
-    QCOMPARE(recusado ? recusado->caixa : QString(), refusedBox);
+    QCOMPARE(recusado ? recusado->box : QString(), refusedBox);
 }
 
 void tst_RecordTables3199::totalsWriteEmptyPairsAsBlanks()
 {
     const LegacyRecordFields &record = *dialogRecord(u"90");
-    TextosCaixas caixas = legacyBoxTexts(record, fixtureLines().value(u"90"_s));
-    caixas[u"txtTipo1"_s] = u"5"_s;
-    caixas[u"txtTotTipo1"_s] = u"7"_s;
-    caixas[u"txtTipo2"_s] = u"00"_s;
-    caixas[u"txtTotTipo2"_s] = u""_s;
-    caixas[u"txtBrancos"_s] = u"x"_s;
-    const LinhaMontada montada = legacyBuildLine(record, u"90", caixas);
+    BoxTexts boxes = legacyBoxTexts(record, fixtureLines().value(u"90"_s));
+    boxes[u"txtTipo1"_s] = u"5"_s;
+    boxes[u"txtTotTipo1"_s] = u"7"_s;
+    boxes[u"txtTipo2"_s] = u"00"_s;
+    boxes[u"txtTotTipo2"_s] = u""_s;
+    boxes[u"txtBrancos"_s] = u"x"_s;
+    const BuiltLine montada = legacyBuildLine(record, u"90", boxes);
     QCOMPARE(montada.linha.mid(30, 20), u"0500000007          ");
     QCOMPARE(montada.linha.mid(120, 5), u"     ");
-    QCOMPARE(montada.caixas.value(u"txtTipo2"_s), u"  ");
+    QCOMPARE(montada.boxes.value(u"txtTipo2"_s), u"  ");
     QCOMPARE(montada.linha.size(), 126);
 }
 

@@ -256,28 +256,28 @@ void TestFieldRules7603::recordStopsAtFirstFieldInLineOrder()
 {
     const auto tr86 = modConvenios::gConvenio()->Retorna_TR_Tipo(u"86"_s);
     // The sender's boxes are on screen as registration, state, CNPJ; the line has the CNPJ first.
-    TextosCaixas caixas{{u"txtNroRegExport"_s, u"1"_s},   {u"txtDtRegExport"_s, u"20240115"_s},
+    BoxTexts boxes{{u"txtNroRegExport"_s, u"1"_s},   {u"txtDtRegExport"_s, u"20240115"_s},
                         {u"txtCnpjR"_s, u""_s},           {u"txtIER"_s, u"A-1"_s},
                         {u"txtUFR"_s, u"XX"_s},           {u"txtNroNF"_s, u"1"_s},
                         {u"txtDTEmiss"_s, u"20240115"_s}, {u"txtModelo"_s, u"01"_s},
                         {u"txtCodProd"_s, u"P1"_s},       {u"txtQtdeProd"_s, u"1"_s},
                         {u"txtValUnitProd"_s, u"1"_s},    {u"txtTotProd"_s, u"1"_s},
                         {u"txtRelacionamento"_s, u"0"_s}};
-    auto recusa = modConvenios::ValidaCampos(*tr86, caixas);
+    auto recusa = modConvenios::ValidaCampos(*tr86, boxes);
     QVERIFY(recusa);
-    QCOMPARE(recusa->caixa, u"txtCnpjR");
+    QCOMPARE(recusa->box, u"txtCnpjR");
     QCOMPARE(recusa->mensagem, obrigatorio(u"CNPJ do remetente"_s));
 
-    caixas[u"txtCnpjR"_s] = u" 11222333000181 "_s;
-    recusa = modConvenios::ValidaCampos(*tr86, caixas);
+    boxes[u"txtCnpjR"_s] = u" 11222333000181 "_s;
+    recusa = modConvenios::ValidaCampos(*tr86, boxes);
     QVERIFY(recusa);
-    QCOMPARE(recusa->caixa, u"txtIER");
+    QCOMPARE(recusa->box, u"txtIER");
     QCOMPARE(recusa->mensagem, invalido(u"Inscrição Estadual do remetente"_s));
 
-    caixas[u"txtIER"_s] = u"ISENTO"_s;
-    caixas[u"txtUFR"_s] = u"SP"_s;
-    recusa = modConvenios::ValidaCampos(*tr86, caixas);
-    QVERIFY2(!recusa, qPrintable(recusa.value_or(CampoRecusado{}).mensagem));
+    boxes[u"txtIER"_s] = u"ISENTO"_s;
+    boxes[u"txtUFR"_s] = u"SP"_s;
+    recusa = modConvenios::ValidaCampos(*tr86, boxes);
+    QVERIFY2(!recusa, qPrintable(recusa.value_or(FieldRefusal{}).mensagem));
 }
 
 void TestFieldRules7603::dispatchChoosesThe7603Rules()
@@ -292,13 +292,13 @@ void TestFieldRules7603::dispatchChoosesThe7603Rules()
 void TestFieldRules7603::keyFilter_data()
 {
     QTest::addColumn<QString>("tipo");
-    QTest::addColumn<QString>("caixa");
+    QTest::addColumn<QString>("box");
     QTest::addColumn<int>("tecla");
     QTest::addColumn<int>("resultado");
 
     const auto row
-            = [](const char *name, const char *tipo, const char *caixa, int tecla, int resultado) {
-                  QTest::newRow(name) << QString::fromLatin1(tipo) << QString::fromLatin1(caixa)
+            = [](const char *name, const char *tipo, const char *box, int tecla, int resultado) {
+                  QTest::newRow(name) << QString::fromLatin1(tipo) << QString::fromLatin1(box)
                                       << tecla << resultado;
               };
     row("numeric digit", "70", "txtNro", '5', '5');
@@ -343,11 +343,11 @@ void TestFieldRules7603::keyFilter_data()
 void TestFieldRules7603::keyFilter()
 {
     QFETCH(QString, tipo);
-    QFETCH(QString, caixa);
+    QFETCH(QString, box);
     QFETCH(int, tecla);
     QFETCH(int, resultado);
     const auto tr = modConvenios::gConvenio()->Retorna_TR_Tipo(tipo);
-    QCOMPARE(modConvenios::ControlaKeyPress(caixa, *tr, tecla), resultado);
+    QCOMPARE(modConvenios::ControlaKeyPress(box, *tr, tecla), resultado);
 }
 
 QTEST_GUILESS_MAIN(TestFieldRules7603)

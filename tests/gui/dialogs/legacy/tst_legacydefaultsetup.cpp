@@ -138,7 +138,7 @@ QString TestLegacyDefaultSetup::saveCfop(const QString &key, const QString &cfop
     if (!dialog)
         return u"no dialog"_s;
     button(dialog, u"cmdCancelar"_s)->click(); // "Editar"
-    dialog->caixa(u"txtCfop"_s)->setText(cfop);
+    dialog->boxNamed(u"txtCfop"_s)->setText(cfop);
     QString shown;
     answerBox(QMessageBox::Ok, &shown);
     button(dialog, u"cmdAtualizar"_s)->click();
