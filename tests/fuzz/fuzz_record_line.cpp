@@ -56,19 +56,19 @@ void checkDictionaryRecord(const clsConvenio &dictionary, const QString &line)
         return;
     const BoxTexts boxes = modConvenios::RetornaValoresSemEspacos(*tr, line);
     modConvenios::ValidaCampos(*tr, boxes);
-    for (const clsCampo &campo : tr->Retorna_Campos()) {
-        modConvenios::PainelDoCampo(campo);
-        if (campo.CaixaTexto.isEmpty())
+    for (const clsCampo &field : tr->Retorna_Campos()) {
+        modConvenios::PainelDoCampo(field);
+        if (field.CaixaTexto.isEmpty())
             continue;
-        modConvenios::PreencheNomes(campo.CaixaTexto, *tr);
-        typeInto(*tr, campo.CaixaTexto, boxes.value(campo.CaixaTexto));
+        modConvenios::PreencheNomes(field.CaixaTexto, *tr);
+        typeInto(*tr, field.CaixaTexto, boxes.value(field.CaixaTexto));
     }
 
-    const BuiltLine montada = rebuild(*tr, boxes);
-    expect(montada.linha.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
-    expect(modConvenios::RetornaValoresSemEspacos(*tr, montada.linha) == montada.boxes,
+    const BuiltLine built = rebuild(*tr, boxes);
+    expect(built.line.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
+    expect(modConvenios::RetornaValoresSemEspacos(*tr, built.line) == built.boxes,
            "the boxes show what the rebuilt line holds");
-    expect(rebuild(*tr, montada.boxes).linha == montada.linha,
+    expect(rebuild(*tr, built.boxes).line == built.line,
            "rebuilding a rebuilt line changes nothing");
 }
 
@@ -82,17 +82,16 @@ void checkLegacyRecord(const LegacyRecordFields &record, QStringView key, const 
             legacyFilterKey(field.filter, character.unicode());
     }
 
-    const QString prefixo = key.first(record.withSubtype ? 3 : 2).toString();
-    const BuiltLine montada = legacyBuildLine(record, prefixo, boxes);
-    expect(montada.linha.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
+    const QString prefix = key.first(record.withSubtype ? 3 : 2).toString();
+    const BuiltLine built = legacyBuildLine(record, prefix, boxes);
+    expect(built.line.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
     // A dialog writes only what its checks accept. These boxes keep the blanks that fill their
     // fields.
     if (!accepted)
         return;
-    expect(legacyBuildLine(record, prefixo, montada.boxes).linha == montada.linha,
+    expect(legacyBuildLine(record, prefix, built.boxes).line == built.line,
            "rebuilding from the boxes shown changes nothing");
-    expect(legacyBuildLine(record, prefixo, legacyBoxTexts(record, montada.linha)).linha
-                   == montada.linha,
+    expect(legacyBuildLine(record, prefix, legacyBoxTexts(record, built.line)).line == built.line,
            "rebuilding a rebuilt line changes nothing");
 }
 

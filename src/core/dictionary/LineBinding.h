@@ -19,7 +19,7 @@ using BoxTexts = QHash<QString, QString>;
 /// A line rebuilt from the boxes, and what each box shows afterwards.
 struct BuiltLine
 {
-    QString linha;
+    QString line;
     BoxTexts boxes;
 };
 
@@ -37,9 +37,9 @@ struct HelpPanel
 
 namespace Lumis::modConvenios {
 
-/// Splits \a linha into the boxes of \a tr: every boxed field's characters PosicaoIni to
+/// Splits \a line into the boxes of \a tr: every boxed field's characters PosicaoIni to
 /// PosicaoFim, trimmed of blanks. A field beyond the end of a short line reads as empty text.
-BoxTexts RetornaValoresSemEspacos(const clsTR &tr, QStringView linha);
+BoxTexts RetornaValoresSemEspacos(const clsTR &tr, QStringView line);
 
 /// Rebuilds the line of \a tr from \a boxes (a missing box reads as empty): the key, then every
 /// boxed field trimmed and filled to its width, "N" with zeros on the left (keeping the
@@ -52,9 +52,9 @@ BuiltLine MontaLinha(const clsTR &tr, const BoxTexts &boxes);
 /// total pairs of the totals record stay blank.
 BuiltLine MontaLinhaTR90(const clsTR &tr, const BoxTexts &boxes);
 
-/// The help panel for \a campo: its name, "Numérico" or "Alfanumérico", its width in positions
+/// The help panel for \a field: its name, "Numérico" or "Alfanumérico", its width in positions
 /// and its help text.
-HelpPanel PainelDoCampo(const clsCampo &campo);
+HelpPanel PainelDoCampo(const clsCampo &field);
 
 /// A width as the help panels write it: "1 posição", "14 posições".
 QString TamanhoEmPosicoes(int tamanho);

@@ -11,10 +11,10 @@ std::optional<FieldRefusal> ValidaCampos(const clsTR &tr, const BoxTexts &boxes)
     return FieldRefusal{};
 }
 
-int ControlaKeyPress(const QString &box, const clsTR &tr, int tecla)
+int ControlaKeyPress(const QString &box, const clsTR &tr, int key)
 {
     const DictionaryVersion *version = liveDictionaryVersion();
-    return version ? version->filterKey(tr, box, tecla) : tecla;
+    return version ? version->filterKey(tr, box, key) : key;
 }
 
 } // namespace Lumis::modConvenios

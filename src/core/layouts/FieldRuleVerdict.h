@@ -8,7 +8,7 @@ namespace Lumis {
 struct FieldRefusal
 {
     QString box;
-    QString mensagem;
+    QString message;
 };
 
 } // namespace Lumis

@@ -28,15 +28,15 @@ bool inRange(int c, char16_t first, char16_t last)
 
 const clsCampo *fieldOfBox(const clsTR &tr, const QString &box)
 {
-    for (const clsCampo &campo : tr.Retorna_Campos())
-        if (campo.temCaixaTexto() && campo.CaixaTexto == box)
-            return &campo;
+    for (const clsCampo &field : tr.Retorna_Campos())
+        if (field.temCaixaTexto() && field.CaixaTexto == box)
+            return &field;
     return nullptr;
 }
 
-bool admite(AcceptedKeys aceitas, int c)
+bool admite(AcceptedKeys accepted, int c)
 {
-    switch (aceitas) {
+    switch (accepted) {
     case AcceptedKeys::Any:
         return true;
     case AcceptedKeys::Digitos:
@@ -59,29 +59,28 @@ bool admite(AcceptedKeys aceitas, int c)
     return false;
 }
 
-AcceptedKeys aceitasPelo(std::span<const KeyRule> regras, const clsCampo &campo)
+AcceptedKeys aceitasPelo(std::span<const KeyRule> rules, const clsCampo &field)
 {
-    const auto regra = std::find_if(regras.begin(), regras.end(), [&](const KeyRule &r) {
-        return r.formato == campo.Formato && r.codigo == CheckCode(campo.FuncaoValidacao);
+    const auto rule = std::find_if(rules.begin(), rules.end(), [&](const KeyRule &r) {
+        return r.format == field.Formato && r.codigo == CheckCode(field.FuncaoValidacao);
     });
-    if (regra != regras.end())
-        return regra->aceitas;
-    return campo.Formato == u"N" ? AcceptedKeys::Digitos : AcceptedKeys::Any;
+    if (rule != rules.end())
+        return rule->accepted;
+    return field.Formato == u"N" ? AcceptedKeys::Digitos : AcceptedKeys::Any;
 }
 
 } // namespace
 
-int filterKeyByRules(std::span<const KeyRule> regras, const clsTR &tr,
-                          const QString &box, int tecla)
+int filterKeyByRules(std::span<const KeyRule> rules, const clsTR &tr, const QString &box, int key)
 {
-    if (tecla == backspace)
-        return tecla;
-    const clsCampo *campo = fieldOfBox(tr, box);
-    if (!campo)
+    if (key == backspace)
+        return key;
+    const clsCampo *field = fieldOfBox(tr, box);
+    if (!field)
         return dropped;
     // Numeric fields compare the key as typed; the others take it as a capital.
-    const int caractere = campo->Formato == u"N" ? tecla : int(QChar::toUpper(char32_t(tecla)));
-    return admite(aceitasPelo(regras, *campo), caractere) ? caractere : dropped;
+    const int caractere = field->Formato == u"N" ? key : int(QChar::toUpper(char32_t(key)));
+    return admite(aceitasPelo(rules, *field), caractere) ? caractere : dropped;
 }
 
 } // namespace Lumis

@@ -32,8 +32,8 @@ enum class PairBox { Tipo, Total };
 /// Why a type/total pair of the totals record was refused, and the box to correct.
 struct PairRefusal
 {
-    QString mensagem;
-    PairBox foco;
+    QString message;
+    PairBox focus;
 };
 
 /// Checks of the type/total pair number \a n (its text, "1" to "9") of the totals record, in the

@@ -74,9 +74,9 @@ clsConv31_99::clsConv31_99(QObject *parent)
 /// Both texts of the header speak of line 1, wherever the header stands.
 bool clsConv31_99::VerificaTR10(qint32 lLinha)
 {
-    const QString padrao = fieldText(124, 1);
-    if (padrao != QChar(layoutVersionOf(LegacyVersion::Conv31_99).code)) {
-        report(u"Linha 1 - Registro tipo 10 com padrão incorreto - "_s + padrao, lLinha);
+    const QString code = fieldText(124, 1);
+    if (code != QChar(layoutVersionOf(LegacyVersion::Conv31_99).code)) {
+        report(u"Linha 1 - Registro tipo 10 com padrão incorreto - "_s + code, lLinha);
         return false;
     }
     if (!convertDeclaredPeriod())

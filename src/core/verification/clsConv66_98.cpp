@@ -75,10 +75,10 @@ clsConv66_98::clsConv66_98(QObject *parent)
 /// The header's two codes are read as digits and shown as the value read.
 bool clsConv66_98::VerificaTR10(qint32 lLinha)
 {
-    const QString linha = u"Linha "_s + QString::number(lLinha);
-    const int padrao = digitValue(fieldText(124, 1).at(0));
-    if (padrao != QChar(layoutVersionOf(LegacyVersion::Conv66_98).code).digitValue()) {
-        report(linha + u" - Registro tipo 10 com padrão incorreto - "_s + QString::number(padrao),
+    const QString line = u"Linha "_s + QString::number(lLinha);
+    const int code = digitValue(fieldText(124, 1).at(0));
+    if (code != QChar(layoutVersionOf(LegacyVersion::Conv66_98).code).digitValue()) {
+        report(line + u" - Registro tipo 10 com padrão incorreto - "_s + QString::number(code),
                lLinha);
         return false;
     }
@@ -86,7 +86,7 @@ bool clsConv66_98::VerificaTR10(qint32 lLinha)
     if (!convertDeclaredPeriod())
         return false;
     if (finalidade != 1 && finalidade != 2) {
-        report(linha
+        report(line
                        + u" - A finalidade desta Declaração não é válida para o NORVIK. "
                          u"Finalidade = "_s
                        + QString::number(finalidade),

@@ -278,15 +278,15 @@ void RecordDialog::buildHelpFrame(const QRect &recordFrame)
 void RecordDialog::bindBox(RecordBox *box)
 {
     m_boxes.append(box);
-    box->setKeyFilter([this, box](int tecla) { return FiltraTecla(*box, tecla); });
+    box->setKeyFilter([this, box](int key) { return FiltraTecla(*box, key); });
     connect(box, &RecordBox::focusReceived, this, [this, box] { PreencheNomes(box); });
 }
 
-int RecordDialog::FiltraTecla(const RecordBox &box, int tecla) const
+int RecordDialog::FiltraTecla(const RecordBox &box, int key) const
 {
     const std::shared_ptr<const clsTR> tr = registro();
-    return tr && m_rules.controlaKeyPress ? m_rules.controlaKeyPress(box.objectName(), *tr, tecla)
-                                          : tecla;
+    return tr && m_rules.controlaKeyPress ? m_rules.controlaKeyPress(box.objectName(), *tr, key)
+                                          : key;
 }
 
 RecordBox *RecordDialog::boxNamed(const QString &nome) const
@@ -308,14 +308,14 @@ std::shared_ptr<const clsTR> RecordDialog::registro() const
     return convenio ? convenio->Retorna_TR_Form(Nome()) : nullptr;
 }
 
-void RecordDialog::fillFromLine(qint32 linha, const QString &texto)
+void RecordDialog::fillFromLine(qint32 line, const QString &texto)
 {
-    m_linha = linha;
+    m_linha = line;
     modTRs::gsLinha = texto;
     if (const std::shared_ptr<const clsTR> tr = registro()) {
-        for (const clsCampo &campo : tr->Retorna_Campos()) {
-            if (RecordBox *box = boxNamed(campo.CaixaTexto))
-                box->setMaxLength(campo.Tamanho);
+        for (const clsCampo &field : tr->Retorna_Campos()) {
+            if (RecordBox *box = boxNamed(field.CaixaTexto))
+                box->setMaxLength(field.Tamanho);
         }
     }
     PreencheCampos();
@@ -334,15 +334,15 @@ void RecordDialog::refreshFromDocument()
 
 BoxTexts RecordDialog::boxTexts() const
 {
-    BoxTexts textos;
+    BoxTexts texts;
     for (const RecordBox *box : m_boxes)
-        textos.insert(box->objectName(), box->text());
-    return textos;
+        texts.insert(box->objectName(), box->text());
+    return texts;
 }
 
-void RecordDialog::applyBoxTexts(const BoxTexts &textos)
+void RecordDialog::applyBoxTexts(const BoxTexts &texts)
 {
-    for (auto it = textos.cbegin(); it != textos.cend(); ++it) {
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         if (RecordBox *box = boxNamed(it.key()))
             box->setText(it.value());
     }
@@ -357,24 +357,24 @@ void RecordDialog::PreencheCampos()
 void RecordDialog::PreencheNomes(RecordBox *box)
 {
     const std::shared_ptr<const clsTR> tr = registro();
-    const std::optional<HelpPanel> painel
+    const std::optional<HelpPanel> panel
             = tr ? modConvenios::PreencheNomes(box->objectName(), *tr) : std::nullopt;
-    if (!painel)
+    if (!panel)
         return;
-    showHelpPanel(*painel);
+    showHelpPanel(*panel);
     if (box->isReadOnly())
         box->deselect();
     else
         box->selectAll();
 }
 
-void RecordDialog::showHelpPanel(const HelpPanel &painel)
+void RecordDialog::showHelpPanel(const HelpPanel &panel)
 {
-    m_lblCampo->setText(painel.lblCampo);
-    if (painel.lblTipo)
-        m_lblTipo->setText(*painel.lblTipo);
-    m_lblTamanho->setText(painel.lblTamanho);
-    showHelpText(helpLines(painel.txtMsg));
+    m_lblCampo->setText(panel.lblCampo);
+    if (panel.lblTipo)
+        m_lblTipo->setText(*panel.lblTipo);
+    m_lblTamanho->setText(panel.lblTamanho);
+    showHelpText(helpLines(panel.txtMsg));
 }
 
 // Laying a help text out costs more than the rest of showing a record, and a click shows the
@@ -421,27 +421,27 @@ std::optional<BuiltLine> RecordDialog::MontaLinha()
     const std::shared_ptr<const clsTR> tr = registro();
     if (!tr)
         return std::nullopt;
-    BuiltLine montada = buildRecordLine(*tr, boxTexts());
-    if (montada.linha.size() != LarguraLinhaRegistro) {
+    BuiltLine built = buildRecordLine(*tr, boxTexts());
+    if (built.line.size() != LarguraLinhaRegistro) {
         modGeneral::Mensagem(u"Erro: modConvenios\\MontaLinha\r\nO registro montado tem "_s
-                                     + QString::number(montada.linha.size())
+                                     + QString::number(built.line.size())
                                      + u" posições em vez de "_s
                                      + QString::number(LarguraLinhaRegistro) + u"."_s,
                              nullptr);
         return std::nullopt;
     }
-    return montada;
+    return built;
 }
 
 bool RecordDialog::validateRecord(const clsTR &tr)
 {
     if (!m_rules.validaCampos)
         return true;
-    const std::optional<FieldRefusal> recusado = m_rules.validaCampos(tr, boxTexts());
-    if (!recusado)
+    const std::optional<FieldRefusal> refused = m_rules.validaCampos(tr, boxTexts());
+    if (!refused)
         return true;
-    if (!recusado->mensagem.isEmpty())
-        modGeneral::Mensagem(recusado->mensagem, boxNamed(recusado->box));
+    if (!refused->message.isEmpty())
+        modGeneral::Mensagem(refused->message, boxNamed(refused->box));
     return false;
 }
 
@@ -454,11 +454,11 @@ void RecordDialog::cmdAtualizar_Click()
 {
     if (!ValidaCampos())
         return;
-    const std::optional<BuiltLine> montada = MontaLinha();
-    if (!montada || !writeBack(montada->linha))
+    const std::optional<BuiltLine> built = MontaLinha();
+    if (!built || !writeBack(built->line))
         return;
-    applyBoxTexts(montada->boxes);
-    modTRs::gsLinha = montada->linha;
+    applyBoxTexts(built->boxes);
+    modTRs::gsLinha = built->line;
     modDocument::gbAlterado = true;
     modGeneral::BloqueiaEdicao(this);
     setEscapeCancels(false);
@@ -466,10 +466,10 @@ void RecordDialog::cmdAtualizar_Click()
     lineWritten();
 }
 
-bool RecordDialog::writeBack(const QString &linha)
+bool RecordDialog::writeBack(const QString &line)
 {
     // Refused, the dialog stays in edit mode with the user's edits in its boxes.
-    if (const std::optional<QString> refusal = recordLineRefusal(linha)) {
+    if (const std::optional<QString> refusal = recordLineRefusal(line)) {
         modGeneral::Mensagem(*refusal + u" "_s + AlteracoesMantidas,
                              boxWithNonRecordCharacter(m_boxes));
         return false;
@@ -489,7 +489,7 @@ bool RecordDialog::writeBack(const QString &linha)
     const qint64 start = document->selectionStart();
     const qint64 length = document->selectionLength();
     document->setSelection(document->lineStart(m_linha - 1), document->lineLength(m_linha - 1));
-    document->replaceSelection(linha);
+    document->replaceSelection(line);
     document->setSelection(start, length);
     return true;
 }

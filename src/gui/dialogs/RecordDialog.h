@@ -28,11 +28,10 @@ struct RecordRules
 {
     /// The first field of \a tr refused for the box texts \a boxes (its box and message);
     /// nothing when every field passes.
-    std::function<std::optional<FieldRefusal>(const clsTR &tr, const BoxTexts &boxes)>
-            validaCampos;
-    /// The character code that key \a tecla typed into the box \a box of a dialog of \a tr
+    std::function<std::optional<FieldRefusal>(const clsTR &tr, const BoxTexts &boxes)> validaCampos;
+    /// The character code that key \a key typed into the box \a box of a dialog of \a tr
     /// inserts, or 0 to drop the key.
-    std::function<int(const QString &box, const clsTR &tr, int tecla)> controlaKeyPress;
+    std::function<int(const QString &box, const clsTR &tr, int key)> controlaKeyPress;
 };
 
 /// A record dialog of the dictionary versions: the frame `Frame1` with one field box per boxed
@@ -60,17 +59,17 @@ public:
     /// The dialog's name, which the dictionary binds.
     QString Nome() const override;
 
-    /// Fills the boxes from \a texto, the text of the 1-based document line \a linha, and keeps
+    /// Fills the boxes from \a texto, the text of the 1-based document line \a line, and keeps
     /// the text in modTRs::gsLinha; a later write-back replaces that line. Each box takes its
     /// field's width in the live dictionary as its maximum length.
-    void fillFromLine(qint32 linha, const QString &texto);
+    void fillFromLine(qint32 line, const QString &texto);
 
     /// Refills the boxes from the document line they were filled from when a replacement or
     /// an undo has changed it; a dialog in edit mode keeps the user's edits.
     void refreshFromDocument();
 
-    /// Shows \a painel in the help panel (a format left empty keeps the one shown).
-    void showHelpPanel(const HelpPanel &painel);
+    /// Shows \a panel in the help panel (a format left empty keeps the one shown).
+    void showHelpPanel(const HelpPanel &panel);
 
     /// The field boxes in tab order.
     const QList<RecordBox *> &boxes() const { return m_boxes; }
@@ -95,8 +94,8 @@ protected:
     virtual void PreencheCampos();
     /// Fills the help panel for \a box, which has just received the focus.
     virtual void PreencheNomes(RecordBox *box);
-    /// The character code that key \a tecla typed into \a box inserts, or 0 to drop the key.
-    virtual int FiltraTecla(const RecordBox &box, int tecla) const;
+    /// The character code that key \a key typed into \a box inserts, or 0 to drop the key.
+    virtual int FiltraTecla(const RecordBox &box, int key) const;
     /// Checks the boxes before an update; on a refusal shows its message (and focuses the box)
     /// and answers false.
     virtual bool ValidaCampos();
@@ -131,9 +130,9 @@ private:
     void arrangeBlocks(QWidget *area, const QList<Block> &blocks);
     void buildHelpFrame(const QRect &recordFrame);
     void bindBox(RecordBox *box);
-    void applyBoxTexts(const BoxTexts &textos);
+    void applyBoxTexts(const BoxTexts &texts);
     void showHelpText(const QString &text);
-    bool writeBack(const QString &linha);
+    bool writeBack(const QString &line);
     void setEscapeCancels(bool cancels);
 
     RecordRules m_rules;

@@ -93,9 +93,9 @@ void TestLineBinding::splitThenRebuildGivesSameLine()
     QFETCH(QString, line);
     QCOMPARE(line.size(), LarguraLinhaRegistro);
     const clsTR &tr = tipo == u"11" ? registro11() : registro60M();
-    const BuiltLine montada
+    const BuiltLine built
             = modConvenios::MontaLinha(tr, modConvenios::RetornaValoresSemEspacos(tr, line));
-    QCOMPARE(montada.linha, line);
+    QCOMPARE(built.line, line);
 }
 
 void TestLineBinding::rebuildFillsFields_data()
@@ -127,41 +127,41 @@ void TestLineBinding::rebuildFillsFields()
     BoxTexts boxes = modConvenios::RetornaValoresSemEspacos(registro11(), linha11());
     boxes.insert(box, typed);
 
-    const BuiltLine montada = modConvenios::MontaLinha(registro11(), boxes);
-    QCOMPARE(montada.linha.size(), LarguraLinhaRegistro);
-    QCOMPARE(montada.linha.mid(start - 1, written.size()), written);
-    QTEST(montada.boxes.value(box), "shownAfter");
+    const BuiltLine built = modConvenios::MontaLinha(registro11(), boxes);
+    QCOMPARE(built.line.size(), LarguraLinhaRegistro);
+    QCOMPARE(built.line.mid(start - 1, written.size()), written);
+    QTEST(built.boxes.value(box), "shownAfter");
 }
 
 void TestLineBinding::rebuildOfEmptyBoxesHas126Characters()
 {
-    const BuiltLine montada = modConvenios::MontaLinha(registro11(), {});
+    const BuiltLine built = modConvenios::MontaLinha(registro11(), {});
     const QString expected = u"11"_s + QString(34, u' ') + u"00000"_s + QString(37, u' ')
                              + u"00000000"_s + QString(28, u' ') + u"000000000000"_s;
-    QCOMPARE(montada.linha, expected);
-    QCOMPARE(montada.boxes.value(u"txtCEP"_s), u"00000000"_s);
-    QCOMPARE(montada.boxes.value(u"txtNome"_s), QString());
+    QCOMPARE(built.line, expected);
+    QCOMPARE(built.boxes.value(u"txtCEP"_s), u"00000000"_s);
+    QCOMPARE(built.boxes.value(u"txtNome"_s), QString());
 
     // A field of another format than "N" is filled as alphanumeric.
     const BuiltLine sub = modConvenios::MontaLinha(registro60M(), {{u"txtSit"_s, u"7"_s}});
-    QCOMPARE(sub.linha, u"60M000000007"_s.leftJustified(126));
+    QCOMPARE(sub.line, u"60M000000007"_s.leftJustified(126));
 }
 
 void TestLineBinding::totalsRebuildLeavesEmptyNumbersBlank()
 {
     BoxTexts boxes{{u"txtNumero"_s, u"7"_s}, {u"txtLogradouro"_s, u"RUA"_s}};
-    const BuiltLine montada = modConvenios::MontaLinhaTR90(registro11(), boxes);
-    QCOMPARE(montada.linha.size(), LarguraLinhaRegistro);
-    QCOMPARE(montada.linha.mid(36, 5), u"00007"_s);
-    QCOMPARE(montada.linha.mid(63, 8), QString(8, u' '));
-    QCOMPARE(montada.boxes.value(u"txtCEP"_s), QString());
-    QCOMPARE(montada.boxes.value(u"txtNumero"_s), u"00007"_s);
+    const BuiltLine built = modConvenios::MontaLinhaTR90(registro11(), boxes);
+    QCOMPARE(built.line.size(), LarguraLinhaRegistro);
+    QCOMPARE(built.line.mid(36, 5), u"00007"_s);
+    QCOMPARE(built.line.mid(63, 8), QString(8, u' '));
+    QCOMPARE(built.boxes.value(u"txtCEP"_s), QString());
+    QCOMPARE(built.boxes.value(u"txtNumero"_s), u"00007"_s);
 }
 
 void TestLineBinding::helpPanel_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("tamanho");
     QTest::addColumn<QString>("msg");
@@ -175,12 +175,12 @@ void TestLineBinding::helpPanel_data()
 void TestLineBinding::helpPanel()
 {
     QFETCH(QString, box);
-    const auto painel = modConvenios::PreencheNomes(box, registro11());
-    QVERIFY(painel);
-    QTEST(painel->lblCampo, "campo");
-    QTEST(painel->lblTipo.value_or(QString()), "tipo");
-    QTEST(painel->lblTamanho, "tamanho");
-    QTEST(painel->txtMsg, "msg");
+    const auto panel = modConvenios::PreencheNomes(box, registro11());
+    QVERIFY(panel);
+    QTEST(panel->lblCampo, "field");
+    QTEST(panel->lblTipo.value_or(QString()), "tipo");
+    QTEST(panel->lblTamanho, "tamanho");
+    QTEST(panel->txtMsg, "msg");
 }
 
 void TestLineBinding::helpPanelOfUnknownBox()

@@ -99,7 +99,7 @@ void TestFindNavigation::fieldUnderCaret_data()
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<int>("coluna");
     QTest::addColumn<bool>("esquerda");
-    QTest::addColumn<QString>("campo"); // empty: no field
+    QTest::addColumn<QString>("field"); // empty: no field
 
     QTest::newRow("column 1") << u"10"_s << 1 << false << u"Tipo"_s;
     QTest::newRow("column 2") << u"10"_s << 2 << false << u"Tipo"_s;
@@ -115,11 +115,11 @@ void TestFindNavigation::fieldUnderCaret()
     QFETCH(QString, tipo);
     QFETCH(int, coluna);
     QFETCH(bool, esquerda);
-    QFETCH(QString, campo);
+    QFETCH(QString, field);
     modConv142_02::MontaConvenio();
     const auto tr = modConvenios::gConvenio()->Retorna_TR_Tipo(tipo);
     const clsCampo *achado = modConvenios::CampoNaColuna(*tr, coluna, esquerda);
-    QCOMPARE(achado ? achado->DenominacaoCampo : QString(), campo);
+    QCOMPARE(achado ? achado->DenominacaoCampo : QString(), field);
 }
 
 void TestFindNavigation::periodTakesOnlyValidDates()

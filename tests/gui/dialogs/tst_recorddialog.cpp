@@ -81,9 +81,9 @@ constexpr RecordDialogDesign CurtoDesign{u"frmCurto", u" Curto ", u"txtData", Cu
 // Backspace only (no paste), the others take any key, small letters as capitals.
 const clsCampo *campoDaCaixa(const clsTR &tr, const QString &box)
 {
-    for (const clsCampo &campo : tr.Retorna_Campos()) {
-        if (campo.CaixaTexto == box)
-            return &campo;
+    for (const clsCampo &field : tr.Retorna_Campos()) {
+        if (field.CaixaTexto == box)
+            return &field;
     }
     return nullptr;
 }
@@ -91,22 +91,20 @@ const clsCampo *campoDaCaixa(const clsTR &tr, const QString &box)
 RecordRules testRules()
 {
     RecordRules rules;
-    rules.validaCampos
-            = [](const clsTR &tr, const BoxTexts &boxes) -> std::optional<FieldRefusal> {
-        for (const clsCampo &campo : tr.Retorna_Campos()) {
-            if (campo.CampoObrigatorio && boxes.value(campo.CaixaTexto).trimmed().isEmpty())
-                return FieldRefusal{campo.CaixaTexto, campo.MensagemObrigatorio};
+    rules.validaCampos = [](const clsTR &tr, const BoxTexts &boxes) -> std::optional<FieldRefusal> {
+        for (const clsCampo &field : tr.Retorna_Campos()) {
+            if (field.CampoObrigatorio && boxes.value(field.CaixaTexto).trimmed().isEmpty())
+                return FieldRefusal{field.CaixaTexto, field.MensagemObrigatorio};
         }
         return std::nullopt;
     };
-    rules.controlaKeyPress = [](const QString &box, const clsTR &tr, int tecla) {
-        const clsCampo *campo = campoDaCaixa(tr, box);
-        if (campo && campo->Formato == u"N")
-            return tecla == 8 || (tecla >= '0' && tecla <= '9') ? tecla
-                                                                : modGeneral::TeclaDescartada;
-        if (tecla >= 'a' && tecla <= 'z')
-            return modGeneral::FiltraMaiusculas(tecla);
-        return tecla;
+    rules.controlaKeyPress = [](const QString &box, const clsTR &tr, int key) {
+        const clsCampo *field = campoDaCaixa(tr, box);
+        if (field && field->Formato == u"N")
+            return key == 8 || (key >= '0' && key <= '9') ? key : modGeneral::TeclaDescartada;
+        if (key >= 'a' && key <= 'z')
+            return modGeneral::FiltraMaiusculas(key);
+        return key;
     };
     return rules;
 }
@@ -175,7 +173,7 @@ private Q_SLOTS:
     void atualizarRefusesCharactersNoRecordHolds();
 
 private:
-    RecordDialog &open(const RecordDialogDesign &design, qint32 linha);
+    RecordDialog &open(const RecordDialogDesign &design, qint32 line);
     void type(const QString &box, const QString &text);
 
     QWidget *m_documentFrame = nullptr;
@@ -217,14 +215,14 @@ void TestRecordDialog::cleanup()
     modConvenios::setGConvenio(nullptr);
 }
 
-RecordDialog &TestRecordDialog::open(const RecordDialogDesign &design, qint32 linha)
+RecordDialog &TestRecordDialog::open(const RecordDialogDesign &design, qint32 line)
 {
     m_dialog = new RecordDialog(design, testRules());
     [&] {
         QVERIFY(m_dialog->isHidden());
         QVERIFY(m_dialog->parentWidget()->isHidden());
     }();
-    m_dialog->fillFromLine(linha, m_document->lineText(linha - 1));
+    m_dialog->fillFromLine(line, m_document->lineText(line - 1));
     m_dialog->show();
     frmMDI *main = frmMDI::instance();
     main->show();
@@ -360,7 +358,7 @@ void TestRecordDialog::helpPanelFollowsFocus_data()
 {
     QTest::addColumn<bool>("editMode");
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("tamanho");
     QTest::addColumn<QString>("msg");
@@ -390,7 +388,7 @@ void TestRecordDialog::helpPanelFollowsFocus()
     QCOMPARE(dialog.boxNamed(u"txtSit"_s)->maxLength(), 1);
     target->setFocus(Qt::TabFocusReason);
 
-    QTEST(dialog.findChild<QLabel *>(u"lblCampo"_s)->text(), "campo");
+    QTEST(dialog.findChild<QLabel *>(u"lblCampo"_s)->text(), "field");
     QTEST(dialog.findChild<QLabel *>(u"lblTipo"_s)->text(), "tipo");
     QTEST(dialog.findChild<QLabel *>(u"lblTamanho"_s)->text(), "tamanho");
     QTEST(dialog.findChild<QPlainTextEdit *>(u"txtMsg"_s)->toPlainText(), "msg");
@@ -544,15 +542,15 @@ void TestRecordDialog::sameHelpAgainStartsAtTheTop()
     QStringList lines;
     for (int line = 1; line <= 60; ++line)
         lines.append(u"Código %1"_s.arg(line));
-    const HelpPanel painel{u"Logradouro"_s, u"Alfanumérico"_s, u"34 posições"_s,
-                             lines.join(u"\r\n"_s)};
+    const HelpPanel panel{u"Logradouro"_s, u"Alfanumérico"_s, u"34 posições"_s,
+                          lines.join(u"\r\n"_s)};
     auto *txtMsg = dialog.findChild<QPlainTextEdit *>(u"txtMsg"_s);
-    dialog.showHelpPanel(painel);
+    dialog.showHelpPanel(panel);
     QScrollBar *scroll = txtMsg->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum());
 
-    dialog.showHelpPanel(painel);
+    dialog.showHelpPanel(panel);
 
     QCOMPARE(scroll->value(), 0);
     QCOMPARE(txtMsg->toPlainText(), lines.join(u'\n'));

@@ -17,24 +17,24 @@ namespace {
 constexpr int Backspace = 8;
 constexpr int Blank = 32;
 
-bool isSmallLetter(int tecla)
+bool isSmallLetter(int key)
 {
-    return tecla >= 'a' && tecla <= 'z';
+    return key >= 'a' && key <= 'z';
 }
 
-bool isCapital(int tecla)
+bool isCapital(int key)
 {
-    return tecla >= 'A' && tecla <= 'Z';
+    return key >= 'A' && key <= 'Z';
 }
 
-bool isDigit(int tecla)
+bool isDigit(int key)
 {
-    return tecla >= '0' && tecla <= '9';
+    return key >= '0' && key <= '9';
 }
 
-int raised(int tecla)
+int raised(int key)
 {
-    return isSmallLetter(tecla) ? tecla - 'a' + 'A' : tecla;
+    return isSmallLetter(key) ? key - 'a' + 'A' : key;
 }
 
 QString withPeriod(QStringView message)
@@ -48,35 +48,35 @@ QString withPeriod(QStringView message)
 
 } // namespace
 
-int legacyFilterKey(LegacyKeyFilter filtro, int tecla)
+int legacyFilterKey(LegacyKeyFilter filter, int key)
 {
-    switch (filtro) {
+    switch (filter) {
     case LegacyKeyFilter::Any:
-        return tecla;
+        return key;
     case LegacyKeyFilter::FiltraNumeros:
-        return modGeneral::FiltraNumeros(tecla);
+        return modGeneral::FiltraNumeros(key);
     case LegacyKeyFilter::FiltraMaiusculas:
-        return modGeneral::FiltraMaiusculas(tecla);
+        return modGeneral::FiltraMaiusculas(key);
     case LegacyKeyFilter::FiltraDigitos:
-        return tecla == Backspace || isDigit(tecla) ? tecla : modGeneral::TeclaDescartada;
+        return key == Backspace || isDigit(key) ? key : modGeneral::TeclaDescartada;
     case LegacyKeyFilter::ConverteMaiusculas:
-        return raised(tecla);
+        return raised(key);
     case LegacyKeyFilter::FiltraLetras:
-        return tecla == Backspace || isCapital(raised(tecla)) ? raised(tecla)
-                                                              : modGeneral::TeclaDescartada;
+        return key == Backspace || isCapital(raised(key)) ? raised(key)
+                                                          : modGeneral::TeclaDescartada;
     case LegacyKeyFilter::FiltraBrancos:
-        return tecla == Backspace || tecla == Blank ? tecla : modGeneral::TeclaDescartada;
+        return key == Backspace || key == Blank ? key : modGeneral::TeclaDescartada;
     case LegacyKeyFilter::FiltraAliquota:
-        return tecla == Blank ? modGeneral::TeclaDescartada : raised(tecla);
+        return key == Blank ? modGeneral::TeclaDescartada : raised(key);
     }
-    return tecla;
+    return key;
 }
 
 const LegacyRecordFields *legacyDialogRecord(std::span<const LegacyDialogRecord> records,
-                                             QStringView chave)
+                                             QStringView recordKey)
 {
     for (const LegacyDialogRecord &registro : records) {
-        if (registro.key == chave)
+        if (registro.key == recordKey)
             return &registro.record;
     }
     return nullptr;
@@ -103,41 +103,41 @@ const LegacyBoxField *legacyBoxFieldAt(const LegacyRecordFields &record, int col
 HelpPanel legacyHelpPanel(const LegacyBoxField &field)
 {
     return HelpPanel{field.title.toString(),
-                       field.type == LegacyHelpType::Numeric ? u"Numérico"_s : u"AlfaNumérico"_s,
-                       modConvenios::TamanhoEmPosicoes(field.width), field.help.toString()};
+                     field.type == LegacyHelpType::Numeric ? u"Numérico"_s : u"AlfaNumérico"_s,
+                     modConvenios::TamanhoEmPosicoes(field.width), field.help.toString()};
 }
 
-BoxTexts legacyBoxTexts(const LegacyRecordFields &record, QStringView linha)
+BoxTexts legacyBoxTexts(const LegacyRecordFields &record, QStringView line)
 {
-    BoxTexts textos;
+    BoxTexts texts;
     for (const LegacyBoxField &field : record.fields)
-        textos.insert(field.box.toString(),
-                      legacyFieldText(linha, LegacyField{{},
-                                                         field.start,
-                                                         field.width,
-                                                         field.kind,
-                                                         ReplacementKind::Free}));
-    return textos;
+        texts.insert(field.box.toString(),
+                     legacyFieldText(line, LegacyField{{},
+                                                       field.start,
+                                                       field.width,
+                                                       field.kind,
+                                                       ReplacementKind::Free}));
+    return texts;
 }
 
-BuiltLine legacyBuildLine(const LegacyRecordFields &record, QStringView prefixo,
-                             const BoxTexts &boxes)
+BuiltLine legacyBuildLine(const LegacyRecordFields &record, QStringView prefix,
+                          const BoxTexts &boxes)
 {
-    BuiltLine montada{prefixo.toString(), {}};
+    BuiltLine built{prefix.toString(), {}};
     for (const LegacyBoxField &field : record.fields) {
         const QString box = field.box.toString();
         const QString texto = boxes.value(box);
         const LegacyFieldKind kind
                 = record.writtenKind ? record.writtenKind(field, texto) : field.kind;
         const QString padded = writeLegacyField(kind, field.width, texto);
-        montada.boxes.insert(box, padded);
-        montada.linha += padded;
+        built.boxes.insert(box, padded);
+        built.line += padded;
     }
-    return montada;
+    return built;
 }
 
 std::optional<FieldRefusal> legacyFirstRefusal(const LegacyRecordFields &record,
-                                                const BoxTexts &boxes)
+                                               const BoxTexts &boxes)
 {
     for (const LegacyRule &rule : record.rules) {
         switch (rule.test(boxes.value(rule.box.toString()), boxes)) {

@@ -27,8 +27,8 @@ enum class LegacyKeyFilter {
     FiltraAliquota,     ///< every key but the blank, a-z raised
 };
 
-/// The code that key \a tecla typed into a box with filter \a filtro inserts, or 0 to drop it.
-int legacyFilterKey(LegacyKeyFilter filtro, int tecla);
+/// The code that key \a key typed into a box with filter \a filter inserts, or 0 to drop it.
+int legacyFilterKey(LegacyKeyFilter filter, int key);
 
 /// What the help panel calls a field's type: "Numérico" or "AlfaNumérico" (not always its kind:
 /// a filler is "AlfaNumérico", the model of a record 60M too although it is zero-filled).
@@ -91,9 +91,9 @@ struct LegacyDialogRecord
     LegacyRecordFields record;
 };
 
-/// The record of \a records whose key is exactly \a chave, or null.
+/// The record of \a records whose key is exactly \a recordKey, or null.
 const LegacyRecordFields *legacyDialogRecord(std::span<const LegacyDialogRecord> records,
-                                             QStringView chave);
+                                             QStringView recordKey);
 
 /// The field of \a record edited by the box named \a box, or null.
 const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringView box);
@@ -105,20 +105,20 @@ const LegacyBoxField *legacyBoxFieldAt(const LegacyRecordFields &record, int col
 /// The help panel of \a field: title, type, the width in positions and the help text.
 HelpPanel legacyHelpPanel(const LegacyBoxField &field);
 
-/// Every box's text from \a linha: its field's characters without surrounding blanks.
-BoxTexts legacyBoxTexts(const LegacyRecordFields &record, QStringView linha);
+/// Every box's text from \a line: its field's characters without surrounding blanks.
+BoxTexts legacyBoxTexts(const LegacyRecordFields &record, QStringView line);
 
-/// The line rebuilt from \a boxes: \a prefixo (the record key, and the subtype letter where the
+/// The line rebuilt from \a boxes: \a prefix (the record key, and the subtype letter where the
 /// record has one), then every field in line order filled to its width by its kind; and every
 /// box's padded text. A missing box reads as empty.
-BuiltLine legacyBuildLine(const LegacyRecordFields &record, QStringView prefixo,
-                             const BoxTexts &boxes);
+BuiltLine legacyBuildLine(const LegacyRecordFields &record, QStringView prefix,
+                          const BoxTexts &boxes);
 
 /// The first check of \a record that \a boxes fail, with its box and message; a check that
 /// cannot be carried out answers no box and "Erro: <source name>\ValidaCampos". Nothing when
 /// every check passes.
 std::optional<FieldRefusal> legacyFirstRefusal(const LegacyRecordFields &record,
-                                                const BoxTexts &boxes);
+                                               const BoxTexts &boxes);
 
 /// The checks that the hand-coded dialogs share; each answers Fails when its condition holds.
 namespace LegacyChecks {
@@ -174,17 +174,17 @@ LegacyCheck codigoForaDaFaixa(QStringView texto, const BoxTexts &)
 
 /// How a version judges a type/total pair of its totals record (modTRs::ValidaTipoTotal90_*).
 using PairValidator = std::optional<modTRs::PairRefusal> (*)(QStringView tipo, QStringView total,
-                                                         QStringView n);
+                                                             QStringView n);
 
 /// Pair \a Par (txtTipo<Par>, txtTotTipo<Par>) refused by \a Valida with the focus on \a Foco.
 template<int Par, PairValidator Valida, modTRs::PairBox Foco>
 LegacyCheck parRecusado(QStringView, const BoxTexts &boxes)
 {
     const QString n = QString::number(Par);
-    const std::optional<modTRs::PairRefusal> recusa
+    const std::optional<modTRs::PairRefusal> refusal
             = Valida(boxes.value(QStringLiteral("txtTipo") + n),
                      boxes.value(QStringLiteral("txtTotTipo") + n), n);
-    return failsWhen(recusa && recusa->foco == Foco);
+    return failsWhen(refusal && refusal->focus == Foco);
 }
 } // namespace LegacyChecks
 

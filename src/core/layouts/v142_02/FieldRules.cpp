@@ -7,13 +7,13 @@ namespace Lumis::modConv142_02 {
 namespace {
 
 // clang-format off
-constexpr QStringView situacoes[] = {u"S", u"N", u"E", u"X"};
-constexpr QStringView tiposOperacao[] = {u"1", u"2", u"3"};
-constexpr QStringView modalidadesFrete[] = {u"1", u"2"};
+constexpr QStringView situations[] = {u"S", u"N", u"E", u"X"};
+constexpr QStringView operationTypes[] = {u"1", u"2", u"3"};
+constexpr QStringView freightModes[] = {u"1", u"2"};
 
-constexpr VersionRules regras{
-    u"modConv142_02", situacoes, tiposOperacao, modalidadesFrete,
-    /*aceitaModelosEletronicos*/ false, /*cstPelaTabelaB*/ false, /*temCodigos23a33*/ false};
+constexpr VersionRules rules{
+    u"modConv142_02", situations, operationTypes, freightModes,
+    /*acceptsElectronicModels*/ false, /*cstByTableB*/ false, /*hasCodes23To33*/ false};
 
 constexpr KeyRule teclas[] = {
     {u"X", CheckCode::LettersAndDigits, AcceptedKeys::DigitsLettersAndBlank},
@@ -27,19 +27,19 @@ constexpr KeyRule teclas[] = {
 
 } // namespace
 
-std::optional<QString> ValidaCampo(const clsCampo &campo, const QString &valor)
+std::optional<QString> ValidaCampo(const clsCampo &field, const QString &valor)
 {
-    return validateField(regras, campo, valor);
+    return validateField(rules, field, valor);
 }
 
 std::optional<FieldRefusal> ValidaCampos(const clsTR &tr, const BoxTexts &boxes)
 {
-    return validateFields(regras, tr, boxes);
+    return validateFields(rules, tr, boxes);
 }
 
-int FiltraTecla(const clsTR &tr, const QString &box, int tecla)
+int FiltraTecla(const clsTR &tr, const QString &box, int key)
 {
-    return filterKeyByRules(teclas, tr, box, tecla);
+    return filterKeyByRules(teclas, tr, box, key);
 }
 
 } // namespace Lumis::modConv142_02

@@ -40,8 +40,8 @@ using namespace LegacyShared;
 /// The standard of record 10: the leading number outside 1 to 4.
 LegacyCheck padraoInvalido(QStringView texto, const BoxTexts &)
 {
-    const double padrao = leadingNumber(texto);
-    return failsWhen(padrao < 1 || padrao > 4);
+    const double code = leadingNumber(texto);
+    return failsWhen(code < 1 || code > 4);
 }
 
 /// A coupon model other than "2B", "2C" and "2D", exactly as typed.

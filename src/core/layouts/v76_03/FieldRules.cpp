@@ -7,13 +7,13 @@ namespace Lumis::modConv76_03 {
 namespace {
 
 // clang-format off
-constexpr QStringView situacoes[] = {u"S", u"N", u"E", u"X", u"2", u"4"};
-constexpr QStringView tiposOperacao[] = {u"0", u"1", u"2", u"3"};
-constexpr QStringView modalidadesFrete[] = {u"0", u"1", u"2"};
+constexpr QStringView situations[] = {u"S", u"N", u"E", u"X", u"2", u"4"};
+constexpr QStringView operationTypes[] = {u"0", u"1", u"2", u"3"};
+constexpr QStringView freightModes[] = {u"0", u"1", u"2"};
 
-constexpr VersionRules regras{
-    u"modConv76_03", situacoes, tiposOperacao, modalidadesFrete,
-    /*aceitaModelosEletronicos*/ true, /*cstPelaTabelaB*/ true, /*temCodigos23a33*/ true};
+constexpr VersionRules rules{
+    u"modConv76_03", situations, operationTypes, freightModes,
+    /*acceptsElectronicModels*/ true, /*cstByTableB*/ true, /*hasCodes23To33*/ true};
 
 constexpr KeyRule teclas[] = {
     {u"N", CheckCode::Zero,                AcceptedKeys::Zero},
@@ -32,19 +32,19 @@ constexpr KeyRule teclas[] = {
 
 } // namespace
 
-std::optional<QString> ValidaCampo(const clsCampo &campo, const QString &valor)
+std::optional<QString> ValidaCampo(const clsCampo &field, const QString &valor)
 {
-    return validateField(regras, campo, valor);
+    return validateField(rules, field, valor);
 }
 
 std::optional<FieldRefusal> ValidaCampos(const clsTR &tr, const BoxTexts &boxes)
 {
-    return validateFields(regras, tr, boxes);
+    return validateFields(rules, tr, boxes);
 }
 
-int FiltraTecla(const clsTR &tr, const QString &box, int tecla)
+int FiltraTecla(const clsTR &tr, const QString &box, int key)
 {
-    return filterKeyByRules(teclas, tr, box, tecla);
+    return filterKeyByRules(teclas, tr, box, key);
 }
 
 } // namespace Lumis::modConv76_03

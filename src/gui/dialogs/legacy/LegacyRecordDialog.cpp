@@ -14,10 +14,10 @@ LegacyRecordDialog::LegacyRecordDialog(const RecordDialogDesign &design,
 
 void LegacyRecordDialog::PreencheCampos()
 {
-    const BoxTexts textos = legacyBoxTexts(m_fields, modTRs::gsLinha);
+    const BoxTexts texts = legacyBoxTexts(m_fields, modTRs::gsLinha);
     for (RecordBox *box : boxes()) {
-        if (textos.contains(box->objectName()))
-            box->setText(textos.value(box->objectName()));
+        if (texts.contains(box->objectName()))
+            box->setText(texts.value(box->objectName()));
     }
 }
 
@@ -28,18 +28,18 @@ void LegacyRecordDialog::PreencheNomes(RecordBox *box)
         showHelpPanel(legacyHelpPanel(*field));
 }
 
-int LegacyRecordDialog::FiltraTecla(const RecordBox &box, int tecla) const
+int LegacyRecordDialog::FiltraTecla(const RecordBox &box, int key) const
 {
     const LegacyBoxField *field = legacyBoxField(m_fields, box.objectName());
-    return field ? legacyFilterKey(field->filter, tecla) : tecla;
+    return field ? legacyFilterKey(field->filter, key) : key;
 }
 
 bool LegacyRecordDialog::ValidaCampos()
 {
-    const std::optional<FieldRefusal> recusado = legacyFirstRefusal(m_fields, boxTexts());
-    if (!recusado)
+    const std::optional<FieldRefusal> refused = legacyFirstRefusal(m_fields, boxTexts());
+    if (!refused)
         return true;
-    modGeneral::Mensagem(recusado->mensagem, boxNamed(recusado->box));
+    modGeneral::Mensagem(refused->message, boxNamed(refused->box));
     return false;
 }
 

@@ -28,11 +28,11 @@ bool frm14202_Tr90::ValidaCamposTR90()
     for (int n = 1; n <= 9; ++n) {
         RecordBox *tipo = boxNamed(u"txtTipo"_s + QString::number(n));
         RecordBox *total = boxNamed(u"txtTotTipo"_s + QString::number(n));
-        const auto recusa = modTRs::ValidaTipoTotal90_14202(
+        const auto refusal = modTRs::ValidaTipoTotal90_14202(
                 trimBlanks(tipo->text()), trimBlanks(total->text()), QString::number(n));
-        if (recusa) {
-            modGeneral::Mensagem(recusa->mensagem,
-                                 recusa->foco == modTRs::PairBox::Tipo ? tipo : total);
+        if (refusal) {
+            modGeneral::Mensagem(refusal->message,
+                                 refusal->focus == modTRs::PairBox::Tipo ? tipo : total);
             return false;
         }
     }

@@ -40,13 +40,13 @@ void TestRoundTrip142_02::everyRecordTypeRebuildsToItself()
         const BoxTexts boxes = modConvenios::RetornaValoresSemEspacos(*tr, line);
         if (tr->sTipo == u"10")
             modConvenios::setDeclaredPeriod(boxes.value(u"txtDtInicial"_s),
-                                         boxes.value(u"txtDtFinal"_s));
-        const auto recusa = modConvenios::ValidaCampos(*tr, boxes);
-        QVERIFY2(!recusa,
-                 qPrintable(tr->sTipo + u": "_s + recusa.value_or(FieldRefusal{}).mensagem));
-        const BuiltLine montada = tr->sTipo == u"90" ? modConvenios::MontaLinhaTR90(*tr, boxes)
-                                                        : modConvenios::MontaLinha(*tr, boxes);
-        QCOMPARE(montada.linha, line);
+                                            boxes.value(u"txtDtFinal"_s));
+        const auto refusal = modConvenios::ValidaCampos(*tr, boxes);
+        QVERIFY2(!refusal,
+                 qPrintable(tr->sTipo + u": "_s + refusal.value_or(FieldRefusal{}).message));
+        const BuiltLine built = tr->sTipo == u"90" ? modConvenios::MontaLinhaTR90(*tr, boxes)
+                                                   : modConvenios::MontaLinha(*tr, boxes);
+        QCOMPARE(built.line, line);
     }
     QCOMPARE(tipos.size(), 21);
 }

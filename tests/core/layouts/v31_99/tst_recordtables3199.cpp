@@ -116,9 +116,9 @@ void tst_RecordTables3199::fixtureLinesPassAndRebuildUnchanged()
     QCOMPARE(line.size(), 126);
     const LegacyRecordFields &record = *dialogRecord(key);
     const BoxTexts boxes = legacyBoxTexts(record, line);
-    const std::optional<FieldRefusal> recusado = legacyFirstRefusal(record, boxes);
-    QVERIFY2(!recusado, recusado ? qPrintable(recusado->mensagem) : "");
-    QCOMPARE(legacyBuildLine(record, line.left(key.size()), boxes).linha, line);
+    const std::optional<FieldRefusal> refused = legacyFirstRefusal(record, boxes);
+    QVERIFY2(!refused, refused ? qPrintable(refused->message) : "");
+    QCOMPARE(legacyBuildLine(record, line.left(key.size()), boxes).line, line);
 }
 
 void tst_RecordTables3199::fieldRules_data()
@@ -260,9 +260,9 @@ void tst_RecordTables3199::fieldRules()
     BoxTexts boxes = legacyBoxTexts(record, fixtureLines().value(key));
     QVERIFY(boxes.contains(box));
     boxes[box] = value;
-    const std::optional<FieldRefusal> recusado = legacyFirstRefusal(record, boxes);
-    QCOMPARE(recusado ? recusado->mensagem : QString(), message);
-    QCOMPARE(recusado ? recusado->box : QString(), refusedBox);
+    const std::optional<FieldRefusal> refused = legacyFirstRefusal(record, boxes);
+    QCOMPARE(refused ? refused->message : QString(), message);
+    QCOMPARE(refused ? refused->box : QString(), refusedBox);
 }
 
 void tst_RecordTables3199::totalsWriteEmptyPairsAsBlanks()
@@ -274,11 +274,11 @@ void tst_RecordTables3199::totalsWriteEmptyPairsAsBlanks()
     boxes[u"txtTipo2"_s] = u"00"_s;
     boxes[u"txtTotTipo2"_s] = u""_s;
     boxes[u"txtBrancos"_s] = u"x"_s;
-    const BuiltLine montada = legacyBuildLine(record, u"90", boxes);
-    QCOMPARE(montada.linha.mid(30, 20), u"0500000007          ");
-    QCOMPARE(montada.linha.mid(120, 5), u"     ");
-    QCOMPARE(montada.boxes.value(u"txtTipo2"_s), u"  ");
-    QCOMPARE(montada.linha.size(), 126);
+    const BuiltLine built = legacyBuildLine(record, u"90", boxes);
+    QCOMPARE(built.line.mid(30, 20), u"0500000007          ");
+    QCOMPARE(built.line.mid(120, 5), u"     ");
+    QCOMPARE(built.boxes.value(u"txtTipo2"_s), u"  ");
+    QCOMPARE(built.line.size(), 126);
 }
 
 QTEST_GUILESS_MAIN(tst_RecordTables3199)

@@ -127,8 +127,8 @@ void TestRecordTables6698::fixtureLinesPassAndRebuildUnchanged()
         const BoxTexts boxes = legacyBoxTexts(record, line);
         const std::optional<FieldRefusal> refusal = legacyFirstRefusal(record, boxes);
         QVERIFY2(!refusal,
-                 qPrintable(line.left(2) + u' ' + (refusal ? refusal->mensagem : QString())));
-        QCOMPARE(builtLine(line.left(2), boxes).linha, line);
+                 qPrintable(line.left(2) + u' ' + (refusal ? refusal->message : QString())));
+        QCOMPARE(builtLine(line.left(2), boxes).line, line);
     }
 }
 
@@ -146,7 +146,7 @@ void TestRecordTables6698::refusals_data()
     const QString sn
             = u"Informe a Situação do documento fiscal.\nValores aceitos para este campo: S ou N."_s;
     const QString error10 = u"Erro: frmTr10_6698\\ValidaCampos"_s;
-    const QString padrao
+    const QString code
             = u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."_s;
     const QString finalidade
             = u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."_s;
@@ -161,8 +161,8 @@ void TestRecordTables6698::refusals_data()
     QTest::newRow("10 end before start")  << "10" << "txtDtFinal"    << "20011231" << "txtDtFinal"    << "Informe uma data final maior ou igual a data inicial.";
     QTest::newRow("10 end equals start")  << "10" << "txtDtFinal"    << "20020101" << ""              << "";
     QTest::newRow("10 padrao 1")          << "10" << "txtPadrao"     << "1"        << ""              << "";
-    QTest::newRow("10 padrao 00")         << "10" << "txtPadrao"     << "00"       << "txtPadrao"     << padrao;
-    QTest::newRow("10 padrao 5")          << "10" << "txtPadrao"     << "5"        << "txtPadrao"     << padrao;
+    QTest::newRow("10 padrao 00")         << "10" << "txtPadrao"     << "00"       << "txtPadrao"     << code;
+    QTest::newRow("10 padrao 5")          << "10" << "txtPadrao"     << "5"        << "txtPadrao"     << code;
     QTest::newRow("10 finalidade 6")      << "10" << "txtFinalidade" << "6"        << "txtFinalidade" << finalidade;
     QTest::newRow("10 finalidade 0")      << "10" << "txtFinalidade" << "0"        << "txtFinalidade" << finalidade;
     QTest::newRow("10 finalidade empty")  << "10" << "txtFinalidade" << ""         << ""              << error10;
@@ -253,7 +253,7 @@ void TestRecordTables6698::refusals()
     const std::optional<FieldRefusal> refusal = legacyFirstRefusal(table(key), boxes);
     QCOMPARE(refusal.has_value(), !message.isEmpty());
     if (refusal) {
-        QCOMPARE(refusal->mensagem, message);
+        QCOMPARE(refusal->message, message);
         QCOMPARE(refusal->box, refusedBox);
     }
 }
@@ -272,7 +272,7 @@ void TestRecordTables6698::periodRefusalNamesThePeriod()
             boxes.insert(box, date);
             const std::optional<FieldRefusal> refusal = legacyFirstRefusal(table(key), boxes);
             QVERIFY(refusal);
-            QCOMPARE(refusal->mensagem, leadIn + tail);
+            QCOMPARE(refusal->message, leadIn + tail);
             QCOMPARE(refusal->box, box);
         }
         for (const QString &date : {u"20020101"_s, u"20020131"_s}) {
@@ -320,7 +320,7 @@ void TestRecordTables6698::lookupsAskTheOpenDatabase()
     BoxTexts boxes = fixtureBoxes(key);
     boxes.insert(box, value);
     const std::optional<FieldRefusal> refusal = legacyFirstRefusal(table(key), boxes);
-    QCOMPARE(refusal ? refusal->mensagem : QString(), message);
+    QCOMPARE(refusal ? refusal->message : QString(), message);
     if (refusal && message.startsWith(u"Erro"))
         QVERIFY(refusal->box.isEmpty()); // a check that cannot run focuses no box
 }
@@ -358,8 +358,8 @@ void TestRecordTables6698::lineBuilderFillsByKind()
     BoxTexts boxes = fixtureBoxes(key);
     boxes.insert(box, value);
     const BuiltLine built = builtLine(key, boxes);
-    QCOMPARE(built.linha.size(), 126);
-    QCOMPARE(built.linha.mid(start - 1, written.size()), written);
+    QCOMPARE(built.line.size(), 126);
+    QCOMPARE(built.line.mid(start - 1, written.size()), written);
     QCOMPARE(built.boxes.value(box), written); // the box shows what the line holds
 }
 

@@ -44,7 +44,7 @@ QPushButton *button(QWidget *dialog, const QString &name)
 
 const LegacyBoxField &cfopField(const LegacyRecordDialog &dialog)
 {
-    return *legacyBoxField(dialog.campos(), u"txtCfop");
+    return *legacyBoxField(dialog.fields(), u"txtCfop");
 }
 
 QRect documentFrame()

@@ -38,7 +38,7 @@ QString label(QWidget *dialog, const QString &name)
 
 const LegacyRecordFields &fieldsOf(const LegacyRecordDialog &dialog)
 {
-    return dialog.campos();
+    return dialog.fields();
 }
 
 } // namespace

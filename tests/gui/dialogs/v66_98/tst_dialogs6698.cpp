@@ -152,9 +152,9 @@ void TestDialogs6698::boxesFollowTheirFields()
     for (const LegacyDialogRecord &registro : modConv66_98::RegistrosDialogos()) {
         const QString key = registro.key.toString();
         LegacyRecordDialog *dialog = Dialogs6698::dialogs().dialog(key);
-        QCOMPARE(dialog->boxes().size(), qsizetype(dialog->campos().fields.size()));
+        QCOMPARE(dialog->boxes().size(), qsizetype(dialog->fields().fields.size()));
         for (RecordBox *box : dialog->boxes()) {
-            const LegacyBoxField *field = legacyBoxField(dialog->campos(), box->objectName());
+            const LegacyBoxField *field = legacyBoxField(dialog->fields(), box->objectName());
             QVERIFY2(field, qPrintable(key + u' ' + box->objectName()));
             QCOMPARE(box->maxLength(), int(field->width));
         }

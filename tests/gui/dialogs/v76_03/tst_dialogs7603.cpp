@@ -275,9 +275,9 @@ void TestDialogs7603::buildLoadsEveryBoundDialog()
             form = Dialogs142_02::dialog(tr->Formulario);
         QVERIFY2(form, qPrintable(tr->Formulario));
         QCOMPARE(form->registro(), tr);
-        for (const clsCampo &campo : tr->Retorna_Campos())
-            if (campo.temCaixaTexto())
-                QCOMPARE(form->boxNamed(campo.CaixaTexto)->maxLength(), int(campo.Tamanho));
+        for (const clsCampo &field : tr->Retorna_Campos())
+            if (field.temCaixaTexto())
+                QCOMPARE(form->boxNamed(field.CaixaTexto)->maxLength(), int(field.Tamanho));
     }
 }
 
