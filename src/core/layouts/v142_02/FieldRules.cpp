@@ -1,6 +1,7 @@
 #include "core/layouts/v142_02/modConv142_02.h"
 
 #include "core/layouts/FieldRules.h"
+#include "core/versions/LayoutVersions.h"
 
 namespace Lumis::modConv142_02 {
 
@@ -11,8 +12,8 @@ constexpr QStringView situations[] = {u"S", u"N", u"E", u"X"};
 constexpr QStringView operationTypes[] = {u"1", u"2", u"3"};
 constexpr QStringView freightModes[] = {u"1", u"2"};
 
-constexpr VersionRules rules{
-    u"modConv142_02", situations, operationTypes, freightModes,
+const VersionRules rules{
+    layoutVersionOf(Dictionary).module, situations, operationTypes, freightModes,
     /*acceptsElectronicModels*/ false, /*cstByTableB*/ false, /*hasCodes23To33*/ false};
 
 constexpr KeyRule teclas[] = {

@@ -1,6 +1,7 @@
 #include "core/layouts/v76_03/modConv76_03.h"
 
 #include "core/layouts/FieldRules.h"
+#include "core/versions/LayoutVersions.h"
 
 namespace Lumis::modConv76_03 {
 
@@ -11,8 +12,8 @@ constexpr QStringView situations[] = {u"S", u"N", u"E", u"X", u"2", u"4"};
 constexpr QStringView operationTypes[] = {u"0", u"1", u"2", u"3"};
 constexpr QStringView freightModes[] = {u"0", u"1", u"2"};
 
-constexpr VersionRules rules{
-    u"modConv76_03", situations, operationTypes, freightModes,
+const VersionRules rules{
+    layoutVersionOf(Dictionary).module, situations, operationTypes, freightModes,
     /*acceptsElectronicModels*/ true, /*cstByTableB*/ true, /*hasCodes23To33*/ true};
 
 constexpr KeyRule teclas[] = {

@@ -1,5 +1,6 @@
 #include "gui/dialogs/legacy/LegacyDialogSet.h"
 
+#include "core/versions/LayoutVersions.h"
 #include "gui/navigation/LegacyNavigation.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
 #include "gui/navigation/Navigators.h"
@@ -77,13 +78,14 @@ void LegacyDialogSet::navigate(DocumentView &box, qint32 line, qint16 coluna, co
     // current.
     const bool cabecalho = tipo == u"10" || tipo == u"11";
     const LegacyNavigationTarget target{dialog(tipo), design->firstBox, cabecalho, tipo == u"10"};
-    navigateLegacyRecord(target, m_version.module, box, line, coluna, movidoEsquerda);
+    navigateLegacyRecord(target, layoutVersionOf(m_version.version).module, box, line, coluna,
+                         movidoEsquerda);
 }
 
 void LegacyDialogSet::registerNavigator()
 {
     DocumentNavigators::setNavigator(
-            m_version.versionName.toString(),
+            layoutVersionOf(m_version.version).name.toString(),
             [this](DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
                    bool &movidoEsquerda) { navigate(box, line, coluna, tipo, movidoEsquerda); });
 }
