@@ -5,8 +5,6 @@
 
 namespace Lumis {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 using enum FieldRule;
@@ -71,25 +69,10 @@ clsConv31_99::clsConv31_99(QObject *parent)
                   parent)
 { }
 
-/// Both texts of the header speak of line 1, wherever the header stands.
 bool clsConv31_99::VerificaTR10(qint32 lLinha)
 {
-    const QString padrao = fieldText(124, 1);
-    if (padrao != QChar(layoutVersionOf(LegacyVersion::Conv31_99).code)) {
-        report(u"Linha 1 - Registro tipo 10 com padrão incorreto - "_s + padrao, lLinha);
-        return false;
-    }
-    if (!convertDeclaredPeriod())
-        return false;
-    const QString finalidade = fieldText(126, 1);
-    if (finalidade != u"1" && finalidade != u"2") {
-        report(u"Linha 1 - A finalidade desta Declaração não é válida para o NORVIK. "
-               u"Finalidade = "_s
-                       + finalidade,
-               lLinha);
-        return false;
-    }
-    return true;
+    return checkOlderHeader(lLinha, layoutVersionOf(LegacyVersion::Conv31_99).code,
+                            HeaderCodes::Characters);
 }
 
 } // namespace Lumis

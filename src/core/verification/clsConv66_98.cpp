@@ -5,8 +5,6 @@
 
 namespace Lumis {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
 using enum FieldRule;
@@ -53,12 +51,6 @@ constexpr FileChecker::RecordTests Records[] = {
         {u"75", VerificaTR75},
 };
 
-/// A digit's value; any other character reads 0.
-int digitValue(QChar character)
-{
-    return character.isDigit() ? character.digitValue() : 0;
-}
-
 } // namespace
 
 clsConv66_98::clsConv66_98(QObject *parent)
@@ -72,28 +64,10 @@ clsConv66_98::clsConv66_98(QObject *parent)
                   parent)
 { }
 
-/// The header's two codes are read as digits and shown as the value read.
 bool clsConv66_98::VerificaTR10(qint32 lLinha)
 {
-    const QString linha = u"Linha "_s + QString::number(lLinha);
-    const int padrao = digitValue(fieldText(124, 1).at(0));
-    if (padrao != QChar(layoutVersionOf(LegacyVersion::Conv66_98).code).digitValue()) {
-        report(linha + u" - Registro tipo 10 com padrão incorreto - "_s + QString::number(padrao),
-               lLinha);
-        return false;
-    }
-    const int finalidade = digitValue(fieldText(126, 1).at(0));
-    if (!convertDeclaredPeriod())
-        return false;
-    if (finalidade != 1 && finalidade != 2) {
-        report(linha
-                       + u" - A finalidade desta Declaração não é válida para o NORVIK. "
-                         u"Finalidade = "_s
-                       + QString::number(finalidade),
-               lLinha);
-        return false;
-    }
-    return true;
+    return checkOlderHeader(lLinha, layoutVersionOf(LegacyVersion::Conv66_98).code,
+                            HeaderCodes::Digits);
 }
 
 } // namespace Lumis

@@ -30,10 +30,10 @@ using enum LegacyVersion;
 
 // clang-format off
 constexpr LayoutVersion Versions[] = {
-    {u'0', u"6698",  u"66/98",  &createChecker<clsConv66_98>,  &createLegacySearchLayout<Conv66_98>, nullptr,                      Conv66_98},
-    {u'1', u"3199",  u"31/99",  &createChecker<clsConv31_99>,  &createLegacySearchLayout<Conv31_99>, nullptr,                      Conv31_99},
-    {u'2', u"14202", u"142/02", &createChecker<clsConv142_02>, &liveDictionarySearchLayout,          &modConv142_02::Dictionary,   std::nullopt},
-    {u'3', u"7603",  u"76/03",  &createChecker<clsConv76_03>,  &liveDictionarySearchLayout,          &modConv76_03::Dictionary,    std::nullopt},
+    {u'0', u"6698",  u"66/98",  u"modConv66_98",  &createChecker<clsConv66_98>,  &createLegacySearchLayout<Conv66_98>, nullptr,                    &modConv66_98::Tables},
+    {u'1', u"3199",  u"31/99",  u"modConv31_99",  &createChecker<clsConv31_99>,  &createLegacySearchLayout<Conv31_99>, nullptr,                    &modConv31_99::Tables},
+    {u'2', u"14202", u"142/02", u"modConv142_02", &createChecker<clsConv142_02>, &liveDictionarySearchLayout,          &modConv142_02::Dictionary, nullptr},
+    {u'3', u"7603",  u"76/03",  u"modConv76_03",  &createChecker<clsConv76_03>,  &liveDictionarySearchLayout,          &modConv76_03::Dictionary,  nullptr},
 };
 // clang-format on
 
@@ -78,7 +78,9 @@ const LayoutVersion &layoutVersionOf(const DictionaryVersion &dictionary)
 
 const LayoutVersion &layoutVersionOf(LegacyVersion legacy)
 {
-    return tableVersion([legacy](const LayoutVersion &row) { return row.legacy == legacy; });
+    return tableVersion([legacy](const LayoutVersion &row) {
+        return row.legacy && row.legacy->version == legacy;
+    });
 }
 
 } // namespace Lumis

@@ -6,7 +6,6 @@
 #include <QStringView>
 
 #include <memory>
-#include <optional>
 #include <span>
 
 class QObject;
@@ -26,14 +25,16 @@ struct LayoutVersion
     QStringView name;
     /// The name as the user reads it, e.g. "142/02".
     QStringView label;
+    /// The module that the version's error texts name, e.g. "modConv142_02".
+    QStringView module;
     /// Creates the whole-file checker.
     std::unique_ptr<FileChecker> (*createChecker)(QObject *parent);
     /// Creates what find and replace ask of the version's layout.
     std::unique_ptr<SearchLayout> (*createSearchLayout)();
     /// The record types and field rules of a version with a layout dictionary; null otherwise.
     const DictionaryVersion *dictionary;
-    /// The fixed tables of a version without a layout dictionary; none otherwise.
-    std::optional<LegacyVersion> legacy;
+    /// The fixed tables of a version without a layout dictionary; null otherwise.
+    const LegacyTables *legacy;
 };
 
 /// Every layout version, in the order of their structure codes.

@@ -149,6 +149,11 @@ void LookupTableWindow::ExibirLocalizar()
     frmMDI::instance()->ExibeLocalizar(Nome(), false);
 }
 
+FlexGrid *LookupTableWindow::gridToSearch(bool) const
+{
+    return m_grid;
+}
+
 void LookupTableWindow::Localizar(int pRow)
 {
     m_grid->setRow(pRow);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/common/NamedWindow.h"
+#include "gui/tables/GridFindTarget.h"
 #include "gui/tables/TableCommands.h"
 
 #include <QVariantList>
@@ -35,6 +36,7 @@ class LookupTableWindow
     : public QWidget
     , public NamedWindow
     , public TableCommands
+    , public GridFindTarget
 {
     Q_OBJECT
 
@@ -42,10 +44,10 @@ public:
     void Copia() override;
     void Classifica(bool pAsc) override;
     void ExibirLocalizar() override;
-    /// Makes \a pRow the current and top row and highlights it (the find dialog's hit).
-    Q_INVOKABLE void Localizar(int pRow);
+    FlexGrid *gridToSearch(bool pUsaIndex) const override;
+    void Localizar(int pRow) override;
     /// Runs when the window is activated; nothing to enable here.
-    Q_INVOKABLE void Habilita() { }
+    void Habilita() { }
 
     FlexGrid *VSFlexGrid1() const { return m_grid; }
     QStatusBar *StatusBar1() const { return m_statusBar; }

@@ -5,6 +5,7 @@
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
 #include "gui/tables/FlexGrid.h"
+#include "gui/tables/GridFindTarget.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -79,23 +80,22 @@ QString frmLocalizar::Nome() const
     return QStringLiteral("frmLocalizar");
 }
 
-FlexGrid *frmLocalizar::ownerGrid(QWidget *owner) const
+GridFindTarget *frmLocalizar::owner() const
 {
-    const QList<FlexGrid *> grids = owner->findChildren<FlexGrid *>(QStringLiteral("VSFlexGrid1"));
-    if (m_usaIndex)
-        return grids.value(owner->property("mIndex").toInt());
-    return grids.value(0);
+    return dynamic_cast<GridFindTarget *>(modGeneral::RetornaForm(m_sNomeFormPai));
+}
+
+FlexGrid *frmLocalizar::ownerGrid(const GridFindTarget *owner) const
+{
+    return owner ? owner->gridToSearch(m_usaIndex) : nullptr;
 }
 
 void frmLocalizar::Exibir(bool pUsaIndex)
 {
     m_cboExaminar->clear();
     m_closed = false;
-    QWidget *owner = modGeneral::RetornaForm(m_sNomeFormPai);
-    if (!owner)
-        return;
     m_usaIndex = pUsaIndex;
-    FlexGrid *grid = ownerGrid(owner);
+    FlexGrid *grid = ownerGrid(owner());
     if (!grid)
         return;
     const int headerRow = grid->fixedRows() - 1;
@@ -112,8 +112,8 @@ void frmLocalizar::Exibir(bool pUsaIndex)
 
 void frmLocalizar::cmdLocalizar_Click()
 {
-    QWidget *owner = modGeneral::RetornaForm(m_sNomeFormPai);
-    FlexGrid *grid = owner ? ownerGrid(owner) : nullptr;
+    GridFindTarget *target = owner();
+    FlexGrid *grid = ownerGrid(target);
     if (!grid) {
         hide();
         return;
@@ -135,7 +135,7 @@ void frmLocalizar::cmdLocalizar_Click()
             [grid](int row, int column) { return grid->textMatrix(row, column); }};
     switch (m_search.step(request, view)) {
     case GridSearchOutcome::Found:
-        QMetaObject::invokeMethod(owner, "Localizar", Q_ARG(int, m_search.position()));
+        target->Localizar(m_search.position());
         break;
     case GridSearchOutcome::NotFound:
         modGeneral::Mensagem(QStringLiteral("Não foi encontrada nenhuma ocorrência."),

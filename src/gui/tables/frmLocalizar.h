@@ -11,11 +11,12 @@ class QPushButton;
 namespace Lumis {
 
 class FlexGrid;
+class GridFindTarget;
 
 /// The grid find dialog: one for the whole program, bound to one lookup-table window at a time
-/// (by its Nome, sNomeFormPai). Each "Localizar próxima" looks for the text in one column of
-/// that window's grid and moves the grid to the next matching row. Closing only hides it, so
-/// its history and choices last while the program runs.
+/// (by its Nome, sNomeFormPai), which is a GridFindTarget. Each "Localizar próxima" looks for the
+/// text in one column of that window's grid and moves the grid to the next matching row. Closing
+/// only hides it, so its history and choices last while the program runs.
 class frmLocalizar
     : public QDialog
     , public NamedWindow
@@ -30,8 +31,8 @@ public:
     void setSNomeFormPai(const QString &nome) { m_sNomeFormPai = nome; }
 
     /// Binds the dialog to the window named sNomeFormPai: lists its grid's visible columns and
-    /// starts the search anew. \a pUsaIndex: the window keeps several grids named VSFlexGrid1
-    /// and its property "mIndex" chooses one. Does not show the dialog.
+    /// starts the search anew. \a pUsaIndex: the window keeps an array of grids and its current
+    /// index chooses one (GridFindTarget::gridToSearch). Does not show the dialog.
     void Exibir(bool pUsaIndex);
 
 protected:
@@ -41,7 +42,8 @@ protected:
 private:
     void createControls();
     void cmdLocalizar_Click();
-    FlexGrid *ownerGrid(QWidget *owner) const;
+    GridFindTarget *owner() const;
+    FlexGrid *ownerGrid(const GridFindTarget *owner) const;
     void remember(const QString &text);
 
     QComboBox *m_cboLocalizar;

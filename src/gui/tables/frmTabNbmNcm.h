@@ -14,7 +14,7 @@ public:
     explicit frmTabNbmNcm(QWidget *owner);
 
     /// Takes the option from \a pOpcao ("0" NBM, "1" NCM) and fills the window with its products.
-    Q_INVOKABLE void MontaDados(const QString &pOpcao);
+    void MontaDados(const QString &pOpcao);
     QString Nome() const override;
 
 protected:

@@ -24,7 +24,8 @@ QList<int> fieldStarts(const LayoutVersion &version, QStringView key)
             for (const clsCampo &campo : recordType.Retorna_Campos())
                 starts.append(campo.PosicaoIni);
         }
-    } else if (const LegacyRecordType *recordType = findLegacyRecordType(*version.legacy, key)) {
+    } else if (const LegacyRecordType *recordType
+               = findLegacyRecordType(version.legacy->version, key)) {
         for (const LegacyField &field : recordType->fields)
             starts.append(field.start);
     }

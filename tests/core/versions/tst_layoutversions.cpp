@@ -24,15 +24,16 @@ void TestLayoutVersions::rows_data()
     QTest::addColumn<QChar>("code");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("module");
     QTest::addColumn<QByteArray>("checker");
     QTest::addColumn<bool>("hasDictionary");
     QTest::addColumn<int>("recordTypes");
 
     // clang-format off
-    QTest::newRow("66/98")  << QChar(u'0') << u"6698"_s  << u"66/98"_s  << "Lumis::clsConv66_98"_ba  << false << 13;
-    QTest::newRow("31/99")  << QChar(u'1') << u"3199"_s  << u"31/99"_s  << "Lumis::clsConv31_99"_ba  << false << 14;
-    QTest::newRow("142/02") << QChar(u'2') << u"14202"_s << u"142/02"_s << "Lumis::clsConv142_02"_ba << true  << 21;
-    QTest::newRow("76/03")  << QChar(u'3') << u"7603"_s  << u"76/03"_s  << "Lumis::clsConv76_03"_ba  << true  << 24;
+    QTest::newRow("66/98")  << QChar(u'0') << u"6698"_s  << u"66/98"_s  << u"modConv66_98"_s  << "Lumis::clsConv66_98"_ba  << false << 13;
+    QTest::newRow("31/99")  << QChar(u'1') << u"3199"_s  << u"31/99"_s  << u"modConv31_99"_s  << "Lumis::clsConv31_99"_ba  << false << 14;
+    QTest::newRow("142/02") << QChar(u'2') << u"14202"_s << u"142/02"_s << u"modConv142_02"_s << "Lumis::clsConv142_02"_ba << true  << 21;
+    QTest::newRow("76/03")  << QChar(u'3') << u"7603"_s  << u"76/03"_s  << u"modConv76_03"_s  << "Lumis::clsConv76_03"_ba  << true  << 24;
     // clang-format on
 }
 
@@ -43,6 +44,7 @@ void TestLayoutVersions::rows()
     QFETCH(QChar, code);
     QFETCH(QString, name);
     QFETCH(QString, label);
+    QFETCH(QString, module);
     QFETCH(QByteArray, checker);
     QFETCH(bool, hasDictionary);
     QFETCH(int, recordTypes);
@@ -52,6 +54,7 @@ void TestLayoutVersions::rows()
     QCOMPARE(layoutVersionNamed(name), version);
     QCOMPARE(version->name, name);
     QCOMPARE(version->label, label);
+    QCOMPARE(version->module, module);
 
     QObject parent;
     const std::unique_ptr<FileChecker> fileChecker = version->createChecker(&parent);
@@ -59,7 +62,7 @@ void TestLayoutVersions::rows()
     QCOMPARE(fileChecker->parent(), &parent);
 
     QCOMPARE(bool(version->dictionary), hasDictionary);
-    QCOMPARE(version->legacy.has_value(), !hasDictionary);
+    QCOMPARE(bool(version->legacy), !hasDictionary);
     if (hasDictionary) {
         QCOMPARE(dictionaryVersionNamed(name), version->dictionary);
         QCOMPARE(&layoutVersionOf(*version->dictionary), version);
@@ -70,7 +73,7 @@ void TestLayoutVersions::rows()
         QCOMPARE(live->Quantidade_TRs(), recordTypes);
         QCOMPARE(liveDictionaryVersion(), version->dictionary);
     } else {
-        QCOMPARE(&layoutVersionOf(*version->legacy), version);
+        QCOMPARE(&layoutVersionOf(version->legacy->version), version);
     }
     QCOMPARE(version->createSearchLayout()->recordTypes().size(), recordTypes);
 }

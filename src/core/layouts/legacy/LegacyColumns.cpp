@@ -20,7 +20,9 @@ bool fitsInt16(qint32 n)
 std::optional<LegacyVersion> legacyVersionFromName(QStringView nomeConvenio)
 {
     const LayoutVersion *version = layoutVersionNamed(nomeConvenio);
-    return version ? version->legacy : std::nullopt;
+    if (!version || !version->legacy)
+        return std::nullopt;
+    return version->legacy->version;
 }
 
 QStringList legacyRecordKeys(LegacyVersion version)

@@ -52,6 +52,22 @@ struct LegacyRecordType
     std::span<const LegacyField> fields;
 };
 
+/// The fixed tables of one older version; its row of the version table points at them.
+struct LegacyTables
+{
+    LegacyVersion version;
+    /// The record types, in the order the find window lists them.
+    std::span<const LegacyRecordType> recordTypes;
+};
+
+namespace modConv31_99 {
+extern const LegacyTables Tables;
+} // namespace modConv31_99
+
+namespace modConv66_98 {
+extern const LegacyTables Tables;
+} // namespace modConv66_98
+
 /// The record types of \a version, in the order the find window lists them.
 std::span<const LegacyRecordType> legacyRecordTypes(LegacyVersion version);
 

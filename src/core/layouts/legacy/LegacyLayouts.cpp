@@ -4,6 +4,7 @@
 
 #include "core/common/Blanks.h"
 #include "core/common/Digits.h"
+#include "core/versions/LayoutVersions.h"
 
 #include <algorithm>
 
@@ -51,11 +52,12 @@ constexpr std::array recordTypes6698{
 
 } // namespace
 
+constexpr LegacyTables modConv31_99::Tables{LegacyVersion::Conv31_99, recordTypes3199};
+constexpr LegacyTables modConv66_98::Tables{LegacyVersion::Conv66_98, recordTypes6698};
+
 std::span<const LegacyRecordType> legacyRecordTypes(LegacyVersion version)
 {
-    if (version == LegacyVersion::Conv31_99)
-        return recordTypes3199;
-    return recordTypes6698;
+    return layoutVersionOf(version).legacy->recordTypes;
 }
 
 const LegacyRecordType *findLegacyRecordType(LegacyVersion version, QStringView key)

@@ -41,8 +41,13 @@ enum class Test {
     CnpjCheckDigits,    ///< zero, or a CNPJ with both check digits right
 };
 
-/// Which versions a rule row holds for.
-enum class Versions { Both, Only3199, Only6698 };
+/// Which versions a rule row holds for: one bit per version.
+using Versions = unsigned;
+
+constexpr Versions only(LegacyVersion version)
+{
+    return 1u << unsigned(version);
+}
 
 struct RuleRow
 {
@@ -53,9 +58,9 @@ struct RuleRow
     QStringView message; ///< unused by Period, whose message is built from the period
 };
 
-constexpr Versions Both = Versions::Both;
-constexpr Versions V3199 = Versions::Only3199;
-constexpr Versions V6698 = Versions::Only6698;
+constexpr Versions V3199 = only(LegacyVersion::Conv31_99);
+constexpr Versions V6698 = only(LegacyVersion::Conv66_98);
+constexpr Versions Both = V3199 | V6698;
 
 // Texts that several rows share; a second line follows a line feed alone.
 constexpr QStringView MsgCnpj = u"CNPJ deve ser numérico.";
@@ -353,15 +358,7 @@ constexpr std::array rules{
 
 bool holdsFor(Versions versions, LegacyVersion version)
 {
-    switch (versions) {
-    case Versions::Both:
-        return true;
-    case Versions::Only3199:
-        return version == LegacyVersion::Conv31_99;
-    case Versions::Only6698:
-        return version == LegacyVersion::Conv66_98;
-    }
-    return false;
+    return (versions & only(version)) != 0;
 }
 
 /// Zero as a number reads it: nothing, or zeros only.

@@ -1,6 +1,7 @@
 #include "core/layouts/v142_02/modConv142_02.h"
 
 #include "core/layouts/FieldRules.h"
+#include "core/versions/LayoutVersions.h"
 
 namespace Lumis::modConv142_02 {
 
@@ -11,8 +12,8 @@ constexpr QStringView situacoes[] = {u"S", u"N", u"E", u"X"};
 constexpr QStringView tiposOperacao[] = {u"1", u"2", u"3"};
 constexpr QStringView modalidadesFrete[] = {u"1", u"2"};
 
-constexpr RegrasDaVersao regras{
-    u"modConv142_02", situacoes, tiposOperacao, modalidadesFrete,
+const RegrasDaVersao regras{
+    layoutVersionOf(Dictionary).module, situacoes, tiposOperacao, modalidadesFrete,
     /*aceitaModelosEletronicos*/ false, /*cstPelaTabelaB*/ false, /*temCodigos23a33*/ false};
 
 constexpr RegraDeTecla teclas[] = {

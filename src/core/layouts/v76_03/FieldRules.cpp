@@ -1,6 +1,7 @@
 #include "core/layouts/v76_03/modConv76_03.h"
 
 #include "core/layouts/FieldRules.h"
+#include "core/versions/LayoutVersions.h"
 
 namespace Lumis::modConv76_03 {
 
@@ -11,8 +12,8 @@ constexpr QStringView situacoes[] = {u"S", u"N", u"E", u"X", u"2", u"4"};
 constexpr QStringView tiposOperacao[] = {u"0", u"1", u"2", u"3"};
 constexpr QStringView modalidadesFrete[] = {u"0", u"1", u"2"};
 
-constexpr RegrasDaVersao regras{
-    u"modConv76_03", situacoes, tiposOperacao, modalidadesFrete,
+const RegrasDaVersao regras{
+    layoutVersionOf(Dictionary).module, situacoes, tiposOperacao, modalidadesFrete,
     /*aceitaModelosEletronicos*/ true, /*cstPelaTabelaB*/ true, /*temCodigos23a33*/ true};
 
 constexpr RegraDeTecla teclas[] = {

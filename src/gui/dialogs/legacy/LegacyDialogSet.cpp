@@ -1,5 +1,6 @@
 #include "gui/dialogs/legacy/LegacyDialogSet.h"
 
+#include "core/versions/LayoutVersions.h"
 #include "gui/navigation/LegacyNavigation.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
 #include "gui/navigation/Navigators.h"
@@ -77,13 +78,14 @@ void LegacyDialogSet::navigate(DocumentView &box, qint32 linha, qint16 coluna, c
     // current.
     const bool cabecalho = tipo == u"10" || tipo == u"11";
     const LegacyNavigationTarget target{dialog(tipo), design->firstBox, cabecalho, tipo == u"10"};
-    navigateLegacyRecord(target, m_version.module, box, linha, coluna, movidoEsquerda);
+    navigateLegacyRecord(target, layoutVersionOf(m_version.version).module, box, linha, coluna,
+                         movidoEsquerda);
 }
 
 void LegacyDialogSet::registerNavigator()
 {
     DocumentNavigators::setNavigator(
-            m_version.versionName.toString(),
+            layoutVersionOf(m_version.version).name.toString(),
             [this](DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
                    bool &movidoEsquerda) { navigate(box, linha, coluna, tipo, movidoEsquerda); });
 }

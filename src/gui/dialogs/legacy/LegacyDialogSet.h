@@ -22,14 +22,13 @@ struct LegacyTabChain
     std::span<const QStringView> controls;
 };
 
-/// What one of the older versions (31/99, 66/98) brings to its record dialogs: the version's
-/// name ("3199"), the module its error texts name ("modConv31_99"), the designs (each form name
-/// ends with "_Tr" and the record key), the boxes and checks of each record key, and the Tab
-/// chains that differ from the designs.
+/// What one of the older versions (31/99, 66/98) brings to its record dialogs: the version
+/// (whose row of the version table gives its name and the module its error texts name), the
+/// designs (each form name ends with "_Tr" and the record key), the boxes and checks of each
+/// record key, and the Tab chains that differ from the designs.
 struct LegacyVersionDialogs
 {
-    QStringView versionName;
-    QStringView module;
+    LegacyVersion version;
     std::span<const RecordDialogDesign> designs;
     std::span<const LegacyDialogRecord> records;
     std::span<const LegacyTabChain> tabChains;

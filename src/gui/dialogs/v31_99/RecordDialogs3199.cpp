@@ -183,7 +183,7 @@ namespace Dialogs3199 {
 LegacyDialogSet &dialogs()
 {
     static LegacyDialogSet set(
-            {u"3199", u"modConv31_99", allDesigns, modConv31_99::RegistrosDialogos(), tabChains});
+            {LegacyVersion::Conv31_99, allDesigns, modConv31_99::RegistrosDialogos(), tabChains});
     return set;
 }
 

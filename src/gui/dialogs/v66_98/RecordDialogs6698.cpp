@@ -169,7 +169,7 @@ constexpr std::array allDesigns{
 LegacyDialogSet &dialogs()
 {
     static LegacyDialogSet set(
-            {u"6698", u"modConv66_98", allDesigns, modConv66_98::RegistrosDialogos(), tabChains});
+            {LegacyVersion::Conv66_98, allDesigns, modConv66_98::RegistrosDialogos(), tabChains});
     return set;
 }
 
