@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 
@@ -34,10 +36,11 @@ int legacyFilterKey(LegacyKeyFilter filter, int key);
 /// a filler is "AlfaNumérico", the model of a record 60M too although it is zero-filled).
 enum class LegacyHelpType { Numeric, Alphanumeric };
 
-/// One field box of a hand-coded record dialog: its box (objectName), the field's 1-based start
-/// and width in the line, how it is written (Numeric, Text, Blank or RateOrCode), the type its
-/// help panel names, its key filter, the title its help panel shows and its help text (lines
-/// joined with CR LF).
+/// One field box of a hand-coded record dialog: its box (objectName), its layout field's 1-based
+/// start and width in the line and how the field is written (Numeric, Text, Blank or RateOrCode),
+/// the type its help panel names, its key filter, the title its help panel shows and its help
+/// text (lines joined with CR LF). Tables write LegacyBoxRow rows and take the rest from the
+/// layout through legacyBoxes.
 struct LegacyBoxField
 {
     QStringView box;
@@ -49,6 +52,41 @@ struct LegacyBoxField
     QStringView title;
     QStringView help;
 };
+
+/// A field box as a dialog table writes it: its box, the start of the layout field it edits, and
+/// what only the dialog knows.
+struct LegacyBoxRow
+{
+    QStringView box;
+    qint16 start;
+    LegacyHelpType type;
+    LegacyKeyFilter filter;
+    QStringView title;
+    QStringView help;
+};
+
+/// The boxes of \a rows bound to the fields of \a layout (a record layout, key first) that start
+/// where the rows say. Every field after the record key and subtype must have exactly one box, in
+/// line order; any other table does not compile.
+template<std::size_t FieldCount, std::size_t BoxCount>
+consteval std::array<LegacyBoxField, BoxCount>
+legacyBoxes(const std::array<LegacyField, FieldCount> &layout, const LegacyBoxRow (&rows)[BoxCount])
+{
+    std::array<LegacyBoxField, BoxCount> boxes{};
+    std::size_t next = 0;
+    for (const LegacyField &field : layout) {
+        if (field.kind == LegacyFieldKind::Key || field.kind == LegacyFieldKind::Subtype)
+            continue;
+        if (next == BoxCount || rows[next].start != field.start)
+            throw "every field after the record key needs one box, in line order";
+        const LegacyBoxRow &row = rows[next];
+        boxes[next++] = {row.box,  field.start, field.width, field.kind,
+                         row.type, row.filter,  row.title,   row.help};
+    }
+    if (next != BoxCount)
+        throw "a box starts on no field of the layout";
+    return boxes;
+}
 
 /// How one check of a hand-coded dialog ends. `Error` stands for a check that cannot be carried
 /// out (a value the check cannot read): the dialog reports "Erro: " with its source name.

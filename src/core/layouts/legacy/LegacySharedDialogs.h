@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/layouts/legacy/LegacyDialogFields.h"
+#include "core/layouts/legacy/LegacyLayoutTables.h"
 
 #include <QStringView>
 
@@ -64,18 +65,18 @@ inline constexpr QStringView MsgEquipamento
 inline constexpr QStringView MsgDataFinalMaior
         = u"Informe uma data final maior ou igual a data inicial.";
 
-// Record 11, the informant's address and contact: box, start, width, kind, help type, key filter,
-// help title and text; checks: box, test, message.
+// Record 11, the informant's address and contact: box, start of its layout field, help type, key
+// filter, help title and text; checks: box, test, message.
 // clang-format off
-inline constexpr LegacyBoxField CamposTr11[] = {
-    {u"txtLogradouro",   3, 34, LegacyFieldKind::Text,    LegacyHelpType::Alphanumeric, LegacyKeyFilter::Any,           u"Logradouro",  u"Nome do logradouro do endereço do estabelecimento informante"},
-    {u"txtNumero",      37,  5, LegacyFieldKind::Numeric, LegacyHelpType::Numeric,     LegacyKeyFilter::FiltraDigitos, u"Número",      u"Número do endereço do estabelecimento informante"},
-    {u"txtComplemento", 42, 22, LegacyFieldKind::Text,    LegacyHelpType::Alphanumeric, LegacyKeyFilter::Any,           u"Complemento", u"Complemento do endereço do estabelecimento informante"},
-    {u"txtBairro",      64, 15, LegacyFieldKind::Text,    LegacyHelpType::Alphanumeric, LegacyKeyFilter::Any,           u"Bairro",      u"Bairro onde está situado o estabelecimento informante"},
-    {u"txtCEP",         79,  8, LegacyFieldKind::Numeric, LegacyHelpType::Numeric,     LegacyKeyFilter::FiltraDigitos, u"Cep",         u"Código de endereçamento postal do estabelecimento informante"},
-    {u"txtNome",        87, 28, LegacyFieldKind::Text,    LegacyHelpType::Alphanumeric, LegacyKeyFilter::Any,           u"Nome",        u"Pessoa resposável para contatos"},
-    {u"txtTelefone",   115, 12, LegacyFieldKind::Numeric, LegacyHelpType::Numeric,     LegacyKeyFilter::FiltraDigitos, u"Telefone",    u"Número de telefone para contatos"},
-};
+inline constexpr auto CamposTr11 = legacyBoxes(LegacyLayoutTables::tr11, {
+    {u"txtLogradouro",   3, LegacyHelpType::Alphanumeric,  LegacyKeyFilter::Any,           u"Logradouro",  u"Nome do logradouro do endereço do estabelecimento informante"},
+    {u"txtNumero",      37, LegacyHelpType::Numeric,      LegacyKeyFilter::FiltraDigitos, u"Número",      u"Número do endereço do estabelecimento informante"},
+    {u"txtComplemento", 42, LegacyHelpType::Alphanumeric,  LegacyKeyFilter::Any,           u"Complemento", u"Complemento do endereço do estabelecimento informante"},
+    {u"txtBairro",      64, LegacyHelpType::Alphanumeric,  LegacyKeyFilter::Any,           u"Bairro",      u"Bairro onde está situado o estabelecimento informante"},
+    {u"txtCEP",         79, LegacyHelpType::Numeric,      LegacyKeyFilter::FiltraDigitos, u"Cep",         u"Código de endereçamento postal do estabelecimento informante"},
+    {u"txtNome",        87, LegacyHelpType::Alphanumeric,  LegacyKeyFilter::Any,           u"Nome",        u"Pessoa resposável para contatos"},
+    {u"txtTelefone",   115, LegacyHelpType::Numeric,      LegacyKeyFilter::FiltraDigitos, u"Telefone",    u"Número de telefone para contatos"},
+});
 inline constexpr LegacyRule RegrasTr11[] = {
     {u"txtLogradouro", LegacyChecks::vazio,   u"Informe o Logradouro."},
     {u"txtCEP",        LegacyChecks::valZero, u"Informe o CEP."},

@@ -2,6 +2,7 @@
 
 #include "core/common/Blanks.h"
 #include "core/layouts/NumericText.h"
+#include "core/layouts/legacy/LegacyLayoutTables.h"
 #include "core/layouts/legacy/LegacySharedDialogs.h"
 #include "core/validators/FieldValidators.h"
 #include "core/validators/OlderLayoutChecks.h"
@@ -14,12 +15,8 @@ namespace Lumis::modConv66_98 {
 
 namespace {
 
-using Field = LegacyBoxField;
+using Field = LegacyBoxRow;
 using Rule = LegacyRule;
-
-constexpr LegacyFieldKind N = LegacyFieldKind::Numeric;
-constexpr LegacyFieldKind X = LegacyFieldKind::Text;
-constexpr LegacyFieldKind B = LegacyFieldKind::Blank;
 
 constexpr LegacyHelpType Num = LegacyHelpType::Numeric;
 constexpr LegacyHelpType Alfa = LegacyHelpType::Alphanumeric;
@@ -85,20 +82,22 @@ constexpr QStringView HelpCNPJParceiro
           u"campo.";
 constexpr QStringView HelpModeloNF = u"Código do modelo da nota fiscal";
 
+// Boxes: box, start of the layout field it edits (width and kind are the field's), help type, key
+// filter, help title, help text; in line order. Checks: box, test, message; in the dialog's order.
 // clang-format off
 
 // Record 10: the header.
 
-constexpr std::array fields10{
-    Field{u"txtCNPJ",         3, 14, N, Num,  Digitos,  u"CNPJ",               u"CNPJ do estabelecimento informante."},
-    Field{u"txtIE",          17, 14, X, Alfa, Converte, u"Inscrição Estadual", u"Inscrição estadual do estabelecimento informante."},
-    Field{u"txtNome",        31, 35, X, Alfa, Livre,    u"Razão Social",       u"Nome comercial ( Razão Social / denominação) do contribuinte."},
-    Field{u"txtMunicipio",   66, 30, X, Alfa, Livre,    u"Município",          u"Município onde está domiciliado o estabelecimento informante."},
-    Field{u"txtUF",          96,  2, X, Alfa, Letras,   u"UF",                 u"Unidade da federação referente ao Município."},
-    Field{u"txtFAX",         98, 10, N, Num,  Digitos,  u"FAX",                u"Número do FAX do estabelecimento informante."},
-    Field{u"txtDtInicial",  108,  8, N, Num,  Digitos,  u"Data Inicial",       u"A data do início do período referente às informações prestadas."},
-    Field{u"txtDtFinal",    116,  8, N, Num,  Digitos,  u"Data Final",         u"A data do fim do período referente às informações prestadas."},
-    Field{u"txtPadrao",     124,  2, N, Num,  Digitos,  u"Padrão",
+constexpr auto fields10 = legacyBoxes(LegacyLayoutTables::tr10_6698, {
+    Field{u"txtCNPJ",         3, Num,  Digitos,  u"CNPJ",               u"CNPJ do estabelecimento informante."},
+    Field{u"txtIE",          17, Alfa, Converte, u"Inscrição Estadual", u"Inscrição estadual do estabelecimento informante."},
+    Field{u"txtNome",        31, Alfa, Livre,    u"Razão Social",       u"Nome comercial ( Razão Social / denominação) do contribuinte."},
+    Field{u"txtMunicipio",   66, Alfa, Livre,    u"Município",          u"Município onde está domiciliado o estabelecimento informante."},
+    Field{u"txtUF",          96, Alfa, Letras,   u"UF",                 u"Unidade da federação referente ao Município."},
+    Field{u"txtFAX",         98, Num,  Digitos,  u"FAX",                u"Número do FAX do estabelecimento informante."},
+    Field{u"txtDtInicial",  108, Num,  Digitos,  u"Data Inicial",       u"A data do início do período referente às informações prestadas."},
+    Field{u"txtDtFinal",    116, Num,  Digitos,  u"Data Final",         u"A data do fim do período referente às informações prestadas."},
+    Field{u"txtPadrao",     124, Num,  Digitos,  u"Padrão",
           u"Código da identificação do Convênio utilizado no arquivo magnético, conforme tabelas abaixo: \r\n"
           u"\r\n"
           u"01 - Convênio 57/95, com a redação dada pelo convênio 96/97 - Operações Interestaduais - somente operações sujeitas ao regime de Substituição Tributária (ST);\r\n"
@@ -108,7 +107,7 @@ constexpr std::array fields10{
           u"03 - Convênio 57/95, com a redação dada pelo convênio 96/97 - Totalidade das operações;\r\n"
           u"\r\n"
           u"04 - Convênio 57/95, com a redação dada pelo convênio 96/97 - Operações Interestaduais, com ou sem ST."},
-    Field{u"txtFinalidade", 126,  1, X, Alfa, Digitos,  u"Finalidade",
+    Field{u"txtFinalidade", 126, Alfa, Digitos,  u"Finalidade",
           u"Código da finalidade do arquivo, conforme tabelas abaixo: \r\n"
           u"\r\n"
           u"1 - Normal\r\n"
@@ -116,7 +115,7 @@ constexpr std::array fields10{
           u"3 - Retificação aditiva de arquivo. Acréscimo de informações não incluídas em arquivos já apresentados\r\n"
           u"4 - Retificação corretiva de arquivo. Subtituição de informação relativa a documento já informado\r\n"
           u"5 - Desfazimento. Arquivo de informação referente a operações/prestações não efetivadas. Neste caso, o arquivo deverá conter, além dos registro tipo 10 e tipo 90, apenas os registros referentes as operações/pretações não efetivadas"},
-};
+});
 
 constexpr std::array rules10{
     Rule{u"txtIE",         vazio,                   MsgIe},
@@ -139,27 +138,27 @@ constexpr std::array rules10{
 
 // Record 50: an invoice and its ICMS.
 
-constexpr std::array fields50{
-    Field{u"txtCNPJ",         3, 14, N, Num,  Numeros,    u"CNPJ",                    HelpCNPJParceiro},
-    Field{u"txtIE",          17, 14, X, Alfa, Converte,   u"Inscrição Estadual",
+constexpr auto fields50 = legacyBoxes(LegacyLayoutTables::tr50, {
+    Field{u"txtCNPJ",         3, Num,  Numeros,    u"CNPJ",                    HelpCNPJParceiro},
+    Field{u"txtIE",          17, Alfa, Converte,   u"Inscrição Estadual",
           u"Inscrição estadual do remetente nas entradas e do destinatário nas saídas.\r\n"
           u"- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO;\r\n"
           u"- Na hipótese de registro referente a fornecimento feito por produtor agropecuário, em que seja obrigatória a emissão de Nota Fiscal de Entrada, a unidade da Federação poderá dispor sobre qual informação pretende neste campo."},
-    Field{u"txtData",        31,  8, N, Num,  Numeros,    u"Data",                    HelpDataNota},
-    Field{u"txtUF",          39,  2, X, Alfa, Maiusculas, u"UF",                      HelpUfNota},
-    Field{u"txtModelo",      41,  2, N, Num,  Numeros,    u"Modelo",                  u"Código do modelo da nota fiscal.\r\nPreencher conforme códigos da tabela de Modelos de Documentos Fiscais."},
-    Field{u"txtSerie",       43,  3, X, Alfa, Livre,      u"Série",                   u"Série da nota fiscal."},
-    Field{u"txtSubSerie",    46,  2, X, Alfa, Livre,      u"Subsérie",                u"Subsérie da nota fiscal."},
-    Field{u"txtNro",         48,  6, N, Num,  Numeros,    u"Número",                  u"Número da nota fiscal."},
-    Field{u"txtCfop",        54,  3, N, Num,  Numeros,    u"Cfop",                    u"Código fiscal de operação e prestação."},
-    Field{u"txtVlrTotal",    57, 13, N, Num,  Numeros,    u"Valor Total",             u"Valor total da nota fiscal, com 2 casas decimais."},
-    Field{u"txtVlrBIcms",    70, 13, N, Num,  Numeros,    u"Base de cálculo do ICMS", u"Base de cálculo do ICMS, com 2 casas decimais.\r\nNo valor a que se refere este campo não se inclui a base de cálculo da retenção, em se tratando de substituição tributária."},
-    Field{u"txtVlrIcms",     83, 13, N, Num,  Numeros,    u"Valor ICMS",              u"Montante do imposto, com 2 casas decimais.\r\nNo montante do imposto a que se refere este campo não se inclui ICMS retido por substituição tributária."},
-    Field{u"txtVlrIsentas",  96, 13, N, Num,  Numeros,    u"Isenta ou Não Tributada", u"Valor amparado por isenção ou não incidência, com 2 casas decimais."},
-    Field{u"txtVlrOutras",  109, 13, N, Num,  Numeros,    u"Outras",                  u"Valor que não confira débito ou crédito do ICMS, com 2 casas decimais."},
-    Field{u"txtAliquota",   122,  4, N, Num,  Numeros,    u"Alíquota",                u"Alíquota do ICMS, com 2 casas decimais."},
-    Field{u"txtSituacao",   126,  1, X, Alfa, Maiusculas, u"Situação",                u"Situação da nota fiscal quanto ao cancelamento\r\nPreencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário."},
-};
+    Field{u"txtData",        31, Num,  Numeros,    u"Data",                    HelpDataNota},
+    Field{u"txtUF",          39, Alfa, Maiusculas, u"UF",                      HelpUfNota},
+    Field{u"txtModelo",      41, Num,  Numeros,    u"Modelo",                  u"Código do modelo da nota fiscal.\r\nPreencher conforme códigos da tabela de Modelos de Documentos Fiscais."},
+    Field{u"txtSerie",       43, Alfa, Livre,      u"Série",                   u"Série da nota fiscal."},
+    Field{u"txtSubSerie",    46, Alfa, Livre,      u"Subsérie",                u"Subsérie da nota fiscal."},
+    Field{u"txtNro",         48, Num,  Numeros,    u"Número",                  u"Número da nota fiscal."},
+    Field{u"txtCfop",        54, Num,  Numeros,    u"Cfop",                    u"Código fiscal de operação e prestação."},
+    Field{u"txtVlrTotal",    57, Num,  Numeros,    u"Valor Total",             u"Valor total da nota fiscal, com 2 casas decimais."},
+    Field{u"txtVlrBIcms",    70, Num,  Numeros,    u"Base de cálculo do ICMS", u"Base de cálculo do ICMS, com 2 casas decimais.\r\nNo valor a que se refere este campo não se inclui a base de cálculo da retenção, em se tratando de substituição tributária."},
+    Field{u"txtVlrIcms",     83, Num,  Numeros,    u"Valor ICMS",              u"Montante do imposto, com 2 casas decimais.\r\nNo montante do imposto a que se refere este campo não se inclui ICMS retido por substituição tributária."},
+    Field{u"txtVlrIsentas",  96, Num,  Numeros,    u"Isenta ou Não Tributada", u"Valor amparado por isenção ou não incidência, com 2 casas decimais."},
+    Field{u"txtVlrOutras",  109, Num,  Numeros,    u"Outras",                  u"Valor que não confira débito ou crédito do ICMS, com 2 casas decimais."},
+    Field{u"txtAliquota",   122, Num,  Numeros,    u"Alíquota",                u"Alíquota do ICMS, com 2 casas decimais."},
+    Field{u"txtSituacao",   126, Alfa, Maiusculas, u"Situação",                u"Situação da nota fiscal quanto ao cancelamento\r\nPreencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário."},
+});
 
 constexpr std::array rules50{
     Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
@@ -186,25 +185,25 @@ constexpr QStringView HelpSitTrib51
           u"- Preencher com os códigos aprovados pela Instrução Normativa da Secretaria da Receita Federal nº 142, de 26 de dezembro de 1984 e alterações posteriores;\r\n"
           u"- É dispensada a indicação quando o registro se referir a entrada de mercadoria.";
 
-constexpr std::array fields51{
-    Field{u"txtCNPJ",         3, 14, N, Num,  Numeros,    u"CNPJ",                          HelpCNPJParceiro},
-    Field{u"txtIE",          17, 14, X, Alfa, Converte,   u"Inscrição Estadual",            HelpIeNota},
-    Field{u"txtData",        31,  8, N, Num,  Numeros,    u"Data",                          HelpDataNota},
-    Field{u"txtUF",          39,  2, X, Alfa, Maiusculas, u"UF",                            HelpUfNota},
-    Field{u"txtSerie",       41,  2, X, Alfa, Livre,      u"Série",                         HelpSerieNota},
-    Field{u"txtSubSerie",    43,  2, X, Alfa, Livre,      u"Subsérie",                      HelpSubSerieNota},
-    Field{u"txtNro",         45,  6, N, Num,  Numeros,    u"Número",                        HelpNroNota},
-    Field{u"txtCfop",        51,  3, N, Num,  Numeros,    u"Cfop",                          HelpCfop},
-    Field{u"txtVlrTotal",    54, 13, N, Num,  Numeros,    u"Valor Total",                   u"Valor total da nota fiscal, com 2 casas decimais"},
-    Field{u"txtVlrIPI",      67, 13, N, Num,  Numeros,    u"Valor IPI",                     u"Montante do IPI, com 2 casas decimais"},
-    Field{u"txtVlrIsentas",  80, 13, N, Num,  Numeros,    u"Valor Isentas",                 u"Valor amparado por isenção ou não incidência do IPI, com 2 casas decimais"},
-    Field{u"txtVlrOutras",   93, 13, N, Num,  Numeros,    u"Valor Outras",                  u"Valor que não confira débito ou crédito do IPI, com 2 casas decimais"},
-    Field{u"txtSitTrib1",   106,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
-    Field{u"txtSitTrib2",   111,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
-    Field{u"txtSitTrib3",   116,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
-    Field{u"txtSitTrib4",   121,  5, X, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
-    Field{u"txtSituacao",   126,  1, X, Alfa, Maiusculas, u"Situação",                      HelpSituacaoNota},
-};
+constexpr auto fields51 = legacyBoxes(LegacyLayoutTables::tr51_6698, {
+    Field{u"txtCNPJ",         3, Num,  Numeros,    u"CNPJ",                          HelpCNPJParceiro},
+    Field{u"txtIE",          17, Alfa, Converte,   u"Inscrição Estadual",            HelpIeNota},
+    Field{u"txtData",        31, Num,  Numeros,    u"Data",                          HelpDataNota},
+    Field{u"txtUF",          39, Alfa, Maiusculas, u"UF",                            HelpUfNota},
+    Field{u"txtSerie",       41, Alfa, Livre,      u"Série",                         HelpSerieNota},
+    Field{u"txtSubSerie",    43, Alfa, Livre,      u"Subsérie",                      HelpSubSerieNota},
+    Field{u"txtNro",         45, Num,  Numeros,    u"Número",                        HelpNroNota},
+    Field{u"txtCfop",        51, Num,  Numeros,    u"Cfop",                          HelpCfop},
+    Field{u"txtVlrTotal",    54, Num,  Numeros,    u"Valor Total",                   u"Valor total da nota fiscal, com 2 casas decimais"},
+    Field{u"txtVlrIPI",      67, Num,  Numeros,    u"Valor IPI",                     u"Montante do IPI, com 2 casas decimais"},
+    Field{u"txtVlrIsentas",  80, Num,  Numeros,    u"Valor Isentas",                 u"Valor amparado por isenção ou não incidência do IPI, com 2 casas decimais"},
+    Field{u"txtVlrOutras",   93, Num,  Numeros,    u"Valor Outras",                  u"Valor que não confira débito ou crédito do IPI, com 2 casas decimais"},
+    Field{u"txtSitTrib1",   106, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
+    Field{u"txtSitTrib2",   111, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
+    Field{u"txtSitTrib3",   116, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
+    Field{u"txtSitTrib4",   121, Alfa, Livre,      u"Código da Situação Tributária", HelpSitTrib51},
+    Field{u"txtSituacao",   126, Alfa, Maiusculas, u"Situação",                      HelpSituacaoNota},
+});
 
 constexpr std::array rules51{
     Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
@@ -222,22 +221,22 @@ constexpr std::array rules51{
 
 // Record 53: tax substitution.
 
-constexpr std::array fields53{
-    Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",                u"CNPJ do contribuinte substituído."},
-    Field{u"txtIE",           17, 14, X, Alfa, Converte,   u"Inscrição Estadual",  u"Inscrição Estadual do contribuinte substituído.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO."},
-    Field{u"txtData",         31,  8, N, Num,  Numeros,    u"Data",                HelpDataNota},
-    Field{u"txtUF",           39,  2, X, Alfa, Maiusculas, u"UF",                  u"Sigla da unidade da federação do contribuinte substituído."},
-    Field{u"txtModelo",       41,  2, N, Num,  Numeros,    u"Modelo",              HelpModeloNF},
-    Field{u"txtSerie",        43,  3, X, Alfa, Livre,      u"Série",               HelpSerieNota},
-    Field{u"txtSubSerie",     46,  2, X, Alfa, Livre,      u"Subsérie",            HelpSubSerieNota},
-    Field{u"txtNro",          48,  6, N, Num,  Numeros,    u"Número",              HelpNroNota},
-    Field{u"txtCfop",         54,  3, N, Num,  Numeros,    u"Cfop",                HelpCfop},
-    Field{u"txtVlrBIcms",     57, 13, N, Num,  Numeros,    u"Base ICMS",           u"Base de cálculo de retenção do ICMS, com 2 casas decimais."},
-    Field{u"txtVlrIcms",      70, 13, N, Num,  Numeros,    u"Valor ICMS",          u"ICMS retido pelo substituto, com 2 casas decimais."},
-    Field{u"txtVlrDespesas",  83, 13, N, Num,  Numeros,    u"Despesas Acessórias", u"Soma das despesas acessórias (frete, seguro e outras), com 2 casas decimais."},
-    Field{u"txtSituacao",     96,  1, X, Alfa, Maiusculas, u"Situação",            u"Situação da nota fiscal quanto ao cancelamento.\r\nPreencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário."},
-    Field{u"txtBrancos",      97, 30, B, Alfa, Numeros,    u"Brancos",             HelpBrancos},
-};
+constexpr auto fields53 = legacyBoxes(LegacyLayoutTables::tr53, {
+    Field{u"txtCNPJ",          3, Num,  Numeros,    u"CNPJ",                u"CNPJ do contribuinte substituído."},
+    Field{u"txtIE",           17, Alfa, Converte,   u"Inscrição Estadual",  u"Inscrição Estadual do contribuinte substituído.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO."},
+    Field{u"txtData",         31, Num,  Numeros,    u"Data",                HelpDataNota},
+    Field{u"txtUF",           39, Alfa, Maiusculas, u"UF",                  u"Sigla da unidade da federação do contribuinte substituído."},
+    Field{u"txtModelo",       41, Num,  Numeros,    u"Modelo",              HelpModeloNF},
+    Field{u"txtSerie",        43, Alfa, Livre,      u"Série",               HelpSerieNota},
+    Field{u"txtSubSerie",     46, Alfa, Livre,      u"Subsérie",            HelpSubSerieNota},
+    Field{u"txtNro",          48, Num,  Numeros,    u"Número",              HelpNroNota},
+    Field{u"txtCfop",         54, Num,  Numeros,    u"Cfop",                HelpCfop},
+    Field{u"txtVlrBIcms",     57, Num,  Numeros,    u"Base ICMS",           u"Base de cálculo de retenção do ICMS, com 2 casas decimais."},
+    Field{u"txtVlrIcms",      70, Num,  Numeros,    u"Valor ICMS",          u"ICMS retido pelo substituto, com 2 casas decimais."},
+    Field{u"txtVlrDespesas",  83, Num,  Numeros,    u"Despesas Acessórias", u"Soma das despesas acessórias (frete, seguro e outras), com 2 casas decimais."},
+    Field{u"txtSituacao",     96, Alfa, Maiusculas, u"Situação",            u"Situação da nota fiscal quanto ao cancelamento.\r\nPreencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário."},
+    Field{u"txtBrancos",      97, Alfa, Numeros,    u"Brancos",             HelpBrancos},
+});
 
 constexpr std::array rules53{
     Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
@@ -256,33 +255,33 @@ constexpr std::array rules53{
 
 // Record 54: an item of an invoice.
 
-constexpr std::array fields54{
-    Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",                              u"CNPJ do remetente nas entradas e do destinatário nas saídas."},
-    Field{u"txtData",         17,  8, N, Num,  Numeros,    u"Data",                              u"Data de emissão na saída ou recebimento na entrada."},
-    Field{u"txtUF",           25,  2, X, Alfa, Maiusculas, u"Unidade da Federação",              u"Sigla da unidade da Federação do remetente nas entradas e do destinatário nas saídas."},
-    Field{u"txtModelo",       27,  2, N, Num,  Numeros,    u"Modelo",                            HelpModeloNF},
-    Field{u"txtSerie",        29,  3, X, Alfa, Livre,      u"Série",                             u"Série da nota fiscal / Classe de consumidor / Tipo de usuário."},
-    Field{u"txtSubSerie",     32,  2, X, Alfa, Livre,      u"Subsérie",                          HelpSubSerieNota},
-    Field{u"txtNro",          34,  6, N, Num,  Numeros,    u"Número",                            HelpNroNota},
-    Field{u"txtNroItem",      40,  2, N, Num,  Numeros,    u"Número do Item",
+constexpr auto fields54 = legacyBoxes(LegacyLayoutTables::tr54_6698, {
+    Field{u"txtCNPJ",          3, Num,  Numeros,    u"CNPJ",                              u"CNPJ do remetente nas entradas e do destinatário nas saídas."},
+    Field{u"txtData",         17, Num,  Numeros,    u"Data",                              u"Data de emissão na saída ou recebimento na entrada."},
+    Field{u"txtUF",           25, Alfa, Maiusculas, u"Unidade da Federação",              u"Sigla da unidade da Federação do remetente nas entradas e do destinatário nas saídas."},
+    Field{u"txtModelo",       27, Num,  Numeros,    u"Modelo",                            HelpModeloNF},
+    Field{u"txtSerie",        29, Alfa, Livre,      u"Série",                             u"Série da nota fiscal / Classe de consumidor / Tipo de usuário."},
+    Field{u"txtSubSerie",     32, Alfa, Livre,      u"Subsérie",                          HelpSubSerieNota},
+    Field{u"txtNro",          34, Num,  Numeros,    u"Número",                            HelpNroNota},
+    Field{u"txtNroItem",      40, Num,  Numeros,    u"Número do Item",
           u"Número de ordem do item na nota fiscal.\r\n"
           u"Deve refletir a posição seqüencial de cada produto ou serviço na nota fiscal, ou conter '99' para indicar o valor do desconto discriminado na nota fiscal."},
-    Field{u"txtCodProduto",   42, 10, X, Alfa, Livre,      u"Produto ou Serviço",
+    Field{u"txtCodProduto",   42, Alfa, Livre,      u"Produto ou Serviço",
           u"Código do produto ou serviço.\r\n"
           u"- Quando emitente não utilizar o sistema de codificação da Nomenclatura Brasileira de Mercadorias - Sistema Harmonizado (NBM-SH), deve incluir a Tabela de Código de Produtos, através de registros 'Tipo 75';\r\n"
           u"- Em se tratando de registro para indicar o valor do desconto discriminado na nota fiscal, deixar em branco."},
-    Field{u"txtSituacao",     52,  3, N, Num,  Numeros,    u"Situação Tributária",               u"Código da situação tributária do produto ou serviço."},
-    Field{u"txtUnidade",      55,  3, X, Alfa, Livre,      u"Unidade de Medida",                 u"Unidade de medida do produto (un, kg, g, l, t, m,  m2, m3, sc, frd, kW, kWh, etc)."},
-    Field{u"txtQtd",          58, 13, N, Num,  Numeros,    u"Quantidade",                        u"Quantidade do produto, com 3 casas decimais."},
-    Field{u"txtVlrProduto",   71, 13, N, Num,  Numeros,    u"Valor do Produto",                  u"Valor total do produto (valor unitário multiplicado por quantidade, com 2 casas decimais) ou do desconto concedido."},
-    Field{u"txtVlrBCalc",     84, 13, N, Num,  Numeros,    u"Base de cálculo do ICMS",           u"Base de cálculo do ICMS, com 2 casas decimais."},
-    Field{u"txtVlrBCalcST",   97, 13, N, Num,  Numeros,    u"ICMS para Substituição Tributária",
+    Field{u"txtSituacao",     52, Num,  Numeros,    u"Situação Tributária",               u"Código da situação tributária do produto ou serviço."},
+    Field{u"txtUnidade",      55, Alfa, Livre,      u"Unidade de Medida",                 u"Unidade de medida do produto (un, kg, g, l, t, m,  m2, m3, sc, frd, kW, kWh, etc)."},
+    Field{u"txtQtd",          58, Num,  Numeros,    u"Quantidade",                        u"Quantidade do produto, com 3 casas decimais."},
+    Field{u"txtVlrProduto",   71, Num,  Numeros,    u"Valor do Produto",                  u"Valor total do produto (valor unitário multiplicado por quantidade, com 2 casas decimais) ou do desconto concedido."},
+    Field{u"txtVlrBCalc",     84, Num,  Numeros,    u"Base de cálculo do ICMS",           u"Base de cálculo do ICMS, com 2 casas decimais."},
+    Field{u"txtVlrBCalcST",   97, Num,  Numeros,    u"ICMS para Substituição Tributária",
           u"Base de cálculo do ICMS de retenção na substituição tributária, com 2 casas decimais\r\n"
           u"\r\n"
           u"Deve ser preenchido apenas nos registros de documentos emitidos pelo contribuinte informante."},
-    Field{u"txtAliquota",    110,  4, N, Num,  Numeros,    u"Alíquota do ICMS",                  u"Alíquota utilizada no cálculo do ICMS, com 2 casas decimais"},
-    Field{u"txtVlrIPI",      114, 13, N, Num,  Numeros,    u"Valor IPI",                         u"Valor do IPI do produto, com 2 casas decimais."},
-};
+    Field{u"txtAliquota",    110, Num,  Numeros,    u"Alíquota do ICMS",                  u"Alíquota utilizada no cálculo do ICMS, com 2 casas decimais"},
+    Field{u"txtVlrIPI",      114, Num,  Numeros,    u"Valor IPI",                         u"Valor do IPI do produto, com 2 casas decimais."},
+});
 
 constexpr std::array rules54{
     Rule{u"txtCNPJ",       naoNumerico,       MsgCnpj},
@@ -301,26 +300,26 @@ constexpr std::array rules54{
 
 // Record 55: a state tax collection form (GNR).
 
-constexpr std::array fields55{
-    Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",                    u"CNPJ do contribuinte substituto tributário."},
-    Field{u"txtIE",           17, 14, X, Alfa, Converte,   u"Inscrição Estadual",      u"Inscrição Estadual (na Unidade da Federação destinatária) do contribuinte substituto tributário."},
-    Field{u"txtData",         31,  8, N, Num,  Numeros,    u"Data da GNR",             u"Data do documento de arrecadação."},
-    Field{u"txtUF",           39,  2, X, Alfa, Maiusculas, u"Unidade da Federação",    u"Sigla da unidade da Federação do contribuinte substituto tributário."},
-    Field{u"txtBanco",        41,  3, N, Num,  Numeros,    u"Banco",                   u"Código do Banco onde foi efetuado o recolhimento."},
-    Field{u"txtAgencia",      44,  4, N, Num,  Numeros,    u"Agência",                 u"Agência onde foi efetuado o recolhimento."},
-    Field{u"txtNumero",       48, 12, N, Num,  Numeros,    u"Número",                  u"Número de autenticação bancária do documento de arrecadação."},
-    Field{u"txtVlrGnr",       60, 13, N, Num,  Numeros,    u"Valor",
+constexpr auto fields55 = legacyBoxes(LegacyLayoutTables::tr55_6698, {
+    Field{u"txtCNPJ",          3, Num,  Numeros,    u"CNPJ",                    u"CNPJ do contribuinte substituto tributário."},
+    Field{u"txtIE",           17, Alfa, Converte,   u"Inscrição Estadual",      u"Inscrição Estadual (na Unidade da Federação destinatária) do contribuinte substituto tributário."},
+    Field{u"txtData",         31, Num,  Numeros,    u"Data da GNR",             u"Data do documento de arrecadação."},
+    Field{u"txtUF",           39, Alfa, Maiusculas, u"Unidade da Federação",    u"Sigla da unidade da Federação do contribuinte substituto tributário."},
+    Field{u"txtBanco",        41, Num,  Numeros,    u"Banco",                   u"Código do Banco onde foi efetuado o recolhimento."},
+    Field{u"txtAgencia",      44, Num,  Numeros,    u"Agência",                 u"Agência onde foi efetuado o recolhimento."},
+    Field{u"txtNumero",       48, Num,  Numeros,    u"Número",                  u"Número de autenticação bancária do documento de arrecadação."},
+    Field{u"txtVlrGnr",       60, Num,  Numeros,    u"Valor",
           u"Valor recolhido, com 2 casas decimais.\r\n"
           u"\r\n"
           u"Valor líquido após a compensação: resultado do ICMS por substituição devido, descontados os valores relativos a devoluções e ressarcimentos decorrentes de operações efetuadas sob o regime de substituição tributária."},
-    Field{u"txtDataVenc",     73,  8, N, Num,  Numeros,    u"Data do Vencimento",      u"Data do vencimento do ICMS substituído."},
-    Field{u"txtMesAnoRef",    81,  6, N, Num,  Numeros,    u"Mês e Ano de Referência", u"Mês e ano referente à ocorrência do fato gerador, no formato MMAAAA."},
-    Field{u"txtNrConvenio",   87, 30, X, Alfa, Livre,      u"Número do Convênio",
+    Field{u"txtDataVenc",     73, Num,  Numeros,    u"Data do Vencimento",      u"Data do vencimento do ICMS substituído."},
+    Field{u"txtMesAnoRef",    81, Num,  Numeros,    u"Mês e Ano de Referência", u"Mês e ano referente à ocorrência do fato gerador, no formato MMAAAA."},
+    Field{u"txtNrConvenio",   87, Alfa, Livre,      u"Número do Convênio",
           u"Número do convênio  ou protocolo/mercadoria.\r\n"
           u"\r\n"
           u"Preencher com o conteúdo do campo 15 da GNR."},
-    Field{u"txtBrancos",     117, 10, B, Alfa, Numeros,    u"Brancos",                 HelpBrancos},
-};
+    Field{u"txtBrancos",     117, Alfa, Numeros,    u"Brancos",                 HelpBrancos},
+});
 
 constexpr std::array rules55{
     Rule{u"txtIE",        vazio,             MsgIe},
@@ -343,26 +342,26 @@ constexpr std::array rules55{
 
 // Record 60: a day of fiscal coupons of one equipment.
 
-constexpr std::array fields60{
-    Field{u"txtBrancos1",         3, 28, B, Alfa, Brancos,  u"Brancos",                 HelpBrancos},
-    Field{u"txtData",            31,  8, N, Num,  Digitos,  u"Data de Emissão",         u"Data de emissão dos cupons."},
-    Field{u"txtNroEquipamento",  39,  3, N, Num,  Digitos,  u"Número do Equipamento",   HelpEquipamento},
-    Field{u"txtModelo",          42,  2, X, Alfa, Converte, u"Modelo do Cupom",
+constexpr auto fields60 = legacyBoxes(LegacyLayoutTables::tr60_6698, {
+    Field{u"txtBrancos1",         3, Alfa, Brancos,  u"Brancos",                 HelpBrancos},
+    Field{u"txtData",            31, Num,  Digitos,  u"Data de Emissão",         u"Data de emissão dos cupons."},
+    Field{u"txtNroEquipamento",  39, Num,  Digitos,  u"Número do Equipamento",   HelpEquipamento},
+    Field{u"txtModelo",          42, Alfa, Converte, u"Modelo do Cupom",
           u"Código do modelo do cupom fiscal.\r\n"
           u"\r\n"
           u"Preencher com: \r\n"
           u"2C - quando se tratar de Cupom Fiscal PDV;\r\n"
           u"2B - quando se tratar de Cupom Fiscal emitido por máquina registradora; ou \r\n"
           u"2D - quando se tratar de Cupom Fiscal ECF."},
-    Field{u"txtNroInicial",      44,  6, N, Num,  Digitos,  u"Número Inicial de Ordem", u"Número do primeiro cupom fiscal emitido no dia."},
-    Field{u"txtNroFinal",        50,  6, N, Num,  Digitos,  u"Número Final de Ordem",   u"Número do último cupom fiscal emitido no dia."},
-    Field{u"txtVlrTotal",        56, 14, N, Num,  Digitos,  u"Valor Total Diário",
+    Field{u"txtNroInicial",      44, Num,  Digitos,  u"Número Inicial de Ordem", u"Número do primeiro cupom fiscal emitido no dia."},
+    Field{u"txtNroFinal",        50, Num,  Digitos,  u"Número Final de Ordem",   u"Número do último cupom fiscal emitido no dia."},
+    Field{u"txtVlrTotal",        56, Num,  Digitos,  u"Valor Total Diário",
           u"Somatório diário das saídas documentadas por cupom fiscal relativo a "
           u"determinada máquina registradora ou somatório diário das saídas, "
           u"documentadas por cupom fiscal PDV ou ECF relativo a determinado equipamento."},
-    Field{u"txtVlrIcms",         70, 13, N, Num,  Digitos,  u"Valor do ICMS",           u"Montante do ICMS diário."},
-    Field{u"txtBrancos2",        83, 44, B, Alfa, Brancos,  u"Brancos",                 HelpBrancos},
-};
+    Field{u"txtVlrIcms",         70, Num,  Digitos,  u"Valor do ICMS",           u"Montante do ICMS diário."},
+    Field{u"txtBrancos2",        83, Alfa, Brancos,  u"Brancos",                 HelpBrancos},
+});
 
 constexpr std::array rules60{
     Rule{u"txtData",           valZero,             u"Informe Data de Emissão dos cupons fiscais."},
@@ -377,22 +376,22 @@ constexpr std::array rules60{
 
 // Record 61: a day of other fiscal documents of one series.
 
-constexpr std::array fields61{
-    Field{u"txtBrancos1",     3, 28, B, Alfa, Numeros,  u"Brancos",                 HelpBrancos},
-    Field{u"txtData",        31,  8, N, Num,  Numeros,  u"Data de Emissão",         HelpDataDocumentos},
-    Field{u"txtModelo",      39,  2, N, Alfa, Converte, u"Modelo",
+constexpr auto fields61 = legacyBoxes(LegacyLayoutTables::tr61_6698, {
+    Field{u"txtBrancos1",     3, Alfa, Numeros,  u"Brancos",                 HelpBrancos},
+    Field{u"txtData",        31, Num,  Numeros,  u"Data de Emissão",         HelpDataDocumentos},
+    Field{u"txtModelo",      39, Alfa, Converte, u"Modelo",
           u"Modelo dos documentos fiscais.\r\n"
           u"\r\n"
           u"Preencher com '2A', quando se tratar de nota fiscal simplificada e "
           u"conforme códigos da tabela de modelos de documento fiscal, quando se "
           u"tratar dos demais documentos fiscais."},
-    Field{u"txtSerie",       41,  1, X, Alfa, Livre,    u"Serie",                   u"Série dos documentos fiscais."},
-    Field{u"txtSubSerie",    42,  3, X, Alfa, Livre,    u"Subsérie",                u"Subsérie dos documentos fiscais."},
-    Field{u"txtNroInicial",  45,  9, N, Num,  Numeros,  u"Número Inicial de Ordem", u"Número do primeiro documento fiscal emitido no dia."},
-    Field{u"txtNroFinal",    54,  9, N, Num,  Numeros,  u"Número Final de Ordem",   u"Número do último documento fiscal emitido no dia."},
-    Field{u"txtVlrTotal",    63, 16, N, Num,  Numeros,  u"Valor",                   u"Somatório diário das saídas documentadas por documentos fiscais de mesma série e subsérie."},
-    Field{u"txtBrancos2",    79, 48, B, Alfa, Numeros,  u"Brancos",                 HelpBrancos},
-};
+    Field{u"txtSerie",       41, Alfa, Livre,    u"Serie",                   u"Série dos documentos fiscais."},
+    Field{u"txtSubSerie",    42, Alfa, Livre,    u"Subsérie",                u"Subsérie dos documentos fiscais."},
+    Field{u"txtNroInicial",  45, Num,  Numeros,  u"Número Inicial de Ordem", u"Número do primeiro documento fiscal emitido no dia."},
+    Field{u"txtNroFinal",    54, Num,  Numeros,  u"Número Final de Ordem",   u"Número do último documento fiscal emitido no dia."},
+    Field{u"txtVlrTotal",    63, Num,  Numeros,  u"Valor",                   u"Somatório diário das saídas documentadas por documentos fiscais de mesma série e subsérie."},
+    Field{u"txtBrancos2",    79, Alfa, Numeros,  u"Brancos",                 HelpBrancos},
+});
 
 constexpr std::array rules61{
     Rule{u"txtData",       valZero,              u"Informe Data de Emissão dos documentos fiscais"},
@@ -406,32 +405,32 @@ constexpr std::array rules61{
 
 // Record 70: a transport document.
 
-constexpr std::array fields70{
-    Field{u"txtCNPJ",          3, 14, N, Num,  Numeros,    u"CNPJ",
+constexpr auto fields70 = legacyBoxes(LegacyLayoutTables::tr70, {
+    Field{u"txtCNPJ",          3, Num,  Numeros,    u"CNPJ",
           u"CNPJ do emitente do documento (no caso de aquisição de serviço) ou CNPJ do tomador do serviço (no caso de emissão do documento).\r\n"
           u"- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o campo."},
-    Field{u"txtIE",           17, 14, X, Alfa, Converte,   u"Inscrição Estadual",
+    Field{u"txtIE",           17, Alfa, Converte,   u"Inscrição Estadual",
           u"Inscrição Estadual do emitente do documento, no caso de aquisição de serviço. Inscrição Estadual do tomador do serviço, no caso de emissão do documento.\r\n"
           u"- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO"},
-    Field{u"txtData",         31,  8, N, Num,  Numeros,    u"Data",                    u"Data de emissão para o prestador, ou data de utilização do serviço para o tomador."},
-    Field{u"txtUF",           39,  2, X, Alfa, Maiusculas, u"UF",
+    Field{u"txtData",         31, Num,  Numeros,    u"Data",                    u"Data de emissão para o prestador, ou data de utilização do serviço para o tomador."},
+    Field{u"txtUF",           39, Alfa, Maiusculas, u"UF",
           u"Sigla da unidade da federação do emitente do documento (no caso de aquisição de serviço), ou do tomador do serviço (no caso de emissão do documento).\r\n"
           u"- Tratando-se de operações com o exterior, preencher com EX"},
-    Field{u"txtModelo",       41,  2, N, Num,  Numeros,    u"Modelo",                  u"Código do modelo do documento fiscal"},
-    Field{u"txtSerie",        43,  1, X, Alfa, Livre,      u"Série",                   u"Série do documento fiscal"},
-    Field{u"txtSubSerie",     44,  2, X, Alfa, Livre,      u"Subsérie",                u"Subsérie do documento fiscal"},
-    Field{u"txtNro",          46,  6, N, Num,  Numeros,    u"Número",                  u"Número do documento fiscal"},
-    Field{u"txtCfop",         52,  3, N, Num,  Numeros,    u"Cfop",                    HelpCfop},
-    Field{u"txtVlrTotal",     55, 14, N, Num,  Numeros,    u"Valor Total",             u"Valor total do documento fiscal, com 2 casas decimais"},
-    Field{u"txtVlrBIcms",     69, 14, N, Num,  Numeros,    u"Base de cálculo do ICMS", u"Base de cálculo do ICMS, com 2 casas decimais"},
-    Field{u"txtVlrIcms",      83, 14, N, Num,  Numeros,    u"Valor do ICMS",           u"Montante do imposto, com 2 casas decimais"},
-    Field{u"txtVlrIsentas",   97, 14, N, Num,  Numeros,    u"Isenta ou Não Tributada", u"Valor amparado por isenção ou não incidência, com 2 casas decimais"},
-    Field{u"txtVlrOutras",   111, 14, N, Num,  Numeros,    u"Outras",                  u"Valor que não confira débito ou crédito do ICMS, com 2 casas decimais"},
-    Field{u"txtCifFob",      125,  1, N, Num,  Numeros,    u"CIF/FOB",                 u"Modalidade do frete:\r\n1 - CIF\r\n2 - FOB"},
-    Field{u"txtSituacao",    126,  1, X, Alfa, Maiusculas, u"Situação",
+    Field{u"txtModelo",       41, Num,  Numeros,    u"Modelo",                  u"Código do modelo do documento fiscal"},
+    Field{u"txtSerie",        43, Alfa, Livre,      u"Série",                   u"Série do documento fiscal"},
+    Field{u"txtSubSerie",     44, Alfa, Livre,      u"Subsérie",                u"Subsérie do documento fiscal"},
+    Field{u"txtNro",          46, Num,  Numeros,    u"Número",                  u"Número do documento fiscal"},
+    Field{u"txtCfop",         52, Num,  Numeros,    u"Cfop",                    HelpCfop},
+    Field{u"txtVlrTotal",     55, Num,  Numeros,    u"Valor Total",             u"Valor total do documento fiscal, com 2 casas decimais"},
+    Field{u"txtVlrBIcms",     69, Num,  Numeros,    u"Base de cálculo do ICMS", u"Base de cálculo do ICMS, com 2 casas decimais"},
+    Field{u"txtVlrIcms",      83, Num,  Numeros,    u"Valor do ICMS",           u"Montante do imposto, com 2 casas decimais"},
+    Field{u"txtVlrIsentas",   97, Num,  Numeros,    u"Isenta ou Não Tributada", u"Valor amparado por isenção ou não incidência, com 2 casas decimais"},
+    Field{u"txtVlrOutras",   111, Num,  Numeros,    u"Outras",                  u"Valor que não confira débito ou crédito do ICMS, com 2 casas decimais"},
+    Field{u"txtCifFob",      125, Num,  Numeros,    u"CIF/FOB",                 u"Modalidade do frete:\r\n1 - CIF\r\n2 - FOB"},
+    Field{u"txtSituacao",    126, Alfa, Maiusculas, u"Situação",
           u"Situação do documento fiscal quanto ao cancelamento.\r\n"
           u"Preencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário."},
-};
+});
 
 constexpr std::array rules70{
     Rule{u"txtIE",       vazio,             MsgIe},
@@ -453,26 +452,26 @@ constexpr std::array rules70{
 
 // Record 71: the cargo of a transport document.
 
-constexpr std::array fields71{
-    Field{u"txtCNPJT",         3, 14, N, Num,  Numeros,    u"CNPJ",               u"CNPJ do tomador do serviço.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o campo."},
-    Field{u"txtIET",          17, 14, X, Alfa, Converte,   u"Inscrição Estadual", u"Inscrição estadual do tomador do serviço.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO"},
-    Field{u"txtDataCon",      31,  8, N, Num,  Numeros,    u"Data",               u"Data de emissão do conhecimento."},
-    Field{u"txtUFT",          39,  2, X, Alfa, Maiusculas, u"UF",                 u"Sigla da unidade da federação do tomador do serviço.\r\n- Tratando-se de operações com o exterior, preencher com EX"},
-    Field{u"txtModeloCon",    41,  2, N, Num,  Numeros,    u"Modelo",             u"Código do modelo do conhecimento"},
-    Field{u"txtSerieCon",     43,  1, X, Alfa, Livre,      u"Série",              u"Série do conhecimento"},
-    Field{u"txtSubSerieCon",  44,  2, X, Alfa, Livre,      u"Subsérie",           u"Subsérie do conhecimento"},
-    Field{u"txtNroCon",       46,  6, N, Num,  Numeros,    u"Número",             u"Número do conhecimento"},
-    Field{u"txtUFRD",         52,  2, X, Alfa, Maiusculas, u"UF",                 u"Sigla da unidade da federação do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n- Tratando-se de operações com o exterior, preencher com EX"},
-    Field{u"txtCnpjRD",       54, 14, N, Num,  Numeros,    u"CNPJ",               u"CNPJ do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o campo."},
-    Field{u"txtIERD",         68, 14, X, Alfa, Converte,   u"Inscrição Estadual", u"Inscrição estadual do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO"},
-    Field{u"txtDataNF",       82,  8, N, Num,  Numeros,    u"Data",               u"Data de emissão da nota fiscal que acoberta a carga transportada."},
-    Field{u"txtModeloNF",     90,  2, N, Num,  Numeros,    u"Modelo",             u"Código do modelo da nota fiscal que acoberta a carga transportada."},
-    Field{u"txtSerieNF",      92,  2, X, Alfa, Livre,      u"Série",              u"Série da nota fiscal que acoberta a carga transportada."},
-    Field{u"txtSubSerieNF",   94,  2, X, Alfa, Livre,      u"Subsérie",           u"Subsérie da nota fiscal que acoberta a carga transportada."},
-    Field{u"txtNroNF",        96,  6, N, Num,  Numeros,    u"Número",             u"Número da nota fiscal que acoberta a carga transportada."},
-    Field{u"txtVlrTotal",    102, 14, N, Num,  Numeros,    u"Valor Total",        u"Valor total da nota fiscal que acoberta a carga transportada, com 2 casas decimais."},
-    Field{u"txtBrancos",     116, 11, B, Alfa, Brancos,    u"Brancos",            HelpBrancos},
-};
+constexpr auto fields71 = legacyBoxes(LegacyLayoutTables::tr71, {
+    Field{u"txtCNPJT",         3, Num,  Numeros,    u"CNPJ",               u"CNPJ do tomador do serviço.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o campo."},
+    Field{u"txtIET",          17, Alfa, Converte,   u"Inscrição Estadual", u"Inscrição estadual do tomador do serviço.\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO"},
+    Field{u"txtDataCon",      31, Num,  Numeros,    u"Data",               u"Data de emissão do conhecimento."},
+    Field{u"txtUFT",          39, Alfa, Maiusculas, u"UF",                 u"Sigla da unidade da federação do tomador do serviço.\r\n- Tratando-se de operações com o exterior, preencher com EX"},
+    Field{u"txtModeloCon",    41, Num,  Numeros,    u"Modelo",             u"Código do modelo do conhecimento"},
+    Field{u"txtSerieCon",     43, Alfa, Livre,      u"Série",              u"Série do conhecimento"},
+    Field{u"txtSubSerieCon",  44, Alfa, Livre,      u"Subsérie",           u"Subsérie do conhecimento"},
+    Field{u"txtNroCon",       46, Num,  Numeros,    u"Número",             u"Número do conhecimento"},
+    Field{u"txtUFRD",         52, Alfa, Maiusculas, u"UF",                 u"Sigla da unidade da federação do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n- Tratando-se de operações com o exterior, preencher com EX"},
+    Field{u"txtCnpjRD",       54, Num,  Numeros,    u"CNPJ",               u"CNPJ do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição no CNPJ, zerar o campo."},
+    Field{u"txtIERD",         68, Alfa, Converte,   u"Inscrição Estadual", u"Inscrição estadual do remetente (caso o destinatário seja o tomador), ou do destinatário (caso o remetente seja o tomador).\r\n- Tratando-se de operações com o exterior ou com pessoas não obrigadas à inscrição estadual, preencher com ISENTO"},
+    Field{u"txtDataNF",       82, Num,  Numeros,    u"Data",               u"Data de emissão da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtModeloNF",     90, Num,  Numeros,    u"Modelo",             u"Código do modelo da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtSerieNF",      92, Alfa, Livre,      u"Série",              u"Série da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtSubSerieNF",   94, Alfa, Livre,      u"Subsérie",           u"Subsérie da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtNroNF",        96, Num,  Numeros,    u"Número",             u"Número da nota fiscal que acoberta a carga transportada."},
+    Field{u"txtVlrTotal",    102, Num,  Numeros,    u"Valor Total",        u"Valor total da nota fiscal que acoberta a carga transportada, com 2 casas decimais."},
+    Field{u"txtBrancos",     116, Alfa, Brancos,    u"Brancos",            HelpBrancos},
+});
 
 constexpr std::array rules71{
     Rule{u"txtIET",       vazio,             u"Informe a Inscrição Estadual do tomador."},
@@ -500,12 +499,12 @@ constexpr std::array rules71{
 
 // Record 75: a product or service code.
 
-constexpr std::array fields75{
-    Field{u"txtCNPJ",        3, 14, N, Num,  Digitos, u"CNPJ",                         u"CNPJ do remetente."},
-    Field{u"txtCodigo",     17, 10, X, Alfa, Livre,   u"Código do Produto ou Serviço", u"Código do produto ou serviço utilizado pelo contribuinte."},
-    Field{u"txtDescricao",  27, 75, X, Alfa, Livre,   u"Descrição",                    u"Descrição do produto ou serviço."},
-    Field{u"txtBrancos",   102, 25, B, Alfa, Brancos, u"Brancos",                      HelpBrancos},
-};
+constexpr auto fields75 = legacyBoxes(LegacyLayoutTables::tr75_6698, {
+    Field{u"txtCNPJ",        3, Num,  Digitos, u"CNPJ",                         u"CNPJ do remetente."},
+    Field{u"txtCodigo",     17, Alfa, Livre,   u"Código do Produto ou Serviço", u"Código do produto ou serviço utilizado pelo contribuinte."},
+    Field{u"txtDescricao",  27, Alfa, Livre,   u"Descrição",                    u"Descrição do produto ou serviço."},
+    Field{u"txtBrancos",   102, Alfa, Brancos, u"Brancos",                      HelpBrancos},
+});
 
 constexpr std::array rules75{
     Rule{u"txtCNPJ",      naoNumerico, MsgCnpj},
@@ -518,30 +517,30 @@ constexpr std::array rules75{
 constexpr QStringView HelpTipo90
         = u"Deverá conter o tipo de registro do arquivo magnético que será totalizado no campo a seguir, sendo dispensada a informação de total de tipo 10, 11 e 90.";
 
-constexpr std::array fields90{
-    Field{u"txtCNPJ",          3, 14, N,  Num,  Digitos,  u"CNPJ",                          u"CNPJ do informante."},
-    Field{u"txtIE",           17, 14, X,  Alfa, Converte, u"Inscrição Estadual",            u"Inscrição Estadual do informante."},
-    Field{u"txtTipo1",        31,  2, N,  Num,  Digitos,  u"1º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo1",     33,  8, N,  Num,  Digitos,  u"Total de Registros do 1º Tipo", HelpTotal90},
-    Field{u"txtTipo2",        41,  2, N,  Num,  Digitos,  u"2º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo2",     43,  8, N,  Num,  Digitos,  u"Total de Registros do 2º Tipo", HelpTotal90},
-    Field{u"txtTipo3",        51,  2, N,  Num,  Digitos,  u"3º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo3",     53,  8, N,  Num,  Digitos,  u"Total de Registros do 3º Tipo", HelpTotal90},
-    Field{u"txtTipo4",        61,  2, N,  Num,  Digitos,  u"4º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo4",     63,  8, N,  Num,  Digitos,  u"Total de Registros do 4º Tipo", HelpTotal90},
-    Field{u"txtTipo5",        71,  2, N,  Num,  Digitos,  u"5º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo5",     73,  8, N,  Num,  Digitos,  u"Total de Registros do 5º Tipo", HelpTotal90},
-    Field{u"txtTipo6",        81,  2, N,  Num,  Digitos,  u"6º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo6",     83,  8, N,  Num,  Digitos,  u"Total de Registros do 6º Tipo", HelpTotal90},
-    Field{u"txtTipo7",        91,  2, N,  Num,  Digitos,  u"7º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo7",     93,  8, N,  Num,  Digitos,  u"Total de Registros do 7º Tipo", HelpTotal90},
-    Field{u"txtTipo8",       101,  2, N,  Num,  Digitos,  u"8º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo8",    103,  8, N,  Num,  Digitos,  u"Total de Registros do 8º Tipo", HelpTotal90},
-    Field{u"txtTipo9",       111,  2, N,  Num,  Digitos,  u"9º Tipo a ser Totalizado",      HelpTipo90},
-    Field{u"txtTotTipo9",    113,  8, N,  Num,  Digitos,  u"Total de Registros do 9º Tipo", HelpTotal90},
-    Field{u"txtBrancos",     121,  5, B,  Alfa, Brancos,  u"Brancos",                       HelpBrancos},
-    Field{u"txtNumRegT90",   126,  1, N,  Num,  Digitos,  u"Número de Registros Tipo 90",   u"Número de Registros Tipo 90."},
-};
+constexpr auto fields90 = legacyBoxes(LegacyLayoutTables::tr90, {
+    Field{u"txtCNPJ",          3,  Num,  Digitos,  u"CNPJ",                          u"CNPJ do informante."},
+    Field{u"txtIE",           17,  Alfa, Converte, u"Inscrição Estadual",            u"Inscrição Estadual do informante."},
+    Field{u"txtTipo1",        31,  Num,  Digitos,  u"1º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo1",     33,  Num,  Digitos,  u"Total de Registros do 1º Tipo", HelpTotal90},
+    Field{u"txtTipo2",        41,  Num,  Digitos,  u"2º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo2",     43,  Num,  Digitos,  u"Total de Registros do 2º Tipo", HelpTotal90},
+    Field{u"txtTipo3",        51,  Num,  Digitos,  u"3º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo3",     53,  Num,  Digitos,  u"Total de Registros do 3º Tipo", HelpTotal90},
+    Field{u"txtTipo4",        61,  Num,  Digitos,  u"4º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo4",     63,  Num,  Digitos,  u"Total de Registros do 4º Tipo", HelpTotal90},
+    Field{u"txtTipo5",        71,  Num,  Digitos,  u"5º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo5",     73,  Num,  Digitos,  u"Total de Registros do 5º Tipo", HelpTotal90},
+    Field{u"txtTipo6",        81,  Num,  Digitos,  u"6º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo6",     83,  Num,  Digitos,  u"Total de Registros do 6º Tipo", HelpTotal90},
+    Field{u"txtTipo7",        91,  Num,  Digitos,  u"7º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo7",     93,  Num,  Digitos,  u"Total de Registros do 7º Tipo", HelpTotal90},
+    Field{u"txtTipo8",       101,  Num,  Digitos,  u"8º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo8",    103,  Num,  Digitos,  u"Total de Registros do 8º Tipo", HelpTotal90},
+    Field{u"txtTipo9",       111,  Num,  Digitos,  u"9º Tipo a ser Totalizado",      HelpTipo90},
+    Field{u"txtTotTipo9",    113,  Num,  Digitos,  u"Total de Registros do 9º Tipo", HelpTotal90},
+    Field{u"txtBrancos",     121,  Alfa, Brancos,  u"Brancos",                       HelpBrancos},
+    Field{u"txtNumRegT90",   126,  Num,  Digitos,  u"Número de Registros Tipo 90",   u"Número de Registros Tipo 90."},
+});
 
 constexpr std::array rules90{
     Rule{u"txtIE",        vazio,             MsgIe},
