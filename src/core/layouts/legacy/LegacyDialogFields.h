@@ -4,7 +4,7 @@
 #include "core/layouts/FieldRuleVerdict.h"
 #include "core/layouts/NumericText.h"
 #include "core/layouts/legacy/LegacyLayout.h"
-#include "core/validators/OlderLayoutChecks.h"
+#include "core/validators/LegacyLayoutChecks.h"
 
 #include <QString>
 #include <QStringView>

@@ -6,7 +6,7 @@
 #include "core/common/Blanks.h"
 #include "core/layouts/NumericText.h"
 #include "core/validators/FieldValidators.h"
-#include "core/validators/OlderLayoutChecks.h"
+#include "core/validators/LegacyLayoutChecks.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 #include "core/layouts/legacy/LegacyLayoutTables.h"
 #include "core/layouts/legacy/LegacySharedDialogs.h"
 #include "core/validators/FieldValidators.h"
-#include "core/validators/OlderLayoutChecks.h"
+#include "core/validators/LegacyLayoutChecks.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "core/validators/OlderLayoutChecks.h"
+#include "core/validators/LegacyLayoutChecks.h"
 
 #include "core/common/Blanks.h"
 #include "core/common/Digits.h"
