@@ -43,7 +43,7 @@ public:
 /// version table; the live layout dictionary's for a name the table does not hold.
 std::unique_ptr<SearchLayout> searchLayoutFor(const QString &nomeConvenio);
 
-/// The layout of the hand-coded tables of 31/99 or 66/98.
+/// The layout of the fixed tables of the legacy versions 31/99 or 66/98.
 std::unique_ptr<SearchLayout> legacySearchLayout(LegacyVersion version);
 
 /// The layout of the live layout dictionary (modConvenios::gConvenio), which it keeps.

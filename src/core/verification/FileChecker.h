@@ -88,15 +88,15 @@ protected:
     /// The same field as text.
     QString fieldText(qsizetype start, qsizetype length) const;
     /// Sets the declared period from the header's Data Inicial and Data Final (positions
-    /// 108-123) without testing them first, as the older layouts do: a date that cannot be
+    /// 108-123) without testing them first, as the legacy layouts do: a date that cannot be
     /// converted ends the whole run as a failure. False in that case.
     bool convertDeclaredPeriod();
-    /// How an older layout's header check reads its structure and purpose codes.
+    /// How a legacy layout's header check reads its structure and purpose codes.
     enum class HeaderCodes {
         Characters, ///< as they stand; the messages speak of line 1 wherever the header is
         Digits,     ///< as digit values (any other character reads 0); the messages name the line
     };
-    /// The header check of the older layouts: the structure code must be \a versionCode, the
+    /// The header check of the legacy layouts: the structure code must be \a versionCode, the
     /// declared period must convert and the purpose must be 1 or 2.
     bool checkLegacyHeader(qint32 lLinha, QChar versionCode, HeaderCodes codes);
     /// Ends the whole run as a failure of the given number and description.

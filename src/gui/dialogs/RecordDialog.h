@@ -44,7 +44,7 @@ struct RecordRules
 /// A new dialog is in view mode ("Editar"), hidden in a frameless subwindow of the main
 /// window's MDI area unless a parent is given. Dialogs with behaviour of their own (header,
 /// totals) derive from it and override the protected steps of the update. Dialogs bound to a
-/// layout of their own instead of the dictionary (the older versions) override the steps that
+/// layout of their own instead of the dictionary (the legacy versions) override the steps that
 /// read the dictionary: PreencheCampos, PreencheNomes, FiltraTecla, ValidaCampos and MontaLinha.
 class RecordDialog
     : public QWidget

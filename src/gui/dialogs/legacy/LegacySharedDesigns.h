@@ -2,7 +2,7 @@
 
 #include "gui/dialogs/RecordDialogDesign.h"
 
-/// The designs that the hand-coded dialogs of 31/99 and 66/98 have word for word in common: box,
+/// The designs that the legacy dialogs of 31/99 and 66/98 have word for word in common: box,
 /// label, row (within its frame), frame caption and maximum length, in tab order.
 namespace Lumis::LegacyShared {
 
