@@ -60,12 +60,12 @@ public:
 
     QStringList recordTypes() const override
     {
-        return modConvenios::Find_ListaTRs(m_convenio.get());
+        return modConvenios::recordTypeKeys(m_convenio.get());
     }
 
     QList<SearchColumnEntry> columnEntries(const QString &tipo) const override
     {
-        return modConvenios::Find_ListaCampos(recordType(tipo));
+        return modConvenios::columnItems(recordType(tipo));
     }
 
     qint16 columnWidth(const QString &tipo, qint32 coluna) const override

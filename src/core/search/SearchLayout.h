@@ -13,7 +13,7 @@ namespace Lumis {
 
 /// One entry of a column list: the caption shown and its item data. The entry at index k holds
 /// the 0-based start of column k, which is shown at index k + 1; the last entry holds 0.
-using SearchColumnEntry = modConvenios::ItemColuna;
+using SearchColumnEntry = modConvenios::ColumnItem;
 
 /// What find and replace ask of the layout of the open file's version. Columns are counted from
 /// 0, the record key "TR" being column 0, in the order of the version's column list.

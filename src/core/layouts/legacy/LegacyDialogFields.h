@@ -167,42 +167,42 @@ inline LegacyCheck failsWhen(bool condition)
 }
 
 /// Nothing left after trimming blanks.
-LegacyCheck vazio(QStringView texto, const BoxTexts &);
+LegacyCheck emptyText(QStringView texto, const BoxTexts &);
 /// The number the text begins with is 0 (an empty text, "0" and "0000" included).
-LegacyCheck valZero(QStringView texto, const BoxTexts &);
+LegacyCheck leadsWithZero(QStringView texto, const BoxTexts &);
 /// The trimmed text is not a number (an empty text is not).
-LegacyCheck naoNumerico(QStringView texto, const BoxTexts &);
+LegacyCheck notNumeric(QStringView texto, const BoxTexts &);
 /// The text is no valid date AAAAMMDD.
-LegacyCheck dataInvalida(QStringView texto, const BoxTexts &);
+LegacyCheck invalidDate(QStringView texto, const BoxTexts &);
 /// The date lies outside the declared period (a text that is no date lies in none).
-LegacyCheck foraDoPeriodo(QStringView texto, const BoxTexts &);
+LegacyCheck outsidePeriod(QStringView texto, const BoxTexts &);
 /// A character other than a digit or a letter A-Z, in capitals (an empty text passes).
-LegacyCheck inscricaoInvalida(QStringView texto, const BoxTexts &);
+LegacyCheck invalidRegistration(QStringView texto, const BoxTexts &);
 /// Not one of the 27 state codes.
-LegacyCheck ufInvalida(QStringView texto, const BoxTexts &);
+LegacyCheck invalidState(QStringView texto, const BoxTexts &);
 /// Neither a state code nor "EX".
-LegacyCheck ufInvalidaNemEX(QStringView texto, const BoxTexts &);
+LegacyCheck neitherStateNorAbroad(QStringView texto, const BoxTexts &);
 /// Neither "S" nor "N" (capitals only).
-LegacyCheck nemSNemN(QStringView texto, const BoxTexts &);
+LegacyCheck neitherSNorN(QStringView texto, const BoxTexts &);
 /// A numeric model that the lookup database does not list (Error when it is no 16-bit number).
-LegacyCheck modeloInexistente(QStringView texto, const BoxTexts &);
+LegacyCheck unknownModel(QStringView texto, const BoxTexts &);
 /// A numeric CFOP that the lookup database does not list, asked as a code of three digits
 /// (Error when it is no 16-bit number, whether or not a database is open).
-LegacyCheck cfopInexistente(QStringView texto, const BoxTexts &);
+LegacyCheck unknownCfop(QStringView texto, const BoxTexts &);
 /// The final date of a header sorts, as text, before its initial date (the boxes txtDtInicial
 /// and txtDtFinal; for two AAAAMMDD dates that is their order).
-LegacyCheck dataFinalAntesDaInicial(QStringView texto, const BoxTexts &boxes);
+LegacyCheck endDateBeforeStart(QStringView texto, const BoxTexts &boxes);
 /// Wrong CNPJ check digits, tested as the line will hold it (zero-filled to 14 digits); Error
 /// for a character other than a digit.
-LegacyCheck cnpjInvalido(QStringView texto, const BoxTexts &);
+LegacyCheck invalidCnpj(QStringView texto, const BoxTexts &);
 /// No month written MMAAAA (a shorter number zero-filled on the left; day 01 must exist).
-LegacyCheck mesAnoInvalido(QStringView texto, const BoxTexts &);
+LegacyCheck invalidMonthYear(QStringView texto, const BoxTexts &);
 /// A freight mode other than "1" (CIF) and "2" (FOB).
-LegacyCheck cifFobInvalido(QStringView texto, const BoxTexts &);
+LegacyCheck invalidFreightMode(QStringView texto, const BoxTexts &);
 
 /// A code read as a number outside 1 to \a Maximo; Error for a text that is no number.
 template<int Maximo>
-LegacyCheck codigoForaDaFaixa(QStringView texto, const BoxTexts &)
+LegacyCheck codeOutOfRange(QStringView texto, const BoxTexts &)
 {
     if (!isNumber(texto))
         return LegacyCheck::Error;
@@ -216,7 +216,7 @@ using PairValidator = std::optional<modTRs::PairRefusal> (*)(QStringView tipo, Q
 
 /// Pair \a Par (txtTipo<Par>, txtTotTipo<Par>) refused by \a Valida with the focus on \a Foco.
 template<int Par, PairValidator Valida, modTRs::PairBox Foco>
-LegacyCheck parRecusado(QStringView, const BoxTexts &boxes)
+LegacyCheck pairRefused(QStringView, const BoxTexts &boxes)
 {
     const QString n = QString::number(Par);
     const std::optional<modTRs::PairRefusal> refusal
