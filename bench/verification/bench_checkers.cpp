@@ -191,7 +191,7 @@ struct CheckRun
 /// One check of the file; with \a letEventsThrough, events run every 5 ms as in the window.
 CheckRun timeCheck(const QString &path, const Workload &work, bool letEventsThrough)
 {
-    const std::unique_ptr<FileChecker> checker = criaVerificador(work.version.structureCode);
+    const std::unique_ptr<FileChecker> checker = checkerForCode(work.version.structureCode);
     CheckRun run;
     QCryptographicHash digest(QCryptographicHash::Sha1);
     QObject::connect(checker.get(), &FileChecker::Erro, checker.get(),

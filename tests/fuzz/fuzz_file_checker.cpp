@@ -15,10 +15,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString path = ScratchFile::write(bytes);
     const qint32 lines = qint32(bytes.count('\n')) + 1;
-    for (const QChar padrao : {u'0', u'1', u'2', u'3'}) {
-        const std::unique_ptr<FileChecker> checker = criaVerificador(padrao);
-        QObject::connect(checker.get(), &FileChecker::Erro, [lines](const QString &, qint32 linha) {
-            expect(linha >= 0 && linha <= lines, "a finding names a line of the file, or none");
+    for (const QChar code : {u'0', u'1', u'2', u'3'}) {
+        const std::unique_ptr<FileChecker> checker = checkerForCode(code);
+        QObject::connect(checker.get(), &FileChecker::Erro, [lines](const QString &, qint32 line) {
+            expect(line >= 0 && line <= lines, "a finding names a line of the file, or none");
         });
         checker->checkFile(path, lines);
     }

@@ -35,17 +35,17 @@ const std::vector<std::shared_ptr<const clsConvenio>> &dictionaries()
     return built;
 }
 
-LinhaMontada rebuild(const clsTR &tr, const TextosCaixas &caixas)
+BuiltLine rebuild(const clsTR &tr, const BoxTexts &boxes)
 {
-    return tr.sTipo == u"90" ? modConvenios::MontaLinhaTR90(tr, caixas)
-                             : modConvenios::MontaLinha(tr, caixas);
+    return tr.sTipo == u"90" ? modConvenios::MontaLinhaTR90(tr, boxes)
+                             : modConvenios::MontaLinha(tr, boxes);
 }
 
 /// Each key the box's own characters would type, through the version's key filter.
-void typeInto(const clsTR &tr, const QString &caixa, const QString &texto)
+void typeInto(const clsTR &tr, const QString &box, const QString &texto)
 {
     for (const QChar character : texto)
-        modConvenios::ControlaKeyPress(caixa, tr, character.unicode());
+        modConvenios::ControlaKeyPress(box, tr, character.unicode());
 }
 
 void checkDictionaryRecord(const clsConvenio &dictionary, const QString &line)
@@ -54,45 +54,44 @@ void checkDictionaryRecord(const clsConvenio &dictionary, const QString &line)
             = dictionary.Retorna_TR_Tipo(modConvenios::RetornaTipoTR(line));
     if (!tr)
         return;
-    const TextosCaixas caixas = modConvenios::RetornaValoresSemEspacos(*tr, line);
-    modConvenios::ValidaCampos(*tr, caixas);
-    for (const clsCampo &campo : tr->Retorna_Campos()) {
-        modConvenios::PainelDoCampo(campo);
-        if (campo.CaixaTexto.isEmpty())
+    const BoxTexts boxes = modConvenios::RetornaValoresSemEspacos(*tr, line);
+    modConvenios::ValidaCampos(*tr, boxes);
+    for (const clsCampo &field : tr->Retorna_Campos()) {
+        modConvenios::PainelDoCampo(field);
+        if (field.CaixaTexto.isEmpty())
             continue;
-        modConvenios::PreencheNomes(campo.CaixaTexto, *tr);
-        typeInto(*tr, campo.CaixaTexto, caixas.value(campo.CaixaTexto));
+        modConvenios::PreencheNomes(field.CaixaTexto, *tr);
+        typeInto(*tr, field.CaixaTexto, boxes.value(field.CaixaTexto));
     }
 
-    const LinhaMontada montada = rebuild(*tr, caixas);
-    expect(montada.linha.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
-    expect(modConvenios::RetornaValoresSemEspacos(*tr, montada.linha) == montada.caixas,
+    const BuiltLine built = rebuild(*tr, boxes);
+    expect(built.line.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
+    expect(modConvenios::RetornaValoresSemEspacos(*tr, built.line) == built.boxes,
            "the boxes show what the rebuilt line holds");
-    expect(rebuild(*tr, montada.caixas).linha == montada.linha,
+    expect(rebuild(*tr, built.boxes).line == built.line,
            "rebuilding a rebuilt line changes nothing");
 }
 
 void checkLegacyRecord(const LegacyRecordFields &record, QStringView key, const QString &line)
 {
-    const TextosCaixas caixas = legacyBoxTexts(record, line);
-    const bool accepted = !legacyFirstRefusal(record, caixas);
+    const BoxTexts boxes = legacyBoxTexts(record, line);
+    const bool accepted = !legacyFirstRefusal(record, boxes);
     for (const LegacyBoxField &field : record.fields) {
         legacyHelpPanel(field);
-        for (const QChar character : caixas.value(field.box.toString()))
+        for (const QChar character : boxes.value(field.box.toString()))
             legacyFilterKey(field.filter, character.unicode());
     }
 
-    const QString prefixo = key.first(record.withSubtype ? 3 : 2).toString();
-    const LinhaMontada montada = legacyBuildLine(record, prefixo, caixas);
-    expect(montada.linha.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
+    const QString prefix = key.first(record.withSubtype ? 3 : 2).toString();
+    const BuiltLine built = legacyBuildLine(record, prefix, boxes);
+    expect(built.line.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
     // A dialog writes only what its checks accept. These boxes keep the blanks that fill their
     // fields.
     if (!accepted)
         return;
-    expect(legacyBuildLine(record, prefixo, montada.caixas).linha == montada.linha,
+    expect(legacyBuildLine(record, prefix, built.boxes).line == built.line,
            "rebuilding from the boxes shown changes nothing");
-    expect(legacyBuildLine(record, prefixo, legacyBoxTexts(record, montada.linha)).linha
-                   == montada.linha,
+    expect(legacyBuildLine(record, prefix, legacyBoxTexts(record, built.line)).line == built.line,
            "rebuilding a rebuilt line changes nothing");
 }
 

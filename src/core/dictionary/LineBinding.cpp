@@ -12,10 +12,10 @@ namespace {
 
 enum class VazioNumerico { Zeros, Brancos };
 
-QString preenche(const clsCampo &campo, const QString &valor, VazioNumerico vazio)
+QString preenche(const clsCampo &field, const QString &valor, VazioNumerico vazio)
 {
-    const qsizetype tamanho = campo.Tamanho;
-    if (campo.Formato == u"N") {
+    const qsizetype tamanho = field.Tamanho;
+    if (field.Formato == u"N") {
         if (valor.isEmpty() && vazio == VazioNumerico::Brancos)
             return QString(tamanho, u' ');
         return QString(QString(tamanho, u'0') + valor).right(tamanho);
@@ -23,63 +23,63 @@ QString preenche(const clsCampo &campo, const QString &valor, VazioNumerico vazi
     return QString(valor + QString(tamanho, u' ')).left(tamanho);
 }
 
-LinhaMontada montaLinha(const clsTR &tr, const TextosCaixas &caixas, VazioNumerico vazio)
+BuiltLine montaLinha(const clsTR &tr, const BoxTexts &boxes, VazioNumerico vazio)
 {
-    LinhaMontada montada{tr.sTipo, {}};
-    for (const clsCampo &campo : tr.Retorna_Campos()) {
-        if (!campo.temCaixaTexto())
+    BuiltLine built{tr.sTipo, {}};
+    for (const clsCampo &field : tr.Retorna_Campos()) {
+        if (!field.temCaixaTexto())
             continue;
         const QString preenchido
-                = preenche(campo, trimBlanks(caixas.value(campo.CaixaTexto)), vazio);
-        montada.linha += preenchido;
-        montada.caixas.insert(campo.CaixaTexto, trimBlanks(preenchido));
+                = preenche(field, trimBlanks(boxes.value(field.CaixaTexto)), vazio);
+        built.line += preenchido;
+        built.boxes.insert(field.CaixaTexto, trimBlanks(preenchido));
     }
-    return montada;
+    return built;
 }
 
 } // namespace
 
-TextosCaixas RetornaValoresSemEspacos(const clsTR &tr, QStringView linha)
+BoxTexts RetornaValoresSemEspacos(const clsTR &tr, QStringView line)
 {
-    TextosCaixas caixas;
-    for (const clsCampo &campo : tr.Retorna_Campos()) {
-        if (campo.temCaixaTexto())
-            caixas.insert(campo.CaixaTexto,
-                          trimBlanks(linha.mid(campo.PosicaoIni - 1, campo.Tamanho)));
+    BoxTexts boxes;
+    for (const clsCampo &field : tr.Retorna_Campos()) {
+        if (field.temCaixaTexto())
+            boxes.insert(field.CaixaTexto,
+                         trimBlanks(line.mid(field.PosicaoIni - 1, field.Tamanho)));
     }
-    return caixas;
+    return boxes;
 }
 
-LinhaMontada MontaLinha(const clsTR &tr, const TextosCaixas &caixas)
+BuiltLine MontaLinha(const clsTR &tr, const BoxTexts &boxes)
 {
-    return montaLinha(tr, caixas, VazioNumerico::Zeros);
+    return montaLinha(tr, boxes, VazioNumerico::Zeros);
 }
 
-LinhaMontada MontaLinhaTR90(const clsTR &tr, const TextosCaixas &caixas)
+BuiltLine MontaLinhaTR90(const clsTR &tr, const BoxTexts &boxes)
 {
-    return montaLinha(tr, caixas, VazioNumerico::Brancos);
+    return montaLinha(tr, boxes, VazioNumerico::Brancos);
 }
 
-std::optional<PainelAjuda> PreencheNomes(const QString &caixa, const clsTR &tr)
+std::optional<HelpPanel> PreencheNomes(const QString &box, const clsTR &tr)
 {
-    const QList<clsCampo> &campos = tr.Retorna_Campos();
-    const auto campo = std::find_if(campos.cbegin(), campos.cend(), [&](const clsCampo &c) {
-        return c.temCaixaTexto() && c.CaixaTexto == caixa;
+    const QList<clsCampo> &fields = tr.Retorna_Campos();
+    const auto field = std::find_if(fields.cbegin(), fields.cend(), [&](const clsCampo &c) {
+        return c.temCaixaTexto() && c.CaixaTexto == box;
     });
-    if (campo == campos.cend())
+    if (field == fields.cend())
         return std::nullopt;
-    return PainelDoCampo(*campo);
+    return PainelDoCampo(*field);
 }
 
-PainelAjuda PainelDoCampo(const clsCampo &campo)
+HelpPanel PainelDoCampo(const clsCampo &field)
 {
     std::optional<QString> tipo;
-    if (campo.Formato == u"X")
+    if (field.Formato == u"X")
         tipo = u"Alfanumérico"_s;
-    else if (campo.Formato == u"N")
+    else if (field.Formato == u"N")
         tipo = u"Numérico"_s;
-    return PainelAjuda{campo.DenominacaoCampo, tipo, TamanhoEmPosicoes(campo.Tamanho),
-                       campo.DescricaoConteudo};
+    return HelpPanel{field.DenominacaoCampo, tipo, TamanhoEmPosicoes(field.Tamanho),
+                     field.DescricaoConteudo};
 }
 
 QString TamanhoEmPosicoes(int tamanho)

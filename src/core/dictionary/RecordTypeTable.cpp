@@ -4,15 +4,15 @@ namespace Lumis {
 
 clsCampo campoFromRow(const FieldRow &row)
 {
-    clsCampo campo;
-    campo.DenominacaoCampo = row.name.toString();
-    campo.DescricaoConteudo = row.help.toString();
-    campo.Tamanho = row.width;
-    campo.Formato = row.format.toString();
-    campo.CaixaTexto = row.box.toString();
-    campo.CampoObrigatorio = row.mandatory;
-    campo.FuncaoValidacao = qint16(row.check);
-    return campo;
+    clsCampo field;
+    field.DenominacaoCampo = row.name.toString();
+    field.DescricaoConteudo = row.help.toString();
+    field.Tamanho = row.width;
+    field.Formato = row.format.toString();
+    field.CaixaTexto = row.box.toString();
+    field.CampoObrigatorio = row.mandatory;
+    field.FuncaoValidacao = qint16(row.check);
+    return field;
 }
 
 clsTR recordTypeFromTable(QStringView sTipo, QStringView formulario, std::span<const FieldRow> rows)

@@ -49,19 +49,19 @@ QString RetornaTRLinhaAtual(const DocumentView &box)
     return modConvenios::RetornaTipoTR(RetornaLinha(box, RetornaLinhaAtual(box)));
 }
 
-QString RetornaLinha(const DocumentView &box, qint32 linha)
+QString RetornaLinha(const DocumentView &box, qint32 line)
 {
     // Line 0 is not the caret line here: only lines 1 to the line count exist.
-    if (linha < 1 || box.lineStart(linha - 1) < 0)
+    if (line < 1 || box.lineStart(line - 1) < 0)
         return QString();
-    if (box.lineLength(linha - 1) == 0)
+    if (box.lineLength(line - 1) == 0)
         return QString(RecordLength, u' ');
-    return box.lineText(linha - 1);
+    return box.lineText(line - 1);
 }
 
-QString RetornaTexto(const DocumentView &box, qint32 linha)
+QString RetornaTexto(const DocumentView &box, qint32 line)
 {
-    const qint64 start = linha < 1 ? -1 : box.lineStart(linha - 1);
+    const qint64 start = line < 1 ? -1 : box.lineStart(line - 1);
     if (start < 0)
         return QString();
     return box.textRange(start, start + RecordKeyLength);

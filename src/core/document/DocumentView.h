@@ -71,11 +71,11 @@ qint16 RetornaColunaAtual(const DocumentView &box);
 qint32 RetornaInicioLinha(const DocumentView &box);
 /// Record key of the caret's line.
 QString RetornaTRLinhaAtual(const DocumentView &box);
-/// Text of the 1-based line \a linha; 126 blanks for an empty line, empty when none.
-QString RetornaLinha(const DocumentView &box, qint32 linha);
-/// First three characters of the 1-based line \a linha (running on into the next line when
+/// Text of the 1-based line \a line; 126 blanks for an empty line, empty when none.
+QString RetornaLinha(const DocumentView &box, qint32 line);
+/// First three characters of the 1-based line \a line (running on into the next line when
 /// the line is shorter); empty when there is no such line.
-QString RetornaTexto(const DocumentView &box, qint32 linha);
+QString RetornaTexto(const DocumentView &box, qint32 line);
 /// Selects the whole caret line, without its line break, in \a box.
 void SelecionaLinhaAtual(DocumentView &box);
 /// Selects the whole caret line of the document window's document (does nothing when no

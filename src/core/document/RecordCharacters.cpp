@@ -37,18 +37,18 @@ QStringView characterAt(QStringView text, qsizetype index)
     return text.sliced(index, pair ? 2 : 1);
 }
 
-std::optional<QString> recordLineRefusal(QStringView linha)
+std::optional<QString> recordLineRefusal(QStringView line)
 {
-    const qsizetype index = firstNonRecordCharacter(linha);
+    const qsizetype index = firstNonRecordCharacter(line);
     if (index < 0)
         return std::nullopt;
     const QString position = QString::number(index + 1);
-    if (isControlCharacter(linha.at(index)))
+    if (isControlCharacter(line.at(index)))
         return u"O registro não pode ser gravado porque contém uma quebra de linha, tabulação ou "
                u"outro caractere de controle na posição "_s
                + position + u", que dividiria ou danificaria o registro."_s;
     return u"O registro não pode ser gravado porque o caractere \""_s
-           + characterAt(linha, index).toString() + u"\" da posição "_s + position
+           + characterAt(line, index).toString() + u"\" da posição "_s + position
            + u" não existe no padrão de caracteres dos arquivos (Windows-1252)."_s;
 }
 

@@ -21,8 +21,8 @@ qsizetype firstNonRecordCharacter(QStringView text);
 /// The character at \a index of \a text as the user sees it: both halves of a surrogate pair.
 QStringView characterAt(QStringView text, qsizetype index);
 
-/// Why the record line \a linha cannot be written to the file: the message for the user, naming
+/// Why the record line \a line cannot be written to the file: the message for the user, naming
 /// the first character no record holds and its 1-based position. Nothing when it can.
-std::optional<QString> recordLineRefusal(QStringView linha);
+std::optional<QString> recordLineRefusal(QStringView line);
 
 } // namespace Lumis

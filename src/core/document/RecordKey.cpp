@@ -6,12 +6,12 @@
 
 namespace Lumis::modConvenios {
 
-QString RetornaTipoTR(const QString &linha)
+QString RetornaTipoTR(const QString &line)
 {
-    const QString key = linha.left(2);
-    if (linha.size() < 3)
+    const QString key = line.left(2);
+    if (line.size() < 3)
         return key;
-    const QChar subtype = linha.at(2).toUpper();
+    const QChar subtype = line.at(2).toUpper();
     const bool keepsSubtype = (key == u"60" && QStringView(u"DAIMR").contains(subtype))
                               || (key == u"61" && subtype == u'R');
     return keepsSubtype ? key + subtype : key;

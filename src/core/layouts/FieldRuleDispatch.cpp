@@ -4,17 +4,17 @@
 
 namespace Lumis::modConvenios {
 
-std::optional<CampoRecusado> ValidaCampos(const clsTR &tr, const TextosCaixas &caixas)
+std::optional<FieldRefusal> ValidaCampos(const clsTR &tr, const BoxTexts &boxes)
 {
     if (const DictionaryVersion *version = liveDictionaryVersion())
-        return version->checkFields(tr, caixas);
-    return CampoRecusado{};
+        return version->checkFields(tr, boxes);
+    return FieldRefusal{};
 }
 
-int ControlaKeyPress(const QString &caixa, const clsTR &tr, int tecla)
+int ControlaKeyPress(const QString &box, const clsTR &tr, int key)
 {
     const DictionaryVersion *version = liveDictionaryVersion();
-    return version ? version->filterKey(tr, caixa, tecla) : tecla;
+    return version ? version->filterKey(tr, box, key) : key;
 }
 
 } // namespace Lumis::modConvenios

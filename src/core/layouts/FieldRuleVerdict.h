@@ -5,10 +5,10 @@
 namespace Lumis {
 
 /// The field that stopped a record's update: its box (objectName) and the message to show there.
-struct CampoRecusado
+struct FieldRefusal
 {
-    QString caixa;
-    QString mensagem;
+    QString box;
+    QString message;
 };
 
 } // namespace Lumis

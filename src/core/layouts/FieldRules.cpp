@@ -42,9 +42,9 @@ bool ufOuExterior(const QString &valor)
 }
 
 // An internal fault of the check, reported as the program reports a trapped failure.
-QString falhaInterna(const RegrasDaVersao &versao, int numero, const QString &descricao)
+QString falhaInterna(const VersionRules &version, int numero, const QString &descricao)
 {
-    return u"Erro: " + versao.modulo + u"\\ValidaCampo\r\n" + QString::number(numero) + u" - "
+    return u"Erro: " + version.module + u"\\ValidaCampo\r\n" + QString::number(numero) + u" - "
            + descricao;
 }
 
@@ -53,25 +53,25 @@ bool modeloEletronico(qint16 modelo)
     return modelo == 26 || modelo == 27 || modelo == 55 || modelo == 57;
 }
 
-Veredito modeloDocumento(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
+Veredito modeloDocumento(const VersionRules &version, const clsCampo &field, const QString &valor)
 {
     const std::optional<qint16> modelo = toInt16(valor);
     if (!isNumber(valor))
-        return campo.MensagemInvalido;
+        return field.MensagemInvalido;
     if (!modelo)
-        return falhaInterna(versao, 6, QStringLiteral("Overflow"));
+        return falhaInterna(version, 6, QStringLiteral("Overflow"));
     bool aceitavel = modConvenios::ExisteModelo(*modelo);
     // The electronic models: one version admits them whatever the lookup table lists, the other
     // refuses them even where the table lists them.
     if (modConvenios::ConexaoAberta() && modeloEletronico(*modelo))
-        aceitavel = versao.aceitaModelosEletronicos;
-    return aceitavel ? aceito : Veredito(campo.MensagemInvalido);
+        aceitavel = version.acceptsElectronicModels;
+    return aceitavel ? aceito : Veredito(field.MensagemInvalido);
 }
 
-Veredito dataNoPeriodo(const clsCampo &campo, const QString &valor)
+Veredito dataNoPeriodo(const clsCampo &field, const QString &valor)
 {
     if (!modGeneral::ValidaData(valor))
-        return campo.MensagemInvalido;
+        return field.MensagemInvalido;
     if (modGeneral::DataNoPeriodo(valor))
         return aceito;
     const QLocale local = QLocale::system();
@@ -80,21 +80,21 @@ Veredito dataNoPeriodo(const clsCampo &campo, const QString &valor)
            + local.toString(modGeneral::gDtFinal, QLocale::ShortFormat) + u"'.";
 }
 
-Veredito mesEAno(const clsCampo &campo, const QString &valor)
+Veredito mesEAno(const clsCampo &field, const QString &valor)
 {
-    return modGeneral::ValidaMesAno(valor) ? aceito : Veredito(campo.MensagemInvalido);
+    return modGeneral::ValidaMesAno(valor) ? aceito : Veredito(field.MensagemInvalido);
 }
 
-Veredito cfop(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
+Veredito cfop(const VersionRules &version, const clsCampo &field, const QString &valor)
 {
-    const std::optional<bool> existe = modConvenios::ExisteCFOP(valor, campo.Tamanho);
+    const std::optional<bool> existe = modConvenios::ExisteCFOP(valor, field.Tamanho);
     if (!existe)
-        return falhaInterna(versao, 13, QStringLiteral("Type mismatch"));
-    return *existe ? aceito : Veredito(campo.MensagemInvalido);
+        return falhaInterna(version, 13, QStringLiteral("Type mismatch"));
+    return *existe ? aceito : Veredito(field.MensagemInvalido);
 }
 
 // The steps of a CST check after the numeric test.
-Veredito digitosDaCst(const RegrasDaVersao &versao, const QString &valor)
+Veredito digitosDaCst(const VersionRules &version, const QString &valor)
 {
     if (valor.size() < 3)
         return QStringLiteral(
@@ -106,7 +106,7 @@ Veredito digitosDaCst(const RegrasDaVersao &versao, const QString &valor)
                 "Segundo dígito da CST inválido.\nDígitos válidos são de 0 a 9, exceto 8.");
     if (valor.back() != u'0' && valor.back() != u'1')
         return QStringLiteral("Terceiro dígito da CST inválido.\nDígitos válidos são 0 e 1.");
-    if (versao.cstPelaTabelaB
+    if (version.cstByTableB
         && !umDe(valor.right(2),
                  {u"00", u"10", u"20", u"30", u"40", u"41", u"50", u"51", u"60", u"70", u"90"}))
         return QStringLiteral(
@@ -114,21 +114,21 @@ Veredito digitosDaCst(const RegrasDaVersao &versao, const QString &valor)
     return aceito;
 }
 
-Veredito cst(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
+Veredito cst(const VersionRules &version, const clsCampo &field, const QString &valor)
 {
     if (!isNumber(valor))
-        return campo.MensagemInvalido;
-    return digitosDaCst(versao, valor);
+        return field.MensagemInvalido;
+    return digitosDaCst(version, valor);
 }
 
 // An optional CST: blank, or a CST.
-Veredito cstOpcional(const RegrasDaVersao &versao, const QString &valor)
+Veredito cstOpcional(const VersionRules &version, const QString &valor)
 {
     if (!isNumber(valor))
         return valor.isEmpty()
                        ? aceito
                        : Veredito(QStringLiteral("CST inválido\nDeve ser numérico ou espaços"));
-    return digitosDaCst(versao, valor);
+    return digitosDaCst(version, valor);
 }
 
 bool tipoDeConhecimento(double numero)
@@ -138,12 +138,12 @@ bool tipoDeConhecimento(double numero)
 }
 
 // The check codes 23 to 33, which only the newer version has.
-Veredito regraDosCodigos23a33(const clsCampo &campo, const QString &valor)
+Veredito regraDosCodigos23a33(const clsCampo &field, const QString &valor)
 {
     const auto aceitaSe
-            = [&campo](bool passa) { return passa ? aceito : Veredito(campo.MensagemInvalido); };
+            = [&field](bool passa) { return passa ? aceito : Veredito(field.MensagemInvalido); };
     const double numero = leadingNumber(valor);
-    switch (CheckCode(campo.FuncaoValidacao)) {
+    switch (CheckCode(field.FuncaoValidacao)) {
     case CheckCode::AdvancePaymentCode:
         return aceitaSe(valor.isEmpty() || umDe(valor, {u"1", u"2", u"3", u"4", u"5", u"6"}));
     case CheckCode::ItemNumber:
@@ -173,12 +173,12 @@ Veredito regraDosCodigos23a33(const clsCampo &campo, const QString &valor)
 }
 
 // The rule of the field's check code; codes without a rule in this version accept every value.
-Veredito regraDoCodigo(const RegrasDaVersao &versao, const clsCampo &campo, const QString &valor)
+Veredito regraDoCodigo(const VersionRules &version, const clsCampo &field, const QString &valor)
 {
     const auto aceitaSe
-            = [&campo](bool passa) { return passa ? aceito : Veredito(campo.MensagemInvalido); };
+            = [&field](bool passa) { return passa ? aceito : Veredito(field.MensagemInvalido); };
     const double numero = leadingNumber(valor);
-    switch (CheckCode(campo.FuncaoValidacao)) {
+    switch (CheckCode(field.FuncaoValidacao)) {
     case CheckCode::LettersAndDigits:
         return aceitaSe(soLetrasEDigitos(valor));
     case CheckCode::StateCode:
@@ -194,34 +194,34 @@ Veredito regraDoCodigo(const RegrasDaVersao &versao, const clsCampo &campo, cons
     case CheckCode::FilePurpose:
         return aceitaSe(numero >= 1 && numero <= 5 && numero != 4);
     case CheckCode::DocumentModel:
-        return modeloDocumento(versao, campo, valor);
+        return modeloDocumento(version, field, valor);
     case CheckCode::DateInPeriod:
-        return dataNoPeriodo(campo, valor);
+        return dataNoPeriodo(field, valor);
     case CheckCode::Cfop:
-        return cfop(versao, campo, valor);
+        return cfop(version, field, valor);
     case CheckCode::Issuer:
         return aceitaSe(umDe(valor, {u"P", u"T"}));
     case CheckCode::DocumentStatus:
-        return aceitaSe(umDe(valor, versao.situacoes));
+        return aceitaSe(umDe(valor, version.situations));
     case CheckCode::MonthAndYear:
-        return mesEAno(campo, valor);
+        return mesEAno(field, valor);
     case CheckCode::OperationType:
-        return aceitaSe(umDe(valor, versao.tiposOperacao));
+        return aceitaSe(umDe(valor, version.operationTypes));
     case CheckCode::PossessionCode:
         return aceitaSe(umDe(valor, {u"1", u"2", u"3"}));
     case CheckCode::DocumentModelOrSeries:
-        return isNumber(valor) ? modeloDocumento(versao, campo, valor)
+        return isNumber(valor) ? modeloDocumento(version, field, valor)
                                : aceitaSe(umDe(valor, {u"2B", u"2C", u"2D"}));
     case CheckCode::TaxSituationOrRate:
         return aceitaSe(modConvenios::ValidaSitTribAliquota(valor));
     case CheckCode::FreightMode:
-        return aceitaSe(umDe(valor, versao.modalidadesFrete));
+        return aceitaSe(umDe(valor, version.freightModes));
     case CheckCode::RevenueType:
         return aceitaSe(umDe(valor, {u"1", u"2"}));
     case CheckCode::TaxSituation:
         return aceitaSe(modConvenios::ValidaSitTributaria(valor));
     case CheckCode::Cst:
-        return cst(versao, campo, valor);
+        return cst(version, field, valor);
     case CheckCode::StateOrAbroad:
         return aceitaSe(ufOuExterior(valor));
     case CheckCode::Blank:
@@ -231,39 +231,39 @@ Veredito regraDoCodigo(const RegrasDaVersao &versao, const clsCampo &campo, cons
         return aceitaSe(modGeneral::ValidaCNPJ(copia));
     }
     case CheckCode::OptionalCst:
-        return versao.temCodigos23a33 ? cstOpcional(versao, valor) : aceito;
+        return version.hasCodes23To33 ? cstOpcional(version, valor) : aceito;
     case CheckCode::OptionalStateOrAbroad:
         return aceitaSe(valor.isEmpty() || ufOuExterior(valor));
     default:
-        return versao.temCodigos23a33 ? regraDosCodigos23a33(campo, valor) : aceito;
+        return version.hasCodes23To33 ? regraDosCodigos23a33(field, valor) : aceito;
     }
 }
 
 } // namespace
 
-std::optional<QString> validaCampoPelaVersao(const RegrasDaVersao &versao, const clsCampo &campo,
-                                             const QString &valor)
+std::optional<QString> validateField(const VersionRules &version, const clsCampo &field,
+                                     const QString &valor)
 {
-    if (campo.Formato == u"N") {
-        if (campo.CampoObrigatorio && leadingNumber(valor) == 0)
-            return trimBlanks(valor).isEmpty() ? campo.MensagemObrigatorio : campo.MensagemInvalido;
+    if (field.Formato == u"N") {
+        if (field.CampoObrigatorio && leadingNumber(valor) == 0)
+            return trimBlanks(valor).isEmpty() ? field.MensagemObrigatorio : field.MensagemInvalido;
         if (!onlyDigits(trimBlanks(valor)))
-            return campo.MensagemInvalido;
-    } else if (campo.CampoObrigatorio && trimBlanks(valor).isEmpty()) {
-        return campo.MensagemObrigatorio;
+            return field.MensagemInvalido;
+    } else if (field.CampoObrigatorio && trimBlanks(valor).isEmpty()) {
+        return field.MensagemObrigatorio;
     }
-    return regraDoCodigo(versao, campo, valor);
+    return regraDoCodigo(version, field, valor);
 }
 
-std::optional<CampoRecusado> validaCamposPelaVersao(const RegrasDaVersao &versao, const clsTR &tr,
-                                                    const TextosCaixas &caixas)
+std::optional<FieldRefusal> validateFields(const VersionRules &version, const clsTR &tr,
+                                           const BoxTexts &boxes)
 {
-    for (const clsCampo &campo : tr.Retorna_Campos()) {
-        if (!campo.temCaixaTexto())
+    for (const clsCampo &field : tr.Retorna_Campos()) {
+        if (!field.temCaixaTexto())
             continue;
-        if (std::optional<QString> mensagem
-            = validaCampoPelaVersao(versao, campo, trimBlanks(caixas.value(campo.CaixaTexto))))
-            return CampoRecusado{campo.CaixaTexto, *mensagem};
+        if (std::optional<QString> message
+            = validateField(version, field, trimBlanks(boxes.value(field.CaixaTexto))))
+            return FieldRefusal{field.CaixaTexto, *message};
     }
     return std::nullopt;
 }

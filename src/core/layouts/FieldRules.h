@@ -15,61 +15,60 @@ namespace Lumis {
 
 /// What the field rules of the two dictionary versions do differently. Everything else about a
 /// check code is the same in both.
-struct RegrasDaVersao
+struct VersionRules
 {
     /// The module named in the message of an internal fault ("modConv142_02").
-    QStringView modulo;
+    QStringView module;
     /// Codes that check code 10 (the record's situation) accepts.
-    std::span<const QStringView> situacoes;
+    std::span<const QStringView> situations;
     /// Codes that check code 12 (type of operation) accepts.
-    std::span<const QStringView> tiposOperacao;
+    std::span<const QStringView> operationTypes;
     /// Codes that check code 15 (freight mode) accepts.
-    std::span<const QStringView> modalidadesFrete;
+    std::span<const QStringView> freightModes;
     /// Whether the document models 26, 27, 55 and 57 pass whatever the models table says (true),
     /// or are refused even when the table lists them (false).
-    bool aceitaModelosEletronicos;
+    bool acceptsElectronicModels;
     /// Whether a CST must also be one of the combinations of the ICMS taxation table B.
-    bool cstPelaTabelaB;
+    bool cstByTableB;
     /// Whether the version has the check codes 23 to 33 (otherwise they accept every value).
-    bool temCodigos23a33;
+    bool hasCodes23To33;
 };
 
-/// Checks \a valor against \a campo by the rules of \a versao: the format and mandatory tests,
+/// Checks \a valor against \a field by the rules of \a version: the format and mandatory tests,
 /// then the field's check code. Answers the message to show when the value is refused.
-std::optional<QString> validaCampoPelaVersao(const RegrasDaVersao &versao, const clsCampo &campo,
-                                             const QString &valor);
+std::optional<QString> validateField(const VersionRules &version, const clsCampo &field,
+                                     const QString &valor);
 
-/// Checks the boxed fields of \a tr in line order by the rules of \a versao, each with its box's
-/// text in \a caixas trimmed of blanks; answers the first field refused.
-std::optional<CampoRecusado> validaCamposPelaVersao(const RegrasDaVersao &versao, const clsTR &tr,
-                                                    const TextosCaixas &caixas);
+/// Checks the boxed fields of \a tr in line order by the rules of \a version, each with its box's
+/// text in \a boxes trimmed of blanks; answers the first field refused.
+std::optional<FieldRefusal> validateFields(const VersionRules &version, const clsTR &tr,
+                                           const BoxTexts &boxes);
 
 /// The characters a key filter lets into a box.
-enum class TeclasAceitas {
-    Todas,
+enum class AcceptedKeys {
+    Any,
     Digitos,
-    DigitosLetrasEBranco,
-    LetrasEBranco,
+    DigitsLettersAndBlank,
+    LettersAndBlank,
     Branco,
-    BrancoEUmASeis,
-    UmAQuatro,
+    BlankOrOneToSix,
+    OneToFour,
     Zero,
-    ZeroATres,
+    ZeroToThree,
 };
 
-/// One rule of a version's key filter: the keys a field of format \a formato with check code
+/// One rule of a version's key filter: the keys a field of format \a format with check code
 /// \a codigo takes. Fields without a rule take digits ("N") or every key ("X").
-struct RegraDeTecla
+struct KeyRule
 {
-    QStringView formato;
+    QStringView format;
     CheckCode codigo;
-    TeclasAceitas aceitas;
+    AcceptedKeys accepted;
 };
 
-/// The key filter of a version given by its \a regras: the character code that key \a tecla typed
-/// into the box \a caixa of a dialog of \a tr inserts (upper-cased for "X" fields), or 0 when the
+/// The key filter of a version given by its \a rules: the character code that key \a key typed
+/// into the box \a box of a dialog of \a tr inserts (upper-cased for "X" fields), or 0 when the
 /// key is dropped. Backspace always passes; a box bound to no field of \a tr takes no other key.
-int filtraTeclaPelaVersao(std::span<const RegraDeTecla> regras, const clsTR &tr,
-                          const QString &caixa, int tecla);
+int filterKeyByRules(std::span<const KeyRule> rules, const clsTR &tr, const QString &box, int key);
 
 } // namespace Lumis

@@ -26,62 +26,61 @@ bool inRange(int c, char16_t first, char16_t last)
     return c >= first && c <= last;
 }
 
-const clsCampo *fieldOfBox(const clsTR &tr, const QString &caixa)
+const clsCampo *fieldOfBox(const clsTR &tr, const QString &box)
 {
-    for (const clsCampo &campo : tr.Retorna_Campos())
-        if (campo.temCaixaTexto() && campo.CaixaTexto == caixa)
-            return &campo;
+    for (const clsCampo &field : tr.Retorna_Campos())
+        if (field.temCaixaTexto() && field.CaixaTexto == box)
+            return &field;
     return nullptr;
 }
 
-bool admite(TeclasAceitas aceitas, int c)
+bool admite(AcceptedKeys accepted, int c)
 {
-    switch (aceitas) {
-    case TeclasAceitas::Todas:
+    switch (accepted) {
+    case AcceptedKeys::Any:
         return true;
-    case TeclasAceitas::Digitos:
+    case AcceptedKeys::Digitos:
         return isDigit(c);
-    case TeclasAceitas::DigitosLetrasEBranco:
+    case AcceptedKeys::DigitsLettersAndBlank:
         return isDigit(c) || isLetter(c) || c == u' ';
-    case TeclasAceitas::LetrasEBranco:
+    case AcceptedKeys::LettersAndBlank:
         return isLetter(c) || c == u' ';
-    case TeclasAceitas::Branco:
+    case AcceptedKeys::Branco:
         return c == u' ';
-    case TeclasAceitas::BrancoEUmASeis:
+    case AcceptedKeys::BlankOrOneToSix:
         return c == u' ' || inRange(c, u'1', u'6');
-    case TeclasAceitas::UmAQuatro:
+    case AcceptedKeys::OneToFour:
         return inRange(c, u'1', u'4');
-    case TeclasAceitas::Zero:
+    case AcceptedKeys::Zero:
         return c == u'0';
-    case TeclasAceitas::ZeroATres:
+    case AcceptedKeys::ZeroToThree:
         return inRange(c, u'0', u'3');
     }
     return false;
 }
 
-TeclasAceitas aceitasPelo(std::span<const RegraDeTecla> regras, const clsCampo &campo)
+AcceptedKeys aceitasPelo(std::span<const KeyRule> rules, const clsCampo &field)
 {
-    const auto regra = std::find_if(regras.begin(), regras.end(), [&](const RegraDeTecla &r) {
-        return r.formato == campo.Formato && r.codigo == CheckCode(campo.FuncaoValidacao);
+    const auto rule = std::find_if(rules.begin(), rules.end(), [&](const KeyRule &r) {
+        return r.format == field.Formato && r.codigo == CheckCode(field.FuncaoValidacao);
     });
-    if (regra != regras.end())
-        return regra->aceitas;
-    return campo.Formato == u"N" ? TeclasAceitas::Digitos : TeclasAceitas::Todas;
+    if (rule != rules.end())
+        return rule->accepted;
+    return field.Formato == u"N" ? AcceptedKeys::Digitos : AcceptedKeys::Any;
 }
 
 } // namespace
 
-int filtraTeclaPelaVersao(std::span<const RegraDeTecla> regras, const clsTR &tr,
-                          const QString &caixa, int tecla)
+int filterKeyByRules(std::span<const KeyRule> rules, const clsTR &tr, const QString &box, int key)
 {
-    if (tecla == backspace)
-        return tecla;
-    const clsCampo *campo = fieldOfBox(tr, caixa);
-    if (!campo)
+    if (key == backspace)
+        return key;
+    const clsCampo *field = fieldOfBox(tr, box);
+    if (!field)
         return dropped;
     // Numeric fields compare the key as typed; the others take it as a capital.
-    const int caractere = campo->Formato == u"N" ? tecla : int(QChar::toUpper(char32_t(tecla)));
-    return admite(aceitasPelo(regras, *campo), caractere) ? caractere : dropped;
+    const int caractere = field->Formato == u"N" ? key : int(QChar::toUpper(char32_t(key)));
+    return admite(aceitasPelo(rules, *field), caractere) ? caractere : dropped;
 }
 
 } // namespace Lumis

@@ -7,16 +7,16 @@ namespace Lumis::modConvenios {
 const clsCampo *CampoNaColuna(const clsTR &tr, int coluna, bool moveuEsquerda)
 {
     const int posicao = moveuEsquerda ? coluna - 1 : coluna;
-    for (const clsCampo &campo : tr.Retorna_Campos())
-        if (campo.PosicaoIni <= posicao && posicao <= campo.PosicaoFim)
-            return &campo;
+    for (const clsCampo &field : tr.Retorna_Campos())
+        if (field.PosicaoIni <= posicao && posicao <= field.PosicaoFim)
+            return &field;
     return nullptr;
 }
 
-void DeclaraPeriodo(const QString &dtInicial, const QString &dtFinal)
+void setDeclaredPeriod(const QString &dtInicial, const QString &dtFinal)
 {
-    if (const std::optional<QDate> inicial = modGeneral::fieldDate(dtInicial))
-        modGeneral::gDtInicial = *inicial;
+    if (const std::optional<QDate> first = modGeneral::fieldDate(dtInicial))
+        modGeneral::gDtInicial = *first;
     if (const std::optional<QDate> final = modGeneral::fieldDate(dtFinal))
         modGeneral::gDtFinal = *final;
 }

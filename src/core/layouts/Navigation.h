@@ -13,6 +13,6 @@ const clsCampo *CampoNaColuna(const clsTR &tr, int coluna, bool moveuEsquerda);
 
 /// Declares the period of a header: each of the AAAAMMDD texts \a dtInicial and \a dtFinal that
 /// is a valid date becomes modGeneral::gDtInicial or gDtFinal; an invalid one leaves its date.
-void DeclaraPeriodo(const QString &dtInicial, const QString &dtFinal);
+void setDeclaredPeriod(const QString &dtInicial, const QString &dtFinal);
 
 } // namespace Lumis::modConvenios

@@ -232,7 +232,7 @@ public:
         qint64 start = -1;
         qint32 line = -1;
         qint64 fieldStart = -1;
-        qint32 campo = -1;
+        qint32 field = -1;
     };
 
     ReplacedHits(const QString &valor, qsizetype textLength)
@@ -255,8 +255,8 @@ public:
     }
 
     /// Takes the hit of \a occurrence, in the field that starts at \a fieldStart of its line
-    /// (column \a campo), whose own bytes are \a bytes; it is replaced unless in the record key.
-    void take(const Occurrence &occurrence, qint64 fieldStart, qint32 campo, QByteArrayView bytes)
+    /// (column \a field), whose own bytes are \a bytes; it is replaced unless in the record key.
+    void take(const Occurrence &occurrence, qint64 fieldStart, qint32 field, QByteArrayView bytes)
     {
         if (occurrence.line != m_line) {
             m_line = occurrence.line;
@@ -264,8 +264,8 @@ public:
             m_keyChanged = false;
         }
         const qint64 offset = occurrence.offset + m_growthInLine;
-        m_last = Hit{lineStartNow(occurrence) + offset, occurrence.line, fieldStart, campo};
-        if (campo <= 0)
+        m_last = Hit{lineStartNow(occurrence) + offset, occurrence.line, fieldStart, field};
+        if (field <= 0)
             return;
         m_replacements.push_back({m_last.start, m_textLength, m_valor});
         if (offset < KeyBytes) {
@@ -285,7 +285,7 @@ public:
     std::span<const TextReplacement> replacementsBeforeLast() const
     {
         const std::span<const TextReplacement> all(m_replacements);
-        return m_last.campo > 0 ? all.first(all.size() - 1) : all;
+        return m_last.field > 0 ? all.first(all.size() - 1) : all;
     }
 
 private:
@@ -311,11 +311,11 @@ DocumentSearch::DocumentSearch(const SearchLayout &layout, SearchInteraction &in
 { }
 
 qint64 DocumentSearch::ProcuraTextoDocumento(const DocumentView &document, const QString &texto,
-                                             qint64 inicio, qint64 fim, qint64 &achadoInicio,
+                                             qint64 start, qint64 fim, qint64 &achadoInicio,
                                              qint64 &achadoFim, bool diferenciaMaiusculas)
 {
     const TextPattern pattern(texto, diferenciaMaiusculas);
-    OccurrenceWalk walk(document, pattern, std::max<qint64>(inicio, 0), rangeEnd(document, fim));
+    OccurrenceWalk walk(document, pattern, std::max<qint64>(start, 0), rangeEnd(document, fim));
     const std::optional<Occurrence> occurrence
             = walk.next([](qint32, QByteArrayView bytes) { return bytes.size(); });
     if (!occurrence)
@@ -420,13 +420,13 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
             continue;
         const qint64 lineStart
                 = replaced ? replaced->lineStartNow(*occurrence) : occurrence->lineStart;
-        const qint32 campo = m_layout.columnIndex(criteria.tipo, qint32(lineStart + fieldStart),
+        const qint32 field = m_layout.columnIndex(criteria.tipo, qint32(lineStart + fieldStart),
                                                   qint32(lineStart));
         if (!replaced) {
-            takeHit(document, criteria, occurrence->start(), occurrence->line, fieldStart, campo);
+            takeHit(document, criteria, occurrence->start(), occurrence->line, fieldStart, field);
             return Outcome::Found;
         }
-        replaced->take(*occurrence, fieldStart, campo, bytes);
+        replaced->take(*occurrence, fieldStart, field, bytes);
     }
     if (m_stopped)
         return stopped();
@@ -447,8 +447,8 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
                 mlFim += qint64(before.size()) * (substituto->size() - criteria.texto.size());
         }
         const ReplacedHits::Hit &last = replaced->last();
-        takeHit(document, criteria, last.start, last.line, last.fieldStart, last.campo);
-        if (last.campo > 0)
+        takeHit(document, criteria, last.start, last.line, last.fieldStart, last.field);
+        if (last.field > 0)
             replaceHit(document, *substituto);
     }
 
@@ -468,12 +468,12 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
 }
 
 void DocumentSearch::takeHit(DocumentView &document, const SearchCriteria &criteria, qint64 start,
-                             qint32 line, qint64 fieldStart, qint32 campo)
+                             qint32 line, qint64 fieldStart, qint32 field)
 {
     m_continuing = true;
     m_interaction.cycleChanged(true);
     mbAchou = true;
-    mlCampoAchado = campo;
+    mlCampoAchado = field;
     // The navigator works on the line of the selection, so the hit is selected first.
     document.setSelection(start, criteria.texto.size());
     m_interaction.showHit(line + 1, qint16(fieldStart + 1), criteria.tipo);

@@ -30,10 +30,10 @@ public:
     virtual void warn(const QString &text, Focus focus) = 0;
     /// Asks \a question in the yes/no box, the focus on No; answers 6 for yes, 7 for no.
     virtual int ask(const QString &question) = 0;
-    /// Shows a hit on the 1-based line \a linha: the line number in the status bar and the
+    /// Shows a hit on the 1-based line \a line: the line number in the status bar and the
     /// record's dialog, with the field at the 1-based column \a coluna, through the version's
     /// navigator. The document's selection is on the hit.
-    virtual void showHit(qint32 linha, qint16 coluna, const QString &tipo) = 0;
+    virtual void showHit(qint32 line, qint16 coluna, const QString &tipo) = 0;
     /// The search cycle changed: \a continuing when the next search goes on after the last hit
     /// (the buttons read "Localizar Próximo"), else it starts a new cycle ("Localizar").
     virtual void cycleChanged(bool continuing) = 0;
@@ -84,11 +84,11 @@ public:
     /// Whether a new cycle began since a replacement was last allowed.
     bool novaPesquisa() const { return mbNovaPesquisa; }
 
-    /// The first occurrence of \a texto that lies wholly in the positions from \a inicio up to
+    /// The first occurrence of \a texto that lies wholly in the positions from \a start up to
     /// \a fim (-1: the end of the text); its start, or -1. \a achadoInicio and \a achadoFim get
     /// its start and the position after its end. An empty text has no occurrence.
     static qint64 ProcuraTextoDocumento(const DocumentView &document, const QString &texto,
-                                        qint64 inicio, qint64 fim, qint64 &achadoInicio,
+                                        qint64 start, qint64 fim, qint64 &achadoInicio,
                                         qint64 &achadoFim, bool diferenciaMaiusculas);
 
 private:
@@ -98,10 +98,10 @@ private:
     /// outside the record key replaced by it ("Substituir tudo").
     Outcome searchOnce(DocumentView &document, const SearchCriteria &criteria, bool reinicio,
                        const QString *substituto = nullptr);
-    /// Shows the hit at \a start, in line \a line, field \a fieldStart (its column \a campo):
+    /// Shows the hit at \a start, in line \a line, field \a fieldStart (its column \a field):
     /// the cycle goes on after it.
     void takeHit(DocumentView &document, const SearchCriteria &criteria, qint64 start, qint32 line,
-                 qint64 fieldStart, qint32 campo);
+                 qint64 fieldStart, qint32 field);
     /// Asks the window whether to go on; remembers a No until the next search.
     bool keepGoing();
     void startNewCycle();

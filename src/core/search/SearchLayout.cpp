@@ -39,11 +39,11 @@ public:
     }
 
     bool replacementAllowed(const QString &tipo, qint32 coluna, QString &valor,
-                            const MessageSink &mensagem) const override
+                            const MessageSink &message) const override
     {
         // These rules judge a copy: the value is written as the user typed it.
         QString copia = valor;
-        return legacyReplacementAllowed(m_version, tipo, coluna, copia, mensagem);
+        return legacyReplacementAllowed(m_version, tipo, coluna, copia, message);
     }
 
 private:
@@ -79,7 +79,7 @@ public:
     }
 
     bool replacementAllowed(const QString &tipo, qint32 coluna, QString &valor,
-                            const MessageSink &mensagem) const override
+                            const MessageSink &message) const override
     {
         const DictionaryVersion *version
                 = m_convenio ? dictionaryVersionNamed(m_convenio->sNome) : nullptr;
@@ -90,9 +90,9 @@ public:
         if (!tr || coluna < 0 || coluna >= tr->Quantidade_Campos())
             return false;
         valor = trimBlanks(valor);
-        if (const std::optional<QString> recusa
+        if (const std::optional<QString> refusal
             = version->checkField(tr->Retorna_Campo(coluna + 1), valor)) {
-            mensagem(*recusa);
+            message(*refusal);
             return false;
         }
         return true;

@@ -33,10 +33,10 @@ public:
     /// \a inicioLinha; 0 when none starts there.
     virtual qint16 columnIndex(const QString &tipo, qint32 posicao, qint32 inicioLinha) const = 0;
     /// Whether \a valor may replace text in column \a coluna of \a tipo by the version's rules.
-    /// Each refusal that has a message sends it to \a mensagem. Where the version judges the value
+    /// Each refusal that has a message sends it to \a message. Where the version judges the value
     /// trimmed of blanks, \a valor is trimmed and that is the value to write.
     virtual bool replacementAllowed(const QString &tipo, qint32 coluna, QString &valor,
-                                    const MessageSink &mensagem) const = 0;
+                                    const MessageSink &message) const = 0;
 };
 
 /// The layout of version \a nomeConvenio (modDocument::gsConvenio), made by its row of the

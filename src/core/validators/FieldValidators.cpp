@@ -149,24 +149,24 @@ bool DataNoPeriodo(QStringView texto)
     return data && *data >= gDtInicial && *data <= gDtFinal;
 }
 
-bool TeclaDeEdicao(int tecla)
+bool TeclaDeEdicao(int key)
 {
-    return tecla == 3 || tecla == 8 || tecla == 22 || tecla == 24 || tecla == 26;
+    return key == 3 || key == 8 || key == 22 || key == 24 || key == 26;
 }
 
-int FiltraNumeros(int tecla)
+int FiltraNumeros(int key)
 {
-    if (TeclaDeEdicao(tecla) || (tecla >= '0' && tecla <= '9'))
-        return tecla;
+    if (TeclaDeEdicao(key) || (key >= '0' && key <= '9'))
+        return key;
     return TeclaDescartada;
 }
 
-int FiltraMaiusculas(int tecla)
+int FiltraMaiusculas(int key)
 {
-    if (TeclaDeEdicao(tecla) || (tecla >= 'A' && tecla <= 'Z'))
-        return tecla;
-    if (tecla >= 'a' && tecla <= 'z')
-        return tecla - ('a' - 'A');
+    if (TeclaDeEdicao(key) || (key >= 'A' && key <= 'Z'))
+        return key;
+    if (key >= 'a' && key <= 'z')
+        return key - ('a' - 'A');
     return TeclaDescartada;
 }
 

@@ -57,14 +57,14 @@ inline constexpr int TeclaDescartada = 0;
 
 /// True for the editing keys that every key filter passes: Ctrl+C (3), Backspace (8), Ctrl+V
 /// (22), Ctrl+X (24) and Ctrl+Z (26).
-bool TeclaDeEdicao(int tecla);
+bool TeclaDeEdicao(int key);
 
-/// Key filter of numeric boxes: \a tecla when it is an editing key or a digit, otherwise
+/// Key filter of numeric boxes: \a key when it is an editing key or a digit, otherwise
 /// TeclaDescartada.
-int FiltraNumeros(int tecla);
+int FiltraNumeros(int key);
 
 /// Key filter of capital-letter boxes: an editing key or a capital unchanged, a small letter
 /// a-z as its capital, anything else TeclaDescartada.
-int FiltraMaiusculas(int tecla);
+int FiltraMaiusculas(int key);
 
 } // namespace Lumis::modGeneral

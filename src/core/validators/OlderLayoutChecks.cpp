@@ -51,18 +51,18 @@ bool validaModelo(QStringView valor)
     return codigo && modeloNaBase(*codigo);
 }
 
-RecusaDoPar recusa(const QString &mensagem, CaixaDoPar foco)
+PairRefusal refusal(const QString &message, PairBox focus)
 {
-    return RecusaDoPar{mensagem, foco};
+    return PairRefusal{message, focus};
 }
 
-std::optional<RecusaDoPar> informeTotalOuTipo(bool tipoPreenchido, bool totalPreenchido,
+std::optional<PairRefusal> informeTotalOuTipo(bool tipoPreenchido, bool totalPreenchido,
                                               QStringView n)
 {
     if (tipoPreenchido && !totalPreenchido)
-        return recusa(u"Informe o Total do "_s + n + u"º Tipo"_s, CaixaDoPar::Total);
+        return refusal(u"Informe o Total do "_s + n + u"º Tipo"_s, PairBox::Total);
     if (totalPreenchido && !tipoPreenchido)
-        return recusa(u"Informe o Tipo do "_s + n + u"º Total"_s, CaixaDoPar::Tipo);
+        return refusal(u"Informe o Tipo do "_s + n + u"º Total"_s, PairBox::Tipo);
     return std::nullopt;
 }
 
@@ -93,9 +93,9 @@ bool ValidaModelo_6698(QStringView valor)
 
 bool ValidaSitTribAliquota(QStringView valor, bool &numerica)
 {
-    const QString inicio = valor.left(4).toString().toUpper();
-    const bool temDigito = std::any_of(inicio.cbegin(), inicio.cend(), isAsciiDigit);
-    const bool temLetra = std::any_of(inicio.cbegin(), inicio.cend(), ehLetra);
+    const QString start = valor.left(4).toString().toUpper();
+    const bool temDigito = std::any_of(start.cbegin(), start.cend(), isAsciiDigit);
+    const bool temLetra = std::any_of(start.cbegin(), start.cend(), ehLetra);
     if (temDigito == temLetra)
         return false; // neither, or both mixed
     if (temDigito) {
@@ -121,40 +121,40 @@ bool ValidaSitTributaria(QStringView valor)
     return primeiro && *primeiro <= 2 && segundo && *segundo != 8 && ultimo && *ultimo == 0;
 }
 
-std::optional<RecusaDoPar> ValidaTipoTotal90_14202(QStringView tipo, QStringView total,
+std::optional<PairRefusal> ValidaTipoTotal90_14202(QStringView tipo, QStringView total,
                                                    QStringView n)
 {
     if (emBranco(tipo) && emBranco(total))
         return std::nullopt;
     if (emBranco(tipo))
-        return recusa(u"Quando o tipo de registro for brancos o total do tipo de registro deve "
-                      u"ser brancos. Altere o registro que contém o "_s
-                              + n + u"º Tipo e/ou "_s + n + u"º Total "_s,
-                      CaixaDoPar::Tipo);
+        return refusal(u"Quando o tipo de registro for brancos o total do tipo de registro deve "
+                       u"ser brancos. Altere o registro que contém o "_s
+                               + n + u"º Tipo e/ou "_s + n + u"º Total "_s,
+                       PairBox::Tipo);
     if (zero(tipo))
-        return recusa(u"Tipo de registro não pode ser zero. Altere o registro que contém o "_s + n
-                              + u"º Tipo"_s,
-                      CaixaDoPar::Tipo);
+        return refusal(u"Tipo de registro não pode ser zero. Altere o registro que contém o "_s + n
+                               + u"º Tipo"_s,
+                       PairBox::Tipo);
     if (emBranco(total))
-        return recusa(u"Total do tipo de registro não pode ser brancos. Altere o registro que "
-                      u"contém o "_s
-                              + n + u"º Total "_s,
-                      CaixaDoPar::Total);
+        return refusal(u"Total do tipo de registro não pode ser brancos. Altere o registro que "
+                       u"contém o "_s
+                               + n + u"º Total "_s,
+                       PairBox::Total);
     if (zero(total))
-        return recusa(u"Total do tipo de registro não pode ser zero. Altere o registro que contém "
-                      u"o "_s + n
-                              + u"º Total "_s,
-                      CaixaDoPar::Total);
+        return refusal(u"Total do tipo de registro não pode ser zero. Altere o registro que contém "
+                       u"o "_s + n
+                               + u"º Total "_s,
+                       PairBox::Total);
     return std::nullopt;
 }
 
-std::optional<RecusaDoPar> ValidaTipoTotal90_3199(QStringView tipo, QStringView total,
+std::optional<PairRefusal> ValidaTipoTotal90_3199(QStringView tipo, QStringView total,
                                                   QStringView n)
 {
     return informeTotalOuTipo(!zero(tipo), !zero(total), n);
 }
 
-std::optional<RecusaDoPar> ValidaTipoTotal90_6698(QStringView tipo, QStringView total,
+std::optional<PairRefusal> ValidaTipoTotal90_6698(QStringView tipo, QStringView total,
                                                   QStringView n)
 {
     return informeTotalOuTipo(!emBranco(tipo), !zero(total), n);

@@ -27,23 +27,23 @@ bool ValidaSitTribAliquota(QStringView valor, bool &numerica);
 bool ValidaSitTributaria(QStringView valor);
 
 /// Which box of a type/total pair of the totals record a refusal points at.
-enum class CaixaDoPar { Tipo, Total };
+enum class PairBox { Tipo, Total };
 
 /// Why a type/total pair of the totals record was refused, and the box to correct.
-struct RecusaDoPar
+struct PairRefusal
 {
-    QString mensagem;
-    CaixaDoPar foco;
+    QString message;
+    PairBox focus;
 };
 
 /// Checks of the type/total pair number \a n (its text, "1" to "9") of the totals record, in the
 /// three layout versions that have their own: nothing when the pair is accepted, otherwise the
 /// message the warning box shows and the box that gets the focus.
-std::optional<RecusaDoPar> ValidaTipoTotal90_14202(QStringView tipo, QStringView total,
+std::optional<PairRefusal> ValidaTipoTotal90_14202(QStringView tipo, QStringView total,
                                                    QStringView n);
-std::optional<RecusaDoPar> ValidaTipoTotal90_3199(QStringView tipo, QStringView total,
+std::optional<PairRefusal> ValidaTipoTotal90_3199(QStringView tipo, QStringView total,
                                                   QStringView n);
-std::optional<RecusaDoPar> ValidaTipoTotal90_6698(QStringView tipo, QStringView total,
+std::optional<PairRefusal> ValidaTipoTotal90_6698(QStringView tipo, QStringView total,
                                                   QStringView n);
 
 } // namespace Lumis::modTRs

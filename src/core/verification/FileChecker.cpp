@@ -288,22 +288,22 @@ bool FileChecker::VerificaTR10(qint32 lLinha)
 bool FileChecker::checkOlderHeader(qint32 lLinha, QChar versionCode, HeaderCodes codes)
 {
     const bool asDigits = codes == HeaderCodes::Digits;
-    const auto code = [asDigits](QChar character) {
+    const auto asText = [asDigits](QChar character) {
         if (!asDigits)
             return QString(character);
         return QString::number(character.isDigit() ? character.digitValue() : 0);
     };
-    const QString linha = u"Linha "_s + QString::number(asDigits ? lLinha : 1);
-    const QString padrao = code(fieldText(124, 1).at(0));
-    if (padrao != code(versionCode)) {
-        report(linha + u" - Registro tipo 10 com padrão incorreto - "_s + padrao, lLinha);
+    const QString line = u"Linha "_s + QString::number(asDigits ? lLinha : 1);
+    const QString code = asText(fieldText(124, 1).at(0));
+    if (code != asText(versionCode)) {
+        report(line + u" - Registro tipo 10 com padrão incorreto - "_s + code, lLinha);
         return false;
     }
     if (!convertDeclaredPeriod())
         return false;
-    const QString finalidade = code(fieldText(126, 1).at(0));
+    const QString finalidade = asText(fieldText(126, 1).at(0));
     if (finalidade != u"1" && finalidade != u"2") {
-        report(linha
+        report(line
                        + u" - A finalidade desta Declaração não é válida para o NORVIK. "
                          u"Finalidade = "_s
                        + finalidade,

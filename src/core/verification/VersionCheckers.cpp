@@ -5,9 +5,9 @@
 
 namespace Lumis {
 
-std::unique_ptr<FileChecker> criaVerificador(QChar padrao, QObject *parent)
+std::unique_ptr<FileChecker> checkerForCode(QChar code, QObject *parent)
 {
-    const LayoutVersion *version = layoutVersionOfCode(padrao);
+    const LayoutVersion *version = layoutVersionOfCode(code);
     return version ? version->createChecker(parent) : nullptr;
 }
 

@@ -22,11 +22,11 @@ struct DictionaryVersion
     /// The record types, in the order of the find window's record-type list.
     std::span<const RecordTypeBuilder> recordTypes;
     /// Checks a value against a field: the message of a refusal, nothing when the value passes.
-    std::optional<QString> (*checkField)(const clsCampo &campo, const QString &valor);
+    std::optional<QString> (*checkField)(const clsCampo &field, const QString &valor);
     /// Checks a record dialog's boxes in line order: the first field refused, if any.
-    std::optional<CampoRecusado> (*checkFields)(const clsTR &tr, const TextosCaixas &caixas);
+    std::optional<FieldRefusal> (*checkFields)(const clsTR &tr, const BoxTexts &boxes);
     /// Filters a key typed into a box: the code to insert, or 0 to drop the key.
-    int (*filterKey)(const clsTR &tr, const QString &caixa, int tecla);
+    int (*filterKey)(const clsTR &tr, const QString &box, int key);
 };
 
 /// Makes the dictionary of \a dictionary's version the live one (modConvenios::gConvenio). Keeps

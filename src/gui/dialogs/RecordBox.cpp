@@ -83,9 +83,9 @@ RecordBox::RecordBox(QWidget *parent)
     setValidator(new InsertionFilter(this));
 }
 
-int RecordBox::filterKey(int tecla) const
+int RecordBox::filterKey(int key) const
 {
-    return m_keyFilter ? m_keyFilter(tecla) : tecla;
+    return m_keyFilter ? m_keyFilter(key) : key;
 }
 
 void RecordBox::focusInEvent(QFocusEvent *event)

@@ -17,15 +17,15 @@ class RecordBox : public QLineEdit
     Q_OBJECT
 
 public:
-    /// Answers the character code to insert for key code \a tecla, or 0 to drop the key.
-    using KeyFilter = std::function<int(int tecla)>;
+    /// Answers the character code to insert for key code \a key, or 0 to drop the key.
+    using KeyFilter = std::function<int(int key)>;
 
     explicit RecordBox(QWidget *parent = nullptr);
 
     void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
 
-    /// \a tecla as the key filter answers it; unchanged while there is no filter.
-    int filterKey(int tecla) const;
+    /// \a key as the key filter answers it; unchanged while there is no filter.
+    int filterKey(int key) const;
 
 Q_SIGNALS:
     /// The box has just received the focus (after its own focus handling).

@@ -72,12 +72,12 @@ void focusDocument()
 }
 
 /// The first box holding a character that no record holds, or nullptr.
-RecordBox *boxWithNonRecordCharacter(const QList<RecordBox *> &caixas)
+RecordBox *boxWithNonRecordCharacter(const QList<RecordBox *> &boxes)
 {
-    const auto found = std::find_if(caixas.cbegin(), caixas.cend(), [](const RecordBox *box) {
+    const auto found = std::find_if(boxes.cbegin(), boxes.cend(), [](const RecordBox *box) {
         return firstNonRecordCharacter(box->text()) >= 0;
     });
-    return found == caixas.cend() ? nullptr : *found;
+    return found == boxes.cend() ? nullptr : *found;
 }
 
 // The line stands above the first row of boxes in the boxes' area.
@@ -149,7 +149,7 @@ QGroupBox *RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
     connect(m_cmdCancelar, &QPushButton::clicked, this, &RecordDialog::cmdCancelar_Click);
 
     QWidget *previous = nullptr;
-    for (QWidget *next : QList<QWidget *>(m_caixas.cbegin(), m_caixas.cend())
+    for (QWidget *next : QList<QWidget *>(m_boxes.cbegin(), m_boxes.cend())
                                  + QList<QWidget *>{m_cmdAtualizar, m_cmdCancelar}) {
         if (previous)
             setTabOrder(previous, next);
@@ -292,29 +292,29 @@ void RecordDialog::buildHelpFrame(const QRect &recordFrame)
 
 void RecordDialog::bindBox(RecordBox *box)
 {
-    m_caixas.append(box);
-    box->setKeyFilter([this, box](int tecla) { return FiltraTecla(*box, tecla); });
+    m_boxes.append(box);
+    box->setKeyFilter([this, box](int key) { return FiltraTecla(*box, key); });
     connect(box, &RecordBox::focusReceived, this, [this, box] { PreencheNomes(box); });
 }
 
-int RecordDialog::FiltraTecla(const RecordBox &box, int tecla) const
+int RecordDialog::FiltraTecla(const RecordBox &box, int key) const
 {
     const std::shared_ptr<const clsTR> tr = registro();
-    return tr && m_rules.controlaKeyPress ? m_rules.controlaKeyPress(box.objectName(), *tr, tecla)
-                                          : tecla;
+    return tr && m_rules.controlaKeyPress ? m_rules.controlaKeyPress(box.objectName(), *tr, key)
+                                          : key;
 }
 
-RecordBox *RecordDialog::caixa(const QString &nome) const
+RecordBox *RecordDialog::boxNamed(const QString &nome) const
 {
-    const auto found = std::find_if(m_caixas.cbegin(), m_caixas.cend(), [&](const RecordBox *box) {
+    const auto found = std::find_if(m_boxes.cbegin(), m_boxes.cend(), [&](const RecordBox *box) {
         return box->objectName() == nome;
     });
-    return found == m_caixas.cend() ? nullptr : *found;
+    return found == m_boxes.cend() ? nullptr : *found;
 }
 
-RecordBox *RecordDialog::primeiraCaixa() const
+RecordBox *RecordDialog::firstBox() const
 {
-    return caixa(m_firstBox);
+    return boxNamed(m_firstBox);
 }
 
 std::shared_ptr<const clsTR> RecordDialog::registro() const
@@ -323,14 +323,14 @@ std::shared_ptr<const clsTR> RecordDialog::registro() const
     return convenio ? convenio->Retorna_TR_Form(Nome()) : nullptr;
 }
 
-void RecordDialog::PreencheRegistro(qint32 linha, const QString &texto)
+void RecordDialog::fillFromLine(qint32 line, const QString &texto)
 {
-    m_linha = linha;
+    m_linha = line;
     modTRs::gsLinha = texto;
     if (const std::shared_ptr<const clsTR> tr = registro()) {
-        for (const clsCampo &campo : tr->Retorna_Campos()) {
-            if (RecordBox *box = caixa(campo.CaixaTexto))
-                box->setMaxLength(campo.Tamanho);
+        for (const clsCampo &field : tr->Retorna_Campos()) {
+            if (RecordBox *box = boxNamed(field.CaixaTexto))
+                box->setMaxLength(field.Tamanho);
         }
     }
     PreencheCampos();
@@ -344,21 +344,21 @@ void RecordDialog::refreshFromDocument()
         return;
     const QString texto = modGeneral::RetornaLinha(*document, m_linha);
     if (texto != modTRs::gsLinha)
-        PreencheRegistro(m_linha, texto);
+        fillFromLine(m_linha, texto);
 }
 
-TextosCaixas RecordDialog::textosCaixas() const
+BoxTexts RecordDialog::boxTexts() const
 {
-    TextosCaixas textos;
-    for (const RecordBox *box : m_caixas)
-        textos.insert(box->objectName(), box->text());
-    return textos;
+    BoxTexts texts;
+    for (const RecordBox *box : m_boxes)
+        texts.insert(box->objectName(), box->text());
+    return texts;
 }
 
-void RecordDialog::applyBoxTexts(const TextosCaixas &textos)
+void RecordDialog::applyBoxTexts(const BoxTexts &texts)
 {
-    for (auto it = textos.cbegin(); it != textos.cend(); ++it) {
-        if (RecordBox *box = caixa(it.key()))
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
+        if (RecordBox *box = boxNamed(it.key()))
             box->setText(it.value());
     }
 }
@@ -372,24 +372,24 @@ void RecordDialog::PreencheCampos()
 void RecordDialog::PreencheNomes(RecordBox *box)
 {
     const std::shared_ptr<const clsTR> tr = registro();
-    const std::optional<PainelAjuda> painel
+    const std::optional<HelpPanel> panel
             = tr ? modConvenios::PreencheNomes(box->objectName(), *tr) : std::nullopt;
-    if (!painel)
+    if (!panel)
         return;
-    MostraPainel(*painel);
+    showHelpPanel(*panel);
     if (box->isReadOnly())
         box->deselect();
     else
         box->selectAll();
 }
 
-void RecordDialog::MostraPainel(const PainelAjuda &painel)
+void RecordDialog::showHelpPanel(const HelpPanel &panel)
 {
-    m_lblCampo->setText(painel.lblCampo);
-    if (painel.lblTipo)
-        m_lblTipo->setText(*painel.lblTipo);
-    m_lblTamanho->setText(painel.lblTamanho);
-    showHelpText(helpLines(painel.txtMsg));
+    m_lblCampo->setText(panel.lblCampo);
+    if (panel.lblTipo)
+        m_lblTipo->setText(*panel.lblTipo);
+    m_lblTamanho->setText(panel.lblTamanho);
+    showHelpText(helpLines(panel.txtMsg));
 }
 
 // Laying a help text out costs more than the rest of showing a record, and a click shows the
@@ -412,7 +412,7 @@ void RecordDialog::cmdCancelar_Click()
 {
     if (m_cmdCancelar->text() == u"Editar") {
         modGeneral::HabilitaEdicao(this);
-        if (RecordBox *first = primeiraCaixa())
+        if (RecordBox *first = firstBox())
             first->setFocus();
         m_cmdCancelar->setDefault(false);
         m_cmdAtualizar->setDefault(true);
@@ -428,65 +428,65 @@ void RecordDialog::cmdCancelar_Click()
 bool RecordDialog::ValidaCampos()
 {
     const std::shared_ptr<const clsTR> tr = registro();
-    return tr && ValidaRegistro(*tr);
+    return tr && validateRecord(*tr);
 }
 
-std::optional<LinhaMontada> RecordDialog::MontaLinha()
+std::optional<BuiltLine> RecordDialog::MontaLinha()
 {
     const std::shared_ptr<const clsTR> tr = registro();
     if (!tr)
         return std::nullopt;
-    LinhaMontada montada = MontaRegistro(*tr, textosCaixas());
-    if (montada.linha.size() != LarguraLinhaRegistro) {
+    BuiltLine built = buildRecordLine(*tr, boxTexts());
+    if (built.line.size() != LarguraLinhaRegistro) {
         modGeneral::Mensagem(u"Erro: modConvenios\\MontaLinha\r\nO registro montado tem "_s
-                                     + QString::number(montada.linha.size())
+                                     + QString::number(built.line.size())
                                      + u" posições em vez de "_s
                                      + QString::number(LarguraLinhaRegistro) + u"."_s,
                              nullptr);
         return std::nullopt;
     }
-    return montada;
+    return built;
 }
 
-bool RecordDialog::ValidaRegistro(const clsTR &tr)
+bool RecordDialog::validateRecord(const clsTR &tr)
 {
     if (!m_rules.validaCampos)
         return true;
-    const std::optional<CampoRecusado> recusado = m_rules.validaCampos(tr, textosCaixas());
-    if (!recusado)
+    const std::optional<FieldRefusal> refused = m_rules.validaCampos(tr, boxTexts());
+    if (!refused)
         return true;
-    if (!recusado->mensagem.isEmpty())
-        modGeneral::Mensagem(recusado->mensagem, caixa(recusado->caixa));
+    if (!refused->message.isEmpty())
+        modGeneral::Mensagem(refused->message, boxNamed(refused->box));
     return false;
 }
 
-LinhaMontada RecordDialog::MontaRegistro(const clsTR &tr, const TextosCaixas &caixas)
+BuiltLine RecordDialog::buildRecordLine(const clsTR &tr, const BoxTexts &boxes)
 {
-    return modConvenios::MontaLinha(tr, caixas);
+    return modConvenios::MontaLinha(tr, boxes);
 }
 
 void RecordDialog::cmdAtualizar_Click()
 {
     if (!ValidaCampos())
         return;
-    const std::optional<LinhaMontada> montada = MontaLinha();
-    if (!montada || !writeBack(montada->linha))
+    const std::optional<BuiltLine> built = MontaLinha();
+    if (!built || !writeBack(built->line))
         return;
-    applyBoxTexts(montada->caixas);
-    modTRs::gsLinha = montada->linha;
+    applyBoxTexts(built->boxes);
+    modTRs::gsLinha = built->line;
     modDocument::gbAlterado = true;
     modGeneral::BloqueiaEdicao(this);
     setEscapeCancels(false);
     focusDocument();
-    RegistroGravado();
+    lineWritten();
 }
 
-bool RecordDialog::writeBack(const QString &linha)
+bool RecordDialog::writeBack(const QString &line)
 {
     // Refused, the dialog stays in edit mode with the user's edits in its boxes.
-    if (const std::optional<QString> refusal = recordLineRefusal(linha)) {
+    if (const std::optional<QString> refusal = recordLineRefusal(line)) {
         modGeneral::Mensagem(*refusal + u" "_s + AlteracoesMantidas,
-                             boxWithNonRecordCharacter(m_caixas));
+                             boxWithNonRecordCharacter(m_boxes));
         return false;
     }
     DocumentView *document = activeDocument();
@@ -504,7 +504,7 @@ bool RecordDialog::writeBack(const QString &linha)
     const qint64 start = document->selectionStart();
     const qint64 length = document->selectionLength();
     document->setSelection(document->lineStart(m_linha - 1), document->lineLength(m_linha - 1));
-    document->replaceSelection(linha);
+    document->replaceSelection(line);
     document->setSelection(start, length);
     return true;
 }
@@ -545,8 +545,8 @@ dictionaryFieldWidths(const DictionaryVersion &version, QStringView formName)
         const clsTR tr = build();
         if (tr.Formulario != formName)
             continue;
-        for (const clsCampo &campo : tr.Retorna_Campos())
-            widths.insert(campo.CaixaTexto, campo.Tamanho);
+        for (const clsCampo &field : tr.Retorna_Campos())
+            widths.insert(field.CaixaTexto, field.Tamanho);
     }
     return [widths](QStringView box) -> std::optional<qint16> {
         const auto found = widths.constFind(box.toString());

@@ -27,13 +27,12 @@ struct DictionaryVersion;
 /// What a record dialog asks of the rules of the live dictionary's version.
 struct RecordRules
 {
-    /// The first field of \a tr refused for the box texts \a caixas (its box and message);
+    /// The first field of \a tr refused for the box texts \a boxes (its box and message);
     /// nothing when every field passes.
-    std::function<std::optional<CampoRecusado>(const clsTR &tr, const TextosCaixas &caixas)>
-            validaCampos;
-    /// The character code that key \a tecla typed into the box \a caixa of a dialog of \a tr
+    std::function<std::optional<FieldRefusal>(const clsTR &tr, const BoxTexts &boxes)> validaCampos;
+    /// The character code that key \a key typed into the box \a box of a dialog of \a tr
     /// inserts, or 0 to drop the key.
-    std::function<int(const QString &caixa, const clsTR &tr, int tecla)> controlaKeyPress;
+    std::function<int(const QString &box, const clsTR &tr, int key)> controlaKeyPress;
     /// The width of the field that box \a box is bound to, which the box takes as its maximum
     /// length; nothing for a box bound to no field (its design then says).
     std::function<std::optional<qint16>(QStringView box)> fieldWidth;
@@ -68,24 +67,24 @@ public:
     /// The dialog's name, which the dictionary binds.
     QString Nome() const override;
 
-    /// Fills the boxes from \a texto, the text of the 1-based document line \a linha, and keeps
+    /// Fills the boxes from \a texto, the text of the 1-based document line \a line, and keeps
     /// the text in modTRs::gsLinha; a later write-back replaces that line. Each box takes its
     /// field's width in the live dictionary as its maximum length.
-    void PreencheRegistro(qint32 linha, const QString &texto);
+    void fillFromLine(qint32 line, const QString &texto);
 
     /// Refills the boxes from the document line they were filled from when a replacement or
     /// an undo has changed it; a dialog in edit mode keeps the user's edits.
     void refreshFromDocument();
 
-    /// Shows \a painel in the help panel (a format left empty keeps the one shown).
-    void MostraPainel(const PainelAjuda &painel);
+    /// Shows \a panel in the help panel (a format left empty keeps the one shown).
+    void showHelpPanel(const HelpPanel &panel);
 
     /// The field boxes in tab order.
-    const QList<RecordBox *> &caixas() const { return m_caixas; }
+    const QList<RecordBox *> &boxes() const { return m_boxes; }
     /// The field box named \a nome, or nullptr.
-    RecordBox *caixa(const QString &nome) const;
+    RecordBox *boxNamed(const QString &nome) const;
     /// The box that receives the focus on "Editar".
-    RecordBox *primeiraCaixa() const;
+    RecordBox *firstBox() const;
 
     /// The record type that the live dictionary binds to this dialog, or null.
     std::shared_ptr<const clsTR> registro() const;
@@ -103,25 +102,25 @@ protected:
     virtual void PreencheCampos();
     /// Fills the help panel for \a box, which has just received the focus.
     virtual void PreencheNomes(RecordBox *box);
-    /// The character code that key \a tecla typed into \a box inserts, or 0 to drop the key.
-    virtual int FiltraTecla(const RecordBox &box, int tecla) const;
+    /// The character code that key \a key typed into \a box inserts, or 0 to drop the key.
+    virtual int FiltraTecla(const RecordBox &box, int key) const;
     /// Checks the boxes before an update; on a refusal shows its message (and focuses the box)
     /// and answers false.
     virtual bool ValidaCampos();
     /// The line an update writes and the boxes' texts afterwards; nothing (after a message)
     /// when no whole record can be built, and then nothing is written.
-    virtual std::optional<LinhaMontada> MontaLinha();
+    virtual std::optional<BuiltLine> MontaLinha();
 
     /// Checks the boxes before an update; on a refusal shows its message on the box and answers
     /// false. Derived dialogs add their own checks after these.
-    virtual bool ValidaRegistro(const clsTR &tr);
+    virtual bool validateRecord(const clsTR &tr);
     /// The line an update writes, built from the boxes.
-    virtual LinhaMontada MontaRegistro(const clsTR &tr, const TextosCaixas &caixas);
+    virtual BuiltLine buildRecordLine(const clsTR &tr, const BoxTexts &boxes);
     /// Runs after a line was written back.
-    virtual void RegistroGravado() { }
+    virtual void lineWritten() { }
 
     /// The texts of the field boxes, by box name.
-    TextosCaixas textosCaixas() const;
+    BoxTexts boxTexts() const;
 
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -140,14 +139,14 @@ private:
     void arrangeBlocks(QWidget *area, const QList<Block> &blocks);
     void buildHelpFrame(const QRect &recordFrame);
     void bindBox(RecordBox *box);
-    void applyBoxTexts(const TextosCaixas &textos);
+    void applyBoxTexts(const BoxTexts &texts);
     void showHelpText(const QString &text);
-    bool writeBack(const QString &linha);
+    bool writeBack(const QString &line);
     void setEscapeCancels(bool cancels);
 
     RecordRules m_rules;
     QString m_firstBox;
-    QList<RecordBox *> m_caixas;
+    QList<RecordBox *> m_boxes;
     QPushButton *m_cmdAtualizar = nullptr;
     QPushButton *m_cmdCancelar = nullptr;
     QLabel *m_lblCampo = nullptr;

@@ -42,25 +42,25 @@ void traz(RecordDialog &dialog, const clsTR &tr)
 {
     EscondeDialogoAtual();
     if (tr.sTipo == u"10")
-        DeclaraPeriodo(dialog.caixa(u"txtDtInicial"_s)->text(),
-                       dialog.caixa(u"txtDtFinal"_s)->text());
+        setDeclaredPeriod(dialog.boxNamed(u"txtDtInicial"_s)->text(),
+                          dialog.boxNamed(u"txtDtFinal"_s)->text());
     ExibeDialogo(dialog);
 }
 
 void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint16 coluna,
-                 qint32 linha, bool movidoEsquerda)
+                 qint32 line, bool movidoEsquerda)
 {
-    const QString texto = modGeneral::RetornaLinha(box, linha);
+    const QString texto = modGeneral::RetornaLinha(box, line);
     modTRs::gsTR = trimBlanks(texto.left(2));
-    dialog.PreencheRegistro(linha, texto);
+    dialog.fillFromLine(line, texto);
     if (modGeneral::gfrmTRAtual != &dialog)
         traz(dialog, tr);
-    if (const clsCampo *campo = CampoNaColuna(tr, coluna, movidoEsquerda)) {
-        box.setSelection(modGeneral::RetornaInicioLinha(box) + campo->PosicaoIni - 1,
-                         campo->Tamanho);
-        dialog.MostraPainel(PainelDoCampo(*campo));
-        if (campo->temCaixaTexto())
-            dialog.caixa(campo->CaixaTexto)->setFocus();
+    if (const clsCampo *field = CampoNaColuna(tr, coluna, movidoEsquerda)) {
+        box.setSelection(modGeneral::RetornaInicioLinha(box) + field->PosicaoIni - 1,
+                         field->Tamanho);
+        dialog.showHelpPanel(PainelDoCampo(*field));
+        if (field->temCaixaTexto())
+            dialog.boxNamed(field->CaixaTexto)->setFocus();
     }
     if (QWidget *documento = modGeneral::CaixaDocumento())
         documento->setFocus();
@@ -102,22 +102,22 @@ void RegistraConvenio(const QString &nome, ResolveDialogo resolve, std::function
     DocumentNavigators::setDictionaryBuilder(nome, std::move(monta));
 }
 
-void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 linha, qint16 coluna,
+void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 line, qint16 coluna,
              const QString &tipo, bool &movidoEsquerda)
 {
     const std::shared_ptr<const clsTR> tr = convenio ? convenio->Retorna_TR_Tipo(tipo) : nullptr;
     RecordDialog *dialog = tr ? dialogoDe(*tr) : nullptr;
     if (!dialog) {
-        DocumentNavigators::showInvalidRecord(box, linha, coluna, tipo, movidoEsquerda);
+        DocumentNavigators::showInvalidRecord(box, line, coluna, tipo, movidoEsquerda);
         return;
     }
-    SelecionaTR(*dialog, *tr, box, coluna, linha, movidoEsquerda);
+    SelecionaTR(*dialog, *tr, box, coluna, line, movidoEsquerda);
 }
 
-void NavegarNoConvenioVivo(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
+void NavegarNoConvenioVivo(DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
                            bool &movidoEsquerda)
 {
-    Navegar(gConvenio().get(), box, linha, coluna, tipo, movidoEsquerda);
+    Navegar(gConvenio().get(), box, line, coluna, tipo, movidoEsquerda);
 }
 
 } // namespace Lumis::modConvenios

@@ -34,15 +34,15 @@ void RegistraDialogos(ResolveDialogo resolve);
 void RegistraConvenio(const QString &nome, ResolveDialogo resolve, std::function<void()> monta);
 
 /// Shows the record of the caret line of \a box in its dialog under the document: the dialog of
-/// the record type \a tipo of \a convenio is filled from the 1-based line \a linha and shown, the
+/// the record type \a tipo of \a convenio is filled from the 1-based line \a line and shown, the
 /// field under the 1-based column \a coluna (the one left of it when \a movidoEsquerda) is
 /// selected in the document and its help shown, and the focus goes back to the document. A key
 /// that the dictionary does not have shows the invalid-record panel.
-void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 linha, qint16 coluna,
+void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 line, qint16 coluna,
              const QString &tipo, bool &movidoEsquerda);
 
 /// The navigator of the live dictionary, as the document window calls it for 142/02 and 76/03.
-void NavegarNoConvenioVivo(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
+void NavegarNoConvenioVivo(DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
                            bool &movidoEsquerda);
 
 } // namespace modConvenios

@@ -21,73 +21,73 @@ namespace Lumis {
 
 namespace {
 
-void fill(LegacyRecordDialog &dialog, DocumentView &box, qint32 linha)
+void fill(LegacyRecordDialog &dialog, DocumentView &box, qint32 line)
 {
-    const QString texto = modGeneral::RetornaLinha(box, linha);
+    const QString texto = modGeneral::RetornaLinha(box, line);
     modTRs::gsTR = trimBlanks(texto.left(2));
-    if (dialog.campos().withSubtype)
+    if (dialog.fields().withSubtype)
         modTRs::gsSubTipo = trimBlanks(texto.mid(2, 1));
-    dialog.PreencheRegistro(linha, texto);
+    dialog.fillFromLine(line, texto);
 }
 
 // The header's dates become the declared period when both are dates; otherwise nothing is
 // declared and the error names the first that is not.
-std::optional<QString> declarePeriod(LegacyRecordDialog &dialog, QStringView modulo)
+std::optional<QString> declarePeriod(LegacyRecordDialog &dialog, QStringView module)
 {
-    const QString inicial = dialog.caixa(u"txtDtInicial"_s)->text();
-    const QString final = dialog.caixa(u"txtDtFinal"_s)->text();
-    const QString erro = u"Erro:  "_s + modulo + u"\\TR10 - data "_s;
-    if (!modGeneral::ValidaData(inicial))
-        return erro + u"inicial inválida"_s;
+    const QString first = dialog.boxNamed(u"txtDtInicial"_s)->text();
+    const QString final = dialog.boxNamed(u"txtDtFinal"_s)->text();
+    const QString error = u"Erro:  "_s + module + u"\\TR10 - data "_s;
+    if (!modGeneral::ValidaData(first))
+        return error + u"inicial inválida"_s;
     if (!modGeneral::ValidaData(final))
-        return erro + u"final inválida"_s;
-    modConvenios::DeclaraPeriodo(inicial, final);
+        return error + u"final inválida"_s;
+    modConvenios::setDeclaredPeriod(first, final);
     return std::nullopt;
 }
 
 // The field under column \a coluna: the record key (and subtype letter) focus the key box.
 void selectField(const LegacyNavigationTarget &target, DocumentView &box, int coluna)
 {
-    const qint64 inicio = modGeneral::RetornaInicioLinha(box);
-    const LegacyRecordFields &campos = target.dialog->campos();
-    QStringView caixa;
+    const qint64 start = modGeneral::RetornaInicioLinha(box);
+    const LegacyRecordFields &fields = target.dialog->fields();
+    QStringView boxName;
     if (coluna == 1 || coluna == 2) {
-        box.setSelection(inicio, 2);
-        caixa = target.keyBox;
-    } else if (coluna == 3 && campos.withSubtype) {
-        box.setSelection(inicio + 2, 1);
-        caixa = target.keyBox;
+        box.setSelection(start, 2);
+        boxName = target.keyBox;
+    } else if (coluna == 3 && fields.withSubtype) {
+        box.setSelection(start + 2, 1);
+        boxName = target.keyBox;
     } else {
-        for (const LegacyBoxField &field : campos.fields) {
+        for (const LegacyBoxField &field : fields.fields) {
             if (coluna >= field.start && coluna < field.start + field.width) {
-                box.setSelection(inicio + field.start - 1, field.width);
-                caixa = field.box;
+                box.setSelection(start + field.start - 1, field.width);
+                boxName = field.box;
             }
         }
     }
-    if (caixa.isEmpty())
+    if (boxName.isEmpty())
         return;
-    if (const LegacyBoxField *field = legacyBoxField(campos, caixa))
-        target.dialog->MostraPainel(legacyHelpPanel(*field));
-    target.dialog->caixa(caixa.toString())->setFocus();
+    if (const LegacyBoxField *field = legacyBoxField(fields, boxName))
+        target.dialog->showHelpPanel(legacyHelpPanel(*field));
+    target.dialog->boxNamed(boxName.toString())->setFocus();
 }
 
 } // namespace
 
-void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView modulo,
-                          DocumentView &box, qint32 linha, qint16 coluna, bool movidoEsquerda)
+void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView module,
+                          DocumentView &box, qint32 line, qint16 coluna, bool movidoEsquerda)
 {
     LegacyRecordDialog &dialog = *target.dialog;
     const bool isCurrent = modGeneral::gfrmTRAtual == &dialog;
     if (!isCurrent)
         modConvenios::EscondeDialogoAtual();
     if (!isCurrent || !target.fillOnlyWhenShown)
-        fill(dialog, box, linha);
+        fill(dialog, box, line);
     if (!isCurrent && target.declaresPeriod) {
-        if (const std::optional<QString> erro = declarePeriod(dialog, modulo)) {
+        if (const std::optional<QString> error = declarePeriod(dialog, module)) {
             // The document takes its usual place above the dialog, which stays hidden.
             modGeneral::PosicionaFormTR(&dialog);
-            modGeneral::Mensagem(*erro);
+            modGeneral::Mensagem(*error);
             return;
         }
     }

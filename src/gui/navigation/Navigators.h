@@ -17,7 +17,7 @@ namespace DocumentNavigators {
 
 /// Shows the record dialog of the caret line: the box, the 1-based caret line and column, the
 /// line's record key and whether the key just released was Left.
-using Navigator = std::function<void(DocumentView &box, qint32 linha, qint16 coluna,
+using Navigator = std::function<void(DocumentView &box, qint32 line, qint16 coluna,
                                      const QString &tipo, bool &movidoEsquerda)>;
 /// Builds the version's layout dictionary (doing nothing when it is already the live one).
 using DictionaryBuilder = std::function<void()>;
@@ -35,7 +35,7 @@ void buildDictionary(const QString &nomeConvenio);
 QWidget *frameOf(QWidget *window);
 
 /// The stand-in navigator: hides the current record dialog and shows frmTrInvalido.
-void showInvalidRecord(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
+void showInvalidRecord(DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
                        bool &movidoEsquerda);
 
 } // namespace DocumentNavigators

@@ -228,8 +228,8 @@ bool frmFind::event(QEvent *event)
 void frmFind::PreSeleciona()
 {
     DocumentView *document = activeDocument();
-    const qint32 linha = document ? modGeneral::RetornaLinhaAtual(*document) : 0;
-    const QString texto = document ? modGeneral::RetornaLinha(*document, linha) : QString();
+    const qint32 line = document ? modGeneral::RetornaLinhaAtual(*document) : 0;
+    const QString texto = document ? modGeneral::RetornaLinha(*document, line) : QString();
     // A blank caret line gives nothing to start from; the next activation tries again.
     if (trimBlanks(texto).isEmpty()) {
         setSearchControlsEnabled(false);
@@ -388,11 +388,11 @@ void frmFind::closeEvent(QCloseEvent *event)
         QDialog::closeEvent(event);
 }
 
-void frmFind::NavegarRegistro(qint32 linha, qint16 coluna, const QString &tipo)
+void frmFind::NavegarRegistro(qint32 line, qint16 coluna, const QString &tipo)
 {
     bool movidoEsquerda = false;
     if (DocumentView *document = activeDocument())
-        DocumentNavigators::navigator(modDocument::gsConvenio)(*document, linha, coluna, tipo,
+        DocumentNavigators::navigator(modDocument::gsConvenio)(*document, line, coluna, tipo,
                                                                movidoEsquerda);
 }
 
@@ -413,10 +413,10 @@ int frmFind::ask(const QString &question)
     return frmMsgBox::SimNao(question, false);
 }
 
-void frmFind::showHit(qint32 linha, qint16 coluna, const QString &tipo)
+void frmFind::showHit(qint32 line, qint16 coluna, const QString &tipo)
 {
-    frmMDI::instance()->setPanelText(1, u"Linha: "_s + QLocale().toString(linha));
-    NavegarRegistro(linha, coluna, tipo);
+    frmMDI::instance()->setPanelText(1, u"Linha: "_s + QLocale().toString(line));
+    NavegarRegistro(line, coluna, tipo);
 }
 
 void frmFind::cycleChanged(bool continuing)

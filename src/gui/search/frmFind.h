@@ -70,11 +70,11 @@ private:
     void cmdReplace_Click();
     void cmdReplaceAll_Click();
     void hideWindow();
-    void NavegarRegistro(qint32 linha, qint16 coluna, const QString &tipo);
+    void NavegarRegistro(qint32 line, qint16 coluna, const QString &tipo);
 
     void warn(const QString &text, Focus focus) override;
     int ask(const QString &question) override;
-    void showHit(qint32 linha, qint16 coluna, const QString &tipo) override;
+    void showHit(qint32 line, qint16 coluna, const QString &tipo) override;
     void cycleChanged(bool continuing) override;
     void setBusy(bool busy) override;
     void replacementTextChanged(const QString &text) override;

@@ -222,7 +222,7 @@ bool frmVerificacoes::preCheckHeader()
 /// Runs the checker that mPadrao names on the document; nothing when the code names none.
 std::optional<bool> frmVerificacoes::runChecker()
 {
-    m_checker = criaVerificador(mPadrao.isEmpty() ? QChar() : mPadrao.at(0));
+    m_checker = checkerForCode(mPadrao.isEmpty() ? QChar() : mPadrao.at(0));
     if (!m_checker)
         return std::nullopt;
     connect(m_checker.get(), &FileChecker::Erro, this, &frmVerificacoes::cConv_Erro);

@@ -65,8 +65,8 @@ void TestDictionary::appendedFieldsTileTheLine()
     QCOMPARE(tr.Retorna_Indice(), qint16(4));
     const QList<std::tuple<qint16, qint16, qint16>> expected{{1, 1, 2}, {2, 3, 16}, {3, 17, 30}};
     for (int i = 1; i <= tr.Quantidade_Campos(); ++i) {
-        const clsCampo &campo = tr.Retorna_Campo(i);
-        QCOMPARE(std::tuple(campo.Indice, campo.PosicaoIni, campo.PosicaoFim), expected.at(i - 1));
+        const clsCampo &field = tr.Retorna_Campo(i);
+        QCOMPARE(std::tuple(field.Indice, field.PosicaoIni, field.PosicaoFim), expected.at(i - 1));
     }
     QCOMPARE(&tr.Retorna_Campos().at(1), &tr.Retorna_Campo(2));
 }
@@ -95,13 +95,13 @@ void TestDictionary::fieldRowsKeepEveryColumn()
 
 void TestDictionary::appendingReplacesMessages()
 {
-    clsCampo campo;
-    campo.DenominacaoCampo = u"Número"_s;
-    campo.Tamanho = 5;
-    campo.MensagemInvalido = u"antes"_s;
-    campo.MensagemObrigatorio = u"antes"_s;
+    clsCampo field;
+    field.DenominacaoCampo = u"Número"_s;
+    field.Tamanho = 5;
+    field.MensagemInvalido = u"antes"_s;
+    field.MensagemObrigatorio = u"antes"_s;
     clsTR tr;
-    tr.Adiciona_Campo(campo);
+    tr.Adiciona_Campo(field);
 
     QCOMPARE(tr.Retorna_Campo(1).MensagemInvalido, u"Conteúdo do campo \"Número\" inválido."_s);
     QCOMPARE(tr.Retorna_Campo(1).MensagemObrigatorio, u"O Campo \"Número\" deve ser informado."_s);

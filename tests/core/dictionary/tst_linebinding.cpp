@@ -51,24 +51,24 @@ private Q_SLOTS:
 
 void TestLineBinding::splitsWellFormedLine()
 {
-    const TextosCaixas caixas = modConvenios::RetornaValoresSemEspacos(registro11(), linha11());
-    QCOMPARE(caixas.size(), 7);
-    QCOMPARE(caixas.value(u"txtLogradouro"_s), u"RUA DAS FLORES"_s);
-    QCOMPARE(caixas.value(u"txtNumero"_s), u"00150"_s);
-    QCOMPARE(caixas.value(u"txtNome"_s), u"MARIA"_s);
-    QCOMPARE(caixas.value(u"txtTelefone"_s), u"001133334444"_s);
+    const BoxTexts boxes = modConvenios::RetornaValoresSemEspacos(registro11(), linha11());
+    QCOMPARE(boxes.size(), 7);
+    QCOMPARE(boxes.value(u"txtLogradouro"_s), u"RUA DAS FLORES"_s);
+    QCOMPARE(boxes.value(u"txtNumero"_s), u"00150"_s);
+    QCOMPARE(boxes.value(u"txtNome"_s), u"MARIA"_s);
+    QCOMPARE(boxes.value(u"txtTelefone"_s), u"001133334444"_s);
 }
 
 void TestLineBinding::splitsShortLine()
 {
     // Characters 1-40: the key, all of Logradouro, and 4 of the 5 characters of Número.
     const QString curta = linha11().left(40);
-    const TextosCaixas caixas = modConvenios::RetornaValoresSemEspacos(registro11(), curta);
-    QCOMPARE(caixas.value(u"txtLogradouro"_s), u"RUA DAS FLORES"_s);
-    QCOMPARE(caixas.value(u"txtNumero"_s), u"0015"_s);
-    QCOMPARE(caixas.value(u"txtComplemento"_s), QString());
-    QVERIFY(caixas.contains(u"txtTelefone"_s));
-    QCOMPARE(caixas.value(u"txtTelefone"_s), QString());
+    const BoxTexts boxes = modConvenios::RetornaValoresSemEspacos(registro11(), curta);
+    QCOMPARE(boxes.value(u"txtLogradouro"_s), u"RUA DAS FLORES"_s);
+    QCOMPARE(boxes.value(u"txtNumero"_s), u"0015"_s);
+    QCOMPARE(boxes.value(u"txtComplemento"_s), QString());
+    QVERIFY(boxes.contains(u"txtTelefone"_s));
+    QCOMPARE(boxes.value(u"txtTelefone"_s), QString());
 }
 
 void TestLineBinding::splitThenRebuildGivesSameLine_data()
@@ -93,9 +93,9 @@ void TestLineBinding::splitThenRebuildGivesSameLine()
     QFETCH(QString, line);
     QCOMPARE(line.size(), LarguraLinhaRegistro);
     const clsTR &tr = tipo == u"11" ? registro11() : registro60M();
-    const LinhaMontada montada
+    const BuiltLine built
             = modConvenios::MontaLinha(tr, modConvenios::RetornaValoresSemEspacos(tr, line));
-    QCOMPARE(montada.linha, line);
+    QCOMPARE(built.line, line);
 }
 
 void TestLineBinding::rebuildFillsFields_data()
@@ -124,44 +124,44 @@ void TestLineBinding::rebuildFillsFields()
     QFETCH(QString, typed);
     QFETCH(int, start);
     QFETCH(QString, written);
-    TextosCaixas caixas = modConvenios::RetornaValoresSemEspacos(registro11(), linha11());
-    caixas.insert(box, typed);
+    BoxTexts boxes = modConvenios::RetornaValoresSemEspacos(registro11(), linha11());
+    boxes.insert(box, typed);
 
-    const LinhaMontada montada = modConvenios::MontaLinha(registro11(), caixas);
-    QCOMPARE(montada.linha.size(), LarguraLinhaRegistro);
-    QCOMPARE(montada.linha.mid(start - 1, written.size()), written);
-    QTEST(montada.caixas.value(box), "shownAfter");
+    const BuiltLine built = modConvenios::MontaLinha(registro11(), boxes);
+    QCOMPARE(built.line.size(), LarguraLinhaRegistro);
+    QCOMPARE(built.line.mid(start - 1, written.size()), written);
+    QTEST(built.boxes.value(box), "shownAfter");
 }
 
 void TestLineBinding::rebuildOfEmptyBoxesHas126Characters()
 {
-    const LinhaMontada montada = modConvenios::MontaLinha(registro11(), {});
+    const BuiltLine built = modConvenios::MontaLinha(registro11(), {});
     const QString expected = u"11"_s + QString(34, u' ') + u"00000"_s + QString(37, u' ')
                              + u"00000000"_s + QString(28, u' ') + u"000000000000"_s;
-    QCOMPARE(montada.linha, expected);
-    QCOMPARE(montada.caixas.value(u"txtCEP"_s), u"00000000"_s);
-    QCOMPARE(montada.caixas.value(u"txtNome"_s), QString());
+    QCOMPARE(built.line, expected);
+    QCOMPARE(built.boxes.value(u"txtCEP"_s), u"00000000"_s);
+    QCOMPARE(built.boxes.value(u"txtNome"_s), QString());
 
     // A field of another format than "N" is filled as alphanumeric.
-    const LinhaMontada sub = modConvenios::MontaLinha(registro60M(), {{u"txtSit"_s, u"7"_s}});
-    QCOMPARE(sub.linha, u"60M000000007"_s.leftJustified(126));
+    const BuiltLine sub = modConvenios::MontaLinha(registro60M(), {{u"txtSit"_s, u"7"_s}});
+    QCOMPARE(sub.line, u"60M000000007"_s.leftJustified(126));
 }
 
 void TestLineBinding::totalsRebuildLeavesEmptyNumbersBlank()
 {
-    TextosCaixas caixas{{u"txtNumero"_s, u"7"_s}, {u"txtLogradouro"_s, u"RUA"_s}};
-    const LinhaMontada montada = modConvenios::MontaLinhaTR90(registro11(), caixas);
-    QCOMPARE(montada.linha.size(), LarguraLinhaRegistro);
-    QCOMPARE(montada.linha.mid(36, 5), u"00007"_s);
-    QCOMPARE(montada.linha.mid(63, 8), QString(8, u' '));
-    QCOMPARE(montada.caixas.value(u"txtCEP"_s), QString());
-    QCOMPARE(montada.caixas.value(u"txtNumero"_s), u"00007"_s);
+    BoxTexts boxes{{u"txtNumero"_s, u"7"_s}, {u"txtLogradouro"_s, u"RUA"_s}};
+    const BuiltLine built = modConvenios::MontaLinhaTR90(registro11(), boxes);
+    QCOMPARE(built.line.size(), LarguraLinhaRegistro);
+    QCOMPARE(built.line.mid(36, 5), u"00007"_s);
+    QCOMPARE(built.line.mid(63, 8), QString(8, u' '));
+    QCOMPARE(built.boxes.value(u"txtCEP"_s), QString());
+    QCOMPARE(built.boxes.value(u"txtNumero"_s), u"00007"_s);
 }
 
 void TestLineBinding::helpPanel_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("tamanho");
     QTest::addColumn<QString>("msg");
@@ -175,12 +175,12 @@ void TestLineBinding::helpPanel_data()
 void TestLineBinding::helpPanel()
 {
     QFETCH(QString, box);
-    const auto painel = modConvenios::PreencheNomes(box, registro11());
-    QVERIFY(painel);
-    QTEST(painel->lblCampo, "campo");
-    QTEST(painel->lblTipo.value_or(QString()), "tipo");
-    QTEST(painel->lblTamanho, "tamanho");
-    QTEST(painel->txtMsg, "msg");
+    const auto panel = modConvenios::PreencheNomes(box, registro11());
+    QVERIFY(panel);
+    QTEST(panel->lblCampo, "field");
+    QTEST(panel->lblTipo.value_or(QString()), "tipo");
+    QTEST(panel->lblTamanho, "tamanho");
+    QTEST(panel->txtMsg, "msg");
 }
 
 void TestLineBinding::helpPanelOfUnknownBox()

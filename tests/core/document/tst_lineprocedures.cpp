@@ -37,7 +37,7 @@ private Q_SLOTS:
 
 void TestLineProcedures::readsLinesByNumber_data()
 {
-    QTest::addColumn<int>("linha");
+    QTest::addColumn<int>("line");
     QTest::addColumn<QString>("expected");
     QTest::newRow("0") << 0 << QString();
     QTest::newRow("-1") << -1 << QString();
@@ -50,11 +50,11 @@ void TestLineProcedures::readsLinesByNumber_data()
 
 void TestLineProcedures::readsLinesByNumber()
 {
-    QFETCH(int, linha);
+    QFETCH(int, line);
     QFETCH(QString, expected);
     TextDocument document;
     load(document, Record10.toLatin1() + "\r\n\r\n11AB\r\n" + Record60m.toLatin1());
-    QCOMPARE(modGeneral::RetornaLinha(document, linha), expected);
+    QCOMPARE(modGeneral::RetornaLinha(document, line), expected);
 }
 
 void TestLineProcedures::countsTheLineAfterAFinalBreak()

@@ -48,7 +48,7 @@ void TestRecordCharacters::findsTheFirstCharacterNoRecordHolds()
 
 void TestRecordCharacters::refusalNamesTheCharacterAndItsPosition_data()
 {
-    QTest::addColumn<QString>("linha");
+    QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("message");
     const QString record = QString(126, u'A');
     QTest::newRow("line break") << QString(record).replace(40, 2, u"\r\n"_s)
@@ -67,8 +67,8 @@ void TestRecordCharacters::refusalNamesTheCharacterAndItsPosition_data()
 
 void TestRecordCharacters::refusalNamesTheCharacterAndItsPosition()
 {
-    QFETCH(QString, linha);
-    QTEST(recordLineRefusal(linha).value_or(QString()), "message");
+    QFETCH(QString, line);
+    QTEST(recordLineRefusal(line).value_or(QString()), "message");
 }
 
 QTEST_GUILESS_MAIN(TestRecordCharacters)

@@ -45,35 +45,35 @@ inline void verifyLayout(const ExpectedLayout &expected)
     QCOMPARE(tr.Quantidade_Campos(), int(expected.fields.size()));
     int next = 1;
     for (int i = 0; i < tr.Quantidade_Campos(); ++i) {
-        const clsCampo &campo = tr.Retorna_Campo(i + 1);
+        const clsCampo &actual = tr.Retorna_Campo(i + 1);
         const ExpectedField &field = expected.fields[i];
-        const QByteArray where = campo.DenominacaoCampo.toUtf8();
-        QVERIFY2(campo.Indice == i + 1, where.constData());
-        QCOMPARE(campo.DenominacaoCampo, field.name);
-        QVERIFY2(campo.PosicaoIni == next, where.constData());
-        QVERIFY2(campo.PosicaoIni == field.start, where.constData());
-        QVERIFY2(campo.Tamanho == field.width, where.constData());
-        QVERIFY2(campo.PosicaoFim == field.start + field.width - 1, where.constData());
-        QVERIFY2(campo.Formato == field.format, where.constData());
-        QVERIFY2(campo.CaixaTexto == field.box, where.constData());
-        QVERIFY2(campo.CampoObrigatorio == field.mandatory, where.constData());
-        QVERIFY2(campo.FuncaoValidacao == field.check, where.constData());
-        QVERIFY2(!campo.DescricaoConteudo.trimmed().isEmpty(), where.constData());
-        next = campo.PosicaoFim + 1;
+        const QByteArray where = actual.DenominacaoCampo.toUtf8();
+        QVERIFY2(actual.Indice == i + 1, where.constData());
+        QCOMPARE(actual.DenominacaoCampo, field.name);
+        QVERIFY2(actual.PosicaoIni == next, where.constData());
+        QVERIFY2(actual.PosicaoIni == field.start, where.constData());
+        QVERIFY2(actual.Tamanho == field.width, where.constData());
+        QVERIFY2(actual.PosicaoFim == field.start + field.width - 1, where.constData());
+        QVERIFY2(actual.Formato == field.format, where.constData());
+        QVERIFY2(actual.CaixaTexto == field.box, where.constData());
+        QVERIFY2(actual.CampoObrigatorio == field.mandatory, where.constData());
+        QVERIFY2(actual.FuncaoValidacao == field.check, where.constData());
+        QVERIFY2(!actual.DescricaoConteudo.trimmed().isEmpty(), where.constData());
+        next = actual.PosicaoFim + 1;
     }
     QCOMPARE(next, 127);
 }
 
 inline const clsCampo &fieldNamed(const clsTR &tr, const QString &name)
 {
-    for (const clsCampo &campo : tr.Retorna_Campos())
-        if (campo.DenominacaoCampo == name)
-            return campo;
+    for (const clsCampo &field : tr.Retorna_Campos())
+        if (field.DenominacaoCampo == name)
+            return field;
     qFatal("no such field");
 }
 
 // The field \a nome of record type \a tipo in the live dictionary.
-inline const clsCampo &campo(const QString &tipo, const QString &nome)
+inline const clsCampo &field(const QString &tipo, const QString &nome)
 {
     return fieldNamed(*modConvenios::gConvenio()->Retorna_TR_Tipo(tipo), nome);
 }

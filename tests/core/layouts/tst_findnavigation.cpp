@@ -99,7 +99,7 @@ void TestFindNavigation::fieldUnderCaret_data()
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<int>("coluna");
     QTest::addColumn<bool>("esquerda");
-    QTest::addColumn<QString>("campo"); // empty: no field
+    QTest::addColumn<QString>("field"); // empty: no field
 
     QTest::newRow("column 1") << u"10"_s << 1 << false << u"Tipo"_s;
     QTest::newRow("column 2") << u"10"_s << 2 << false << u"Tipo"_s;
@@ -115,24 +115,24 @@ void TestFindNavigation::fieldUnderCaret()
     QFETCH(QString, tipo);
     QFETCH(int, coluna);
     QFETCH(bool, esquerda);
-    QFETCH(QString, campo);
+    QFETCH(QString, field);
     modConv142_02::MontaConvenio();
     const auto tr = modConvenios::gConvenio()->Retorna_TR_Tipo(tipo);
     const clsCampo *achado = modConvenios::CampoNaColuna(*tr, coluna, esquerda);
-    QCOMPARE(achado ? achado->DenominacaoCampo : QString(), campo);
+    QCOMPARE(achado ? achado->DenominacaoCampo : QString(), field);
 }
 
 void TestFindNavigation::periodTakesOnlyValidDates()
 {
     modGeneral::gDtInicial = modGeneral::gDtFinal = modGeneral::DataZero();
-    modConvenios::DeclaraPeriodo(u"20241301"_s, u"20240131"_s);
+    modConvenios::setDeclaredPeriod(u"20241301"_s, u"20240131"_s);
     QCOMPARE(modGeneral::gDtInicial, modGeneral::DataZero());
     QCOMPARE(modGeneral::gDtFinal, QDate(2024, 1, 31));
-    modConvenios::DeclaraPeriodo(u"20240101"_s, u""_s);
+    modConvenios::setDeclaredPeriod(u"20240101"_s, u""_s);
     QCOMPARE(modGeneral::gDtInicial, QDate(2024, 1, 1));
     QCOMPARE(modGeneral::gDtFinal, QDate(2024, 1, 31));
     // A date the field check accepts with blanks around it is the date the period takes.
-    modConvenios::DeclaraPeriodo(u" 20230215"_s, u"20230331 "_s);
+    modConvenios::setDeclaredPeriod(u" 20230215"_s, u"20230331 "_s);
     QCOMPARE(modGeneral::gDtInicial, QDate(2023, 2, 15));
     QCOMPARE(modGeneral::gDtFinal, QDate(2023, 3, 31));
 }

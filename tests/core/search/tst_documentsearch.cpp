@@ -42,9 +42,9 @@ struct RecordingInteraction : SearchInteraction
         questions << question;
         return answers.isEmpty() ? 7 : answers.takeFirst();
     }
-    void showHit(qint32 linha, qint16 coluna, const QString &tipo) override
+    void showHit(qint32 line, qint16 coluna, const QString &tipo) override
     {
-        hits << linha;
+        hits << line;
         hitColumns << coluna;
         hitKeys << tipo;
     }
@@ -85,24 +85,24 @@ QString record50(const QString &cnpj, const QString &ie = QString())
 /// A saved file and its open document, with the search of one version over them.
 struct Fixture
 {
-    Fixture(const QString &versao, const QStringList &lines)
-        : Fixture(versao, lines.join(u"\r\n"_s).toLatin1() + "\r\n")
+    Fixture(const QString &version, const QStringList &lines)
+        : Fixture(version, lines.join(u"\r\n"_s).toLatin1() + "\r\n")
     { }
 
-    Fixture(const QString &versao, const QByteArray &bytes)
+    Fixture(const QString &version, const QByteArray &bytes)
     {
         modGeneral::gsArquivo = folder.filePath(u"saved.txt"_s);
         QFile file(modGeneral::gsArquivo);
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
         document.setBuffer(DocumentBuffer(bytes));
-        modDocument::gsConvenio = versao;
+        modDocument::gsConvenio = version;
         modDocument::gbAlterado = false;
-        if (versao == modConv76_03::RetornaNomeConvenio())
+        if (version == modConv76_03::RetornaNomeConvenio())
             modConv76_03::MontaConvenio();
-        else if (legacyVersionFromName(versao) == std::nullopt)
+        else if (legacyVersionFromName(version) == std::nullopt)
             modConv142_02::MontaConvenio();
-        layout = searchLayoutFor(versao);
+        layout = searchLayoutFor(version);
         search = std::make_unique<DocumentSearch>(*layout, ui);
     }
 
@@ -273,14 +273,14 @@ QString plainReplaceAll(const Fixture &f, const SearchCriteria &criteria, const 
     for (qsizetype at = text.indexOf(criteria.texto, f.document.lineStart(first), cs);
          at >= 0 && at + length <= end;) {
         const qsizetype lineStart = at == 0 ? 0 : text.lastIndexOf(u'\n', at - 1) + 1;
-        qint32 campo = -1;
-        for (qint32 coluna = 0; campo < 0 && coluna + 1 < entries.size(); ++coluna) {
+        qint32 field = -1;
+        for (qint32 coluna = 0; field < 0 && coluna + 1 < entries.size(); ++coluna) {
             const qint64 start = lineStart + entries.at(coluna).dado;
             if ((criteria.coluna < 0 || coluna == criteria.coluna) && at >= start
                 && at + length <= start + f.layout->columnWidth(criteria.tipo, coluna))
-                campo = f.layout->columnIndex(criteria.tipo, qint32(start), qint32(lineStart));
+                field = f.layout->columnIndex(criteria.tipo, qint32(start), qint32(lineStart));
         }
-        if (modConvenios::RetornaTipoTR(text.mid(lineStart, 3)) != criteria.tipo || campo <= 0) {
+        if (modConvenios::RetornaTipoTR(text.mid(lineStart, 3)) != criteria.tipo || field <= 0) {
             at = text.indexOf(criteria.texto, at + length, cs);
             continue;
         }
@@ -376,15 +376,15 @@ void TestDocumentSearch::findsOccurrencesWhollyInsideTheRange()
 
 void TestDocumentSearch::findsInOneColumnOfOneRecordType_data()
 {
-    QTest::addColumn<QString>("versao");
-    for (const QString &versao : versions)
-        QTest::newRow(qPrintable(versao)) << versao;
+    QTest::addColumn<QString>("version");
+    for (const QString &version : versions)
+        QTest::newRow(qPrintable(version)) << version;
 }
 
 void TestDocumentSearch::findsInOneColumnOfOneRecordType()
 {
-    QFETCH(QString, versao);
-    Fixture f(versao, standardLines());
+    QFETCH(QString, version);
+    Fixture f(version, standardLines());
     const SearchCriteria criteria = f.criteria(u"50"_s, u"CNPJ"_s, Cnpj1);
     QCOMPARE_GE(criteria.coluna, 1);
 
@@ -630,7 +630,7 @@ void TestDocumentSearch::replaceAllKeepsTheRangeOnTheRecordTypesLines()
 
 void TestDocumentSearch::refusedValueChangesNothing_data()
 {
-    QTest::addColumn<QString>("versao");
+    QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("message");
     QTest::newRow("6698") << u"6698"_s << u"Para substituir esta coluna, informe somente letras"_s;
     QTest::newRow("3199") << u"3199"_s << u"Para substituir esta coluna, informe somente letras"_s;
@@ -642,9 +642,9 @@ void TestDocumentSearch::refusedValueChangesNothing_data()
 
 void TestDocumentSearch::refusedValueChangesNothing()
 {
-    QFETCH(QString, versao);
+    QFETCH(QString, version);
     QFETCH(QString, message);
-    Fixture f(versao, standardLines());
+    Fixture f(version, standardLines());
     const SearchCriteria criteria = f.criteria(u"50"_s, u"UF"_s, u"SP"_s);
     QVERIFY(f.find(criteria));
     f.search->Substituir(f.document, criteria, u"12"_s);
@@ -660,7 +660,7 @@ void TestDocumentSearch::refusedValueChangesNothing()
 
 void TestDocumentSearch::dictionaryTrimsTheReplacement_data()
 {
-    QTest::addColumn<QString>("versao");
+    QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("written");
     QTest::newRow("14202 trims") << u"14202"_s << u"RJ"_s;
     QTest::newRow("7603 trims") << u"7603"_s << u"RJ"_s;
@@ -669,9 +669,9 @@ void TestDocumentSearch::dictionaryTrimsTheReplacement_data()
 
 void TestDocumentSearch::dictionaryTrimsTheReplacement()
 {
-    QFETCH(QString, versao);
+    QFETCH(QString, version);
     QFETCH(QString, written);
-    Fixture f(versao, standardLines());
+    Fixture f(version, standardLines());
     const SearchCriteria criteria = f.criteria(u"50"_s, u"UF"_s, u"SP"_s);
     f.ui.answers = {6};
     QVERIFY(f.find(criteria));
@@ -725,11 +725,11 @@ void TestDocumentSearch::searchCycleMatchesThePlainRule_data()
 
 void TestDocumentSearch::searchCycleMatchesThePlainRule()
 {
-    QFETCH(QString, versao);
-    QRandomGenerator random(qHash(versao));
-    const QStringList types = Fixture(versao, QStringList()).layout->recordTypes();
+    QFETCH(QString, version);
+    QRandomGenerator random(qHash(version));
+    const QStringList types = Fixture(version, QStringList()).layout->recordTypes();
     for (int trial = 0; trial < 200; ++trial) {
-        Fixture f(versao, randomFile(random, types));
+        Fixture f(version, randomFile(random, types));
         const SearchCriteria criteria = randomCriteria(random, f, types);
         QList<qint64> hits;
         for (bool reinicio = true; hits.size() < 500 && f.find(criteria, reinicio);
@@ -772,13 +772,13 @@ void TestDocumentSearch::replaceAllMatchesThePlainRule_data()
 
 void TestDocumentSearch::replaceAllMatchesThePlainRule()
 {
-    QFETCH(QString, versao);
-    QRandomGenerator random(qHash(versao) + 1);
-    const QStringList types = Fixture(versao, QStringList()).layout->recordTypes();
+    QFETCH(QString, version);
+    QRandomGenerator random(qHash(version) + 1);
+    const QStringList types = Fixture(version, QStringList()).layout->recordTypes();
     const QStringList replacements{u"RJ"_s, u"0"_s, u"000"_s, u"X\u00C7Y"_s, QString(), u"0\n0"_s};
     for (int trial = 0; trial < 150; ++trial) {
         const QByteArray bytes = randomFile(random, types);
-        Fixture f(versao, bytes);
+        Fixture f(version, bytes);
         const SearchCriteria criteria = randomCriteria(random, f, types);
         const QString valor = replacements.at(random.bounded(replacements.size()));
         // Yes to the length question, No to the wrap question.
@@ -791,10 +791,10 @@ void TestDocumentSearch::replaceAllMatchesThePlainRule()
             QVERIFY(!f.document.canUndo());
             continue;
         }
-        QCOMPARE(wholeText(f.document),
-                 f.ui.replacementText.isEmpty()
-                         ? expected
-                         : plainReplaceAll(Fixture(versao, bytes), criteria, f.ui.replacementText));
+        QCOMPARE(wholeText(f.document), f.ui.replacementText.isEmpty()
+                                                ? expected
+                                                : plainReplaceAll(Fixture(version, bytes), criteria,
+                                                                  f.ui.replacementText));
         // One undo step per replacement, and the text comes back byte for byte.
         while (f.document.canUndo())
             f.document.undo();

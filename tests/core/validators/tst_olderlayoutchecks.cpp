@@ -196,10 +196,10 @@ void TestOlderLayoutChecks::totalsPairs()
     const auto check = version == u"14202"  ? modTRs::ValidaTipoTotal90_14202
                        : version == u"3199" ? modTRs::ValidaTipoTotal90_3199
                                             : modTRs::ValidaTipoTotal90_6698;
-    const std::optional<modTRs::RecusaDoPar> recusa = check(type, total, u"3");
-    QCOMPARE(recusa ? recusa->mensagem : Nenhuma, message);
-    if (recusa)
-        QCOMPARE(recusa->foco == modTRs::CaixaDoPar::Total, focusOnTotal);
+    const std::optional<modTRs::PairRefusal> refusal = check(type, total, u"3");
+    QCOMPARE(refusal ? refusal->message : Nenhuma, message);
+    if (refusal)
+        QCOMPARE(refusal->focus == modTRs::PairBox::Total, focusOnTotal);
 }
 
 QTEST_GUILESS_MAIN(TestOlderLayoutChecks)

@@ -21,8 +21,8 @@ QList<int> fieldStarts(const LayoutVersion &version, QStringView key)
             const clsTR recordType = build();
             if (recordType.sTipo != key)
                 continue;
-            for (const clsCampo &campo : recordType.Retorna_Campos())
-                starts.append(campo.PosicaoIni);
+            for (const clsCampo &field : recordType.Retorna_Campos())
+                starts.append(field.PosicaoIni);
         }
     } else if (const LegacyRecordType *recordType
                = findLegacyRecordType(version.legacy->version, key)) {

@@ -44,10 +44,10 @@ QSet<QString> legacyKeys(LegacyVersion version)
     return keys;
 }
 
-/// The record types of the version whose structure code is \a padrao.
-QSet<QString> recordTypesOf(QChar padrao)
+/// The record types of the version whose structure code is \a code.
+QSet<QString> recordTypesOf(QChar code)
 {
-    switch (padrao.unicode()) {
+    switch (code.unicode()) {
     case u'0':
         return legacyKeys(LegacyVersion::Conv66_98);
     case u'1':
@@ -75,7 +75,7 @@ private Q_SLOTS:
 void TestExamples::examplesAreCompleteAndClean_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::addColumn<QChar>("padrao");
+    QTest::addColumn<QChar>("code");
     QTest::newRow("66/98") << u"exemplo-66-98.txt"_s << QChar(u'0');
     QTest::newRow("31/99") << u"exemplo-31-99.txt"_s << QChar(u'1');
     QTest::newRow("142/02") << u"exemplo-142-02.txt"_s << QChar(u'2');
@@ -85,18 +85,18 @@ void TestExamples::examplesAreCompleteAndClean_data()
 void TestExamples::examplesAreCompleteAndClean()
 {
     QFETCH(QString, fileName);
-    QFETCH(QChar, padrao);
+    QFETCH(QChar, code);
     const QString path = QStringLiteral(LUMIS_EXAMPLES_FOLDER) + u'/' + fileName;
     const QStringList lines = linesOf(path);
-    QCOMPARE(lines.first().at(123), padrao);
+    QCOMPARE(lines.first().at(123), code);
 
     QSet<QString> keys;
     for (const QString &line : lines)
         keys.insert(modConvenios::RetornaTipoTR(line));
-    const QSet<QString> missing = recordTypesOf(padrao) - keys;
+    const QSet<QString> missing = recordTypesOf(code) - keys;
     QVERIFY2(missing.isEmpty(), qPrintable(QStringList(missing.begin(), missing.end()).join(u' ')));
 
-    const std::unique_ptr<FileChecker> checker = criaVerificador(padrao);
+    const std::unique_ptr<FileChecker> checker = checkerForCode(code);
     QStringList findings;
     connect(checker.get(), &FileChecker::Erro, this, [&findings](const QString &text, qint32 line) {
         findings.append(QString::number(line) + u'\t' + text);

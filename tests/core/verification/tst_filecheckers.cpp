@@ -84,7 +84,7 @@ Run check(FileChecker &checker, const QString &path, qint32 totalLines)
 
 Run check(QChar structureCode, const QString &path, qint32 totalLines)
 {
-    const std::unique_ptr<FileChecker> checker = criaVerificador(structureCode);
+    const std::unique_ptr<FileChecker> checker = checkerForCode(structureCode);
     return check(*checker, path, totalLines);
 }
 
@@ -146,7 +146,7 @@ void TestFileCheckers::documentBoundsTheRun()
     TextDocument shown;
     shown.setBuffer(DocumentBuffer(bytes));
 
-    const std::unique_ptr<FileChecker> checker = criaVerificador(u'2');
+    const std::unique_ptr<FileChecker> checker = checkerForCode(u'2');
     QList<Problem> problems;
     connect(checker.get(), &FileChecker::Erro, this,
             [&problems](const QString &message, qint32 line) {
@@ -189,7 +189,7 @@ void TestFileCheckers::cancel()
     file.write(Windows1252::encode(lines.join(u"\r\n"_s)));
     file.close();
 
-    const std::unique_ptr<FileChecker> checker = criaVerificador(u'2');
+    const std::unique_ptr<FileChecker> checker = checkerForCode(u'2');
     int hookCalls = 0;
     checker->setLineHook([&] {
         if (++hookCalls == cancelBeforeLine)
@@ -223,8 +223,8 @@ void TestFileCheckers::unreadableFile()
 
 void TestFileCheckers::unknownStructureCode()
 {
-    QVERIFY(!criaVerificador(u'9'));
-    QVERIFY(!criaVerificador(u' '));
+    QVERIFY(!checkerForCode(u'9'));
+    QVERIFY(!checkerForCode(u' '));
 }
 
 QTEST_GUILESS_MAIN(TestFileCheckers)

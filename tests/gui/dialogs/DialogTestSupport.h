@@ -63,10 +63,10 @@ inline void verifyDesign(RecordDialog *form, const ExpectedDialog &expected)
     const auto tr = form->registro();
     QVERIFY(tr);
 
-    QCOMPARE(form->caixas().size(), qsizetype(expected.boxes.size()));
+    QCOMPARE(form->boxes().size(), qsizetype(expected.boxes.size()));
     QWidget *previous = nullptr;
-    for (qsizetype i = 0; i < form->caixas().size(); ++i) {
-        RecordBox *box = form->caixas().at(i);
+    for (qsizetype i = 0; i < form->boxes().size(); ++i) {
+        RecordBox *box = form->boxes().at(i);
         const ExpectedBox &want = expected.boxes[i];
         QCOMPARE(box->objectName(), want.box);
         QCOMPARE(labelOf(*form, box), want.label);

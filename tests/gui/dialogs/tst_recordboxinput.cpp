@@ -143,7 +143,7 @@ void TestRecordBoxInput::boxesTakeOnlyWhatARecordHolds()
     auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
     QVERIFY(dialog);
     dialog->findChild<QPushButton *>(u"cmdCancelar"_s)->click(); // "Editar"
-    RecordBox *target = dialog->caixa(box);
+    RecordBox *target = dialog->boxNamed(box);
     QVERIFY(target);
     target->setFocus();
     target->selectAll();

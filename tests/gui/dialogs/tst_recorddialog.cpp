@@ -79,11 +79,11 @@ constexpr RecordDialogDesign CurtoDesign{u"frmCurto", u" Curto ", u"txtData", Cu
 
 // Rules of a test version: mandatory fields must be filled; numeric boxes take digits and
 // Backspace only (no paste), the others take any key, small letters as capitals.
-const clsCampo *campoDaCaixa(const clsTR &tr, const QString &caixa)
+const clsCampo *campoDaCaixa(const clsTR &tr, const QString &box)
 {
-    for (const clsCampo &campo : tr.Retorna_Campos()) {
-        if (campo.CaixaTexto == caixa)
-            return &campo;
+    for (const clsCampo &field : tr.Retorna_Campos()) {
+        if (field.CaixaTexto == box)
+            return &field;
     }
     return nullptr;
 }
@@ -91,22 +91,20 @@ const clsCampo *campoDaCaixa(const clsTR &tr, const QString &caixa)
 RecordRules testRules()
 {
     RecordRules rules;
-    rules.validaCampos
-            = [](const clsTR &tr, const TextosCaixas &caixas) -> std::optional<CampoRecusado> {
-        for (const clsCampo &campo : tr.Retorna_Campos()) {
-            if (campo.CampoObrigatorio && caixas.value(campo.CaixaTexto).trimmed().isEmpty())
-                return CampoRecusado{campo.CaixaTexto, campo.MensagemObrigatorio};
+    rules.validaCampos = [](const clsTR &tr, const BoxTexts &boxes) -> std::optional<FieldRefusal> {
+        for (const clsCampo &field : tr.Retorna_Campos()) {
+            if (field.CampoObrigatorio && boxes.value(field.CaixaTexto).trimmed().isEmpty())
+                return FieldRefusal{field.CaixaTexto, field.MensagemObrigatorio};
         }
         return std::nullopt;
     };
-    rules.controlaKeyPress = [](const QString &caixa, const clsTR &tr, int tecla) {
-        const clsCampo *campo = campoDaCaixa(tr, caixa);
-        if (campo && campo->Formato == u"N")
-            return tecla == 8 || (tecla >= '0' && tecla <= '9') ? tecla
-                                                                : modGeneral::TeclaDescartada;
-        if (tecla >= 'a' && tecla <= 'z')
-            return modGeneral::FiltraMaiusculas(tecla);
-        return tecla;
+    rules.controlaKeyPress = [](const QString &box, const clsTR &tr, int key) {
+        const clsCampo *field = campoDaCaixa(tr, box);
+        if (field && field->Formato == u"N")
+            return key == 8 || (key >= '0' && key <= '9') ? key : modGeneral::TeclaDescartada;
+        if (key >= 'a' && key <= 'z')
+            return modGeneral::FiltraMaiusculas(key);
+        return key;
     };
     return rules;
 }
@@ -175,7 +173,7 @@ private Q_SLOTS:
     void atualizarRefusesCharactersNoRecordHolds();
 
 private:
-    RecordDialog &open(const RecordDialogDesign &design, qint32 linha);
+    RecordDialog &open(const RecordDialogDesign &design, qint32 line);
     void type(const QString &box, const QString &text);
 
     QWidget *m_documentFrame = nullptr;
@@ -217,14 +215,14 @@ void TestRecordDialog::cleanup()
     modConvenios::setGConvenio(nullptr);
 }
 
-RecordDialog &TestRecordDialog::open(const RecordDialogDesign &design, qint32 linha)
+RecordDialog &TestRecordDialog::open(const RecordDialogDesign &design, qint32 line)
 {
     m_dialog = new RecordDialog(design, testRules());
     [&] {
         QVERIFY(m_dialog->isHidden());
         QVERIFY(m_dialog->parentWidget()->isHidden());
     }();
-    m_dialog->PreencheRegistro(linha, m_document->lineText(linha - 1));
+    m_dialog->fillFromLine(line, m_document->lineText(line - 1));
     m_dialog->show();
     frmMDI *main = frmMDI::instance();
     main->show();
@@ -235,7 +233,7 @@ RecordDialog &TestRecordDialog::open(const RecordDialogDesign &design, qint32 li
 
 void TestRecordDialog::type(const QString &box, const QString &text)
 {
-    RecordBox *target = m_dialog->caixa(box);
+    RecordBox *target = m_dialog->boxNamed(box);
     target->setFocus();
     target->selectAll();
     if (text.isEmpty())
@@ -257,14 +255,14 @@ void TestRecordDialog::loadsInViewMode()
     QCOMPARE(dialog.findChildren<QGroupBox *>().size(), 3); // Frame1, Frame2, " Contato "
 
     const QColor buttonFace = QApplication::palette().color(QPalette::Button);
-    QCOMPARE(dialog.caixas().size(), 7);
-    for (RecordBox *box : dialog.caixas()) {
+    QCOMPARE(dialog.boxes().size(), 7);
+    for (RecordBox *box : dialog.boxes()) {
         QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
         QCOMPARE(box->palette().color(QPalette::Base), buttonFace);
     }
-    QCOMPARE(dialog.caixa(u"txtLogradouro"_s)->maxLength(), 34);
-    QCOMPARE(dialog.caixa(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES"_s);
-    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"00150"_s);
+    QCOMPARE(dialog.boxNamed(u"txtLogradouro"_s)->maxLength(), 34);
+    QCOMPARE(dialog.boxNamed(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES"_s);
+    QCOMPARE(dialog.boxNamed(u"txtNumero"_s)->text(), u"00150"_s);
     QVERIFY(dialog.findChild<QPushButton *>(u"cmdAtualizar"_s)->isHidden());
     auto *cmdCancelar = dialog.findChild<QPushButton *>(u"cmdCancelar"_s);
     QCOMPARE(cmdCancelar->text(), u"Editar"_s);
@@ -329,11 +327,11 @@ void TestRecordDialog::editarEntersEditModeOnFirstBox()
 
     QTest::mouseClick(cmdCancelar, Qt::LeftButton);
 
-    QCOMPARE(QApplication::focusWidget(), dialog.caixa(u"txtLogradouro"_s));
+    QCOMPARE(QApplication::focusWidget(), dialog.boxNamed(u"txtLogradouro"_s));
     QCOMPARE(dialog.findChild<QLabel *>(u"lblCampo"_s)->text(), u"Logradouro"_s);
     QCOMPARE(dialog.findChild<QLabel *>(u"lblTamanho"_s)->text(), u"34 posições"_s);
     const QColor window = QApplication::palette().color(QPalette::Base);
-    for (RecordBox *box : dialog.caixas()) {
+    for (RecordBox *box : dialog.boxes()) {
         QVERIFY(!box->isReadOnly());
         QCOMPARE(box->palette().color(QPalette::Base), window);
     }
@@ -341,7 +339,7 @@ void TestRecordDialog::editarEntersEditModeOnFirstBox()
     QVERIFY(cmdAtualizar->isDefault());
     QCOMPARE(cmdCancelar->text(), u"Cancelar"_s);
     QVERIFY(!m_documentFrame->isEnabled());
-    QCOMPARE(dialog.caixa(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES"_s);
+    QCOMPARE(dialog.boxNamed(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES"_s);
 
     // Enter presses the button that has the focus, elsewhere the default button: "Atualizar".
     cmdCancelar->setFocus();
@@ -349,7 +347,7 @@ void TestRecordDialog::editarEntersEditModeOnFirstBox()
     QCOMPARE(cmdCancelar->text(), u"Editar"_s);
     QVERIFY(!modDocument::gbAlterado);
     cmdCancelar->click();
-    QTest::keyClick(dialog.caixa(u"txtNumero"_s), Qt::Key_Return);
+    QTest::keyClick(dialog.boxNamed(u"txtNumero"_s), Qt::Key_Return);
     QVERIFY(modDocument::gbAlterado);
     QCOMPARE(cmdCancelar->text(), u"Editar"_s);
     QVERIFY(m_documentFrame->isEnabled());
@@ -360,7 +358,7 @@ void TestRecordDialog::helpPanelFollowsFocus_data()
 {
     QTest::addColumn<bool>("editMode");
     QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("campo");
+    QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("tamanho");
     QTest::addColumn<QString>("msg");
@@ -386,11 +384,11 @@ void TestRecordDialog::helpPanelFollowsFocus()
     if (editMode)
         dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
 
-    RecordBox *target = dialog.caixa(box);
-    QCOMPARE(dialog.caixa(u"txtSit"_s)->maxLength(), 1);
+    RecordBox *target = dialog.boxNamed(box);
+    QCOMPARE(dialog.boxNamed(u"txtSit"_s)->maxLength(), 1);
     target->setFocus(Qt::TabFocusReason);
 
-    QTEST(dialog.findChild<QLabel *>(u"lblCampo"_s)->text(), "campo");
+    QTEST(dialog.findChild<QLabel *>(u"lblCampo"_s)->text(), "field");
     QTEST(dialog.findChild<QLabel *>(u"lblTipo"_s)->text(), "tipo");
     QTEST(dialog.findChild<QLabel *>(u"lblTamanho"_s)->text(), "tamanho");
     QTEST(dialog.findChild<QPlainTextEdit *>(u"txtMsg"_s)->toPlainText(), "msg");
@@ -421,7 +419,7 @@ void TestRecordDialog::subFramesStandSideBySideWhileTheyFit()
     host.show();
     QVERIFY(QTest::qWaitForWindowExposed(&host));
     const auto frameOf = [&](const QString &box) {
-        return qobject_cast<QGroupBox *>(dialog.caixa(box)->parentWidget());
+        return qobject_cast<QGroupBox *>(dialog.boxNamed(box)->parentWidget());
     };
     QVERIFY(frameOf(u"txtA"_s));
     QVERIFY(!frameOf(u"txtD"_s)); // directly in the record frame
@@ -429,7 +427,7 @@ void TestRecordDialog::subFramesStandSideBySideWhileTheyFit()
     QCOMPARE(frameOf(u"txtB"_s)->y(), frameOf(u"txtA"_s)->y());
     QVERIFY(frameOf(u"txtB"_s)->x() > frameOf(u"txtA"_s)->geometry().right());
     QVERIFY(frameOf(u"txtC"_s)->y() > frameOf(u"txtA"_s)->geometry().bottom());
-    QVERIFY(dialog.caixa(u"txtD"_s)->mapTo(&dialog, QPoint()).y()
+    QVERIFY(dialog.boxNamed(u"txtD"_s)->mapTo(&dialog, QPoint()).y()
             > frameOf(u"txtC"_s)->mapTo(&dialog, QPoint(0, frameOf(u"txtC"_s)->height())).y());
 }
 
@@ -459,8 +457,8 @@ void TestRecordDialog::keysAreFiltered()
 
     type(box, typed);
     if (backspace)
-        QTest::keyClick(dialog.caixa(box), Qt::Key_Backspace);
-    QTEST(dialog.caixa(box)->text(), "shown");
+        QTest::keyClick(dialog.boxNamed(box), Qt::Key_Backspace);
+    QTEST(dialog.boxNamed(box)->text(), "shown");
 }
 
 void TestRecordDialog::pastedAndComposedTextIsFiltered()
@@ -470,25 +468,25 @@ void TestRecordDialog::pastedAndComposedTextIsFiltered()
 
     QApplication::clipboard()->setText(u"ab-1"_s);
     type(u"txtBairro"_s, QString());
-    QTest::keySequence(dialog.caixa(u"txtBairro"_s), QKeySequence::Paste);
-    QCOMPARE(dialog.caixa(u"txtBairro"_s)->text(), u"AB-1"_s);
+    QTest::keySequence(dialog.boxNamed(u"txtBairro"_s), QKeySequence::Paste);
+    QCOMPARE(dialog.boxNamed(u"txtBairro"_s)->text(), u"AB-1"_s);
 
     // The numeric boxes of these rules refuse Ctrl+V itself.
     QApplication::clipboard()->setText(u"42"_s);
     type(u"txtNumero"_s, u"7"_s);
-    QTest::keySequence(dialog.caixa(u"txtNumero"_s), QKeySequence::Paste);
-    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"7"_s);
+    QTest::keySequence(dialog.boxNamed(u"txtNumero"_s), QKeySequence::Paste);
+    QCOMPARE(dialog.boxNamed(u"txtNumero"_s)->text(), u"7"_s);
 
     QInputMethodEvent composed;
     composed.setCommitString(u"x9y"_s);
-    QApplication::sendEvent(dialog.caixa(u"txtNumero"_s), &composed);
-    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"79"_s);
+    QApplication::sendEvent(dialog.boxNamed(u"txtNumero"_s), &composed);
+    QCOMPARE(dialog.boxNamed(u"txtNumero"_s)->text(), u"79"_s);
 
     // A text the program sets, such as a field's padded value, is shown as it is.
-    dialog.caixa(u"txtNumero"_s)->setText(u"  a"_s);
-    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"  a"_s);
-    QTest::keyClicks(dialog.caixa(u"txtNumero"_s), u"b1"_s);
-    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"  a1"_s);
+    dialog.boxNamed(u"txtNumero"_s)->setText(u"  a"_s);
+    QCOMPARE(dialog.boxNamed(u"txtNumero"_s)->text(), u"  a"_s);
+    QTest::keyClicks(dialog.boxNamed(u"txtNumero"_s), u"b1"_s);
+    QCOMPARE(dialog.boxNamed(u"txtNumero"_s)->text(), u"  a1"_s);
 }
 
 void TestRecordDialog::modesSwitchDocumentAndFileTools()
@@ -519,10 +517,10 @@ void TestRecordDialog::dialogLoadedDuringAnEditLeavesTheEditAlone()
 
     QVERIFY(loaded->isHidden());
     QCOMPARE(loaded->findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Editar"_s);
-    QVERIFY(loaded->caixa(u"txtData"_s)->isReadOnly());
+    QVERIFY(loaded->boxNamed(u"txtData"_s)->isReadOnly());
     QVERIFY(!m_documentFrame->isEnabled());
     QVERIFY(!abrir->isEnabled());
-    QCOMPARE(QApplication::focusWidget(), editing.caixa(u"txtLogradouro"_s));
+    QCOMPARE(QApplication::focusWidget(), editing.boxNamed(u"txtLogradouro"_s));
 }
 
 void TestRecordDialog::dialogsLoadInTurnsOfTheEventLoop()
@@ -544,15 +542,15 @@ void TestRecordDialog::sameHelpAgainStartsAtTheTop()
     QStringList lines;
     for (int line = 1; line <= 60; ++line)
         lines.append(u"Código %1"_s.arg(line));
-    const PainelAjuda painel{u"Logradouro"_s, u"Alfanumérico"_s, u"34 posições"_s,
-                             lines.join(u"\r\n"_s)};
+    const HelpPanel panel{u"Logradouro"_s, u"Alfanumérico"_s, u"34 posições"_s,
+                          lines.join(u"\r\n"_s)};
     auto *txtMsg = dialog.findChild<QPlainTextEdit *>(u"txtMsg"_s);
-    dialog.MostraPainel(painel);
+    dialog.showHelpPanel(panel);
     QScrollBar *scroll = txtMsg->verticalScrollBar();
     QVERIFY(scroll->maximum() > 0);
     scroll->setValue(scroll->maximum());
 
-    dialog.MostraPainel(painel);
+    dialog.showHelpPanel(panel);
 
     QCOMPARE(scroll->value(), 0);
     QCOMPARE(txtMsg->toPlainText(), lines.join(u'\n'));
@@ -561,9 +559,9 @@ void TestRecordDialog::sameHelpAgainStartsAtTheTop()
 void TestRecordDialog::escapeInViewModeGoesToDocument()
 {
     RecordDialog &dialog = open(Tr11, 2);
-    dialog.caixa(u"txtBairro"_s)->setFocus();
+    dialog.boxNamed(u"txtBairro"_s)->setFocus();
 
-    QTest::keyClick(dialog.caixa(u"txtBairro"_s), Qt::Key_Escape);
+    QTest::keyClick(dialog.boxNamed(u"txtBairro"_s), Qt::Key_Escape);
 
     QCOMPARE(QApplication::focusWidget(), m_rtfText);
     QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Editar"_s);
@@ -575,14 +573,14 @@ void TestRecordDialog::escapeInEditModeCancels()
     dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
     type(u"txtBairro"_s, u"outro"_s);
 
-    QTest::keyClick(dialog.caixa(u"txtBairro"_s), Qt::Key_Escape);
+    QTest::keyClick(dialog.boxNamed(u"txtBairro"_s), Qt::Key_Escape);
 
     QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Editar"_s);
-    QCOMPARE(dialog.caixa(u"txtBairro"_s)->text(), u"CENTRO"_s);
+    QCOMPARE(dialog.boxNamed(u"txtBairro"_s)->text(), u"CENTRO"_s);
     QCOMPARE(QApplication::focusWidget(), m_rtfText);
     // Back in view mode Esc only gives the focus to the document.
-    dialog.caixa(u"txtBairro"_s)->setFocus();
-    QTest::keyClick(dialog.caixa(u"txtBairro"_s), Qt::Key_Escape);
+    dialog.boxNamed(u"txtBairro"_s)->setFocus();
+    QTest::keyClick(dialog.boxNamed(u"txtBairro"_s), Qt::Key_Escape);
     QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Editar"_s);
 }
 
@@ -598,11 +596,11 @@ void TestRecordDialog::cancelarRestoresBoxesFromLine()
 
     cmdCancelar->click();
 
-    const TextosCaixas expected = modConvenios::RetornaValoresSemEspacos(
+    const BoxTexts expected = modConvenios::RetornaValoresSemEspacos(
             *modConvenios::gConvenio()->Retorna_TR_Form(u"frm14202_Tr11"_s), linha11());
-    for (RecordBox *box : dialog.caixas())
+    for (RecordBox *box : dialog.boxes())
         QCOMPARE(box->text(), expected.value(box->objectName()));
-    QVERIFY(dialog.caixa(u"txtNome"_s)->isReadOnly());
+    QVERIFY(dialog.boxNamed(u"txtNome"_s)->isReadOnly());
     QCOMPARE(m_document->buffer().toBytes(), before);
     QVERIFY(!modDocument::gbAlterado);
 }
@@ -627,9 +625,9 @@ void TestRecordDialog::atualizarWritesLineAsOneUndoStep()
     QCOMPARE(m_document->selectionLength(), 5);
     QCOMPARE(modTRs::gsLinha, expected);
     QVERIFY(modDocument::gbAlterado);
-    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"00012"_s);
+    QCOMPARE(dialog.boxNamed(u"txtNumero"_s)->text(), u"00012"_s);
     QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Editar"_s);
-    QVERIFY(dialog.caixa(u"txtNumero"_s)->isReadOnly());
+    QVERIFY(dialog.boxNamed(u"txtNumero"_s)->isReadOnly());
     QCOMPARE(QApplication::focusWidget(), m_rtfText);
 
     QVERIFY(m_document->canUndo());
@@ -666,13 +664,13 @@ void TestRecordDialog::atualizarRefusesInvalidField()
     dialog.findChild<QPushButton *>(u"cmdAtualizar"_s)->click();
 
     QCOMPARE(warnings(), QStringList{u"O Campo \"Nome do Contato\" deve ser informado."_s});
-    QCOMPARE(QApplication::focusWidget(), dialog.caixa(u"txtNome"_s));
-    QCOMPARE(dialog.caixa(u"txtNome"_s)->selectedText(), u"   "_s);
+    QCOMPARE(QApplication::focusWidget(), dialog.boxNamed(u"txtNome"_s));
+    QCOMPARE(dialog.boxNamed(u"txtNome"_s)->selectedText(), u"   "_s);
     QCOMPARE(m_document->buffer().toBytes(), before);
     QVERIFY(!m_document->canUndo());
     QVERIFY(!modDocument::gbAlterado);
     QCOMPARE(modTRs::gsLinha, linha11());
-    QCOMPARE(dialog.caixa(u"txtNumero"_s)->text(), u"3"_s);
+    QCOMPARE(dialog.boxNamed(u"txtNumero"_s)->text(), u"3"_s);
     QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Cancelar"_s);
     QVERIFY(!m_documentFrame->isEnabled());
 }
@@ -720,9 +718,9 @@ void TestRecordDialog::atualizarWithoutItsLineKeepsTheEdits()
     dialog.findChild<QPushButton *>(u"cmdAtualizar"_s)->click();
 
     QCOMPARE(warnings(), QStringList{message});
-    QCOMPARE(dialog.caixa(u"txtBairro"_s)->text(), u"JARDINS"_s);
+    QCOMPARE(dialog.boxNamed(u"txtBairro"_s)->text(), u"JARDINS"_s);
     QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Cancelar"_s);
-    QVERIFY(!dialog.caixa(u"txtBairro"_s)->isReadOnly());
+    QVERIFY(!dialog.boxNamed(u"txtBairro"_s)->isReadOnly());
     QCOMPARE(modTRs::gsLinha, linha11());
     QVERIFY(!m_document->canUndo());
     QVERIFY(!modDocument::gbAlterado);
@@ -752,14 +750,14 @@ void TestRecordDialog::atualizarRefusesCharactersNoRecordHolds()
     RecordDialog &dialog = open(Tr11, 2);
     const QByteArray before = m_document->buffer().toBytes();
     dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
-    dialog.caixa(u"txtBairro"_s)->setText(text); // set by the program: no filter sees it
+    dialog.boxNamed(u"txtBairro"_s)->setText(text); // set by the program: no filter sees it
     answerWarning();
 
     dialog.findChild<QPushButton *>(u"cmdAtualizar"_s)->click();
 
     QCOMPARE(warnings(), QStringList{message});
-    QCOMPARE(QApplication::focusWidget(), dialog.caixa(u"txtBairro"_s));
-    QCOMPARE(dialog.caixa(u"txtBairro"_s)->text(), text);
+    QCOMPARE(QApplication::focusWidget(), dialog.boxNamed(u"txtBairro"_s));
+    QCOMPARE(dialog.boxNamed(u"txtBairro"_s)->text(), text);
     QCOMPARE(dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->text(), u"Cancelar"_s);
     QCOMPARE(m_document->buffer().toBytes(), before);
     QVERIFY(!m_document->canUndo());

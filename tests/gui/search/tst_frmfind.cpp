@@ -171,7 +171,7 @@ void TestFrmFind::preselectsFromTheCaretAndFindsTheNextLine()
     auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
     QVERIFY(dialog);
     QCOMPARE(dialog->Nome(), u"frm14202_Tr50");
-    QCOMPARE(dialog->caixa(u"txtCNPJ"_s)->text(), QString::fromLatin1(Cnpj1));
+    QCOMPARE(dialog->boxNamed(u"txtCNPJ"_s)->text(), QString::fromLatin1(Cnpj1));
     QCOMPARE(find->text(), u"Localizar Próximo");
     QCOMPARE(child<QPushButton>(window, u"cmdFindS"_s)->text(), u"Localizar Próximo");
     // Ticking a check box starts a new cycle.
@@ -328,7 +328,7 @@ void TestFrmFind::recordInEditModeStopsFindAndReplace()
     QVERIFY(dialog);
     auto *cmdCancelar = child<QPushButton>(dialog, u"cmdCancelar"_s);
     cmdCancelar->click(); // "Editar"
-    dialog->caixa(u"txtCNPJ"_s)->setText(u"33333333333333"_s);
+    dialog->boxNamed(u"txtCNPJ"_s)->setText(u"33333333333333"_s);
     child<QComboBox>(window, u"cboReplace"_s)->setEditText(QString::fromLatin1(Cnpj2));
     const QByteArray before = document().buffer().toBytes();
     const qint64 selection = document().selectionStart();
@@ -340,7 +340,7 @@ void TestFrmFind::recordInEditModeStopsFindAndReplace()
         child<QPushButton>(window, button)->click();
         QVERIFY2(shown.startsWith(u"Há um registro em edição."_s), qPrintable(button));
     }
-    QCOMPARE(dialog->caixa(u"txtCNPJ"_s)->text(), u"33333333333333"_s);
+    QCOMPARE(dialog->boxNamed(u"txtCNPJ"_s)->text(), u"33333333333333"_s);
     QCOMPARE(cmdCancelar->text(), u"Cancelar"_s);
     QCOMPARE(document().buffer().toBytes(), before);
     QCOMPARE(document().selectionStart(), selection);
@@ -363,9 +363,9 @@ void TestFrmFind::replacementRefreshesTheRecordDialog()
     // The dialog was filled at the hit, before the replacement; it now shows the new line.
     auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
     QVERIFY(dialog);
-    QTRY_COMPARE(dialog->caixa(u"txtCNPJ"_s)->text(), QString::fromLatin1(Cnpj2));
+    QTRY_COMPARE(dialog->boxNamed(u"txtCNPJ"_s)->text(), QString::fromLatin1(Cnpj2));
     document().undo();
-    QTRY_COMPARE(dialog->caixa(u"txtCNPJ"_s)->text(), QString::fromLatin1(Cnpj1));
+    QTRY_COMPARE(dialog->boxNamed(u"txtCNPJ"_s)->text(), QString::fromLatin1(Cnpj1));
 }
 
 QTEST_MAIN(TestFrmFind)

@@ -241,7 +241,7 @@ void TestVerificationWindow::corrigirLeavesARecordBeingEdited()
     QVERIFY(dialog);
     auto *cmdCancelar = dialog->findChild<QPushButton *>(u"cmdCancelar"_s);
     cmdCancelar->click(); // "Editar"
-    RecordBox *box = dialog->primeiraCaixa();
+    RecordBox *box = dialog->firstBox();
     box->setText(u"RUA EDITADA"_s);
     const qint64 caret = document.selectionStart();
 

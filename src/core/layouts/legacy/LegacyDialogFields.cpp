@@ -17,24 +17,24 @@ namespace {
 constexpr int Backspace = 8;
 constexpr int Blank = 32;
 
-bool isSmallLetter(int tecla)
+bool isSmallLetter(int key)
 {
-    return tecla >= 'a' && tecla <= 'z';
+    return key >= 'a' && key <= 'z';
 }
 
-bool isCapital(int tecla)
+bool isCapital(int key)
 {
-    return tecla >= 'A' && tecla <= 'Z';
+    return key >= 'A' && key <= 'Z';
 }
 
-bool isDigit(int tecla)
+bool isDigit(int key)
 {
-    return tecla >= '0' && tecla <= '9';
+    return key >= '0' && key <= '9';
 }
 
-int raised(int tecla)
+int raised(int key)
 {
-    return isSmallLetter(tecla) ? tecla - 'a' + 'A' : tecla;
+    return isSmallLetter(key) ? key - 'a' + 'A' : key;
 }
 
 QString withPeriod(QStringView message)
@@ -48,44 +48,44 @@ QString withPeriod(QStringView message)
 
 } // namespace
 
-int legacyFilterKey(LegacyKeyFilter filtro, int tecla)
+int legacyFilterKey(LegacyKeyFilter filter, int key)
 {
-    switch (filtro) {
+    switch (filter) {
     case LegacyKeyFilter::Any:
-        return tecla;
+        return key;
     case LegacyKeyFilter::FiltraNumeros:
-        return modGeneral::FiltraNumeros(tecla);
+        return modGeneral::FiltraNumeros(key);
     case LegacyKeyFilter::FiltraMaiusculas:
-        return modGeneral::FiltraMaiusculas(tecla);
+        return modGeneral::FiltraMaiusculas(key);
     case LegacyKeyFilter::FiltraDigitos:
-        return tecla == Backspace || isDigit(tecla) ? tecla : modGeneral::TeclaDescartada;
+        return key == Backspace || isDigit(key) ? key : modGeneral::TeclaDescartada;
     case LegacyKeyFilter::ConverteMaiusculas:
-        return raised(tecla);
+        return raised(key);
     case LegacyKeyFilter::FiltraLetras:
-        return tecla == Backspace || isCapital(raised(tecla)) ? raised(tecla)
-                                                              : modGeneral::TeclaDescartada;
+        return key == Backspace || isCapital(raised(key)) ? raised(key)
+                                                          : modGeneral::TeclaDescartada;
     case LegacyKeyFilter::FiltraBrancos:
-        return tecla == Backspace || tecla == Blank ? tecla : modGeneral::TeclaDescartada;
+        return key == Backspace || key == Blank ? key : modGeneral::TeclaDescartada;
     case LegacyKeyFilter::FiltraAliquota:
-        return tecla == Blank ? modGeneral::TeclaDescartada : raised(tecla);
+        return key == Blank ? modGeneral::TeclaDescartada : raised(key);
     }
-    return tecla;
+    return key;
 }
 
 const LegacyRecordFields *legacyDialogRecord(std::span<const LegacyDialogRecord> records,
-                                             QStringView chave)
+                                             QStringView recordKey)
 {
     for (const LegacyDialogRecord &registro : records) {
-        if (registro.key == chave)
+        if (registro.key == recordKey)
             return &registro.record;
     }
     return nullptr;
 }
 
-const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringView caixa)
+const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringView box)
 {
     for (const LegacyBoxField &field : record.fields) {
-        if (field.box == caixa)
+        if (field.box == box)
             return &field;
     }
     return nullptr;
@@ -100,53 +100,53 @@ const LegacyBoxField *legacyBoxFieldAt(const LegacyRecordFields &record, int col
     return nullptr;
 }
 
-PainelAjuda legacyHelpPanel(const LegacyBoxField &field)
+HelpPanel legacyHelpPanel(const LegacyBoxField &field)
 {
-    return PainelAjuda{field.title.toString(),
-                       field.type == LegacyHelpType::Numerico ? u"Numérico"_s : u"AlfaNumérico"_s,
-                       modConvenios::TamanhoEmPosicoes(field.width), field.help.toString()};
+    return HelpPanel{field.title.toString(),
+                     field.type == LegacyHelpType::Numeric ? u"Numérico"_s : u"AlfaNumérico"_s,
+                     modConvenios::TamanhoEmPosicoes(field.width), field.help.toString()};
 }
 
-TextosCaixas legacyBoxTexts(const LegacyRecordFields &record, QStringView linha)
+BoxTexts legacyBoxTexts(const LegacyRecordFields &record, QStringView line)
 {
-    TextosCaixas textos;
+    BoxTexts texts;
     for (const LegacyBoxField &field : record.fields)
-        textos.insert(field.box.toString(),
-                      legacyFieldText(linha, LegacyField{{},
-                                                         field.start,
-                                                         field.width,
-                                                         field.kind,
-                                                         ReplacementKind::Free}));
-    return textos;
+        texts.insert(field.box.toString(),
+                     legacyFieldText(line, LegacyField{{},
+                                                       field.start,
+                                                       field.width,
+                                                       field.kind,
+                                                       ReplacementKind::Free}));
+    return texts;
 }
 
-LinhaMontada legacyBuildLine(const LegacyRecordFields &record, QStringView prefixo,
-                             const TextosCaixas &caixas)
+BuiltLine legacyBuildLine(const LegacyRecordFields &record, QStringView prefix,
+                          const BoxTexts &boxes)
 {
-    LinhaMontada montada{prefixo.toString(), {}};
+    BuiltLine built{prefix.toString(), {}};
     for (const LegacyBoxField &field : record.fields) {
         const QString box = field.box.toString();
-        const QString texto = caixas.value(box);
+        const QString texto = boxes.value(box);
         const LegacyFieldKind kind
                 = record.writtenKind ? record.writtenKind(field, texto) : field.kind;
         const QString padded = writeLegacyField(kind, field.width, texto);
-        montada.caixas.insert(box, padded);
-        montada.linha += padded;
+        built.boxes.insert(box, padded);
+        built.line += padded;
     }
-    return montada;
+    return built;
 }
 
-std::optional<CampoRecusado> legacyFirstRefusal(const LegacyRecordFields &record,
-                                                const TextosCaixas &caixas)
+std::optional<FieldRefusal> legacyFirstRefusal(const LegacyRecordFields &record,
+                                               const BoxTexts &boxes)
 {
     for (const LegacyRule &rule : record.rules) {
-        switch (rule.test(caixas.value(rule.box.toString()), caixas)) {
+        switch (rule.test(boxes.value(rule.box.toString()), boxes)) {
         case LegacyCheck::Passes:
             continue;
         case LegacyCheck::Fails:
-            return CampoRecusado{rule.box.toString(), withPeriod(rule.message)};
+            return FieldRefusal{rule.box.toString(), withPeriod(rule.message)};
         case LegacyCheck::Error:
-            return CampoRecusado{{}, u"Erro: "_s + record.sourceName + u"\\ValidaCampos"_s};
+            return FieldRefusal{{}, u"Erro: "_s + record.sourceName + u"\\ValidaCampos"_s};
         }
     }
     return std::nullopt;
@@ -154,12 +154,12 @@ std::optional<CampoRecusado> legacyFirstRefusal(const LegacyRecordFields &record
 
 namespace LegacyChecks {
 
-LegacyCheck dataFinalAntesDaInicial(QStringView, const TextosCaixas &caixas)
+LegacyCheck dataFinalAntesDaInicial(QStringView, const BoxTexts &boxes)
 {
-    return failsWhen(caixas.value(u"txtDtInicial"_s) > caixas.value(u"txtDtFinal"_s));
+    return failsWhen(boxes.value(u"txtDtInicial"_s) > boxes.value(u"txtDtFinal"_s));
 }
 
-LegacyCheck cnpjInvalido(QStringView texto, const TextosCaixas &)
+LegacyCheck cnpjInvalido(QStringView texto, const BoxTexts &)
 {
     QString cnpj = trimBlanks(texto);
     if (!onlyDigits(cnpj))
@@ -167,65 +167,65 @@ LegacyCheck cnpjInvalido(QStringView texto, const TextosCaixas &)
     return failsWhen(!modGeneral::ValidaCNPJ(cnpj));
 }
 
-LegacyCheck mesAnoInvalido(QStringView texto, const TextosCaixas &)
+LegacyCheck mesAnoInvalido(QStringView texto, const BoxTexts &)
 {
     return failsWhen(!modGeneral::ValidaMesAno(texto));
 }
 
-LegacyCheck cifFobInvalido(QStringView texto, const TextosCaixas &)
+LegacyCheck cifFobInvalido(QStringView texto, const BoxTexts &)
 {
     const QString modalidade = trimBlanks(texto);
     return failsWhen(modalidade != u"1" && modalidade != u"2");
 }
 
-LegacyCheck vazio(QStringView texto, const TextosCaixas &)
+LegacyCheck vazio(QStringView texto, const BoxTexts &)
 {
     return failsWhen(trimBlanks(texto).isEmpty());
 }
 
-LegacyCheck valZero(QStringView texto, const TextosCaixas &)
+LegacyCheck valZero(QStringView texto, const BoxTexts &)
 {
     return failsWhen(leadingNumber(texto) == 0);
 }
 
-LegacyCheck naoNumerico(QStringView texto, const TextosCaixas &)
+LegacyCheck naoNumerico(QStringView texto, const BoxTexts &)
 {
     return failsWhen(!isNumber(texto));
 }
 
-LegacyCheck dataInvalida(QStringView texto, const TextosCaixas &)
+LegacyCheck dataInvalida(QStringView texto, const BoxTexts &)
 {
     return failsWhen(!modGeneral::ValidaData(texto));
 }
 
-LegacyCheck foraDoPeriodo(QStringView texto, const TextosCaixas &)
+LegacyCheck foraDoPeriodo(QStringView texto, const BoxTexts &)
 {
     return failsWhen(!modGeneral::DataNoPeriodo(texto));
 }
 
-LegacyCheck inscricaoInvalida(QStringView texto, const TextosCaixas &)
+LegacyCheck inscricaoInvalida(QStringView texto, const BoxTexts &)
 {
     return failsWhen(!modGeneral::ValidaCaracteres(texto, true, true, false, false, false, {}));
 }
 
-LegacyCheck ufInvalida(QStringView texto, const TextosCaixas &)
+LegacyCheck ufInvalida(QStringView texto, const BoxTexts &)
 {
     return failsWhen(!modGeneral::ValidaUF(trimBlanks(texto)));
 }
 
-LegacyCheck ufInvalidaNemEX(QStringView texto, const TextosCaixas &)
+LegacyCheck ufInvalidaNemEX(QStringView texto, const BoxTexts &)
 {
     const QString uf = trimBlanks(texto);
     return failsWhen(!modGeneral::ValidaUF(uf) && uf != u"EX");
 }
 
-LegacyCheck nemSNemN(QStringView texto, const TextosCaixas &)
+LegacyCheck nemSNemN(QStringView texto, const BoxTexts &)
 {
     const QString situacao = trimBlanks(texto);
     return failsWhen(situacao != u"S" && situacao != u"N");
 }
 
-LegacyCheck modeloInexistente(QStringView texto, const TextosCaixas &)
+LegacyCheck modeloInexistente(QStringView texto, const BoxTexts &)
 {
     const std::optional<qint16> modelo = toInt16(trimBlanks(texto));
     if (!modelo)
@@ -233,7 +233,7 @@ LegacyCheck modeloInexistente(QStringView texto, const TextosCaixas &)
     return failsWhen(!modConvenios::ExisteModelo(*modelo));
 }
 
-LegacyCheck cfopInexistente(QStringView texto, const TextosCaixas &)
+LegacyCheck cfopInexistente(QStringView texto, const BoxTexts &)
 {
     // These layouts write the CFOP codes of their time, of three digits.
     constexpr int digitosDoCfop = 3;

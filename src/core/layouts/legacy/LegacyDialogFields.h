@@ -29,12 +29,12 @@ enum class LegacyKeyFilter {
     FiltraAliquota,     ///< every key but the blank, a-z raised
 };
 
-/// The code that key \a tecla typed into a box with filter \a filtro inserts, or 0 to drop it.
-int legacyFilterKey(LegacyKeyFilter filtro, int tecla);
+/// The code that key \a key typed into a box with filter \a filter inserts, or 0 to drop it.
+int legacyFilterKey(LegacyKeyFilter filter, int key);
 
 /// What the help panel calls a field's type: "Numérico" or "AlfaNumérico" (not always its kind:
 /// a filler is "AlfaNumérico", the model of a record 60M too although it is zero-filled).
-enum class LegacyHelpType { Numerico, AlfaNumerico };
+enum class LegacyHelpType { Numeric, Alphanumeric };
 
 /// One field box of a hand-coded record dialog: its box (objectName), its layout field's 1-based
 /// start and width in the line and how the field is written (Numeric, Text, Blank or RateOrCode),
@@ -92,8 +92,8 @@ legacyBoxes(const std::array<LegacyField, FieldCount> &layout, const LegacyBoxRo
 /// out (a value the check cannot read): the dialog reports "Erro: " with its source name.
 enum class LegacyCheck { Passes, Fails, Error };
 
-/// A check of one box: \a texto is the box's text (untrimmed), \a caixas every box's text.
-using LegacyCheckFunction = LegacyCheck (*)(QStringView texto, const TextosCaixas &caixas);
+/// A check of one box: \a texto is the box's text (untrimmed), \a boxes every box's text.
+using LegacyCheckFunction = LegacyCheck (*)(QStringView texto, const BoxTexts &boxes);
 
 /// One step of a dialog's validation: the box it tests (and focuses on failure), the test and
 /// the message. "%1" and "%2" in a message stand for the first and last day of the declared
@@ -129,34 +129,34 @@ struct LegacyDialogRecord
     LegacyRecordFields record;
 };
 
-/// The record of \a records whose key is exactly \a chave, or null.
+/// The record of \a records whose key is exactly \a recordKey, or null.
 const LegacyRecordFields *legacyDialogRecord(std::span<const LegacyDialogRecord> records,
-                                             QStringView chave);
+                                             QStringView recordKey);
 
-/// The field of \a record edited by the box named \a caixa, or null.
-const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringView caixa);
+/// The field of \a record edited by the box named \a box, or null.
+const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringView box);
 
 /// The field of \a record that holds the 1-based column \a coluna, fillers included; null for the
 /// record key and subtype before the first field, and past the line's end.
 const LegacyBoxField *legacyBoxFieldAt(const LegacyRecordFields &record, int coluna);
 
 /// The help panel of \a field: title, type, the width in positions and the help text.
-PainelAjuda legacyHelpPanel(const LegacyBoxField &field);
+HelpPanel legacyHelpPanel(const LegacyBoxField &field);
 
-/// Every box's text from \a linha: its field's characters without surrounding blanks.
-TextosCaixas legacyBoxTexts(const LegacyRecordFields &record, QStringView linha);
+/// Every box's text from \a line: its field's characters without surrounding blanks.
+BoxTexts legacyBoxTexts(const LegacyRecordFields &record, QStringView line);
 
-/// The line rebuilt from \a caixas: \a prefixo (the record key, and the subtype letter where the
+/// The line rebuilt from \a boxes: \a prefix (the record key, and the subtype letter where the
 /// record has one), then every field in line order filled to its width by its kind; and every
 /// box's padded text. A missing box reads as empty.
-LinhaMontada legacyBuildLine(const LegacyRecordFields &record, QStringView prefixo,
-                             const TextosCaixas &caixas);
+BuiltLine legacyBuildLine(const LegacyRecordFields &record, QStringView prefix,
+                          const BoxTexts &boxes);
 
-/// The first check of \a record that \a caixas fail, with its box and message; a check that
+/// The first check of \a record that \a boxes fail, with its box and message; a check that
 /// cannot be carried out answers no box and "Erro: <source name>\ValidaCampos". Nothing when
 /// every check passes.
-std::optional<CampoRecusado> legacyFirstRefusal(const LegacyRecordFields &record,
-                                                const TextosCaixas &caixas);
+std::optional<FieldRefusal> legacyFirstRefusal(const LegacyRecordFields &record,
+                                               const BoxTexts &boxes);
 
 /// The checks that the hand-coded dialogs share; each answers Fails when its condition holds.
 namespace LegacyChecks {
@@ -167,42 +167,42 @@ inline LegacyCheck failsWhen(bool condition)
 }
 
 /// Nothing left after trimming blanks.
-LegacyCheck vazio(QStringView texto, const TextosCaixas &);
+LegacyCheck vazio(QStringView texto, const BoxTexts &);
 /// The number the text begins with is 0 (an empty text, "0" and "0000" included).
-LegacyCheck valZero(QStringView texto, const TextosCaixas &);
+LegacyCheck valZero(QStringView texto, const BoxTexts &);
 /// The trimmed text is not a number (an empty text is not).
-LegacyCheck naoNumerico(QStringView texto, const TextosCaixas &);
+LegacyCheck naoNumerico(QStringView texto, const BoxTexts &);
 /// The text is no valid date AAAAMMDD.
-LegacyCheck dataInvalida(QStringView texto, const TextosCaixas &);
+LegacyCheck dataInvalida(QStringView texto, const BoxTexts &);
 /// The date lies outside the declared period (a text that is no date lies in none).
-LegacyCheck foraDoPeriodo(QStringView texto, const TextosCaixas &);
+LegacyCheck foraDoPeriodo(QStringView texto, const BoxTexts &);
 /// A character other than a digit or a letter A-Z, in capitals (an empty text passes).
-LegacyCheck inscricaoInvalida(QStringView texto, const TextosCaixas &);
+LegacyCheck inscricaoInvalida(QStringView texto, const BoxTexts &);
 /// Not one of the 27 state codes.
-LegacyCheck ufInvalida(QStringView texto, const TextosCaixas &);
+LegacyCheck ufInvalida(QStringView texto, const BoxTexts &);
 /// Neither a state code nor "EX".
-LegacyCheck ufInvalidaNemEX(QStringView texto, const TextosCaixas &);
+LegacyCheck ufInvalidaNemEX(QStringView texto, const BoxTexts &);
 /// Neither "S" nor "N" (capitals only).
-LegacyCheck nemSNemN(QStringView texto, const TextosCaixas &);
+LegacyCheck nemSNemN(QStringView texto, const BoxTexts &);
 /// A numeric model that the lookup database does not list (Error when it is no 16-bit number).
-LegacyCheck modeloInexistente(QStringView texto, const TextosCaixas &);
+LegacyCheck modeloInexistente(QStringView texto, const BoxTexts &);
 /// A numeric CFOP that the lookup database does not list, asked as a code of three digits
 /// (Error when it is no 16-bit number, whether or not a database is open).
-LegacyCheck cfopInexistente(QStringView texto, const TextosCaixas &);
+LegacyCheck cfopInexistente(QStringView texto, const BoxTexts &);
 /// The final date of a header sorts, as text, before its initial date (the boxes txtDtInicial
 /// and txtDtFinal; for two AAAAMMDD dates that is their order).
-LegacyCheck dataFinalAntesDaInicial(QStringView texto, const TextosCaixas &caixas);
+LegacyCheck dataFinalAntesDaInicial(QStringView texto, const BoxTexts &boxes);
 /// Wrong CNPJ check digits, tested as the line will hold it (zero-filled to 14 digits); Error
 /// for a character other than a digit.
-LegacyCheck cnpjInvalido(QStringView texto, const TextosCaixas &);
+LegacyCheck cnpjInvalido(QStringView texto, const BoxTexts &);
 /// No month written MMAAAA (a shorter number zero-filled on the left; day 01 must exist).
-LegacyCheck mesAnoInvalido(QStringView texto, const TextosCaixas &);
+LegacyCheck mesAnoInvalido(QStringView texto, const BoxTexts &);
 /// A freight mode other than "1" (CIF) and "2" (FOB).
-LegacyCheck cifFobInvalido(QStringView texto, const TextosCaixas &);
+LegacyCheck cifFobInvalido(QStringView texto, const BoxTexts &);
 
 /// A code read as a number outside 1 to \a Maximo; Error for a text that is no number.
 template<int Maximo>
-LegacyCheck codigoForaDaFaixa(QStringView texto, const TextosCaixas &)
+LegacyCheck codigoForaDaFaixa(QStringView texto, const BoxTexts &)
 {
     if (!isNumber(texto))
         return LegacyCheck::Error;
@@ -211,18 +211,18 @@ LegacyCheck codigoForaDaFaixa(QStringView texto, const TextosCaixas &)
 }
 
 /// How a version judges a type/total pair of its totals record (modTRs::ValidaTipoTotal90_*).
-using ValidaPar = std::optional<modTRs::RecusaDoPar> (*)(QStringView tipo, QStringView total,
-                                                         QStringView n);
+using PairValidator = std::optional<modTRs::PairRefusal> (*)(QStringView tipo, QStringView total,
+                                                             QStringView n);
 
 /// Pair \a Par (txtTipo<Par>, txtTotTipo<Par>) refused by \a Valida with the focus on \a Foco.
-template<int Par, ValidaPar Valida, modTRs::CaixaDoPar Foco>
-LegacyCheck parRecusado(QStringView, const TextosCaixas &caixas)
+template<int Par, PairValidator Valida, modTRs::PairBox Foco>
+LegacyCheck parRecusado(QStringView, const BoxTexts &boxes)
 {
     const QString n = QString::number(Par);
-    const std::optional<modTRs::RecusaDoPar> recusa
-            = Valida(caixas.value(QStringLiteral("txtTipo") + n),
-                     caixas.value(QStringLiteral("txtTotTipo") + n), n);
-    return failsWhen(recusa && recusa->foco == Foco);
+    const std::optional<modTRs::PairRefusal> refusal
+            = Valida(boxes.value(QStringLiteral("txtTipo") + n),
+                     boxes.value(QStringLiteral("txtTotTipo") + n), n);
+    return failsWhen(refusal && refusal->focus == Foco);
 }
 } // namespace LegacyChecks
 

@@ -35,9 +35,9 @@ struct LegacyModule
     }
     /// Whether \a valor may replace column \a coluna of \a tipo (legacyReplacementAllowed).
     static bool ValidaSubstituicao(QStringView tipo, int coluna, QString &valor,
-                                   const MessageSink &mensagem)
+                                   const MessageSink &message)
     {
-        return legacyReplacementAllowed(Version, tipo, coluna, valor, mensagem);
+        return legacyReplacementAllowed(Version, tipo, coluna, valor, message);
     }
 };
 

@@ -69,13 +69,13 @@ inline constexpr QStringView MsgDataFinalMaior
 // filter, help title and text; checks: box, test, message.
 // clang-format off
 inline constexpr auto CamposTr11 = legacyBoxes(LegacyLayoutTables::tr11, {
-    {u"txtLogradouro",   3, LegacyHelpType::AlfaNumerico,  LegacyKeyFilter::Any,           u"Logradouro",  u"Nome do logradouro do endereço do estabelecimento informante"},
-    {u"txtNumero",      37, LegacyHelpType::Numerico,      LegacyKeyFilter::FiltraDigitos, u"Número",      u"Número do endereço do estabelecimento informante"},
-    {u"txtComplemento", 42, LegacyHelpType::AlfaNumerico,  LegacyKeyFilter::Any,           u"Complemento", u"Complemento do endereço do estabelecimento informante"},
-    {u"txtBairro",      64, LegacyHelpType::AlfaNumerico,  LegacyKeyFilter::Any,           u"Bairro",      u"Bairro onde está situado o estabelecimento informante"},
-    {u"txtCEP",         79, LegacyHelpType::Numerico,      LegacyKeyFilter::FiltraDigitos, u"Cep",         u"Código de endereçamento postal do estabelecimento informante"},
-    {u"txtNome",        87, LegacyHelpType::AlfaNumerico,  LegacyKeyFilter::Any,           u"Nome",        u"Pessoa resposável para contatos"},
-    {u"txtTelefone",   115, LegacyHelpType::Numerico,      LegacyKeyFilter::FiltraDigitos, u"Telefone",    u"Número de telefone para contatos"},
+    {u"txtLogradouro",   3, LegacyHelpType::Alphanumeric,  LegacyKeyFilter::Any,           u"Logradouro",  u"Nome do logradouro do endereço do estabelecimento informante"},
+    {u"txtNumero",      37, LegacyHelpType::Numeric,      LegacyKeyFilter::FiltraDigitos, u"Número",      u"Número do endereço do estabelecimento informante"},
+    {u"txtComplemento", 42, LegacyHelpType::Alphanumeric,  LegacyKeyFilter::Any,           u"Complemento", u"Complemento do endereço do estabelecimento informante"},
+    {u"txtBairro",      64, LegacyHelpType::Alphanumeric,  LegacyKeyFilter::Any,           u"Bairro",      u"Bairro onde está situado o estabelecimento informante"},
+    {u"txtCEP",         79, LegacyHelpType::Numeric,      LegacyKeyFilter::FiltraDigitos, u"Cep",         u"Código de endereçamento postal do estabelecimento informante"},
+    {u"txtNome",        87, LegacyHelpType::Alphanumeric,  LegacyKeyFilter::Any,           u"Nome",        u"Pessoa resposável para contatos"},
+    {u"txtTelefone",   115, LegacyHelpType::Numeric,      LegacyKeyFilter::FiltraDigitos, u"Telefone",    u"Número de telefone para contatos"},
 });
 inline constexpr LegacyRule RegrasTr11[] = {
     {u"txtLogradouro", LegacyChecks::vazio,   u"Informe o Logradouro."},

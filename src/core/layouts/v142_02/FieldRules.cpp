@@ -8,39 +8,39 @@ namespace Lumis::modConv142_02 {
 namespace {
 
 // clang-format off
-constexpr QStringView situacoes[] = {u"S", u"N", u"E", u"X"};
-constexpr QStringView tiposOperacao[] = {u"1", u"2", u"3"};
-constexpr QStringView modalidadesFrete[] = {u"1", u"2"};
+constexpr QStringView situations[] = {u"S", u"N", u"E", u"X"};
+constexpr QStringView operationTypes[] = {u"1", u"2", u"3"};
+constexpr QStringView freightModes[] = {u"1", u"2"};
 
-const RegrasDaVersao regras{
-    layoutVersionOf(Dictionary).module, situacoes, tiposOperacao, modalidadesFrete,
-    /*aceitaModelosEletronicos*/ false, /*cstPelaTabelaB*/ false, /*temCodigos23a33*/ false};
+const VersionRules rules{
+    layoutVersionOf(Dictionary).module, situations, operationTypes, freightModes,
+    /*acceptsElectronicModels*/ false, /*cstByTableB*/ false, /*hasCodes23To33*/ false};
 
-constexpr RegraDeTecla teclas[] = {
-    {u"X", CheckCode::LettersAndDigits, TeclasAceitas::DigitosLetrasEBranco},
-    {u"X", CheckCode::StateCode,        TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::Issuer,           TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::DocumentStatus,   TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::StateOrAbroad,    TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::Blank,            TeclasAceitas::Branco},
+constexpr KeyRule teclas[] = {
+    {u"X", CheckCode::LettersAndDigits, AcceptedKeys::DigitsLettersAndBlank},
+    {u"X", CheckCode::StateCode,        AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::Issuer,           AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::DocumentStatus,   AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::StateOrAbroad,    AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::Blank,            AcceptedKeys::Branco},
 };
 // clang-format on
 
 } // namespace
 
-std::optional<QString> ValidaCampo(const clsCampo &campo, const QString &valor)
+std::optional<QString> ValidaCampo(const clsCampo &field, const QString &valor)
 {
-    return validaCampoPelaVersao(regras, campo, valor);
+    return validateField(rules, field, valor);
 }
 
-std::optional<CampoRecusado> ValidaCampos(const clsTR &tr, const TextosCaixas &caixas)
+std::optional<FieldRefusal> ValidaCampos(const clsTR &tr, const BoxTexts &boxes)
 {
-    return validaCamposPelaVersao(regras, tr, caixas);
+    return validateFields(rules, tr, boxes);
 }
 
-int FiltraTecla(const clsTR &tr, const QString &caixa, int tecla)
+int FiltraTecla(const clsTR &tr, const QString &box, int key)
 {
-    return filtraTeclaPelaVersao(teclas, tr, caixa, tecla);
+    return filterKeyByRules(teclas, tr, box, key);
 }
 
 } // namespace Lumis::modConv142_02

@@ -44,18 +44,18 @@ clsTR MontaTR_76();
 clsTR MontaTR_77();
 clsTR MontaTR_90();
 
-/// Checks \a valor against \a campo by the 142/02 rules: the format and mandatory tests, then the
+/// Checks \a valor against \a field by the 142/02 rules: the format and mandatory tests, then the
 /// field's check code. The value is used as given (the caller trims a box's text). Answers the
 /// message to show when the value is refused, nothing when it passes.
-std::optional<QString> ValidaCampo(const clsCampo &campo, const QString &valor);
+std::optional<QString> ValidaCampo(const clsCampo &field, const QString &valor);
 
-/// Checks the boxed fields of \a tr in line order, each with its box's text in \a caixas trimmed
+/// Checks the boxed fields of \a tr in line order, each with its box's text in \a boxes trimmed
 /// of blanks; answers the first field refused (its box and message), nothing when all pass.
-std::optional<CampoRecusado> ValidaCampos(const clsTR &tr, const TextosCaixas &caixas);
+std::optional<FieldRefusal> ValidaCampos(const clsTR &tr, const BoxTexts &boxes);
 
-/// The 142/02 key filter: the character code that a key typed into the box \a caixa of a dialog
+/// The 142/02 key filter: the character code that a key typed into the box \a box of a dialog
 /// of \a tr inserts (a capital where the field takes capitals), or 0 when the key is dropped.
 /// Backspace (8) always passes; a box bound to no field of \a tr takes no other key.
-int FiltraTecla(const clsTR &tr, const QString &caixa, int tecla);
+int FiltraTecla(const clsTR &tr, const QString &box, int key);
 
 } // namespace Lumis::modConv142_02

@@ -19,8 +19,8 @@ namespace {
 using namespace LegacyChecks;
 using namespace LegacyShared;
 
-constexpr LegacyHelpType Num = LegacyHelpType::Numerico;
-constexpr LegacyHelpType Alfa = LegacyHelpType::AlfaNumerico;
+constexpr LegacyHelpType Num = LegacyHelpType::Numeric;
+constexpr LegacyHelpType Alfa = LegacyHelpType::Alphanumeric;
 
 constexpr LegacyKeyFilter Any = LegacyKeyFilter::Any;
 constexpr LegacyKeyFilter FN = LegacyKeyFilter::FiltraNumeros;
@@ -31,29 +31,29 @@ constexpr LegacyKeyFilter FL = LegacyKeyFilter::FiltraLetras;
 constexpr LegacyKeyFilter FB = LegacyKeyFilter::FiltraBrancos;
 constexpr LegacyKeyFilter FA = LegacyKeyFilter::FiltraAliquota;
 
-LegacyCheck padraoDiferenteDeUm(QStringView texto, const TextosCaixas &)
+LegacyCheck padraoDiferenteDeUm(QStringView texto, const BoxTexts &)
 {
     return failsWhen(trimBlanks(texto) != u"1");
 }
 
 // The model of a fiscal-receipt equipment: "2B", "2C", "2D" or a model of the lookup table.
-LegacyCheck modeloDeCupomInvalido(QStringView texto, const TextosCaixas &)
+LegacyCheck modeloDeCupomInvalido(QStringView texto, const BoxTexts &)
 {
     if (texto == u"2B" || texto == u"2C" || texto == u"2D")
         return LegacyCheck::Passes;
     return failsWhen(!modTRs::ValidaModelo_3199(trimBlanks(texto)));
 }
 
-LegacyCheck sitTribAliquotaInvalida(QStringView texto, const TextosCaixas &)
+LegacyCheck sitTribAliquotaInvalida(QStringView texto, const BoxTexts &)
 {
     bool numerica = false;
     return failsWhen(!modTRs::ValidaSitTribAliquota(texto, numerica));
 }
 
 // A tax situation other than zero must be composed as the tables say; it holds digits only.
-LegacyCheck sitTributariaInvalida(QStringView texto, const TextosCaixas &caixas)
+LegacyCheck sitTributariaInvalida(QStringView texto, const BoxTexts &boxes)
 {
-    if (valZero(texto, caixas) == LegacyCheck::Fails)
+    if (valZero(texto, boxes) == LegacyCheck::Fails)
         return LegacyCheck::Passes;
     if (!onlyDigits(trimBlanks(texto)))
         return LegacyCheck::Error;
@@ -63,10 +63,10 @@ LegacyCheck sitTributariaInvalida(QStringView texto, const TextosCaixas &caixas)
 // A type/total pair of the totals record is complete or empty (a value of zero is no value).
 template<int Par>
 constexpr LegacyCheckFunction totalFaltando
-        = parRecusado<Par, modTRs::ValidaTipoTotal90_3199, modTRs::CaixaDoPar::Total>;
+        = parRecusado<Par, modTRs::ValidaTipoTotal90_3199, modTRs::PairBox::Total>;
 template<int Par>
 constexpr LegacyCheckFunction tipoFaltando
-        = parRecusado<Par, modTRs::ValidaTipoTotal90_3199, modTRs::CaixaDoPar::Tipo>;
+        = parRecusado<Par, modTRs::ValidaTipoTotal90_3199, modTRs::PairBox::Tipo>;
 
 // The pairs of the totals record are written as blanks when their value is zero.
 LegacyFieldKind paresEmBrancoQuandoZero(const LegacyBoxField &field, QStringView texto)

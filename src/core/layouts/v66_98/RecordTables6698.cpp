@@ -18,8 +18,8 @@ namespace {
 using Field = LegacyBoxRow;
 using Rule = LegacyRule;
 
-constexpr LegacyHelpType Num = LegacyHelpType::Numerico;
-constexpr LegacyHelpType Alfa = LegacyHelpType::AlfaNumerico;
+constexpr LegacyHelpType Num = LegacyHelpType::Numeric;
+constexpr LegacyHelpType Alfa = LegacyHelpType::Alphanumeric;
 
 constexpr LegacyKeyFilter Livre = LegacyKeyFilter::Any;
 constexpr LegacyKeyFilter Numeros = LegacyKeyFilter::FiltraNumeros;
@@ -35,20 +35,20 @@ using namespace LegacyShared;
 // The checks that only the 66/98 dialogs make; each answers Fails when its condition holds.
 
 /// The standard of record 10: the leading number outside 1 to 4.
-LegacyCheck padraoInvalido(QStringView texto, const TextosCaixas &)
+LegacyCheck padraoInvalido(QStringView texto, const BoxTexts &)
 {
-    const double padrao = leadingNumber(texto);
-    return failsWhen(padrao < 1 || padrao > 4);
+    const double code = leadingNumber(texto);
+    return failsWhen(code < 1 || code > 4);
 }
 
 /// A coupon model other than "2B", "2C" and "2D", exactly as typed.
-LegacyCheck modeloCupomInvalido(QStringView texto, const TextosCaixas &)
+LegacyCheck modeloCupomInvalido(QStringView texto, const BoxTexts &)
 {
     return failsWhen(texto != u"2B" && texto != u"2C" && texto != u"2D");
 }
 
 /// A document model that is neither exactly "2A" nor a model of the lookup table.
-LegacyCheck modeloNem2ANemTabela(QStringView texto, const TextosCaixas &)
+LegacyCheck modeloNem2ANemTabela(QStringView texto, const BoxTexts &)
 {
     return failsWhen(texto != u"2A" && !modTRs::ValidaModelo_6698(trimBlanks(texto)));
 }
@@ -57,10 +57,10 @@ LegacyCheck modeloNem2ANemTabela(QStringView texto, const TextosCaixas &)
 /// given as soon as its box holds anything but blanks.
 template<int Par>
 constexpr LegacyCheckFunction totalFaltando
-        = parRecusado<Par, modTRs::ValidaTipoTotal90_6698, modTRs::CaixaDoPar::Total>;
+        = parRecusado<Par, modTRs::ValidaTipoTotal90_6698, modTRs::PairBox::Total>;
 template<int Par>
 constexpr LegacyCheckFunction tipoFaltando
-        = parRecusado<Par, modTRs::ValidaTipoTotal90_6698, modTRs::CaixaDoPar::Tipo>;
+        = parRecusado<Par, modTRs::ValidaTipoTotal90_6698, modTRs::PairBox::Tipo>;
 
 /// An empty pair of record 90 stays blank: a type by its trimmed text, a total by its value.
 LegacyFieldKind paresEmBrancoQuandoVazios(const LegacyBoxField &field, QStringView texto)

@@ -8,44 +8,44 @@ namespace Lumis::modConv76_03 {
 namespace {
 
 // clang-format off
-constexpr QStringView situacoes[] = {u"S", u"N", u"E", u"X", u"2", u"4"};
-constexpr QStringView tiposOperacao[] = {u"0", u"1", u"2", u"3"};
-constexpr QStringView modalidadesFrete[] = {u"0", u"1", u"2"};
+constexpr QStringView situations[] = {u"S", u"N", u"E", u"X", u"2", u"4"};
+constexpr QStringView operationTypes[] = {u"0", u"1", u"2", u"3"};
+constexpr QStringView freightModes[] = {u"0", u"1", u"2"};
 
-const RegrasDaVersao regras{
-    layoutVersionOf(Dictionary).module, situacoes, tiposOperacao, modalidadesFrete,
-    /*aceitaModelosEletronicos*/ true, /*cstPelaTabelaB*/ true, /*temCodigos23a33*/ true};
+const VersionRules rules{
+    layoutVersionOf(Dictionary).module, situations, operationTypes, freightModes,
+    /*acceptsElectronicModels*/ true, /*cstByTableB*/ true, /*hasCodes23To33*/ true};
 
-constexpr RegraDeTecla teclas[] = {
-    {u"N", CheckCode::Zero,                TeclasAceitas::Zero},
-    {u"N", CheckCode::Relationship,        TeclasAceitas::ZeroATres},
-    {u"X", CheckCode::LettersAndDigits,    TeclasAceitas::DigitosLetrasEBranco},
-    {u"X", CheckCode::DocumentStatus,      TeclasAceitas::DigitosLetrasEBranco},
-    {u"X", CheckCode::FixedDocumentStatus, TeclasAceitas::DigitosLetrasEBranco},
-    {u"X", CheckCode::StateCode,           TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::Issuer,              TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::StateOrAbroad,       TeclasAceitas::LetrasEBranco},
-    {u"X", CheckCode::Blank,               TeclasAceitas::Branco},
-    {u"X", CheckCode::AdvancePaymentCode,  TeclasAceitas::BrancoEUmASeis},
-    {u"X", CheckCode::ExportNature,        TeclasAceitas::UmAQuatro},
+constexpr KeyRule teclas[] = {
+    {u"N", CheckCode::Zero,                AcceptedKeys::Zero},
+    {u"N", CheckCode::Relationship,        AcceptedKeys::ZeroToThree},
+    {u"X", CheckCode::LettersAndDigits,    AcceptedKeys::DigitsLettersAndBlank},
+    {u"X", CheckCode::DocumentStatus,      AcceptedKeys::DigitsLettersAndBlank},
+    {u"X", CheckCode::FixedDocumentStatus, AcceptedKeys::DigitsLettersAndBlank},
+    {u"X", CheckCode::StateCode,           AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::Issuer,              AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::StateOrAbroad,       AcceptedKeys::LettersAndBlank},
+    {u"X", CheckCode::Blank,               AcceptedKeys::Branco},
+    {u"X", CheckCode::AdvancePaymentCode,  AcceptedKeys::BlankOrOneToSix},
+    {u"X", CheckCode::ExportNature,        AcceptedKeys::OneToFour},
 };
 // clang-format on
 
 } // namespace
 
-std::optional<QString> ValidaCampo(const clsCampo &campo, const QString &valor)
+std::optional<QString> ValidaCampo(const clsCampo &field, const QString &valor)
 {
-    return validaCampoPelaVersao(regras, campo, valor);
+    return validateField(rules, field, valor);
 }
 
-std::optional<CampoRecusado> ValidaCampos(const clsTR &tr, const TextosCaixas &caixas)
+std::optional<FieldRefusal> ValidaCampos(const clsTR &tr, const BoxTexts &boxes)
 {
-    return validaCamposPelaVersao(regras, tr, caixas);
+    return validateFields(rules, tr, boxes);
 }
 
-int FiltraTecla(const clsTR &tr, const QString &caixa, int tecla)
+int FiltraTecla(const clsTR &tr, const QString &box, int key)
 {
-    return filtraTeclaPelaVersao(teclas, tr, caixa, tecla);
+    return filterKeyByRules(teclas, tr, box, key);
 }
 
 } // namespace Lumis::modConv76_03

@@ -37,17 +37,17 @@ LegacyDialogSet::LegacyDialogSet(const LegacyVersionDialogs &version)
                   [this](const RecordDialogDesign &design) { return create(design); })
 { }
 
-const RecordDialogDesign *LegacyDialogSet::designOf(QStringView chave) const
+const RecordDialogDesign *LegacyDialogSet::designOf(QStringView recordKey) const
 {
     const auto design = std::find_if(
             m_version.designs.begin(), m_version.designs.end(),
-            [chave](const RecordDialogDesign &d) { return legacyDialogKey(d) == chave; });
+            [recordKey](const RecordDialogDesign &d) { return legacyDialogKey(d) == recordKey; });
     return design == m_version.designs.end() ? nullptr : &*design;
 }
 
-LegacyRecordDialog *LegacyDialogSet::dialog(QStringView chave)
+LegacyRecordDialog *LegacyDialogSet::dialog(QStringView recordKey)
 {
-    const RecordDialogDesign *design = designOf(chave);
+    const RecordDialogDesign *design = designOf(recordKey);
     if (!design)
         return nullptr;
     return static_cast<LegacyRecordDialog *>(m_instances.dialog(design->formName.toString()));
@@ -55,30 +55,30 @@ LegacyRecordDialog *LegacyDialogSet::dialog(QStringView chave)
 
 LegacyRecordDialog *LegacyDialogSet::create(const RecordDialogDesign &design) const
 {
-    const QStringView chave = legacyDialogKey(design);
-    const LegacyRecordFields *campos = legacyDialogRecord(m_version.records, chave);
-    Q_ASSERT(campos);
-    auto *created = new LegacyRecordDialog(design, *campos);
+    const QStringView recordKey = legacyDialogKey(design);
+    const LegacyRecordFields *fields = legacyDialogRecord(m_version.records, recordKey);
+    Q_ASSERT(fields);
+    auto *created = new LegacyRecordDialog(design, *fields);
     for (const LegacyTabChain &chain : m_version.tabChains) {
-        if (chain.key == chave)
+        if (chain.key == recordKey)
             setTabChain(*created, chain.controls);
     }
     return created;
 }
 
-void LegacyDialogSet::navigate(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
+void LegacyDialogSet::navigate(DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
                                bool &movidoEsquerda)
 {
     const RecordDialogDesign *design = designOf(tipo);
     if (!design) {
-        DocumentNavigators::showInvalidRecord(box, linha, coluna, tipo, movidoEsquerda);
+        DocumentNavigators::showInvalidRecord(box, line, coluna, tipo, movidoEsquerda);
         return;
     }
     // The header and the informant's address keep what their dialog shows while it stays
     // current.
     const bool cabecalho = tipo == u"10" || tipo == u"11";
     const LegacyNavigationTarget target{dialog(tipo), design->firstBox, cabecalho, tipo == u"10"};
-    navigateLegacyRecord(target, layoutVersionOf(m_version.version).module, box, linha, coluna,
+    navigateLegacyRecord(target, layoutVersionOf(m_version.version).module, box, line, coluna,
                          movidoEsquerda);
 }
 
@@ -86,8 +86,8 @@ void LegacyDialogSet::registerNavigator()
 {
     DocumentNavigators::setNavigator(
             layoutVersionOf(m_version.version).name.toString(),
-            [this](DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
-                   bool &movidoEsquerda) { navigate(box, linha, coluna, tipo, movidoEsquerda); });
+            [this](DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
+                   bool &movidoEsquerda) { navigate(box, line, coluna, tipo, movidoEsquerda); });
 }
 
 } // namespace Lumis

@@ -47,17 +47,17 @@ public:
     /// The designs, in the order of the record types.
     std::span<const RecordDialogDesign> designs() const { return m_version.designs; }
 
-    /// The one instance of the dialog of record type \a chave (exact), created hidden and in view
-    /// mode on first use, and again after it was closed; nullptr for a key of no dialog here.
-    LegacyRecordDialog *dialog(QStringView chave);
+    /// The one instance of the dialog of record type \a recordKey (exact), created hidden and in
+    /// view mode on first use, and again after it was closed; nullptr for a key of no dialog here.
+    LegacyRecordDialog *dialog(QStringView recordKey);
 
-    /// Shows the record of the 1-based line \a linha of \a box, whose record key is \a tipo, in
+    /// Shows the record of the 1-based line \a line of \a box, whose record key is \a tipo, in
     /// its dialog under the document: records 10 and 11 are filled only when their dialog is not
     /// the one shown, and showing the record-10 dialog declares the file's period; the field under
     /// the 1-based column \a coluna (the one left of it when \a movidoEsquerda) is selected, and
     /// the record key focuses the box that "Editar" focuses. A key the version does not have
     /// shows the invalid-record panel.
-    void navigate(DocumentView &box, qint32 linha, qint16 coluna, const QString &tipo,
+    void navigate(DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
                   bool &movidoEsquerda);
 
     /// Makes the version known to the document window: the caret's record of one of its files
@@ -65,7 +65,7 @@ public:
     void registerNavigator();
 
 private:
-    const RecordDialogDesign *designOf(QStringView chave) const;
+    const RecordDialogDesign *designOf(QStringView recordKey) const;
     LegacyRecordDialog *create(const RecordDialogDesign &design) const;
 
     LegacyVersionDialogs m_version;

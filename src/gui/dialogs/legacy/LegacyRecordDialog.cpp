@@ -21,10 +21,10 @@ LegacyRecordDialog::LegacyRecordDialog(const RecordDialogDesign &design,
 
 void LegacyRecordDialog::PreencheCampos()
 {
-    const TextosCaixas textos = legacyBoxTexts(m_fields, modTRs::gsLinha);
-    for (RecordBox *box : caixas()) {
-        if (textos.contains(box->objectName()))
-            box->setText(textos.value(box->objectName()));
+    const BoxTexts texts = legacyBoxTexts(m_fields, modTRs::gsLinha);
+    for (RecordBox *box : boxes()) {
+        if (texts.contains(box->objectName()))
+            box->setText(texts.value(box->objectName()));
     }
 }
 
@@ -32,27 +32,27 @@ void LegacyRecordDialog::PreencheCampos()
 void LegacyRecordDialog::PreencheNomes(RecordBox *box)
 {
     if (const LegacyBoxField *field = legacyBoxField(m_fields, box->objectName()))
-        MostraPainel(legacyHelpPanel(*field));
+        showHelpPanel(legacyHelpPanel(*field));
 }
 
-int LegacyRecordDialog::FiltraTecla(const RecordBox &box, int tecla) const
+int LegacyRecordDialog::FiltraTecla(const RecordBox &box, int key) const
 {
     const LegacyBoxField *field = legacyBoxField(m_fields, box.objectName());
-    return field ? legacyFilterKey(field->filter, tecla) : tecla;
+    return field ? legacyFilterKey(field->filter, key) : key;
 }
 
 bool LegacyRecordDialog::ValidaCampos()
 {
-    const std::optional<CampoRecusado> recusado = legacyFirstRefusal(m_fields, textosCaixas());
-    if (!recusado)
+    const std::optional<FieldRefusal> refused = legacyFirstRefusal(m_fields, boxTexts());
+    if (!refused)
         return true;
-    modGeneral::Mensagem(recusado->mensagem, caixa(recusado->caixa));
+    modGeneral::Mensagem(refused->message, boxNamed(refused->box));
     return false;
 }
 
-std::optional<LinhaMontada> LegacyRecordDialog::MontaLinha()
+std::optional<BuiltLine> LegacyRecordDialog::MontaLinha()
 {
-    return legacyBuildLine(m_fields, prefixoLinha(), textosCaixas());
+    return legacyBuildLine(m_fields, prefixoLinha(), boxTexts());
 }
 
 QString LegacyRecordDialog::prefixoLinha() const

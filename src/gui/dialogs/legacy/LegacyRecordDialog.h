@@ -20,14 +20,14 @@ public:
                        QWidget *parent = nullptr);
 
     /// The record's fields, checks and source name.
-    const LegacyRecordFields &campos() const { return m_fields; }
+    const LegacyRecordFields &fields() const { return m_fields; }
 
 protected:
     void PreencheCampos() override;
     void PreencheNomes(RecordBox *box) override;
-    int FiltraTecla(const RecordBox &box, int tecla) const override;
+    int FiltraTecla(const RecordBox &box, int key) const override;
     bool ValidaCampos() override;
-    std::optional<LinhaMontada> MontaLinha() override;
+    std::optional<BuiltLine> MontaLinha() override;
 
     /// The start of the rebuilt line: the record key, and the subtype letter where there is one.
     QString prefixoLinha() const;

@@ -428,7 +428,7 @@ RecordDialog *create(const RecordDialogDesign &design)
     auto *created = new RecordDialog(design, std::move(bound));
     // The agreement-number box of record 55 takes every key as typed.
     if (name == u"frm14202_Tr55")
-        created->caixa(QStringLiteral("txtNrConvenio"))->setKeyFilter({});
+        created->boxNamed(QStringLiteral("txtNrConvenio"))->setKeyFilter({});
     return created;
 }
 
@@ -450,7 +450,7 @@ RecordDialog *dialog(const QString &formName)
     return instances.dialog(formName);
 }
 
-void CarregaDialogos()
+void loadDialogs()
 {
     QStringList names;
     for (const RecordDialogDesign &design : allDesigns)
@@ -462,7 +462,7 @@ void RegistraConvenio()
 {
     modConvenios::RegistraConvenio(modConv142_02::RetornaNomeConvenio(), &dialog, [] {
         modConv142_02::MontaConvenio();
-        CarregaDialogos();
+        loadDialogs();
     });
 }
 

@@ -27,7 +27,7 @@ RecordDialog *dialog(const QString &formName);
 
 /// Creates every 142/02 record dialog that does not exist yet, hidden and in view mode, one per
 /// turn of the event loop, as building the 142/02 dictionary does.
-void CarregaDialogos();
+void loadDialogs();
 
 /// Makes version 142/02 known to the document window: opening a 142/02 file builds the 142/02
 /// dictionary and loads its dialogs, and the caret's record shows in these dialogs. Called once

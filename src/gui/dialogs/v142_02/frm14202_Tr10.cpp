@@ -24,27 +24,27 @@ void frm14202_Tr10::cmdCancelar_Click()
     RecordDialog::cmdCancelar_Click();
 }
 
-bool frm14202_Tr10::ValidaRegistro(const clsTR &tr)
+bool frm14202_Tr10::validateRecord(const clsTR &tr)
 {
-    if (!RecordDialog::ValidaRegistro(tr))
+    if (!RecordDialog::validateRecord(tr))
         return false;
     // Both dates passed as AAAAMMDD, so their order as texts is their order as dates.
     if (texto(u"txtDtInicial"_s) > texto(u"txtDtFinal"_s)) {
         modGeneral::Mensagem(u"Informe uma data final maior ou igual a data inicial."_s,
-                             caixa(u"txtDtFinal"_s));
+                             boxNamed(u"txtDtFinal"_s));
         return false;
     }
     return true;
 }
 
-void frm14202_Tr10::RegistroGravado()
+void frm14202_Tr10::lineWritten()
 {
-    modConvenios::DeclaraPeriodo(texto(u"txtDtInicial"_s), texto(u"txtDtFinal"_s));
+    modConvenios::setDeclaredPeriod(texto(u"txtDtInicial"_s), texto(u"txtDtFinal"_s));
 }
 
 QString frm14202_Tr10::texto(const QString &nome) const
 {
-    return caixa(nome)->text();
+    return boxNamed(nome)->text();
 }
 
 } // namespace Lumis

@@ -18,11 +18,11 @@ public Q_SLOTS:
     void cmdCancelar_Click() override;
 
 protected:
-    bool ValidaRegistro(const clsTR &tr) override;
-    void RegistroGravado() override;
+    bool validateRecord(const clsTR &tr) override;
+    void lineWritten() override;
 
 private:
-    QString texto(const QString &caixa) const;
+    QString texto(const QString &box) const;
 };
 
 } // namespace Lumis

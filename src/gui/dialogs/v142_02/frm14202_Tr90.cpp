@@ -13,26 +13,26 @@ frm14202_Tr90::frm14202_Tr90(const RecordDialogDesign &design, RecordRules rules
     : RecordDialog(design, std::move(rules), parent)
 { }
 
-bool frm14202_Tr90::ValidaRegistro(const clsTR &tr)
+bool frm14202_Tr90::validateRecord(const clsTR &tr)
 {
-    return RecordDialog::ValidaRegistro(tr) && ValidaCamposTR90();
+    return RecordDialog::validateRecord(tr) && ValidaCamposTR90();
 }
 
-LinhaMontada frm14202_Tr90::MontaRegistro(const clsTR &tr, const TextosCaixas &caixas)
+BuiltLine frm14202_Tr90::buildRecordLine(const clsTR &tr, const BoxTexts &boxes)
 {
-    return modConvenios::MontaLinhaTR90(tr, caixas);
+    return modConvenios::MontaLinhaTR90(tr, boxes);
 }
 
 bool frm14202_Tr90::ValidaCamposTR90()
 {
     for (int n = 1; n <= 9; ++n) {
-        RecordBox *tipo = caixa(u"txtTipo"_s + QString::number(n));
-        RecordBox *total = caixa(u"txtTotTipo"_s + QString::number(n));
-        const auto recusa = modTRs::ValidaTipoTotal90_14202(
+        RecordBox *tipo = boxNamed(u"txtTipo"_s + QString::number(n));
+        RecordBox *total = boxNamed(u"txtTotTipo"_s + QString::number(n));
+        const auto refusal = modTRs::ValidaTipoTotal90_14202(
                 trimBlanks(tipo->text()), trimBlanks(total->text()), QString::number(n));
-        if (recusa) {
-            modGeneral::Mensagem(recusa->mensagem,
-                                 recusa->foco == modTRs::CaixaDoPar::Tipo ? tipo : total);
+        if (refusal) {
+            modGeneral::Mensagem(refusal->message,
+                                 refusal->focus == modTRs::PairBox::Tipo ? tipo : total);
             return false;
         }
     }

@@ -14,8 +14,8 @@ public:
     frm14202_Tr90(const RecordDialogDesign &design, RecordRules rules, QWidget *parent = nullptr);
 
 protected:
-    bool ValidaRegistro(const clsTR &tr) override;
-    LinhaMontada MontaRegistro(const clsTR &tr, const TextosCaixas &caixas) override;
+    bool validateRecord(const clsTR &tr) override;
+    BuiltLine buildRecordLine(const clsTR &tr, const BoxTexts &boxes) override;
 
 private:
     bool ValidaCamposTR90();

@@ -165,7 +165,7 @@ RecordDialog *dialog(const QString &formName)
     return instances.dialog(formName);
 }
 
-void CarregaDialogos()
+void loadDialogs()
 {
     const auto convenio = modConvenios::gConvenio();
     if (!convenio)
@@ -183,7 +183,7 @@ void RegistraConvenio()
 {
     modConvenios::RegistraConvenio(modConv76_03::RetornaNomeConvenio(), &dialog, [] {
         modConv76_03::MontaConvenio();
-        CarregaDialogos();
+        loadDialogs();
     });
 }
 

@@ -24,7 +24,7 @@ RecordDialog *dialog(const QString &formName);
 /// Creates every dialog that the 76/03 dictionary binds and that does not exist yet (its own six
 /// and the 142/02 dialogs it shares), hidden and in view mode, one per turn of the event loop,
 /// as building the dictionary does.
-void CarregaDialogos();
+void loadDialogs();
 
 /// Makes version 76/03 known to the document window: opening a 76/03 file builds the 76/03
 /// dictionary (replacing a 142/02 one) and loads its dialogs, and the caret's record shows in

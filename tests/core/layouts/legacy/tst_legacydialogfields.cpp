@@ -11,16 +11,16 @@ using LegacyChecks::valZero;
 using LegacyChecks::vazio;
 
 // A record of three boxes and two checks, the second one unable to run on "X".
-LegacyCheck naoLegivel(QStringView texto, const TextosCaixas &)
+LegacyCheck naoLegivel(QStringView texto, const BoxTexts &)
 {
     return texto == u"X" ? LegacyCheck::Error : LegacyCheck::Passes;
 }
 
 // clang-format off
 constexpr LegacyBoxField Campos[] = {
-    {u"txtCEP",     3, 8,  LegacyFieldKind::Numeric, LegacyHelpType::Numerico,     LegacyKeyFilter::FiltraDigitos, u"Cep",     u"Código\r\npostal"},
-    {u"txtNome",   11, 5,  LegacyFieldKind::Text,    LegacyHelpType::AlfaNumerico, LegacyKeyFilter::Any,           u"Nome",    u"Nome"},
-    {u"txtBrancos",16, 111, LegacyFieldKind::Blank,   LegacyHelpType::AlfaNumerico, LegacyKeyFilter::FiltraBrancos, u"Brancos", u"Brancos"},
+    {u"txtCEP",     3, 8,  LegacyFieldKind::Numeric, LegacyHelpType::Numeric,     LegacyKeyFilter::FiltraDigitos, u"Cep",     u"Código\r\npostal"},
+    {u"txtNome",   11, 5,  LegacyFieldKind::Text,    LegacyHelpType::Alphanumeric, LegacyKeyFilter::Any,           u"Nome",    u"Nome"},
+    {u"txtBrancos",16, 111, LegacyFieldKind::Blank,   LegacyHelpType::Alphanumeric, LegacyKeyFilter::FiltraBrancos, u"Brancos", u"Brancos"},
 };
 constexpr LegacyRule Regras[] = {
     {u"txtCEP",  valZero,    u"Informe o CEP."},
@@ -90,25 +90,25 @@ void tst_LegacyDialogFields::filterKey()
 void tst_LegacyDialogFields::buildLine()
 {
     // Empty N is zeros, X is cut to its first characters, a filler is blanks whatever it holds.
-    const LinhaMontada montada = legacyBuildLine(
+    const BuiltLine built = legacyBuildLine(
             Registro, u"11", {{u"txtNome"_s, u"  MARIANA "_s}, {u"txtBrancos"_s, u"x"_s}});
-    QCOMPARE(montada.linha, u"1100000000MARIA"_s + QString(111, u' '));
-    QCOMPARE(montada.caixas.value(u"txtCEP"_s), u"00000000");
-    QCOMPARE(montada.caixas.value(u"txtNome"_s), u"MARIA");
-    QCOMPARE(montada.caixas.value(u"txtBrancos"_s), QString(111, u' '));
+    QCOMPARE(built.line, u"1100000000MARIA"_s + QString(111, u' '));
+    QCOMPARE(built.boxes.value(u"txtCEP"_s), u"00000000");
+    QCOMPARE(built.boxes.value(u"txtNome"_s), u"MARIA");
+    QCOMPARE(built.boxes.value(u"txtBrancos"_s), QString(111, u' '));
     // A longer number keeps its last digits.
-    QCOMPARE(legacyBuildLine(Registro, u"11", {{u"txtCEP"_s, u"1234567890"_s}}).linha.mid(2, 8),
+    QCOMPARE(legacyBuildLine(Registro, u"11", {{u"txtCEP"_s, u"1234567890"_s}}).line.mid(2, 8),
              u"34567890");
 }
 
 void tst_LegacyDialogFields::boxTextsAndHelp()
 {
-    const TextosCaixas textos = legacyBoxTexts(Registro, u"1101310100 ANA ");
-    QCOMPARE(textos.value(u"txtCEP"_s), u"01310100");
-    QCOMPARE(textos.value(u"txtNome"_s), u"ANA");
-    QCOMPARE(textos.value(u"txtBrancos"_s), u"");
+    const BoxTexts texts = legacyBoxTexts(Registro, u"1101310100 ANA ");
+    QCOMPARE(texts.value(u"txtCEP"_s), u"01310100");
+    QCOMPARE(texts.value(u"txtNome"_s), u"ANA");
+    QCOMPARE(texts.value(u"txtBrancos"_s), u"");
 
-    const PainelAjuda cep = legacyHelpPanel(Campos[0]);
+    const HelpPanel cep = legacyHelpPanel(Campos[0]);
     QCOMPARE(cep.lblCampo, u"Cep");
     QCOMPARE(cep.lblTipo, u"Numérico"_s);
     QCOMPARE(cep.lblTamanho, u"8 posições");
@@ -135,12 +135,12 @@ void tst_LegacyDialogFields::firstRefusal()
     QFETCH(QString, nome);
     QFETCH(QString, box);
     QFETCH(QString, message);
-    const std::optional<CampoRecusado> recusado
+    const std::optional<FieldRefusal> refused
             = legacyFirstRefusal(Registro, {{u"txtCEP"_s, cep}, {u"txtNome"_s, nome}});
-    QCOMPARE(recusado.has_value(), !message.isEmpty());
-    if (recusado) {
-        QCOMPARE(recusado->caixa, box);
-        QCOMPARE(recusado->mensagem, message);
+    QCOMPARE(refused.has_value(), !message.isEmpty());
+    if (refused) {
+        QCOMPARE(refused->box, box);
+        QCOMPARE(refused->message, message);
     }
 }
 

@@ -49,11 +49,11 @@ void TestFieldRules142_02::checkCodes_data()
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("valor");
-    QTest::addColumn<QString>("mensagem"); // empty: accepted
+    QTest::addColumn<QString>("message"); // empty: accepted
 
     const auto row = [](const char *name, const QString &tipo, const QString &nome,
-                        const QString &valor, const QString &mensagem) {
-        QTest::newRow(name) << tipo << nome << valor << mensagem;
+                        const QString &valor, const QString &message) {
+        QTest::newRow(name) << tipo << nome << valor << message;
     };
     const QString numero = u"Número"_s;
     row("N mandatory blank", u"50"_s, numero, u""_s, obrigatorio(numero));
@@ -86,9 +86,9 @@ void TestFieldRules142_02::checkCodes_data()
     for (const char *aceito : {"1", "2", "3", "5"})
         row(qPrintable(u"5 accepts "_s + QLatin1StringView(aceito)), u"10"_s, finalidade,
             QString::fromLatin1(aceito), u""_s);
-    for (const char *recusado : {"4", "0", "6"})
-        row(qPrintable(u"5 refuses "_s + QLatin1StringView(recusado)), u"10"_s, finalidade,
-            QString::fromLatin1(recusado), invalido(finalidade));
+    for (const char *refused : {"4", "0", "6"})
+        row(qPrintable(u"5 refuses "_s + QLatin1StringView(refused)), u"10"_s, finalidade,
+            QString::fromLatin1(refused), invalido(finalidade));
     row("6 without connection", u"50"_s, u"Modelo"_s, u"55"_s, u""_s);
     const QString data = u"Data Emissão/Recebimento"_s;
     row("7 first day", u"50"_s, data, u"20240101"_s, u""_s);
@@ -113,9 +113,9 @@ void TestFieldRules142_02::checkCodes_data()
     for (const char *aceito : {"1700", "CANC", "ISS"})
         row(qPrintable(u"14 accepts "_s + QLatin1StringView(aceito)), u"60A"_s, aliquota,
             QString::fromLatin1(aceito), u""_s);
-    for (const char *recusado : {"170", "ICMS"})
-        row(qPrintable(u"14 refuses "_s + QLatin1StringView(recusado)), u"60A"_s, aliquota,
-            QString::fromLatin1(recusado), invalido(aliquota));
+    for (const char *refused : {"170", "ICMS"})
+        row(qPrintable(u"14 refuses "_s + QLatin1StringView(refused)), u"60A"_s, aliquota,
+            QString::fromLatin1(refused), invalido(aliquota));
     row("15 two", u"70"_s, u"CIF/FOB"_s, u"2"_s, u""_s);
     row("15 three", u"70"_s, u"CIF/FOB"_s, u"3"_s, invalido(u"CIF/FOB"_s));
     row("16 three", u"74"_s, u"Código de Posse"_s, u"3"_s, u""_s);
@@ -126,9 +126,9 @@ void TestFieldRules142_02::checkCodes_data()
     for (const char *aceito : {"010", "120", "290"})
         row(qPrintable(u"18 accepts "_s + QLatin1StringView(aceito)), u"75"_s, sit,
             QString::fromLatin1(aceito), u""_s);
-    for (const char *recusado : {"081", "301", "011", "10", "000"})
-        row(qPrintable(u"18 refuses "_s + QLatin1StringView(recusado)), u"75"_s, sit,
-            QString::fromLatin1(recusado), invalido(sit));
+    for (const char *refused : {"081", "301", "011", "10", "000"})
+        row(qPrintable(u"18 refuses "_s + QLatin1StringView(refused)), u"75"_s, sit,
+            QString::fromLatin1(refused), invalido(sit));
     row("19 blank", u"54"_s, u"CST"_s, u""_s, invalido(u"CST"_s));
     row("19 two digits", u"54"_s, u"CST"_s, u"12"_s,
         u"CST não possui quantidade de dígitos válidos.\nNúmero de dígitos válidos é 3."_s);
@@ -160,8 +160,8 @@ void TestFieldRules142_02::checkCodes()
     QFETCH(QString, tipo);
     QFETCH(QString, nome);
     QFETCH(QString, valor);
-    QFETCH(QString, mensagem);
-    QCOMPARE(modConv142_02::ValidaCampo(campo(tipo, nome), valor).value_or(QString()), mensagem);
+    QFETCH(QString, message);
+    QCOMPARE(modConv142_02::ValidaCampo(field(tipo, nome), valor).value_or(QString()), message);
 }
 
 void TestFieldRules142_02::modelAndCfopAskTheOpenDatabase_data()
@@ -190,7 +190,7 @@ void TestFieldRules142_02::modelAndCfopAskTheOpenDatabase()
     QFETCH(bool, temLinha);
     QFETCH(bool, aceito);
     abreConsulta(temLinha);
-    QCOMPARE(!modConv142_02::ValidaCampo(campo(tipo, nome), valor), aceito);
+    QCOMPARE(!modConv142_02::ValidaCampo(field(tipo, nome), valor), aceito);
 }
 
 void TestFieldRules142_02::periodMessageNamesThePeriod()
@@ -200,7 +200,7 @@ void TestFieldRules142_02::periodMessageNamesThePeriod()
                              + local.toString(QDate(2024, 1, 1), QLocale::ShortFormat)
                              + u"' até '"_s
                              + local.toString(QDate(2024, 1, 31), QLocale::ShortFormat) + u"'."_s;
-    const clsCampo &data = campo(u"50"_s, u"Data Emissão/Recebimento"_s);
+    const clsCampo &data = field(u"50"_s, u"Data Emissão/Recebimento"_s);
     QCOMPARE(modConv142_02::ValidaCampo(data, u"20240201"_s), esperado);
     QCOMPARE(modConv142_02::ValidaCampo(data, u"20231231"_s), esperado);
 
@@ -213,20 +213,20 @@ void TestFieldRules142_02::recordStopsAtFirstFieldInLineOrder()
 {
     const auto tr70 = modConvenios::gConvenio()->Retorna_TR_Tipo(u"70"_s);
     // Every box filled validly except the date (field 4) and the UF (field 5).
-    TextosCaixas caixas{
+    BoxTexts boxes{
             {u"txtCNPJ"_s, u""_s},         {u"txtIE"_s, u"ISENTO"_s}, {u"txtData"_s, u""_s},
             {u"txtUF"_s, u""_s},           {u"txtModelo"_s, u"08"_s}, {u"txtSerie"_s, u""_s},
             {u"txtSubSerie"_s, u""_s},     {u"txtNro"_s, u"1"_s},     {u"txtCfop"_s, u"5353"_s},
             {u"txtVlrTotal"_s, u"1000"_s}, {u"txtCifFob"_s, u"1"_s},  {u"txtSituacao"_s, u"N"_s}};
-    auto recusa = modConvenios::ValidaCampos(*tr70, caixas);
-    QVERIFY(recusa);
-    QCOMPARE(recusa->caixa, u"txtData");
-    QCOMPARE(recusa->mensagem, obrigatorio(u"Data Emissão/Utilização"_s));
+    auto refusal = modConvenios::ValidaCampos(*tr70, boxes);
+    QVERIFY(refusal);
+    QCOMPARE(refusal->box, u"txtData");
+    QCOMPARE(refusal->message, obrigatorio(u"Data Emissão/Utilização"_s));
 
-    caixas[u"txtData"_s] = u"  20240110 "_s;
-    caixas[u"txtUF"_s] = u"SP"_s;
-    recusa = modConvenios::ValidaCampos(*tr70, caixas);
-    QVERIFY2(!recusa, qPrintable(recusa.value_or(CampoRecusado{}).mensagem));
+    boxes[u"txtData"_s] = u"  20240110 "_s;
+    boxes[u"txtUF"_s] = u"SP"_s;
+    refusal = modConvenios::ValidaCampos(*tr70, boxes);
+    QVERIFY2(!refusal, qPrintable(refusal.value_or(FieldRefusal{}).message));
 }
 
 void TestFieldRules142_02::dispatchNeedsA14202Dictionary()
@@ -236,27 +236,27 @@ void TestFieldRules142_02::dispatchNeedsA14202Dictionary()
     auto outro = std::make_shared<clsConvenio>();
     outro->sNome = u"6698"_s;
     modConvenios::setGConvenio(outro);
-    const auto recusa = modConvenios::ValidaCampos(tr, {});
-    const int tecla = modConvenios::ControlaKeyPress(u"txtNumero"_s, tr, u'a');
+    const auto refusal = modConvenios::ValidaCampos(tr, {});
+    const int key = modConvenios::ControlaKeyPress(u"txtNumero"_s, tr, u'a');
     modConvenios::setGConvenio(convenio);
 
-    QVERIFY(recusa);
-    QVERIFY(recusa->mensagem.isEmpty());
-    QCOMPARE(tecla, u'a');
+    QVERIFY(refusal);
+    QVERIFY(refusal->message.isEmpty());
+    QCOMPARE(key, u'a');
     QCOMPARE(modConvenios::ControlaKeyPress(u"txtNumero"_s, tr, u'a'), 0);
 }
 
 void TestFieldRules142_02::keyFilter_data()
 {
     QTest::addColumn<QString>("tipo");
-    QTest::addColumn<QString>("caixa");
-    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
     QTest::addColumn<int>("resultado");
 
     const auto row
-            = [](const char *name, const char *tipo, const char *caixa, int tecla, int resultado) {
-                  QTest::newRow(name) << QString::fromLatin1(tipo) << QString::fromLatin1(caixa)
-                                      << tecla << resultado;
+            = [](const char *name, const char *tipo, const char *box, int key, int resultado) {
+                  QTest::newRow(name) << QString::fromLatin1(tipo) << QString::fromLatin1(box)
+                                      << key << resultado;
               };
     row("numeric digit", "50", "txtNro", '5', '5');
     row("numeric letter", "50", "txtNro", 'a', 0);
@@ -294,11 +294,11 @@ void TestFieldRules142_02::keyFilter_data()
 void TestFieldRules142_02::keyFilter()
 {
     QFETCH(QString, tipo);
-    QFETCH(QString, caixa);
-    QFETCH(int, tecla);
+    QFETCH(QString, box);
+    QFETCH(int, key);
     QFETCH(int, resultado);
     const auto tr = modConvenios::gConvenio()->Retorna_TR_Tipo(tipo);
-    QCOMPARE(modConvenios::ControlaKeyPress(caixa, *tr, tecla), resultado);
+    QCOMPARE(modConvenios::ControlaKeyPress(box, *tr, key), resultado);
 }
 
 QTEST_GUILESS_MAIN(TestFieldRules142_02)

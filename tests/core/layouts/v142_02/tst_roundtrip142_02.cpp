@@ -37,16 +37,16 @@ void TestRoundTrip142_02::everyRecordTypeRebuildsToItself()
         const auto tr = convenio->Retorna_TR_Tipo(modConvenios::RetornaTipoTR(line));
         QVERIFY2(tr, qPrintable(line));
         tipos << tr->sTipo;
-        const TextosCaixas caixas = modConvenios::RetornaValoresSemEspacos(*tr, line);
+        const BoxTexts boxes = modConvenios::RetornaValoresSemEspacos(*tr, line);
         if (tr->sTipo == u"10")
-            modConvenios::DeclaraPeriodo(caixas.value(u"txtDtInicial"_s),
-                                         caixas.value(u"txtDtFinal"_s));
-        const auto recusa = modConvenios::ValidaCampos(*tr, caixas);
-        QVERIFY2(!recusa,
-                 qPrintable(tr->sTipo + u": "_s + recusa.value_or(CampoRecusado{}).mensagem));
-        const LinhaMontada montada = tr->sTipo == u"90" ? modConvenios::MontaLinhaTR90(*tr, caixas)
-                                                        : modConvenios::MontaLinha(*tr, caixas);
-        QCOMPARE(montada.linha, line);
+            modConvenios::setDeclaredPeriod(boxes.value(u"txtDtInicial"_s),
+                                            boxes.value(u"txtDtFinal"_s));
+        const auto refusal = modConvenios::ValidaCampos(*tr, boxes);
+        QVERIFY2(!refusal,
+                 qPrintable(tr->sTipo + u": "_s + refusal.value_or(FieldRefusal{}).message));
+        const BuiltLine built = tr->sTipo == u"90" ? modConvenios::MontaLinhaTR90(*tr, boxes)
+                                                   : modConvenios::MontaLinha(*tr, boxes);
+        QCOMPARE(built.line, line);
     }
     QCOMPARE(tipos.size(), 21);
 }

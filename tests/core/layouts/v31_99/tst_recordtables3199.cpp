@@ -115,10 +115,10 @@ void tst_RecordTables3199::fixtureLinesPassAndRebuildUnchanged()
     const QString line = fixtureLines().value(key);
     QCOMPARE(line.size(), 126);
     const LegacyRecordFields &record = *dialogRecord(key);
-    const TextosCaixas caixas = legacyBoxTexts(record, line);
-    const std::optional<CampoRecusado> recusado = legacyFirstRefusal(record, caixas);
-    QVERIFY2(!recusado, recusado ? qPrintable(recusado->mensagem) : "");
-    QCOMPARE(legacyBuildLine(record, line.left(key.size()), caixas).linha, line);
+    const BoxTexts boxes = legacyBoxTexts(record, line);
+    const std::optional<FieldRefusal> refused = legacyFirstRefusal(record, boxes);
+    QVERIFY2(!refused, refused ? qPrintable(refused->message) : "");
+    QCOMPARE(legacyBuildLine(record, line.left(key.size()), boxes).line, line);
 }
 
 void tst_RecordTables3199::fieldRules_data()
@@ -257,28 +257,28 @@ void tst_RecordTables3199::fieldRules()
     QFETCH(QString, refusedBox);
     QFETCH(QString, message);
     const LegacyRecordFields &record = *dialogRecord(key);
-    TextosCaixas caixas = legacyBoxTexts(record, fixtureLines().value(key));
-    QVERIFY(caixas.contains(box));
-    caixas[box] = value;
-    const std::optional<CampoRecusado> recusado = legacyFirstRefusal(record, caixas);
-    QCOMPARE(recusado ? recusado->mensagem : QString(), message);
-    QCOMPARE(recusado ? recusado->caixa : QString(), refusedBox);
+    BoxTexts boxes = legacyBoxTexts(record, fixtureLines().value(key));
+    QVERIFY(boxes.contains(box));
+    boxes[box] = value;
+    const std::optional<FieldRefusal> refused = legacyFirstRefusal(record, boxes);
+    QCOMPARE(refused ? refused->message : QString(), message);
+    QCOMPARE(refused ? refused->box : QString(), refusedBox);
 }
 
 void tst_RecordTables3199::totalsWriteEmptyPairsAsBlanks()
 {
     const LegacyRecordFields &record = *dialogRecord(u"90");
-    TextosCaixas caixas = legacyBoxTexts(record, fixtureLines().value(u"90"_s));
-    caixas[u"txtTipo1"_s] = u"5"_s;
-    caixas[u"txtTotTipo1"_s] = u"7"_s;
-    caixas[u"txtTipo2"_s] = u"00"_s;
-    caixas[u"txtTotTipo2"_s] = u""_s;
-    caixas[u"txtBrancos"_s] = u"x"_s;
-    const LinhaMontada montada = legacyBuildLine(record, u"90", caixas);
-    QCOMPARE(montada.linha.mid(30, 20), u"0500000007          ");
-    QCOMPARE(montada.linha.mid(120, 5), u"     ");
-    QCOMPARE(montada.caixas.value(u"txtTipo2"_s), u"  ");
-    QCOMPARE(montada.linha.size(), 126);
+    BoxTexts boxes = legacyBoxTexts(record, fixtureLines().value(u"90"_s));
+    boxes[u"txtTipo1"_s] = u"5"_s;
+    boxes[u"txtTotTipo1"_s] = u"7"_s;
+    boxes[u"txtTipo2"_s] = u"00"_s;
+    boxes[u"txtTotTipo2"_s] = u""_s;
+    boxes[u"txtBrancos"_s] = u"x"_s;
+    const BuiltLine built = legacyBuildLine(record, u"90", boxes);
+    QCOMPARE(built.line.mid(30, 20), u"0500000007          ");
+    QCOMPARE(built.line.mid(120, 5), u"     ");
+    QCOMPARE(built.boxes.value(u"txtTipo2"_s), u"  ");
+    QCOMPARE(built.line.size(), 126);
 }
 
 QTEST_GUILESS_MAIN(tst_RecordTables3199)

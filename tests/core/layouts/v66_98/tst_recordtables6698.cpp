@@ -35,7 +35,7 @@ const LegacyRecordFields &table(const QString &key)
 }
 
 /// The boxes of the fixture's line of record type \a key.
-TextosCaixas fixtureBoxes(const QString &key)
+BoxTexts fixtureBoxes(const QString &key)
 {
     for (const QString &line : fixtureLines())
         if (line.startsWith(key))
@@ -44,7 +44,7 @@ TextosCaixas fixtureBoxes(const QString &key)
 }
 
 /// The line that the dialog of \a key rebuilds from \a boxes.
-LinhaMontada builtLine(const QString &key, const TextosCaixas &boxes)
+BuiltLine builtLine(const QString &key, const BoxTexts &boxes)
 {
     return legacyBuildLine(table(key), key, boxes);
 }
@@ -109,7 +109,7 @@ void TestRecordTables6698::tablesFollowTheLayout()
         // Only record 61's model is written zero-filled while its help calls it alphanumeric.
         const bool numericHelp = field.kind == LegacyFieldKind::Numeric
                                  && !(key == u"61" && field.box == u"txtModelo");
-        QCOMPARE(field.type == LegacyHelpType::Numerico, numericHelp);
+        QCOMPARE(field.type == LegacyHelpType::Numeric, numericHelp);
         next += field.width;
     }
     QCOMPARE(next, 127);
@@ -124,11 +124,11 @@ void TestRecordTables6698::fixtureLinesPassAndRebuildUnchanged()
     QCOMPARE(lines.size(), 13);
     for (const QString &line : lines) {
         const LegacyRecordFields &record = table(line.left(2));
-        const TextosCaixas boxes = legacyBoxTexts(record, line);
-        const std::optional<CampoRecusado> refusal = legacyFirstRefusal(record, boxes);
+        const BoxTexts boxes = legacyBoxTexts(record, line);
+        const std::optional<FieldRefusal> refusal = legacyFirstRefusal(record, boxes);
         QVERIFY2(!refusal,
-                 qPrintable(line.left(2) + u' ' + (refusal ? refusal->mensagem : QString())));
-        QCOMPARE(builtLine(line.left(2), boxes).linha, line);
+                 qPrintable(line.left(2) + u' ' + (refusal ? refusal->message : QString())));
+        QCOMPARE(builtLine(line.left(2), boxes).line, line);
     }
 }
 
@@ -146,7 +146,7 @@ void TestRecordTables6698::refusals_data()
     const QString sn
             = u"Informe a Situação do documento fiscal.\nValores aceitos para este campo: S ou N."_s;
     const QString error10 = u"Erro: frmTr10_6698\\ValidaCampos"_s;
-    const QString padrao
+    const QString code
             = u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."_s;
     const QString finalidade
             = u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."_s;
@@ -161,8 +161,8 @@ void TestRecordTables6698::refusals_data()
     QTest::newRow("10 end before start")  << "10" << "txtDtFinal"    << "20011231" << "txtDtFinal"    << "Informe uma data final maior ou igual a data inicial.";
     QTest::newRow("10 end equals start")  << "10" << "txtDtFinal"    << "20020101" << ""              << "";
     QTest::newRow("10 padrao 1")          << "10" << "txtPadrao"     << "1"        << ""              << "";
-    QTest::newRow("10 padrao 00")         << "10" << "txtPadrao"     << "00"       << "txtPadrao"     << padrao;
-    QTest::newRow("10 padrao 5")          << "10" << "txtPadrao"     << "5"        << "txtPadrao"     << padrao;
+    QTest::newRow("10 padrao 00")         << "10" << "txtPadrao"     << "00"       << "txtPadrao"     << code;
+    QTest::newRow("10 padrao 5")          << "10" << "txtPadrao"     << "5"        << "txtPadrao"     << code;
     QTest::newRow("10 finalidade 6")      << "10" << "txtFinalidade" << "6"        << "txtFinalidade" << finalidade;
     QTest::newRow("10 finalidade 0")      << "10" << "txtFinalidade" << "0"        << "txtFinalidade" << finalidade;
     QTest::newRow("10 finalidade empty")  << "10" << "txtFinalidade" << ""         << ""              << error10;
@@ -247,14 +247,14 @@ void TestRecordTables6698::refusals()
     QFETCH(QString, value);
     QFETCH(QString, refusedBox);
     QFETCH(QString, message);
-    TextosCaixas boxes = fixtureBoxes(key);
+    BoxTexts boxes = fixtureBoxes(key);
     QVERIFY(boxes.contains(box));
     boxes.insert(box, value);
-    const std::optional<CampoRecusado> refusal = legacyFirstRefusal(table(key), boxes);
+    const std::optional<FieldRefusal> refusal = legacyFirstRefusal(table(key), boxes);
     QCOMPARE(refusal.has_value(), !message.isEmpty());
     if (refusal) {
-        QCOMPARE(refusal->mensagem, message);
-        QCOMPARE(refusal->caixa, refusedBox);
+        QCOMPARE(refusal->message, message);
+        QCOMPARE(refusal->box, refusedBox);
     }
 }
 
@@ -268,15 +268,15 @@ void TestRecordTables6698::periodRefusalNamesThePeriod()
           std::tuple{u"71"_s, u"txtDataCon"_s,
                      u"Informe a Data de Emissão do Conhecimento no período de '"_s}}) {
         for (const QString &date : {u"20011231"_s, u"20020201"_s}) {
-            TextosCaixas boxes = fixtureBoxes(key);
+            BoxTexts boxes = fixtureBoxes(key);
             boxes.insert(box, date);
-            const std::optional<CampoRecusado> refusal = legacyFirstRefusal(table(key), boxes);
+            const std::optional<FieldRefusal> refusal = legacyFirstRefusal(table(key), boxes);
             QVERIFY(refusal);
-            QCOMPARE(refusal->mensagem, leadIn + tail);
-            QCOMPARE(refusal->caixa, box);
+            QCOMPARE(refusal->message, leadIn + tail);
+            QCOMPARE(refusal->box, box);
         }
         for (const QString &date : {u"20020101"_s, u"20020131"_s}) {
-            TextosCaixas boxes = fixtureBoxes(key);
+            BoxTexts boxes = fixtureBoxes(key);
             boxes.insert(box, date);
             QVERIFY(!legacyFirstRefusal(table(key), boxes));
         }
@@ -317,12 +317,12 @@ void TestRecordTables6698::lookupsAskTheOpenDatabase()
     QFETCH(QString, message);
     if (databaseOpen)
         LayoutTestSupport::abreConsulta(false);
-    TextosCaixas boxes = fixtureBoxes(key);
+    BoxTexts boxes = fixtureBoxes(key);
     boxes.insert(box, value);
-    const std::optional<CampoRecusado> refusal = legacyFirstRefusal(table(key), boxes);
-    QCOMPARE(refusal ? refusal->mensagem : QString(), message);
+    const std::optional<FieldRefusal> refusal = legacyFirstRefusal(table(key), boxes);
+    QCOMPARE(refusal ? refusal->message : QString(), message);
     if (refusal && message.startsWith(u"Erro"))
-        QVERIFY(refusal->caixa.isEmpty()); // a check that cannot run focuses no box
+        QVERIFY(refusal->box.isEmpty()); // a check that cannot run focuses no box
 }
 
 void TestRecordTables6698::lineBuilderFillsByKind_data()
@@ -355,12 +355,12 @@ void TestRecordTables6698::lineBuilderFillsByKind()
     QFETCH(QString, value);
     QFETCH(int, start);
     QFETCH(QString, written);
-    TextosCaixas boxes = fixtureBoxes(key);
+    BoxTexts boxes = fixtureBoxes(key);
     boxes.insert(box, value);
-    const LinhaMontada built = builtLine(key, boxes);
-    QCOMPARE(built.linha.size(), 126);
-    QCOMPARE(built.linha.mid(start - 1, written.size()), written);
-    QCOMPARE(built.caixas.value(box), written); // the box shows what the line holds
+    const BuiltLine built = builtLine(key, boxes);
+    QCOMPARE(built.line.size(), 126);
+    QCOMPARE(built.line.mid(start - 1, written.size()), written);
+    QCOMPARE(built.boxes.value(box), written); // the box shows what the line holds
 }
 
 QTEST_GUILESS_MAIN(TestRecordTables6698)

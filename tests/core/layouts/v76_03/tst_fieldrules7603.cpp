@@ -52,11 +52,11 @@ void TestFieldRules7603::checkCodes_data()
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("valor");
-    QTest::addColumn<QString>("mensagem"); // empty: accepted
+    QTest::addColumn<QString>("message"); // empty: accepted
 
     const auto row = [](const char *name, const QString &tipo, const QString &nome,
-                        const QString &valor, const QString &mensagem) {
-        QTest::newRow(name) << tipo << nome << valor << mensagem;
+                        const QString &valor, const QString &message) {
+        QTest::newRow(name) << tipo << nome << valor << message;
     };
     const auto rows = [&row](const char *code, const QString &tipo, const QString &nome,
                              std::initializer_list<const char *> valores, bool aceitos) {
@@ -174,8 +174,8 @@ void TestFieldRules7603::checkCodes()
     QFETCH(QString, tipo);
     QFETCH(QString, nome);
     QFETCH(QString, valor);
-    QFETCH(QString, mensagem);
-    QCOMPARE(modConv76_03::ValidaCampo(campo(tipo, nome), valor).value_or(QString()), mensagem);
+    QFETCH(QString, message);
+    QCOMPARE(modConv76_03::ValidaCampo(field(tipo, nome), valor).value_or(QString()), message);
 }
 
 void TestFieldRules7603::modelAndCfopAskTheOpenDatabase_data()
@@ -205,13 +205,13 @@ void TestFieldRules7603::modelAndCfopAskTheOpenDatabase()
     QFETCH(bool, temLinha);
     QFETCH(bool, aceito);
     abreConsulta(temLinha);
-    QCOMPARE(!modConv76_03::ValidaCampo(campo(tipo, nome), valor), aceito);
+    QCOMPARE(!modConv76_03::ValidaCampo(field(tipo, nome), valor), aceito);
 }
 
 void TestFieldRules7603::billOfLadingCode_data()
 {
     QTest::addColumn<QString>("valor");
-    QTest::addColumn<QString>("mensagem");
+    QTest::addColumn<QString>("message");
     QTest::newRow("number") << u"123"_s << QString();
     QTest::newRow("PROPRIO") << u"PROPRIO"_s << QString();
     QTest::newRow("proprio") << u" proprio "_s << QString();
@@ -222,18 +222,18 @@ void TestFieldRules7603::billOfLadingCode_data()
 void TestFieldRules7603::billOfLadingCode()
 {
     QFETCH(QString, valor);
-    QFETCH(QString, mensagem);
+    QFETCH(QString, message);
     clsCampo conhecimento;
     conhecimento.Formato = u"X"_s;
     conhecimento.FuncaoValidacao = 28;
     conhecimento.MensagemInvalido = invalido(u"Conhecimento"_s);
-    QCOMPARE(modConv76_03::ValidaCampo(conhecimento, valor).value_or(QString()), mensagem);
+    QCOMPARE(modConv76_03::ValidaCampo(conhecimento, valor).value_or(QString()), message);
 }
 
 void TestFieldRules7603::overflowingModelIsAnInternalFault()
 {
     abreConsulta(true);
-    QCOMPARE(modConv76_03::ValidaCampo(campo(u"50"_s, u"Modelo"_s), u"99999"_s),
+    QCOMPARE(modConv76_03::ValidaCampo(field(u"50"_s, u"Modelo"_s), u"99999"_s),
              u"Erro: modConv76_03\\ValidaCampo\r\n6 - Overflow"_s);
 }
 
@@ -244,40 +244,40 @@ void TestFieldRules7603::periodMessageNamesThePeriod()
                              + local.toString(QDate(2024, 1, 1), QLocale::ShortFormat)
                              + u"' até '"_s
                              + local.toString(QDate(2024, 1, 31), QLocale::ShortFormat) + u"'."_s;
-    QCOMPARE(modConv76_03::ValidaCampo(campo(u"71"_s, u"Data Emissão"_s), u"20240201"_s), esperado);
-    QCOMPARE(modConv76_03::ValidaCampo(campo(u"60M"_s, u"Data de Emissão"_s), u"20231231"_s),
+    QCOMPARE(modConv76_03::ValidaCampo(field(u"71"_s, u"Data Emissão"_s), u"20240201"_s), esperado);
+    QCOMPARE(modConv76_03::ValidaCampo(field(u"60M"_s, u"Data de Emissão"_s), u"20231231"_s),
              esperado);
     // The covering note's date and record 75's validity need only be dates.
-    QVERIFY(!modConv76_03::ValidaCampo(campo(u"71"_s, u"Data"_s), u"20240201"_s));
-    QVERIFY(!modConv76_03::ValidaCampo(campo(u"75"_s, u"Data Final"_s), u"20991231"_s));
+    QVERIFY(!modConv76_03::ValidaCampo(field(u"71"_s, u"Data"_s), u"20240201"_s));
+    QVERIFY(!modConv76_03::ValidaCampo(field(u"75"_s, u"Data Final"_s), u"20991231"_s));
 }
 
 void TestFieldRules7603::recordStopsAtFirstFieldInLineOrder()
 {
     const auto tr86 = modConvenios::gConvenio()->Retorna_TR_Tipo(u"86"_s);
     // The sender's boxes are on screen as registration, state, CNPJ; the line has the CNPJ first.
-    TextosCaixas caixas{{u"txtNroRegExport"_s, u"1"_s},   {u"txtDtRegExport"_s, u"20240115"_s},
-                        {u"txtCnpjR"_s, u""_s},           {u"txtIER"_s, u"A-1"_s},
-                        {u"txtUFR"_s, u"XX"_s},           {u"txtNroNF"_s, u"1"_s},
-                        {u"txtDTEmiss"_s, u"20240115"_s}, {u"txtModelo"_s, u"01"_s},
-                        {u"txtCodProd"_s, u"P1"_s},       {u"txtQtdeProd"_s, u"1"_s},
-                        {u"txtValUnitProd"_s, u"1"_s},    {u"txtTotProd"_s, u"1"_s},
-                        {u"txtRelacionamento"_s, u"0"_s}};
-    auto recusa = modConvenios::ValidaCampos(*tr86, caixas);
-    QVERIFY(recusa);
-    QCOMPARE(recusa->caixa, u"txtCnpjR");
-    QCOMPARE(recusa->mensagem, obrigatorio(u"CNPJ do remetente"_s));
+    BoxTexts boxes{{u"txtNroRegExport"_s, u"1"_s},   {u"txtDtRegExport"_s, u"20240115"_s},
+                   {u"txtCnpjR"_s, u""_s},           {u"txtIER"_s, u"A-1"_s},
+                   {u"txtUFR"_s, u"XX"_s},           {u"txtNroNF"_s, u"1"_s},
+                   {u"txtDTEmiss"_s, u"20240115"_s}, {u"txtModelo"_s, u"01"_s},
+                   {u"txtCodProd"_s, u"P1"_s},       {u"txtQtdeProd"_s, u"1"_s},
+                   {u"txtValUnitProd"_s, u"1"_s},    {u"txtTotProd"_s, u"1"_s},
+                   {u"txtRelacionamento"_s, u"0"_s}};
+    auto refusal = modConvenios::ValidaCampos(*tr86, boxes);
+    QVERIFY(refusal);
+    QCOMPARE(refusal->box, u"txtCnpjR");
+    QCOMPARE(refusal->message, obrigatorio(u"CNPJ do remetente"_s));
 
-    caixas[u"txtCnpjR"_s] = u" 11222333000181 "_s;
-    recusa = modConvenios::ValidaCampos(*tr86, caixas);
-    QVERIFY(recusa);
-    QCOMPARE(recusa->caixa, u"txtIER");
-    QCOMPARE(recusa->mensagem, invalido(u"Inscrição Estadual do remetente"_s));
+    boxes[u"txtCnpjR"_s] = u" 11222333000181 "_s;
+    refusal = modConvenios::ValidaCampos(*tr86, boxes);
+    QVERIFY(refusal);
+    QCOMPARE(refusal->box, u"txtIER");
+    QCOMPARE(refusal->message, invalido(u"Inscrição Estadual do remetente"_s));
 
-    caixas[u"txtIER"_s] = u"ISENTO"_s;
-    caixas[u"txtUFR"_s] = u"SP"_s;
-    recusa = modConvenios::ValidaCampos(*tr86, caixas);
-    QVERIFY2(!recusa, qPrintable(recusa.value_or(CampoRecusado{}).mensagem));
+    boxes[u"txtIER"_s] = u"ISENTO"_s;
+    boxes[u"txtUFR"_s] = u"SP"_s;
+    refusal = modConvenios::ValidaCampos(*tr86, boxes);
+    QVERIFY2(!refusal, qPrintable(refusal.value_or(FieldRefusal{}).message));
 }
 
 void TestFieldRules7603::dispatchChoosesThe7603Rules()
@@ -292,14 +292,14 @@ void TestFieldRules7603::dispatchChoosesThe7603Rules()
 void TestFieldRules7603::keyFilter_data()
 {
     QTest::addColumn<QString>("tipo");
-    QTest::addColumn<QString>("caixa");
-    QTest::addColumn<int>("tecla");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
     QTest::addColumn<int>("resultado");
 
     const auto row
-            = [](const char *name, const char *tipo, const char *caixa, int tecla, int resultado) {
-                  QTest::newRow(name) << QString::fromLatin1(tipo) << QString::fromLatin1(caixa)
-                                      << tecla << resultado;
+            = [](const char *name, const char *tipo, const char *box, int key, int resultado) {
+                  QTest::newRow(name) << QString::fromLatin1(tipo) << QString::fromLatin1(box)
+                                      << key << resultado;
               };
     row("numeric digit", "70", "txtNro", '5', '5');
     row("numeric letter", "70", "txtNro", 'a', 0);
@@ -343,11 +343,11 @@ void TestFieldRules7603::keyFilter_data()
 void TestFieldRules7603::keyFilter()
 {
     QFETCH(QString, tipo);
-    QFETCH(QString, caixa);
-    QFETCH(int, tecla);
+    QFETCH(QString, box);
+    QFETCH(int, key);
     QFETCH(int, resultado);
     const auto tr = modConvenios::gConvenio()->Retorna_TR_Tipo(tipo);
-    QCOMPARE(modConvenios::ControlaKeyPress(caixa, *tr, tecla), resultado);
+    QCOMPARE(modConvenios::ControlaKeyPress(box, *tr, key), resultado);
 }
 
 QTEST_GUILESS_MAIN(TestFieldRules7603)

@@ -459,16 +459,16 @@ void TestLayouts7603::everyRecordTypeTiles126Characters()
         int next = 1;
         int keyWidth = 0;
         bool boxSeen = false;
-        for (const clsCampo &campo : tr->Retorna_Campos()) {
-            QVERIFY2(campo.PosicaoIni == next, key.constData());
-            QVERIFY2(campo.PosicaoFim - campo.PosicaoIni + 1 == campo.Tamanho, key.constData());
-            next = campo.PosicaoFim + 1;
-            if (campo.temCaixaTexto()) {
+        for (const clsCampo &field : tr->Retorna_Campos()) {
+            QVERIFY2(field.PosicaoIni == next, key.constData());
+            QVERIFY2(field.PosicaoFim - field.PosicaoIni + 1 == field.Tamanho, key.constData());
+            next = field.PosicaoFim + 1;
+            if (field.temCaixaTexto()) {
                 boxSeen = true;
                 continue;
             }
             QVERIFY2(!boxSeen, key.constData());
-            keyWidth += campo.Tamanho;
+            keyWidth += field.Tamanho;
         }
         QVERIFY2(next == 127, key.constData());
         QVERIFY2(keyWidth == tr->sTipo.size(), key.constData());

@@ -44,7 +44,7 @@ QPushButton *button(QWidget *dialog, const QString &name)
 
 const LegacyBoxField &cfopField(const LegacyRecordDialog &dialog)
 {
-    return *legacyBoxField(dialog.campos(), u"txtCfop");
+    return *legacyBoxField(dialog.fields(), u"txtCfop");
 }
 
 QRect documentFrame()
@@ -138,7 +138,7 @@ QString TestLegacyDefaultSetup::saveCfop(const QString &key, const QString &cfop
     if (!dialog)
         return u"no dialog"_s;
     button(dialog, u"cmdCancelar"_s)->click(); // "Editar"
-    dialog->caixa(u"txtCfop"_s)->setText(cfop);
+    dialog->boxNamed(u"txtCfop"_s)->setText(cfop);
     QString shown;
     answerBox(QMessageBox::Ok, &shown);
     button(dialog, u"cmdAtualizar"_s)->click();

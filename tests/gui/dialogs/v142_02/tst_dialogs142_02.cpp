@@ -441,7 +441,7 @@ void TestDialogs142_02::initTestCase()
 {
     modConvenios::setGConvenio(nullptr);
     modConv142_02::MontaConvenio();
-    Dialogs142_02::CarregaDialogos();
+    Dialogs142_02::loadDialogs();
 }
 
 void TestDialogs142_02::designMatchesTable_data()
@@ -467,14 +467,14 @@ void TestDialogs142_02::editarFocusesTheFirstBox()
 {
     QFETCH(int, dialog);
     RecordDialog *form = Dialogs142_02::dialog(expectedDialogs[dialog].name.toString());
-    QCOMPARE(focusAfterEditar(form), form->caixas().first());
+    QCOMPARE(focusAfterEditar(form), form->boxes().first());
 }
 
 void TestDialogs142_02::agreementNumberKeepsItsCase()
 {
     RecordDialog *form = Dialogs142_02::dialog(u"frm14202_Tr55"_s);
-    QCOMPARE(form->caixa(u"txtNrConvenio"_s)->filterKey(u'a'), u'a');
-    QCOMPARE(form->caixa(u"txtNumero"_s)->filterKey(u'a'), u'A');
+    QCOMPARE(form->boxNamed(u"txtNrConvenio"_s)->filterKey(u'a'), u'a');
+    QCOMPARE(form->boxNamed(u"txtNumero"_s)->filterKey(u'a'), u'A');
 }
 
 void TestDialogs142_02::closedDialogIsCreatedAgain()
@@ -486,7 +486,7 @@ void TestDialogs142_02::closedDialogIsCreatedAgain()
     RecordDialog *again = Dialogs142_02::dialog(u"frm14202_Tr74"_s);
     QVERIFY(again);
     QCOMPARE(again->registro(), modConvenios::gConvenio()->Retorna_TR_Tipo(u"74"_s));
-    QCOMPARE(again->caixa(u"txtBrancos"_s)->maxLength(), 45);
+    QCOMPARE(again->boxNamed(u"txtBrancos"_s)->maxLength(), 45);
 }
 
 QTEST_MAIN(TestDialogs142_02)

@@ -117,7 +117,7 @@ RecordDialog *TestEditing142_02::edit(qint32 line)
 
 void TestEditing142_02::type(RecordDialog *dialog, const QString &box, const QString &text)
 {
-    RecordBox *target = dialog->caixa(box);
+    RecordBox *target = dialog->boxNamed(box);
     target->clear();
     QTest::keyClicks(target, text);
 }
@@ -164,7 +164,7 @@ void TestEditing142_02::caretPastTheLineSelectsNothing()
     RecordDialog *dialog = showLine(2, 127);
     QCOMPARE(dialog->Nome(), u"frm14202_Tr11");
     QCOMPARE(document().selectionLength(), 0);
-    QCOMPARE(dialog->caixa(u"txtLogradouro"_s)->text(), u"TEXTO 1");
+    QCOMPARE(dialog->boxNamed(u"txtLogradouro"_s)->text(), u"TEXTO 1");
 }
 
 void TestEditing142_02::boxedFieldUnderTheCaretIsSelected()
@@ -224,7 +224,7 @@ void TestEditing142_02::headerRefusesFinalDateBeforeInitial()
     type(dialog, u"txtDtFinal"_s, u"20240101"_s);
 
     QCOMPARE(atualizar(dialog), u"Informe uma data final maior ou igual a data inicial.");
-    QCOMPARE(QApplication::focusWidget(), dialog->caixa(u"txtDtFinal"_s));
+    QCOMPARE(QApplication::focusWidget(), dialog->boxNamed(u"txtDtFinal"_s));
     QCOMPARE(document().buffer().toBytes(), before);
     QCOMPARE(button(dialog, u"cmdCancelar"_s)->text(), u"Cancelar");
     QCOMPARE(modGeneral::gDtInicial, QDate(2024, 1, 1));
@@ -252,8 +252,8 @@ void TestEditing142_02::totalsWriteEmptyPairsAsBlanks()
 {
     RecordDialog *dialog = edit(21);
     for (int n = 1; n <= 9; ++n) {
-        dialog->caixa(u"txtTipo"_s + QString::number(n))->clear();
-        dialog->caixa(u"txtTotTipo"_s + QString::number(n))->clear();
+        dialog->boxNamed(u"txtTipo"_s + QString::number(n))->clear();
+        dialog->boxNamed(u"txtTotTipo"_s + QString::number(n))->clear();
     }
     QCOMPARE(atualizar(dialog), QString());
     QCOMPARE(document().lineText(20).mid(30, 90), QString(90, u' '));
@@ -268,12 +268,12 @@ void TestEditing142_02::totalsWriteEmptyPairsAsBlanks()
 void TestEditing142_02::totalsRefuseHalfFilledPair()
 {
     RecordDialog *dialog = edit(21);
-    dialog->caixa(u"txtTipo3"_s)->clear();
+    dialog->boxNamed(u"txtTipo3"_s)->clear();
     type(dialog, u"txtTotTipo3"_s, u"5"_s);
     QCOMPARE(atualizar(dialog),
              u"Quando o tipo de registro for brancos o total do tipo de registro deve ser brancos. "
              u"Altere o registro que contém o 3º Tipo e/ou 3º Total ");
-    QCOMPARE(QApplication::focusWidget(), dialog->caixa(u"txtTipo3"_s));
+    QCOMPARE(QApplication::focusWidget(), dialog->boxNamed(u"txtTipo3"_s));
     QVERIFY(!modDocument::gbAlterado);
     button(dialog, u"cmdCancelar"_s)->click();
 }
@@ -323,7 +323,7 @@ void TestEditing142_02::toolCopiesOnUserBarsWaitForTheEdit()
     QVERIFY(dialog);
     QCOMPARE(modGeneral::gfrmTRAtual.data(), dialog.data());
     QCOMPARE(button(dialog, u"cmdCancelar"_s)->text(), u"Cancelar");
-    QCOMPARE(dialog->caixa(u"txtCNPJ"_s)->text(), u"33333333333333");
+    QCOMPARE(dialog->boxNamed(u"txtCNPJ"_s)->text(), u"33333333333333");
     QCOMPARE(document().selectionStart(), caret);
     QVERIFY(!abrir->isEnabled());
     button(dialog, u"cmdCancelar"_s)->click();

@@ -38,7 +38,7 @@ QString label(QWidget *dialog, const QString &name)
 
 const LegacyRecordFields &fieldsOf(const LegacyRecordDialog &dialog)
 {
-    return dialog.campos();
+    return dialog.fields();
 }
 
 } // namespace
@@ -149,10 +149,10 @@ void TestDialogs3199::designs()
     QCOMPARE(dialog->Nome(), design.formName);
     QCOMPARE(dialog->findChild<QGroupBox *>(u"Frame1"_s)->title(), design.title);
     QCOMPARE(dialog->findChild<QGroupBox *>(u"Frame2"_s)->title(), u" Descrição de Campo ");
-    QCOMPARE(dialog->primeiraCaixa()->objectName(), design.firstBox);
-    QCOMPARE(std::size_t(dialog->caixas().size()), fieldsOf(*dialog).fields.size());
+    QCOMPARE(dialog->firstBox()->objectName(), design.firstBox);
+    QCOMPARE(std::size_t(dialog->boxes().size()), fieldsOf(*dialog).fields.size());
     for (const BoxDesign &place : design.boxes) {
-        RecordBox *box = dialog->caixa(place.box.toString());
+        RecordBox *box = dialog->boxNamed(place.box.toString());
         QVERIFY2(box, qPrintable(place.box.toString()));
         const LegacyBoxField *field = legacyBoxField(fieldsOf(*dialog), place.box);
         QVERIFY2(field, qPrintable(place.box.toString()));
@@ -175,12 +175,12 @@ void TestDialogs3199::designs()
             expectedOrder.append(place.box.toString());
     }
     QStringList chain;
-    QWidget *next = dialog->caixa(expectedOrder.first());
+    QWidget *next = dialog->boxNamed(expectedOrder.first());
     for (qsizetype i = 0; i < expectedOrder.size(); ++i) {
         chain.append(next->objectName());
         do
             next = next->nextInFocusChain();
-        while (!qobject_cast<RecordBox *>(next) && next != dialog->caixa(expectedOrder.first()));
+        while (!qobject_cast<RecordBox *>(next) && next != dialog->boxNamed(expectedOrder.first()));
     }
     QCOMPARE(chain, expectedOrder);
 }
@@ -300,12 +300,12 @@ void TestDialogs3199::headerWithoutDatesIsNotShown()
 void TestDialogs3199::refusedFieldKeepsEditMode()
 {
     LegacyRecordDialog *dialog = edit(3);
-    QCOMPARE(QApplication::focusWidget(), dialog->caixa(u"txtIE"_s));
-    dialog->caixa(u"txtUF"_s)->setText(u""_s);
+    QCOMPARE(QApplication::focusWidget(), dialog->boxNamed(u"txtIE"_s));
+    dialog->boxNamed(u"txtUF"_s)->setText(u""_s);
     const QString before = QString::fromLatin1(document().buffer().toBytes());
     QCOMPARE(atualizar(dialog), u"Informe a sigla da Unidade da Federação.");
     QCOMPARE(button(dialog, u"cmdCancelar"_s)->text(), u"Cancelar");
-    QCOMPARE(QApplication::focusWidget(), dialog->caixa(u"txtUF"_s));
+    QCOMPARE(QApplication::focusWidget(), dialog->boxNamed(u"txtUF"_s));
     QCOMPARE(QString::fromLatin1(document().buffer().toBytes()), before);
     QVERIFY(!modDocument::gbAlterado);
 }
@@ -313,11 +313,11 @@ void TestDialogs3199::refusedFieldKeepsEditMode()
 void TestDialogs3199::cancelRestoresTheLine()
 {
     LegacyRecordDialog *dialog = edit(2);
-    dialog->caixa(u"txtBairro"_s)->setText(u"OUTRO"_s);
+    dialog->boxNamed(u"txtBairro"_s)->setText(u"OUTRO"_s);
     button(dialog, u"cmdCancelar"_s)->click();
-    QCOMPARE(dialog->caixa(u"txtBairro"_s)->text(), u"CENTRO");
+    QCOMPARE(dialog->boxNamed(u"txtBairro"_s)->text(), u"CENTRO");
     QCOMPARE(button(dialog, u"cmdCancelar"_s)->text(), u"Editar");
-    QVERIFY(dialog->caixa(u"txtBairro"_s)->isReadOnly());
+    QVERIFY(dialog->boxNamed(u"txtBairro"_s)->isReadOnly());
     QVERIFY(!modDocument::gbAlterado);
 }
 
@@ -326,12 +326,12 @@ void TestDialogs3199::cancelRestoresTheLine()
 void TestDialogs3199::boxesFilterTypedKeys()
 {
     LegacyRecordDialog *dialog = edit(11);
-    RecordBox *uf = dialog->caixa(u"txtUF"_s);
+    RecordBox *uf = dialog->boxNamed(u"txtUF"_s);
     uf->clear();
     uf->setFocus();
     QTest::keyClicks(uf, u"r1j"_s);
     QCOMPARE(uf->text(), u"RJ");
-    RecordBox *valor = dialog->caixa(u"txtVlrTotal"_s);
+    RecordBox *valor = dialog->boxNamed(u"txtVlrTotal"_s);
     valor->clear();
     QTest::keyClicks(valor, u"1a50"_s);
     QCOMPARE(valor->text(), u"150");

@@ -29,7 +29,7 @@ QString labelOf(const QWidget &dialog, const QWidget *box)
 QStringList tabChain(const LegacyRecordDialog &dialog)
 {
     QStringList chain;
-    QWidget *first = dialog.primeiraCaixa();
+    QWidget *first = dialog.firstBox();
     QWidget *next = first;
     do {
         if (dialog.isAncestorOf(next) && (next->focusPolicy() & Qt::TabFocus)) {
@@ -152,9 +152,9 @@ void TestDialogs6698::boxesFollowTheirFields()
     for (const LegacyDialogRecord &registro : modConv66_98::RegistrosDialogos()) {
         const QString key = registro.key.toString();
         LegacyRecordDialog *dialog = Dialogs6698::dialogs().dialog(key);
-        QCOMPARE(dialog->caixas().size(), qsizetype(dialog->campos().fields.size()));
-        for (RecordBox *box : dialog->caixas()) {
-            const LegacyBoxField *field = legacyBoxField(dialog->campos(), box->objectName());
+        QCOMPARE(dialog->boxes().size(), qsizetype(dialog->fields().fields.size()));
+        for (RecordBox *box : dialog->boxes()) {
+            const LegacyBoxField *field = legacyBoxField(dialog->fields(), box->objectName());
             QVERIFY2(field, qPrintable(key + u' ' + box->objectName()));
             QCOMPARE(box->maxLength(), int(field->width));
         }
@@ -172,12 +172,12 @@ void TestDialogs6698::editarFocusesTheFirstBox()
     auto *cmdCancelar = dialog->findChild<QPushButton *>(u"cmdCancelar"_s);
     cmdCancelar->click();
     QCOMPARE(cmdCancelar->text(), u"Cancelar");
-    QCOMPARE(QApplication::focusWidget(), dialog->caixa(u"txtIET"_s));
+    QCOMPARE(QApplication::focusWidget(), dialog->boxNamed(u"txtIET"_s));
     QCOMPARE(dialog->findChild<QLabel *>(u"lblCampo"_s)->text(), u"Inscrição Estadual");
     QCOMPARE(dialog->findChild<QLabel *>(u"lblTipo"_s)->text(), u"AlfaNumérico");
     QCOMPARE(dialog->findChild<QLabel *>(u"lblTamanho"_s)->text(), u"14 posições");
-    QTest::keyClicks(dialog->caixa(u"txtIET"_s), u"isento"_s); // raised to capitals
-    QCOMPARE(dialog->caixa(u"txtIET"_s)->text(), u"ISENTO");
+    QTest::keyClicks(dialog->boxNamed(u"txtIET"_s), u"isento"_s); // raised to capitals
+    QCOMPARE(dialog->boxNamed(u"txtIET"_s)->text(), u"ISENTO");
     cmdCancelar->click();
     QCOMPARE(cmdCancelar->text(), u"Editar");
 }

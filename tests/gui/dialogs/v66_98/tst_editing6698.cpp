@@ -210,7 +210,7 @@ void TestEditing6698::caretPastTheLineSelectsNothing()
 {
     LegacyRecordDialog *dialog = showLine(3, 127);
     QVERIFY(dialog->isVisible());
-    QCOMPARE(dialog->caixa(u"txtSituacao"_s)->text(), u"N");
+    QCOMPARE(dialog->boxNamed(u"txtSituacao"_s)->text(), u"N");
     QCOMPARE(document().selectionLength(), 0);
     QCOMPARE(QApplication::focusWidget(), frmDocument::loaded()->rtfText());
     QCOMPARE(showLine(1, 1)->Nome(), u"frm6698_Tr10");
@@ -220,23 +220,23 @@ void TestEditing6698::caretPastTheLineSelectsNothing()
 void TestEditing6698::headerAndAddressAreNotRefilledWhileShown()
 {
     LegacyRecordDialog *dialog = showLine(2);
-    dialog->caixa(u"txtLogradouro"_s)->setText(u"OUTRA RUA"_s);
+    dialog->boxNamed(u"txtLogradouro"_s)->setText(u"OUTRA RUA"_s);
     modTRs::gsLinha = u"kept"_s;
     QCOMPARE(showLine(2, 40), dialog);
-    QCOMPARE(dialog->caixa(u"txtLogradouro"_s)->text(), u"OUTRA RUA");
+    QCOMPARE(dialog->boxNamed(u"txtLogradouro"_s)->text(), u"OUTRA RUA");
     QCOMPARE(modTRs::gsLinha, u"kept");
     QCOMPARE(document().selectionStart(), document().lineStart(1) + 36); // only the selection moves
     showLine(3);
     QCOMPARE(showLine(2), dialog); // shown anew: filled again
-    QCOMPARE(dialog->caixa(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES");
+    QCOMPARE(dialog->boxNamed(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES");
 }
 
 void TestEditing6698::otherRecordsAreRefilledOnEveryMove()
 {
     LegacyRecordDialog *dialog = showLine(3);
-    dialog->caixa(u"txtIE"_s)->setText(u"OTHER"_s);
+    dialog->boxNamed(u"txtIE"_s)->setText(u"OTHER"_s);
     QCOMPARE(showLine(3, 20), dialog);
-    QCOMPARE(dialog->caixa(u"txtIE"_s)->text(), u"ISENTO");
+    QCOMPARE(dialog->boxNamed(u"txtIE"_s)->text(), u"ISENTO");
 }
 
 void TestEditing6698::headerDeclaresThePeriod()
@@ -248,7 +248,7 @@ void TestEditing6698::headerDeclaresThePeriod()
 
     // A new final date written by the header dialog counts once the dialog is shown anew.
     LegacyRecordDialog *dialog = edit(1);
-    dialog->caixa(u"txtDtFinal"_s)->setText(u"20020228"_s);
+    dialog->boxNamed(u"txtDtFinal"_s)->setText(u"20020228"_s);
     QCOMPARE(atualizar(dialog), QString());
     QCOMPARE(modGeneral::gDtFinal, QDate(2002, 1, 31));
     showLine(3);
@@ -294,9 +294,9 @@ void TestEditing6698::unknownKeyShowsTheInvalidPanel()
 void TestEditing6698::refusedFieldKeepsEditMode()
 {
     LegacyRecordDialog *dialog = edit(3);
-    dialog->caixa(u"txtUF"_s)->clear();
+    dialog->boxNamed(u"txtUF"_s)->clear();
     QCOMPARE(atualizar(dialog), u"Informe a sigla da Unidade da Federação.");
-    QCOMPARE(QApplication::focusWidget(), dialog->caixa(u"txtUF"_s));
+    QCOMPARE(QApplication::focusWidget(), dialog->boxNamed(u"txtUF"_s));
     QCOMPARE(button(dialog, u"cmdCancelar"_s)->text(), u"Cancelar");
     QVERIFY(!modDocument::gbAlterado);
     QCOMPARE(document().buffer().toBytes(), fixture());
@@ -305,10 +305,10 @@ void TestEditing6698::refusedFieldKeepsEditMode()
 void TestEditing6698::cancelarRestoresTheLine()
 {
     LegacyRecordDialog *dialog = edit(8);
-    QTest::keyClicks(dialog->caixa(u"txtModelo"_s), u"x"_s);
-    dialog->caixa(u"txtModelo"_s)->setText(u"2c"_s);
+    QTest::keyClicks(dialog->boxNamed(u"txtModelo"_s), u"x"_s);
+    dialog->boxNamed(u"txtModelo"_s)->setText(u"2c"_s);
     button(dialog, u"cmdCancelar"_s)->click();
-    QCOMPARE(dialog->caixa(u"txtModelo"_s)->text(), u"2D");
+    QCOMPARE(dialog->boxNamed(u"txtModelo"_s)->text(), u"2D");
     QCOMPARE(button(dialog, u"cmdCancelar"_s)->text(), u"Editar");
     QCOMPARE(QApplication::focusWidget(), frmDocument::loaded()->rtfText());
 }
@@ -316,23 +316,23 @@ void TestEditing6698::cancelarRestoresTheLine()
 void TestEditing6698::totalsWriteEmptyPairsAsBlanks()
 {
     LegacyRecordDialog *dialog = edit(13);
-    dialog->caixa(u"txtTipo2"_s)->setText(u"00"_s);
-    dialog->caixa(u"txtTotTipo2"_s)->setText(u"12"_s);
-    dialog->caixa(u"txtTipo3"_s)->clear();
-    dialog->caixa(u"txtTotTipo3"_s)->setText(u"0"_s);
-    dialog->caixa(u"txtBrancos"_s)->setText(u"  "_s);
+    dialog->boxNamed(u"txtTipo2"_s)->setText(u"00"_s);
+    dialog->boxNamed(u"txtTotTipo2"_s)->setText(u"12"_s);
+    dialog->boxNamed(u"txtTipo3"_s)->clear();
+    dialog->boxNamed(u"txtTotTipo3"_s)->setText(u"0"_s);
+    dialog->boxNamed(u"txtBrancos"_s)->setText(u"  "_s);
     QCOMPARE(atualizar(dialog), QString());
     const QString line = document().lineText(12);
     QCOMPARE(line.size(), 126);
     QCOMPARE(line.mid(40, 10), u"0000000012");
     QCOMPARE(line.mid(50, 10), QString(10, u' '));
-    QCOMPARE(dialog->caixa(u"txtTotTipo3"_s)->text(), QString(8, u' '));
+    QCOMPARE(dialog->boxNamed(u"txtTotTipo3"_s)->text(), QString(8, u' '));
 
     dialog = edit(13);
-    dialog->caixa(u"txtTipo4"_s)->setText(u"0"_s);
-    dialog->caixa(u"txtTotTipo4"_s)->clear();
+    dialog->boxNamed(u"txtTipo4"_s)->setText(u"0"_s);
+    dialog->boxNamed(u"txtTotTipo4"_s)->clear();
     QCOMPARE(atualizar(dialog), u"Informe o Total do 4º Tipo");
-    QCOMPARE(QApplication::focusWidget(), dialog->caixa(u"txtTotTipo4"_s));
+    QCOMPARE(QApplication::focusWidget(), dialog->boxNamed(u"txtTotTipo4"_s));
     button(dialog, u"cmdCancelar"_s)->click();
 }
 

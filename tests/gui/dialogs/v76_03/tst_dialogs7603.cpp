@@ -180,7 +180,7 @@ void TestDialogs7603::initTestCase()
 {
     modConvenios::setGConvenio(nullptr);
     modConv76_03::MontaConvenio();
-    Dialogs7603::CarregaDialogos();
+    Dialogs7603::loadDialogs();
 }
 
 void TestDialogs7603::designMatchesTable_data()
@@ -214,7 +214,7 @@ void TestDialogs7603::editarFocusesTheFirstBox()
     QFETCH(QString, dialog);
     QFETCH(QString, firstBox);
     RecordDialog *form = Dialogs7603::dialog(dialog);
-    QCOMPARE(focusAfterEditar(form), form->caixa(firstBox));
+    QCOMPARE(focusAfterEditar(form), form->boxNamed(firstBox));
 }
 
 void TestDialogs7603::exportBoxesSitInTheirSubFrames_data()
@@ -240,7 +240,7 @@ void TestDialogs7603::exportBoxesSitInTheirSubFrames()
     QFETCH(QString, dialog);
     QFETCH(QString, box);
     QFETCH(QString, subFrame);
-    QCOMPARE(subFrameOf(Dialogs7603::dialog(dialog)->caixa(box)), subFrame);
+    QCOMPARE(subFrameOf(Dialogs7603::dialog(dialog)->boxNamed(box)), subFrame);
 }
 
 void TestDialogs7603::departuresFromTheCommonDesign()
@@ -275,9 +275,9 @@ void TestDialogs7603::buildLoadsEveryBoundDialog()
             form = Dialogs142_02::dialog(tr->Formulario);
         QVERIFY2(form, qPrintable(tr->Formulario));
         QCOMPARE(form->registro(), tr);
-        for (const clsCampo &campo : tr->Retorna_Campos())
-            if (campo.temCaixaTexto())
-                QCOMPARE(form->caixa(campo.CaixaTexto)->maxLength(), int(campo.Tamanho));
+        for (const clsCampo &field : tr->Retorna_Campos())
+            if (field.temCaixaTexto())
+                QCOMPARE(form->boxNamed(field.CaixaTexto)->maxLength(), int(field.Tamanho));
     }
 }
 
@@ -290,7 +290,7 @@ void TestDialogs7603::closedDialogIsCreatedAgain()
     RecordDialog *again = Dialogs7603::dialog(u"frm7603_Tr85"_s);
     QVERIFY(again);
     QCOMPARE(again->registro(), modConvenios::gConvenio()->Retorna_TR_Tipo(u"85"_s));
-    QCOMPARE(again->caixa(u"txtNroConhecEmb"_s)->maxLength(), 16);
+    QCOMPARE(again->boxNamed(u"txtNroConhecEmb"_s)->maxLength(), 16);
 }
 
 QTEST_MAIN(TestDialogs7603)

@@ -169,7 +169,7 @@ void TestEditing7603::caretOnTheSubtypeOf61RShowsItsHelp()
     QCOMPARE(label(dialog, u"lblTamanho"_s), u"1 posição");
     QCOMPARE(dialog->findChild<QPlainTextEdit *>(u"txtMsg"_s)->toPlainText(),
              u"\"R\", indica que este registro é tipo 61 - Resumo Mensal por Item");
-    QCOMPARE(dialog->caixa(u"txtMesAno"_s)->text(), u"012024");
+    QCOMPARE(dialog->boxNamed(u"txtMesAno"_s)->text(), u"012024");
 }
 
 void TestEditing7603::lowerCaseSubtypeIsWrittenAsCapital()
@@ -192,17 +192,17 @@ void TestEditing7603::validationFollowsTheLineOrder()
     const QByteArray before = document().buffer().toBytes();
     RecordDialog *dialog = edit(line70);
     // The state stands second on screen but is field 5; the date stands eighth and is field 4.
-    dialog->caixa(u"txtUF"_s)->clear();
-    dialog->caixa(u"txtData"_s)->clear();
+    dialog->boxNamed(u"txtUF"_s)->clear();
+    dialog->boxNamed(u"txtData"_s)->clear();
     QCOMPARE(atualizar(dialog), u"O Campo \"Data Emissão/Utilização\" deve ser informado.");
-    QCOMPARE(QApplication::focusWidget(), dialog->caixa(u"txtData"_s));
-    dialog->caixa(u"txtIE"_s)->setText(u"A B"_s);
+    QCOMPARE(QApplication::focusWidget(), dialog->boxNamed(u"txtData"_s));
+    dialog->boxNamed(u"txtIE"_s)->setText(u"A B"_s);
     QCOMPARE(atualizar(dialog), u"Conteúdo do campo \"Inscrição Estadual\" inválido.");
-    QCOMPARE(QApplication::focusWidget(), dialog->caixa(u"txtIE"_s));
-    dialog->caixa(u"txtIE"_s)->setText(u"ISENTO"_s);
-    dialog->caixa(u"txtData"_s)->setText(u"20240110"_s);
-    dialog->caixa(u"txtUF"_s)->setText(u"SP"_s);
-    dialog->caixa(u"txtCifFob"_s)->clear();
+    QCOMPARE(QApplication::focusWidget(), dialog->boxNamed(u"txtIE"_s));
+    dialog->boxNamed(u"txtIE"_s)->setText(u"ISENTO"_s);
+    dialog->boxNamed(u"txtData"_s)->setText(u"20240110"_s);
+    dialog->boxNamed(u"txtUF"_s)->setText(u"SP"_s);
+    dialog->boxNamed(u"txtCifFob"_s)->clear();
     QCOMPARE(atualizar(dialog), u"Conteúdo do campo \"CIF/FOB/Outros\" inválido.");
     QCOMPARE(document().buffer().toBytes(), before);
     QVERIFY(!modDocument::gbAlterado);
@@ -213,11 +213,11 @@ void TestEditing7603::validationFollowsTheLineOrder()
 void TestEditing7603::antecipationCodeIsWrittenAtColumn97()
 {
     RecordDialog *dialog = edit(line53);
-    RecordBox *code = dialog->caixa(u"txtCodAntecipacao"_s);
+    RecordBox *code = dialog->boxNamed(u"txtCodAntecipacao"_s);
     code->clear();
     QTest::keyClicks(code, u"7x5"_s);
     QCOMPARE(code->text(), u"5");
-    QCOMPARE(dialog->caixa(u"txtBrancos"_s)->maxLength(), 29);
+    QCOMPARE(dialog->boxNamed(u"txtBrancos"_s)->maxLength(), 29);
     QCOMPARE(atualizar(dialog), QString());
     const QString line = document().lineText(line53 - 1);
     QCOMPARE(line.size(), 126);
