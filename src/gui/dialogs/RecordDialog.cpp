@@ -3,6 +3,7 @@
 #include "core/common/Twips.h"
 #include "core/dictionary/CurrentRecord.h"
 #include "core/dictionary/modConvenios.h"
+#include "core/versions/DictionaryVersion.h"
 #include "core/document/RecordCharacters.h"
 #include "core/document/DocumentState.h"
 #include "core/document/DocumentView.h"
@@ -12,6 +13,7 @@
 #include "gui/dialogs/RecordEditing.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -52,7 +54,7 @@ Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
 }
 
 // Room for the field's characters, but never wider than the record frame's field area.
-int boxWidth(const QWidget &box, qint16 maxLength, int areaWidth)
+int boxWidth(const QWidget &box, int maxLength, int areaWidth)
 {
     return std::min(box.fontMetrics().horizontalAdvance(u'0') * maxLength + 8, areaWidth);
 }
@@ -183,9 +185,11 @@ QList<RecordDialog::Block> RecordDialog::buildBoxRows(QWidget *area,
         }
         auto *box = new RecordBox(area);
         box->setObjectName(place.box.toString());
-        box->setMaxLength(place.maxLength);
+        if (const std::optional<qint16> length = maxLengthOf(place))
+            box->setMaxLength(*length);
         box->ensurePolished(); // measured in the dialog's own font
-        box->setFixedSize(boxWidth(*box, place.maxLength, area->width()), twipsToPixels(BoxHeight));
+        box->setFixedSize(boxWidth(*box, box->maxLength(), area->width()),
+                          twipsToPixels(BoxHeight));
         auto *label = new QLabel(place.label.toString(), area);
         label->setBuddy(box);
         auto *cell = new QVBoxLayout;
@@ -202,6 +206,17 @@ QList<RecordDialog::Block> RecordDialog::buildBoxRows(QWidget *area,
 
 // Rows of boxes placed directly in the record frame take a line each; captioned sub-frames
 // stand side by side while they fit in the frame's width.
+// The design's length for a box bound to no field, else the width of the field it is bound to.
+std::optional<qint16> RecordDialog::maxLengthOf(const BoxDesign &place) const
+{
+    if (place.maxLength)
+        return place.maxLength;
+    const std::optional<qint16> width
+            = m_rules.fieldWidth ? m_rules.fieldWidth(place.box) : std::nullopt;
+    Q_ASSERT(width);
+    return width;
+}
+
 void RecordDialog::arrangeBlocks(QWidget *area, const QList<Block> &blocks)
 {
     auto *lines = new QVBoxLayout(area);
@@ -520,6 +535,23 @@ void RecordDialog::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     modGeneral::PosicionaFormTR(this);
+}
+
+std::function<std::optional<qint16>(QStringView box)>
+dictionaryFieldWidths(const DictionaryVersion &version, QStringView formName)
+{
+    QHash<QString, qint16> widths;
+    for (const RecordTypeBuilder build : version.recordTypes) {
+        const clsTR tr = build();
+        if (tr.Formulario != formName)
+            continue;
+        for (const clsCampo &field : tr.Retorna_Campos())
+            widths.insert(field.CaixaTexto, field.Tamanho);
+    }
+    return [widths](QStringView box) -> std::optional<qint16> {
+        const auto found = widths.constFind(box.toString());
+        return found == widths.cend() ? std::nullopt : std::optional<qint16>(*found);
+    };
 }
 
 } // namespace Lumis

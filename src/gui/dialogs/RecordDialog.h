@@ -22,6 +22,7 @@ class QPushButton;
 namespace Lumis {
 
 class RecordBox;
+struct DictionaryVersion;
 
 /// What a record dialog asks of the rules of the live dictionary's version.
 struct RecordRules
@@ -32,7 +33,14 @@ struct RecordRules
     /// The character code that key \a key typed into the box \a box of a dialog of \a tr
     /// inserts, or 0 to drop the key.
     std::function<int(const QString &box, const clsTR &tr, int key)> controlaKeyPress;
+    /// The width of the field that box \a box is bound to, which the box takes as its maximum
+    /// length; nothing for a box bound to no field (its design then says).
+    std::function<std::optional<qint16>(QStringView box)> fieldWidth;
 };
+
+/// The field widths of the record type of \a version whose dialog is \a formName, by box.
+std::function<std::optional<qint16>(QStringView box)>
+dictionaryFieldWidths(const DictionaryVersion &version, QStringView formName);
 
 /// A record dialog of the dictionary versions: the frame `Frame1` with one field box per boxed
 /// field and the buttons `cmdAtualizar` and `cmdCancelar`, and the help panel `Frame2`, built
@@ -127,6 +135,7 @@ private:
 
     QGroupBox *buildRecordFrame(const RecordDialogDesign &design);
     QList<Block> buildBoxRows(QWidget *area, std::span<const BoxDesign> boxes);
+    std::optional<qint16> maxLengthOf(const BoxDesign &place) const;
     void arrangeBlocks(QWidget *area, const QList<Block> &blocks);
     void buildHelpFrame(const QRect &recordFrame);
     void bindBox(RecordBox *box);

@@ -9,16 +9,17 @@
 namespace Lumis {
 
 /// One field box of a record dialog's design: its objectName, the caption of the label above
-/// it, its row (1-based, top to bottom within its group), the caption of the sub-frame that
-/// holds it (empty: directly in the record frame) and its design maximum length. Rows follow
-/// each other in tab order, so a table lists the boxes in tab order.
+/// it, its row (1-based, top to bottom within its group) and the caption of the sub-frame that
+/// holds it (empty: directly in the record frame). A box takes the width of the field it is
+/// bound to as its maximum length; only a box bound to no field states one. Rows follow each
+/// other in tab order, so a table lists the boxes in tab order.
 struct BoxDesign
 {
     QStringView box;
     QStringView label;
     int row;
     QStringView group;
-    qint16 maxLength;
+    std::optional<qint16> maxLength = {};
 };
 
 /// The design of a record dialog: its name (objectName, the name the dictionary binds), the

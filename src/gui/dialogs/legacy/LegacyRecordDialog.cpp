@@ -8,7 +8,14 @@ namespace Lumis {
 
 LegacyRecordDialog::LegacyRecordDialog(const RecordDialogDesign &design,
                                        const LegacyRecordFields &fields, QWidget *parent)
-    : RecordDialog(design, RecordRules{}, parent)
+    : RecordDialog(design,
+                   RecordRules{{},
+                               {},
+                               [&fields](QStringView box) {
+                                   const LegacyBoxField *field = legacyBoxField(fields, box);
+                                   return field ? std::optional(field->width) : std::nullopt;
+                               }},
+                   parent)
     , m_fields(fields)
 { }
 

@@ -16,377 +16,378 @@ namespace {
 // Boxes placed directly in the record frame rather than in a captioned sub-frame.
 constexpr QStringView frame1;
 
-// Box, label, row (within its frame), frame caption and maximum length, in tab order.
+// Box, label, row (within its frame) and frame caption, in tab order; each box takes the width of
+// its field as its maximum length.
 // clang-format off
 constexpr BoxDesign boxesTr10[] = {
-    {u"txtIE",         u"Inscrição Estadual:", 1, frame1,  14},
-    {u"txtCNPJ",       u"CNPJ:",               1, frame1,  14},
-    {u"txtNome",       u"Razão Social:",       2, frame1,  35},
-    {u"txtFAX",        u"FAX:",                2, frame1,  10},
-    {u"txtMunicipio",  u"Município:",          3, frame1,  30},
-    {u"txtUF",         u"UF:",                 3, frame1,   2},
-    {u"txtDtInicial",  u"Data Inicial:",       4, frame1,   8},
-    {u"txtDtFinal",    u"Data Final:",         4, frame1,   8},
-    {u"txtPadrao",     u"Padrão:",             4, frame1,   1},
-    {u"txtNatureza",   u"Natureza:",           4, frame1,   1},
-    {u"txtFinalidade", u"Finalidade:",         4, frame1,   1},
+    {u"txtIE",         u"Inscrição Estadual:", 1, frame1},
+    {u"txtCNPJ",       u"CNPJ:",               1, frame1},
+    {u"txtNome",       u"Razão Social:",       2, frame1},
+    {u"txtFAX",        u"FAX:",                2, frame1},
+    {u"txtMunicipio",  u"Município:",          3, frame1},
+    {u"txtUF",         u"UF:",                 3, frame1},
+    {u"txtDtInicial",  u"Data Inicial:",       4, frame1},
+    {u"txtDtFinal",    u"Data Final:",         4, frame1},
+    {u"txtPadrao",     u"Padrão:",             4, frame1},
+    {u"txtNatureza",   u"Natureza:",           4, frame1},
+    {u"txtFinalidade", u"Finalidade:",         4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr11[] = {
-    {u"txtLogradouro",  u"Logradouro:",  1, frame1,        34},
-    {u"txtNumero",      u"Número:",      1, frame1,         5},
-    {u"txtComplemento", u"Complemento:", 2, frame1,        22},
-    {u"txtBairro",      u"Bairro:",      2, frame1,        15},
-    {u"txtCEP",         u"CEP:",         2, frame1,         8},
-    {u"txtNome",        u"Nome:",        1, u" Contato ",  28},
-    {u"txtTelefone",    u"Telefone:",    1, u" Contato ",  12},
+    {u"txtLogradouro",  u"Logradouro:",  1, frame1},
+    {u"txtNumero",      u"Número:",      1, frame1},
+    {u"txtComplemento", u"Complemento:", 2, frame1},
+    {u"txtBairro",      u"Bairro:",      2, frame1},
+    {u"txtCEP",         u"CEP:",         2, frame1},
+    {u"txtNome",        u"Nome:",        1, u" Contato "},
+    {u"txtTelefone",    u"Telefone:",    1, u" Contato "},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr50[] = {
-    {u"txtIE",         u"Inscrição Estadual:",      1, frame1,  14},
-    {u"txtUF",         u"UF:",                      1, frame1,   2},
-    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1,  14},
-    {u"txtEmitente",   u"Emitente",                 1, frame1,   1},
-    {u"txtModelo",     u"Modelo:",                  2, frame1,   2},
-    {u"txtSerie",      u"Série:",                   2, frame1,   3},
-    {u"txtNro",        u"Número:",                  2, frame1,   6},
-    {u"txtData",       u"Data:",                    2, frame1,   8},
-    {u"txtCfop",       u"CFOP:",                    2, frame1,   4},
-    {u"txtVlrTotal",   u"Valor Total:",             3, frame1,  13},
-    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1,  13},
-    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1,  13},
-    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1,  13},
-    {u"txtVlrOutras",  u"Outras:",                  4, frame1,  13},
-    {u"txtAliquota",   u"Alíquota:",                4, frame1,   4},
-    {u"txtSituacao",   u"Situação:",                4, frame1,   1},
+    {u"txtIE",         u"Inscrição Estadual:",      1, frame1},
+    {u"txtUF",         u"UF:",                      1, frame1},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1},
+    {u"txtEmitente",   u"Emitente",                 1, frame1},
+    {u"txtModelo",     u"Modelo:",                  2, frame1},
+    {u"txtSerie",      u"Série:",                   2, frame1},
+    {u"txtNro",        u"Número:",                  2, frame1},
+    {u"txtData",       u"Data:",                    2, frame1},
+    {u"txtCfop",       u"CFOP:",                    2, frame1},
+    {u"txtVlrTotal",   u"Valor Total:",             3, frame1},
+    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1},
+    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1},
+    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1},
+    {u"txtVlrOutras",  u"Outras:",                  4, frame1},
+    {u"txtAliquota",   u"Alíquota:",                4, frame1},
+    {u"txtSituacao",   u"Situação:",                4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr51[] = {
-    {u"txtIE",         u"Inscrição Estadual:",            1, frame1,  14},
-    {u"txtUF",         u"UF:",                            1, frame1,   2},
-    {u"txtCNPJ",       u"CNPJ/CPF:",                      1, frame1,  14},
-    {u"txtSerie",      u"Série:",                         2, frame1,   3},
-    {u"txtNro",        u"Número:",                        2, frame1,   6},
-    {u"txtData",       u"Data:",                          2, frame1,   8},
-    {u"txtCfop",       u"CFOP:",                          2, frame1,   4},
-    {u"txtVlrTotal",   u"Valor Total:",                   3, frame1,  13},
-    {u"txtVlrIPI",     u"Valor do IPI:",                  3, frame1,  13},
-    {u"txtVlrIsentas", u"Isenta ou Não Tributada - IPI:", 4, frame1,  13},
-    {u"txtVlrOutras",  u"Outras - IPI:",                  4, frame1,  13},
-    {u"txtBrancos",    u"Brancos:",                       4, frame1,  20},
-    {u"txtSituacao",   u"Situação:",                      4, frame1,   1},
+    {u"txtIE",         u"Inscrição Estadual:",            1, frame1},
+    {u"txtUF",         u"UF:",                            1, frame1},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                      1, frame1},
+    {u"txtSerie",      u"Série:",                         2, frame1},
+    {u"txtNro",        u"Número:",                        2, frame1},
+    {u"txtData",       u"Data:",                          2, frame1},
+    {u"txtCfop",       u"CFOP:",                          2, frame1},
+    {u"txtVlrTotal",   u"Valor Total:",                   3, frame1},
+    {u"txtVlrIPI",     u"Valor do IPI:",                  3, frame1},
+    {u"txtVlrIsentas", u"Isenta ou Não Tributada - IPI:", 4, frame1},
+    {u"txtVlrOutras",  u"Outras - IPI:",                  4, frame1},
+    {u"txtBrancos",    u"Brancos:",                       4, frame1},
+    {u"txtSituacao",   u"Situação:",                      4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr53[] = {
-    {u"txtIE",          u"Inscrição Estadual:",      1, frame1,  14},
-    {u"txtUF",          u"UF:",                      1, frame1,   2},
-    {u"txtCNPJ",        u"CNPJ/CPF:",                1, frame1,  14},
-    {u"txtEmitente",    u"Emitente",                 1, frame1,   1},
-    {u"txtModelo",      u"Modelo:",                  2, frame1,   2},
-    {u"txtSerie",       u"Série:",                   2, frame1,   3},
-    {u"txtNro",         u"Número:",                  2, frame1,   6},
-    {u"txtData",        u"Data:",                    2, frame1,   8},
-    {u"txtCfop",        u"CFOP:",                    2, frame1,   4},
-    {u"txtVlrBIcms",    u"Base de Cálculo do ICMS:", 3, frame1,  13},
-    {u"txtVlrIcms",     u"Valor ICMS Retido:",       3, frame1,  13},
-    {u"txtVlrDespesas", u"Despesas Acessórias:",     3, frame1,  13},
-    {u"txtBrancos",     u"Brancos:",                 4, frame1,  30},
-    {u"txtSituacao",    u"Situação:",                4, frame1,   1},
+    {u"txtIE",          u"Inscrição Estadual:",      1, frame1},
+    {u"txtUF",          u"UF:",                      1, frame1},
+    {u"txtCNPJ",        u"CNPJ/CPF:",                1, frame1},
+    {u"txtEmitente",    u"Emitente",                 1, frame1},
+    {u"txtModelo",      u"Modelo:",                  2, frame1},
+    {u"txtSerie",       u"Série:",                   2, frame1},
+    {u"txtNro",         u"Número:",                  2, frame1},
+    {u"txtData",        u"Data:",                    2, frame1},
+    {u"txtCfop",        u"CFOP:",                    2, frame1},
+    {u"txtVlrBIcms",    u"Base de Cálculo do ICMS:", 3, frame1},
+    {u"txtVlrIcms",     u"Valor ICMS Retido:",       3, frame1},
+    {u"txtVlrDespesas", u"Despesas Acessórias:",     3, frame1},
+    {u"txtBrancos",     u"Brancos:",                 4, frame1},
+    {u"txtSituacao",    u"Situação:",                4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr54[] = {
-    {u"txtCNPJ",        u"CNPJ/CPF:",                     1, frame1,  14},
-    {u"txtModelo",      u"Modelo:",                       1, frame1,   2},
-    {u"txtSerie",       u"Série:",                        1, frame1,   3},
-    {u"txtNro",         u"Número:",                       1, frame1,   6},
-    {u"txtCfop",        u"CFOP:",                         1, frame1,   4},
-    {u"txtCST",         u"CST:",                          1, frame1,   3},
-    {u"txtNroItem",     u"Nro do item:",                  2, frame1,   3},
-    {u"txtCodProduto",  u"Código do Produto:",            2, frame1,  14},
-    {u"txtQtd",         u"Quantidade:",                   2, frame1,  11},
-    {u"txtVlrProduto",  u"Valor do Produto:",             2, frame1,  12},
-    {u"txtVlrDesconto", u"Desconto / Despesa Acessória:", 3, frame1,  12},
-    {u"txtVlrBCalc",    u"Base de Cálculo do ICMS:",      3, frame1,  12},
-    {u"txtVlrBCalcST",  u"Base de Cálculo do ICMS - ST:", 3, frame1,  12},
-    {u"txtVlrIPI",      u"Valor do IPI:",                 4, frame1,  12},
-    {u"txtAliquota",    u"Alíquota do ICMS:",             4, frame1,   4},
+    {u"txtCNPJ",        u"CNPJ/CPF:",                     1, frame1},
+    {u"txtModelo",      u"Modelo:",                       1, frame1},
+    {u"txtSerie",       u"Série:",                        1, frame1},
+    {u"txtNro",         u"Número:",                       1, frame1},
+    {u"txtCfop",        u"CFOP:",                         1, frame1},
+    {u"txtCST",         u"CST:",                          1, frame1},
+    {u"txtNroItem",     u"Nro do item:",                  2, frame1},
+    {u"txtCodProduto",  u"Código do Produto:",            2, frame1},
+    {u"txtQtd",         u"Quantidade:",                   2, frame1},
+    {u"txtVlrProduto",  u"Valor do Produto:",             2, frame1},
+    {u"txtVlrDesconto", u"Desconto / Despesa Acessória:", 3, frame1},
+    {u"txtVlrBCalc",    u"Base de Cálculo do ICMS:",      3, frame1},
+    {u"txtVlrBCalcST",  u"Base de Cálculo do ICMS - ST:", 3, frame1},
+    {u"txtVlrIPI",      u"Valor do IPI:",                 4, frame1},
+    {u"txtAliquota",    u"Alíquota do ICMS:",             4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr55[] = {
-    {u"txtIE",         u"Inscrição Estadual:",                          1, frame1,  14},
-    {u"txtUF",         u"UF:",                                          1, frame1,   2},
-    {u"txtCNPJ",       u"CNPJ/CPF:",                                    1, frame1,  14},
-    {u"txtUFFav",      u"UF Favorecida:",                               2, frame1,   2},
-    {u"txtData",       u"Data:",                                        2, frame1,   8},
-    {u"txtBanco",      u"Banco:",                                       2, frame1,   3},
-    {u"txtAgencia",    u"Agência:",                                     2, frame1,   4},
-    {u"txtNumero",     u"Número:",                                      2, frame1,  20},
-    {u"txtVlrGnre",    u"Valor:",                                       3, frame1,  13},
-    {u"txtDataVenc",   u"Data Vcto.:",                                  3, frame1,   8},
-    {u"txtMesAnoRef",  u"Mês/Ano de Referência:",                       3, frame1,   6},
-    {u"txtNrConvenio", u"Número do Convênio ou Protocolo/Mercadoria: ", 4, frame1,  30},
+    {u"txtIE",         u"Inscrição Estadual:",                          1, frame1},
+    {u"txtUF",         u"UF:",                                          1, frame1},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                                    1, frame1},
+    {u"txtUFFav",      u"UF Favorecida:",                               2, frame1},
+    {u"txtData",       u"Data:",                                        2, frame1},
+    {u"txtBanco",      u"Banco:",                                       2, frame1},
+    {u"txtAgencia",    u"Agência:",                                     2, frame1},
+    {u"txtNumero",     u"Número:",                                      2, frame1},
+    {u"txtVlrGnre",    u"Valor:",                                       3, frame1},
+    {u"txtDataVenc",   u"Data Vcto.:",                                  3, frame1},
+    {u"txtMesAnoRef",  u"Mês/Ano de Referência:",                       3, frame1},
+    {u"txtNrConvenio", u"Número do Convênio ou Protocolo/Mercadoria: ", 4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr56[] = {
-    {u"txtCNPJ",               u"CNPJ/CPF:",            1, frame1,  14},
-    {u"txtModelo",             u"Modelo:",              1, frame1,   2},
-    {u"txtSerie",              u"Série:",               1, frame1,   3},
-    {u"txtNro",                u"Número:",              1, frame1,   6},
-    {u"txtCfop",               u"CFOP:",                1, frame1,   4},
-    {u"txtCST",                u"CST:",                 2, frame1,   3},
-    {u"txtNroItem",            u"Nro do item:",         2, frame1,   3},
-    {u"txtCodProduto",         u"Código do Produto:",   2, frame1,  14},
-    {u"txtTipoOperacao",       u"Tipo Operação:",       2, frame1,   1},
-    {u"txtCNPJConcessionaria", u"CNPJ Concessionária:", 3, frame1,  14},
-    {u"txtAliquotaIPI",        u"Alíquota IPI:",        3, frame1,   4},
-    {u"txtChassi",             u"Chassi:",              3, frame1,  17},
-    {u"txtBrancos",            u"Brancos:",             4, frame1,  39},
+    {u"txtCNPJ",               u"CNPJ/CPF:",            1, frame1},
+    {u"txtModelo",             u"Modelo:",              1, frame1},
+    {u"txtSerie",              u"Série:",               1, frame1},
+    {u"txtNro",                u"Número:",              1, frame1},
+    {u"txtCfop",               u"CFOP:",                1, frame1},
+    {u"txtCST",                u"CST:",                 2, frame1},
+    {u"txtNroItem",            u"Nro do item:",         2, frame1},
+    {u"txtCodProduto",         u"Código do Produto:",   2, frame1},
+    {u"txtTipoOperacao",       u"Tipo Operação:",       2, frame1},
+    {u"txtCNPJConcessionaria", u"CNPJ Concessionária:", 3, frame1},
+    {u"txtAliquotaIPI",        u"Alíquota IPI:",        3, frame1},
+    {u"txtChassi",             u"Chassi:",              3, frame1},
+    {u"txtBrancos",            u"Brancos:",             4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr60M[] = {
-    {u"txtData",           u"Data:",                 1, frame1,   8},
-    {u"txtNroSerieEquip",  u"Nº de Série:",          1, frame1,  20},
-    {u"txtNroEquipamento", u"Nº Equip.:",            1, frame1,   3},
-    {u"txtModelo",         u"Modelo:",               1, frame1,   2},
-    {u"txtNroInicial",     u"Nº Inicial:",           2, frame1,   6},
-    {u"txtNroFinal",       u"Nº Final:",             2, frame1,   6},
-    {u"txtNroReducaoZ",    u"Nº de Redução Z:",      2, frame1,   6},
-    {u"txtReinicioOper",   u"Reinício Oper.:",       2, frame1,   3},
-    {u"txtVlrVendaBruta",  u"Valor da Venda Bruta:", 3, frame1,  16},
-    {u"txtVlrTotalGeral",  u"Valor Total Geral: ",   3, frame1,  16},
-    {u"txtBrancos",        u"Brancos:",              4, frame1,  37},
+    {u"txtData",           u"Data:",                 1, frame1},
+    {u"txtNroSerieEquip",  u"Nº de Série:",          1, frame1},
+    {u"txtNroEquipamento", u"Nº Equip.:",            1, frame1},
+    {u"txtModelo",         u"Modelo:",               1, frame1},
+    {u"txtNroInicial",     u"Nº Inicial:",           2, frame1},
+    {u"txtNroFinal",       u"Nº Final:",             2, frame1},
+    {u"txtNroReducaoZ",    u"Nº de Redução Z:",      2, frame1},
+    {u"txtReinicioOper",   u"Reinício Oper.:",       2, frame1},
+    {u"txtVlrVendaBruta",  u"Valor da Venda Bruta:", 3, frame1},
+    {u"txtVlrTotalGeral",  u"Valor Total Geral: ",   3, frame1},
+    {u"txtBrancos",        u"Brancos:",              4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr60A[] = {
-    {u"txtData",          u"Data:",                    1, frame1,   8},
-    {u"txtNroSerieEquip", u"Nº de Série:",             1, frame1,  20},
-    {u"txtAliquota",      u"Sit.Tributária/Alíquota:", 1, frame1,   4},
-    {u"txtVlrAcumulado",  u"Valor Acumulado:",         2, frame1,  12},
-    {u"txtBrancos",       u"Brancos:",                 3, frame1,  79},
+    {u"txtData",          u"Data:",                    1, frame1},
+    {u"txtNroSerieEquip", u"Nº de Série:",             1, frame1},
+    {u"txtAliquota",      u"Sit.Tributária/Alíquota:", 1, frame1},
+    {u"txtVlrAcumulado",  u"Valor Acumulado:",         2, frame1},
+    {u"txtBrancos",       u"Brancos:",                 3, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr60D[] = {
-    {u"txtData",            u"Data:",                    1, frame1,   8},
-    {u"txtNroSerieEquip",   u"Nº de Série:",             1, frame1,  20},
-    {u"txtCodigo",          u"Codigo:",                  1, frame1,  14},
-    {u"txtQuantidade",      u"Quantidade:",              2, frame1,  13},
-    {u"txtVlrValor",        u"Valor:",                   2, frame1,  16},
-    {u"txtVlrBaseCalcICMS", u"Base Cálculo ICMS:",       2, frame1,  16},
-    {u"txtAliquota",        u"Sit.Tributária/Alíquota:", 3, frame1,   4},
-    {u"txtVlrIcms",         u"Valor ICMS:",              3, frame1,  13},
-    {u"txtBrancos",         u"Brancos:",                 4, frame1,  19},
+    {u"txtData",            u"Data:",                    1, frame1},
+    {u"txtNroSerieEquip",   u"Nº de Série:",             1, frame1},
+    {u"txtCodigo",          u"Codigo:",                  1, frame1},
+    {u"txtQuantidade",      u"Quantidade:",              2, frame1},
+    {u"txtVlrValor",        u"Valor:",                   2, frame1},
+    {u"txtVlrBaseCalcICMS", u"Base Cálculo ICMS:",       2, frame1},
+    {u"txtAliquota",        u"Sit.Tributária/Alíquota:", 3, frame1},
+    {u"txtVlrIcms",         u"Valor ICMS:",              3, frame1},
+    {u"txtBrancos",         u"Brancos:",                 4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr60I[] = {
-    {u"txtData",            u"Data:",                    1, frame1,   8},
-    {u"txtNroSerieEquip",   u"Nº de Série:",             1, frame1,  20},
-    {u"txtModelo",          u"Modelo:",                  1, frame1,   2},
-    {u"txtNroOrdemDoc",     u"Nº Ordem Doc.:",           1, frame1,   6},
-    {u"txtNroItem",         u"Nº Item:",                 2, frame1,   3},
-    {u"txtCodigo",          u"Codigo:",                  2, frame1,  14},
-    {u"txtQuantidade",      u"Quantidade:",              2, frame1,  13},
-    {u"txtVlrUnitario",     u"Valor:",                   3, frame1,  13},
-    {u"txtVlrBaseCalcICMS", u"Base Cálculo ICMS:",       3, frame1,  12},
-    {u"txtAliquota",        u"Sit.Tributária/Alíquota:", 3, frame1,   4},
-    {u"txtVlrIcms",         u"Valor ICMS:",              4, frame1,  12},
-    {u"txtBrancos",         u"Brancos:",                 4, frame1,  16},
+    {u"txtData",            u"Data:",                    1, frame1},
+    {u"txtNroSerieEquip",   u"Nº de Série:",             1, frame1},
+    {u"txtModelo",          u"Modelo:",                  1, frame1},
+    {u"txtNroOrdemDoc",     u"Nº Ordem Doc.:",           1, frame1},
+    {u"txtNroItem",         u"Nº Item:",                 2, frame1},
+    {u"txtCodigo",          u"Codigo:",                  2, frame1},
+    {u"txtQuantidade",      u"Quantidade:",              2, frame1},
+    {u"txtVlrUnitario",     u"Valor:",                   3, frame1},
+    {u"txtVlrBaseCalcICMS", u"Base Cálculo ICMS:",       3, frame1},
+    {u"txtAliquota",        u"Sit.Tributária/Alíquota:", 3, frame1},
+    {u"txtVlrIcms",         u"Valor ICMS:",              4, frame1},
+    {u"txtBrancos",         u"Brancos:",                 4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr60R[] = {
-    {u"txtMesAno",          u"Mês e Ano:",               1, frame1,   6},
-    {u"txtCodigo",          u"Codigo:",                  1, frame1,  14},
-    {u"txtQuantidade",      u"Quantidade:",              1, frame1,  13},
-    {u"txtVlrValor",        u"Valor:",                   2, frame1,  16},
-    {u"txtVlrBaseCalcICMS", u"Base Cálculo ICMS:",       2, frame1,  16},
-    {u"txtAliquota",        u"Sit.Tributária/Alíquota:", 2, frame1,   4},
-    {u"txtBrancos",         u"Brancos:",                 3, frame1,  54},
+    {u"txtMesAno",          u"Mês e Ano:",               1, frame1},
+    {u"txtCodigo",          u"Codigo:",                  1, frame1},
+    {u"txtQuantidade",      u"Quantidade:",              1, frame1},
+    {u"txtVlrValor",        u"Valor:",                   2, frame1},
+    {u"txtVlrBaseCalcICMS", u"Base Cálculo ICMS:",       2, frame1},
+    {u"txtAliquota",        u"Sit.Tributária/Alíquota:", 2, frame1},
+    {u"txtBrancos",         u"Brancos:",                 3, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr61[] = {
-    {u"txtData",       u"Data:",                    1, frame1,   8},
-    {u"txtModelo",     u"Modelo:",                  1, frame1,   2},
-    {u"txtSerie",      u"Série:",                   1, frame1,   3},
-    {u"txtSubSerie",   u"Subsérie:",                1, frame1,   2},
-    {u"txtNroInicial", u"Nº Inicial:",              1, frame1,   6},
-    {u"txtNroFinal",   u"Nº Final:",                1, frame1,   6},
-    {u"txtBrancos1",   u"Brancos:",                 2, frame1,  14},
-    {u"txtVlrTotal",   u"Valor Total:",             2, frame1,  13},
-    {u"txtBrancos2",   u"Brancos:",                 2, frame1,  14},
-    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1,  13},
-    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1,  12},
-    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 3, frame1,  13},
-    {u"txtVlrOutras",  u"Outras:",                  4, frame1,  13},
-    {u"txtAliquota",   u"Alíquota:",                4, frame1,   4},
-    {u"txtBrancos3",   u"Branco:",                  4, frame1,   1},
+    {u"txtData",       u"Data:",                    1, frame1},
+    {u"txtModelo",     u"Modelo:",                  1, frame1},
+    {u"txtSerie",      u"Série:",                   1, frame1},
+    {u"txtSubSerie",   u"Subsérie:",                1, frame1},
+    {u"txtNroInicial", u"Nº Inicial:",              1, frame1},
+    {u"txtNroFinal",   u"Nº Final:",                1, frame1},
+    {u"txtBrancos1",   u"Brancos:",                 2, frame1},
+    {u"txtVlrTotal",   u"Valor Total:",             2, frame1},
+    {u"txtBrancos2",   u"Brancos:",                 2, frame1},
+    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1},
+    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1},
+    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 3, frame1},
+    {u"txtVlrOutras",  u"Outras:",                  4, frame1},
+    {u"txtAliquota",   u"Alíquota:",                4, frame1},
+    {u"txtBrancos3",   u"Branco:",                  4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr70[] = {
-    {u"txtIE",         u"Inscrição Estadual:",      1, frame1,  14},
-    {u"txtUF",         u"UF:",                      1, frame1,   2},
-    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1,  14},
-    {u"txtModelo",     u"Modelo:",                  2, frame1,   2},
-    {u"txtSerie",      u"Série:",                   2, frame1,   1},
-    {u"txtSubSerie",   u"Subsérie:",                2, frame1,   2},
-    {u"txtNro",        u"Número:",                  2, frame1,   6},
-    {u"txtData",       u"Data:",                    2, frame1,   8},
-    {u"txtCfop",       u"CFOP:",                    2, frame1,   4},
-    {u"txtVlrTotal",   u"Valor Total:",             3, frame1,  13},
-    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1,  14},
-    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1,  14},
-    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1,  14},
-    {u"txtVlrOutras",  u"Outras:",                  4, frame1,  14},
-    {u"txtCifFob",     u"CIF/FOB:",                 4, frame1,   1},
-    {u"txtSituacao",   u"Situação:",                4, frame1,   1},
+    {u"txtIE",         u"Inscrição Estadual:",      1, frame1},
+    {u"txtUF",         u"UF:",                      1, frame1},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1},
+    {u"txtModelo",     u"Modelo:",                  2, frame1},
+    {u"txtSerie",      u"Série:",                   2, frame1},
+    {u"txtSubSerie",   u"Subsérie:",                2, frame1},
+    {u"txtNro",        u"Número:",                  2, frame1},
+    {u"txtData",       u"Data:",                    2, frame1},
+    {u"txtCfop",       u"CFOP:",                    2, frame1},
+    {u"txtVlrTotal",   u"Valor Total:",             3, frame1},
+    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1},
+    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1},
+    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1},
+    {u"txtVlrOutras",  u"Outras:",                  4, frame1},
+    {u"txtCifFob",     u"CIF/FOB:",                 4, frame1},
+    {u"txtSituacao",   u"Situação:",                4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr71[] = {
-    {u"txtIET",         u"Inscrição Estadual:", 1, u"Tomador ",                 14},
-    {u"txtUFT",         u"UF:",                 1, u"Tomador ",                  2},
-    {u"txtCNPJT",       u"CNPJ/CPF:",           1, u"Tomador ",                 14},
-    {u"txtIERD",        u"Inscrição Estadual:", 1, u"Remetente/Destinatário ",  14},
-    {u"txtUFRD",        u"UF:",                 1, u"Remetente/Destinatário ",   2},
-    {u"txtCnpjRD",      u"CNPJ/CPF:",           1, u"Remetente/Destinatário ",  14},
-    {u"txtDataCon",     u"Data:",               1, u"Conhecimento ",             8},
-    {u"txtModeloCon",   u"Modelo:",             1, u"Conhecimento ",             2},
-    {u"txtSerieCon",    u"Série:",              1, u"Conhecimento ",             1},
-    {u"txtSubSerieCon", u"Subsérie:",           2, u"Conhecimento ",             2},
-    {u"txtNroCon",      u"Número:",             2, u"Conhecimento ",             6},
-    {u"txtVlrTotal",    u"Valor Total:",        2, u"Conhecimento ",            14},
-    {u"txtDataNF",      u"Data:",               1, u"Nota Fiscal ",              8},
-    {u"txtModeloNF",    u"Modelo:",             1, u"Nota Fiscal ",              2},
-    {u"txtSerieNF",     u"Série:",              1, u"Nota Fiscal ",              3},
-    {u"txtNroNF",       u"Número:",             2, u"Nota Fiscal ",              6},
-    {u"txtBrancos",     u"Brancos:",            1, frame1,                      12},
+    {u"txtIET",         u"Inscrição Estadual:", 1, u"Tomador "},
+    {u"txtUFT",         u"UF:",                 1, u"Tomador "},
+    {u"txtCNPJT",       u"CNPJ/CPF:",           1, u"Tomador "},
+    {u"txtIERD",        u"Inscrição Estadual:", 1, u"Remetente/Destinatário "},
+    {u"txtUFRD",        u"UF:",                 1, u"Remetente/Destinatário "},
+    {u"txtCnpjRD",      u"CNPJ/CPF:",           1, u"Remetente/Destinatário "},
+    {u"txtDataCon",     u"Data:",               1, u"Conhecimento "},
+    {u"txtModeloCon",   u"Modelo:",             1, u"Conhecimento "},
+    {u"txtSerieCon",    u"Série:",              1, u"Conhecimento "},
+    {u"txtSubSerieCon", u"Subsérie:",           2, u"Conhecimento "},
+    {u"txtNroCon",      u"Número:",             2, u"Conhecimento "},
+    {u"txtVlrTotal",    u"Valor Total:",        2, u"Conhecimento "},
+    {u"txtDataNF",      u"Data:",               1, u"Nota Fiscal "},
+    {u"txtModeloNF",    u"Modelo:",             1, u"Nota Fiscal "},
+    {u"txtSerieNF",     u"Série:",              1, u"Nota Fiscal "},
+    {u"txtNroNF",       u"Número:",             2, u"Nota Fiscal "},
+    {u"txtBrancos",     u"Brancos:",            1, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr74[] = {
-    {u"txtData",             u"Data Inventário:",   1, frame1,   8},
-    {u"txtCodigo",           u"Codigo Produto:",    1, frame1,  14},
-    {u"txtQuantidade",       u"Quantidade:",        1, frame1,  13},
-    {u"txtVlrProduto",       u"Valor Produto:",     2, frame1,  13},
-    {u"txtCodPosse",         u"Cod. Posse:",        2, frame1,   1},
-    {u"txtCNPJProprietario", u"CNPJ Proprietário:", 2, frame1,  14},
-    {u"txtIEProprietario",   u"IE Proprietário:",   3, frame1,  14},
-    {u"txtUFProprietario",   u"UF Proprietário:",   3, frame1,   2},
-    {u"txtBrancos",          u"Brancos:",           4, frame1,  45},
+    {u"txtData",             u"Data Inventário:",   1, frame1},
+    {u"txtCodigo",           u"Codigo Produto:",    1, frame1},
+    {u"txtQuantidade",       u"Quantidade:",        1, frame1},
+    {u"txtVlrProduto",       u"Valor Produto:",     2, frame1},
+    {u"txtCodPosse",         u"Cod. Posse:",        2, frame1},
+    {u"txtCNPJProprietario", u"CNPJ Proprietário:", 2, frame1},
+    {u"txtIEProprietario",   u"IE Proprietário:",   3, frame1},
+    {u"txtUFProprietario",   u"UF Proprietário:",   3, frame1},
+    {u"txtBrancos",          u"Brancos:",           4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr75[] = {
-    {u"txtCodigo",        u"Código:",                       1, frame1,  14},
-    {u"txtNCM",           u"NCM:",                          1, frame1,   8},
-    {u"txtDtInicial",     u"Data Inicial:",                 1, frame1,   8},
-    {u"txtDtFinal",       u"Data Final:",                   1, frame1,   8},
-    {u"txtDescricao",     u"Descrição:",                    2, frame1,  53},
-    {u"txtUnidade",       u"Unidade:",                      2, frame1,   6},
-    {u"txtSitTributaria", u"Situação:",                     3, frame1,   3},
-    {u"txtAliquota",      u"Alíquota IPI:",                 3, frame1,   4},
-    {u"txtAliqIcms",      u"Alíq.ICMS :",                   3, frame1,   4},
-    {u"txtRedIcms",       u"Redução ICMS:",                 3, frame1,   4},
-    {u"txtVlrBCalcST",    u"Base de Cálculo do ICMS - ST:", 3, frame1,  12},
+    {u"txtCodigo",        u"Código:",                       1, frame1},
+    {u"txtNCM",           u"NCM:",                          1, frame1},
+    {u"txtDtInicial",     u"Data Inicial:",                 1, frame1},
+    {u"txtDtFinal",       u"Data Final:",                   1, frame1},
+    {u"txtDescricao",     u"Descrição:",                    2, frame1},
+    {u"txtUnidade",       u"Unidade:",                      2, frame1},
+    {u"txtSitTributaria", u"Situação:",                     3, frame1},
+    {u"txtAliquota",      u"Alíquota IPI:",                 3, frame1},
+    {u"txtAliqIcms",      u"Alíq.ICMS :",                   3, frame1},
+    {u"txtRedIcms",       u"Redução ICMS:",                 3, frame1},
+    {u"txtVlrBCalcST",    u"Base de Cálculo do ICMS - ST:", 3, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr76[] = {
-    {u"txtCNPJ",         u"CNPJ/CPF:",                1, frame1,  14},
-    {u"txtIE",           u"Inscrição Estadual:",      1, frame1,  14},
-    {u"txtModelo",       u"Modelo:",                  1, frame1,   2},
-    {u"txtSerie",        u"Série:",                   1, frame1,   2},
-    {u"txtSubSerie",     u"Subsérie:",                1, frame1,   2},
-    {u"txtNro",          u"Número:",                  2, frame1,  10},
-    {u"txtCfop",         u"CFOP:",                    2, frame1,   4},
-    {u"txtTipoReceita",  u"Tipo Receita:",            2, frame1,   1},
-    {u"txtData",         u"Data Emissão:",            2, frame1,   8},
-    {u"txtUF",           u"UF:",                      2, frame1,   2},
-    {u"txtVlrTotal",     u"Valor Total:",             3, frame1,  13},
-    {u"txtVlrBIcms",     u"Base de Cálculo do ICMS:", 3, frame1,  13},
-    {u"txtVlrIcms",      u"Valor ICMS:",              3, frame1,  12},
-    {u"txtVlrIsentas",   u"Isenta ou Não Tributada:", 4, frame1,  12},
-    {u"txtVlrOutras",    u"Outras:",                  4, frame1,  12},
-    {u"txtAliquotaICMS", u"Alíquota:",                4, frame1,   2},
-    {u"txtSituacao",     u"Situação:",                4, frame1,   1},
+    {u"txtCNPJ",         u"CNPJ/CPF:",                1, frame1},
+    {u"txtIE",           u"Inscrição Estadual:",      1, frame1},
+    {u"txtModelo",       u"Modelo:",                  1, frame1},
+    {u"txtSerie",        u"Série:",                   1, frame1},
+    {u"txtSubSerie",     u"Subsérie:",                1, frame1},
+    {u"txtNro",          u"Número:",                  2, frame1},
+    {u"txtCfop",         u"CFOP:",                    2, frame1},
+    {u"txtTipoReceita",  u"Tipo Receita:",            2, frame1},
+    {u"txtData",         u"Data Emissão:",            2, frame1},
+    {u"txtUF",           u"UF:",                      2, frame1},
+    {u"txtVlrTotal",     u"Valor Total:",             3, frame1},
+    {u"txtVlrBIcms",     u"Base de Cálculo do ICMS:", 3, frame1},
+    {u"txtVlrIcms",      u"Valor ICMS:",              3, frame1},
+    {u"txtVlrIsentas",   u"Isenta ou Não Tributada:", 4, frame1},
+    {u"txtVlrOutras",    u"Outras:",                  4, frame1},
+    {u"txtAliquotaICMS", u"Alíquota:",                4, frame1},
+    {u"txtSituacao",     u"Situação:",                4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr77[] = {
-    {u"txtCNPJ",         u"CNPJ/CPF:",                1, frame1,  14},
-    {u"txtModelo",       u"Modelo:",                  1, frame1,   2},
-    {u"txtSerie",        u"Série:",                   1, frame1,   2},
-    {u"txtSubSerie",     u"Subsérie:",                1, frame1,   2},
-    {u"txtNro",          u"Número:",                  1, frame1,  10},
-    {u"txtCfop",         u"CFOP:",                    1, frame1,   4},
-    {u"txtTipoReceita",  u"Tipo Receita:",            2, frame1,   1},
-    {u"txtNroItem",      u"Nro do item:",             2, frame1,   3},
-    {u"txtCodServico",   u"Código do Serviço:",       2, frame1,  11},
-    {u"txtQuantidade",   u"Quantidade:",              2, frame1,  13},
-    {u"txtVlrServico",   u"Valor Serviço:",           3, frame1,  12},
-    {u"txtVlrOutras",    u"Outras:",                  3, frame1,  12},
-    {u"txtVlrBIcms",     u"Base de Cálculo do ICMS:", 3, frame1,  12},
-    {u"txtAliquotaICMS", u"Alíquota:",                4, frame1,   2},
-    {u"txtCNPJMF",       u"CNPJ/MF:",                 4, frame1,  14},
-    {u"txtCodigo",       u"Código (nº terminal):",    4, frame1,  10},
+    {u"txtCNPJ",         u"CNPJ/CPF:",                1, frame1},
+    {u"txtModelo",       u"Modelo:",                  1, frame1},
+    {u"txtSerie",        u"Série:",                   1, frame1},
+    {u"txtSubSerie",     u"Subsérie:",                1, frame1},
+    {u"txtNro",          u"Número:",                  1, frame1},
+    {u"txtCfop",         u"CFOP:",                    1, frame1},
+    {u"txtTipoReceita",  u"Tipo Receita:",            2, frame1},
+    {u"txtNroItem",      u"Nro do item:",             2, frame1},
+    {u"txtCodServico",   u"Código do Serviço:",       2, frame1},
+    {u"txtQuantidade",   u"Quantidade:",              2, frame1},
+    {u"txtVlrServico",   u"Valor Serviço:",           3, frame1},
+    {u"txtVlrOutras",    u"Outras:",                  3, frame1},
+    {u"txtVlrBIcms",     u"Base de Cálculo do ICMS:", 3, frame1},
+    {u"txtAliquotaICMS", u"Alíquota:",                4, frame1},
+    {u"txtCNPJMF",       u"CNPJ/MF:",                 4, frame1},
+    {u"txtCodigo",       u"Código (nº terminal):",    4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr90[] = {
-    {u"txtIE",        u"Inscrição Estadual:", 1, frame1,  14},
-    {u"txtCNPJ",      u"CNPJ:",               1, frame1,  14},
-    {u"txtTipo1",     u"1º Tipo:",            2, frame1,   2},
-    {u"txtTotTipo1",  u"Total 1º Tipo:",      2, frame1,   8},
-    {u"txtTipo2",     u"2º Tipo:",            2, frame1,   2},
-    {u"txtTotTipo2",  u"Total 2º Tipo:",      2, frame1,   8},
-    {u"txtTipo3",     u"3º Tipo:",            2, frame1,   2},
-    {u"txtTotTipo3",  u"Total 3º Tipo:",      2, frame1,   8},
-    {u"txtTipo4",     u"4º Tipo:",            3, frame1,   2},
-    {u"txtTotTipo4",  u"Total 4º Tipo:",      3, frame1,   8},
-    {u"txtTipo5",     u"5º Tipo:",            3, frame1,   2},
-    {u"txtTotTipo5",  u"Total 5º Tipo:",      3, frame1,   8},
-    {u"txtTipo6",     u"6º Tipo:",            3, frame1,   2},
-    {u"txtTotTipo6",  u"Total 6º Tipo:",      3, frame1,   8},
-    {u"txtTipo7",     u"7º Tipo:",            4, frame1,   2},
-    {u"txtTotTipo7",  u"Total 7º Tipo:",      4, frame1,   8},
-    {u"txtTipo8",     u"8º Tipo:",            4, frame1,   2},
-    {u"txtTotTipo8",  u"Total 8º Tipo:",      4, frame1,   8},
-    {u"txtTipo9",     u"9º Tipo:",            4, frame1,   2},
-    {u"txtTotTipo9",  u"Total 9º Tipo:",      4, frame1,   8},
-    {u"txtNumRegT90", u"Nº Reg. Tipo 90:",    5, frame1,   1},
-    {u"txtBrancos",   u"Brancos:",            5, frame1,   5},
+    {u"txtIE",        u"Inscrição Estadual:", 1, frame1},
+    {u"txtCNPJ",      u"CNPJ:",               1, frame1},
+    {u"txtTipo1",     u"1º Tipo:",            2, frame1},
+    {u"txtTotTipo1",  u"Total 1º Tipo:",      2, frame1},
+    {u"txtTipo2",     u"2º Tipo:",            2, frame1},
+    {u"txtTotTipo2",  u"Total 2º Tipo:",      2, frame1},
+    {u"txtTipo3",     u"3º Tipo:",            2, frame1},
+    {u"txtTotTipo3",  u"Total 3º Tipo:",      2, frame1},
+    {u"txtTipo4",     u"4º Tipo:",            3, frame1},
+    {u"txtTotTipo4",  u"Total 4º Tipo:",      3, frame1},
+    {u"txtTipo5",     u"5º Tipo:",            3, frame1},
+    {u"txtTotTipo5",  u"Total 5º Tipo:",      3, frame1},
+    {u"txtTipo6",     u"6º Tipo:",            3, frame1},
+    {u"txtTotTipo6",  u"Total 6º Tipo:",      3, frame1},
+    {u"txtTipo7",     u"7º Tipo:",            4, frame1},
+    {u"txtTotTipo7",  u"Total 7º Tipo:",      4, frame1},
+    {u"txtTipo8",     u"8º Tipo:",            4, frame1},
+    {u"txtTotTipo8",  u"Total 8º Tipo:",      4, frame1},
+    {u"txtTipo9",     u"9º Tipo:",            4, frame1},
+    {u"txtTotTipo9",  u"Total 9º Tipo:",      4, frame1},
+    {u"txtNumRegT90", u"Nº Reg. Tipo 90:",    5, frame1},
+    {u"txtBrancos",   u"Brancos:",            5, frame1},
 };
 // clang-format on
 
@@ -418,11 +419,13 @@ constexpr RecordDialogDesign allDesigns[] = {
 RecordDialog *create(const RecordDialogDesign &design)
 {
     const QString name = design.formName.toString();
+    RecordRules bound = rules();
+    bound.fieldWidth = dictionaryFieldWidths(modConv142_02::Dictionary, design.formName);
     if (name == u"frm14202_Tr10")
-        return new frm14202_Tr10(design, rules());
+        return new frm14202_Tr10(design, std::move(bound));
     if (name == u"frm14202_Tr90")
-        return new frm14202_Tr90(design, rules());
-    auto *created = new RecordDialog(design, rules());
+        return new frm14202_Tr90(design, std::move(bound));
+    auto *created = new RecordDialog(design, std::move(bound));
     // The agreement-number box of record 55 takes every key as typed.
     if (name == u"frm14202_Tr55")
         created->boxNamed(QStringLiteral("txtNrConvenio"))->setKeyFilter({});
@@ -438,7 +441,7 @@ std::span<const RecordDialogDesign> designs()
 
 RecordRules rules()
 {
-    return {modConvenios::ValidaCampos, modConvenios::ControlaKeyPress};
+    return {modConvenios::ValidaCampos, modConvenios::ControlaKeyPress, {}};
 }
 
 RecordDialog *dialog(const QString &formName)

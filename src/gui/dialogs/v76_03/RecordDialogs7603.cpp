@@ -14,72 +14,73 @@ namespace {
 // Boxes placed directly in the record frame rather than in a captioned sub-frame.
 constexpr QStringView frame1;
 
-// Box, label, row (within its frame), frame caption and maximum length, in tab order.
+// Box, label, row (within its frame) and frame caption, in tab order; each box takes the width of
+// its field as its maximum length.
 // clang-format off
 constexpr BoxDesign boxesTr53[] = {
-    {u"txtIE",             u"Inscrição Estadual:",      1, frame1,  14},
-    {u"txtUF",             u"UF:",                      1, frame1,   2},
-    {u"txtCNPJ",           u"CNPJ/CPF:",                1, frame1,  14},
-    {u"txtEmitente",       u"Emitente",                 1, frame1,   1},
-    {u"txtModelo",         u"Modelo:",                  2, frame1,   2},
-    {u"txtSerie",          u"Série:",                   2, frame1,   3},
-    {u"txtNro",            u"Número:",                  2, frame1,   6},
-    {u"txtData",           u"Data:",                    2, frame1,   8},
-    {u"txtCfop",           u"CFOP:",                    2, frame1,   4},
-    {u"txtVlrBIcms",       u"Base de Cálculo do ICMS:", 3, frame1,  13},
-    {u"txtVlrIcms",        u"Valor ICMS Retido:",       3, frame1,  13},
-    {u"txtVlrDespesas",    u"Despesas Acessórias:",     3, frame1,  13},
-    {u"txtSituacao",       u"Situação:",                4, frame1,   1},
-    {u"txtCodAntecipacao", u"Cod. Antecipação:",        4, frame1,   1},
-    {u"txtBrancos",        u"Brancos:",                 4, frame1,  29},
+    {u"txtIE",             u"Inscrição Estadual:",      1, frame1},
+    {u"txtUF",             u"UF:",                      1, frame1},
+    {u"txtCNPJ",           u"CNPJ/CPF:",                1, frame1},
+    {u"txtEmitente",       u"Emitente",                 1, frame1},
+    {u"txtModelo",         u"Modelo:",                  2, frame1},
+    {u"txtSerie",          u"Série:",                   2, frame1},
+    {u"txtNro",            u"Número:",                  2, frame1},
+    {u"txtData",           u"Data:",                    2, frame1},
+    {u"txtCfop",           u"CFOP:",                    2, frame1},
+    {u"txtVlrBIcms",       u"Base de Cálculo do ICMS:", 3, frame1},
+    {u"txtVlrIcms",        u"Valor ICMS Retido:",       3, frame1},
+    {u"txtVlrDespesas",    u"Despesas Acessórias:",     3, frame1},
+    {u"txtSituacao",       u"Situação:",                4, frame1},
+    {u"txtCodAntecipacao", u"Cod. Antecipação:",        4, frame1},
+    {u"txtBrancos",        u"Brancos:",                 4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr61R[] = {
-    {u"txtMesAno",          u"Mês e Ano:",         1, frame1,   6},
-    {u"txtCodigo",          u"Codigo:",            1, frame1,  14},
-    {u"txtQuantidade",      u"Quantidade:",        1, frame1,  13},
-    {u"txtVlrValor",        u"Valor Bruto:",       2, frame1,  16},
-    {u"txtVlrBaseCalcICMS", u"Base Cálculo ICMS:", 2, frame1,  16},
-    {u"txtAliquota",        u"Alíquota:",          2, frame1,   4},
-    {u"txtBrancos",         u"Brancos:",           3, frame1,  54},
+    {u"txtMesAno",          u"Mês e Ano:",         1, frame1},
+    {u"txtCodigo",          u"Codigo:",            1, frame1},
+    {u"txtQuantidade",      u"Quantidade:",        1, frame1},
+    {u"txtVlrValor",        u"Valor Bruto:",       2, frame1},
+    {u"txtVlrBaseCalcICMS", u"Base Cálculo ICMS:", 2, frame1},
+    {u"txtAliquota",        u"Alíquota:",          2, frame1},
+    {u"txtBrancos",         u"Brancos:",           3, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr70[] = {
-    {u"txtIE",         u"Inscrição Estadual:",      1, frame1,  14},
-    {u"txtUF",         u"UF:",                      1, frame1,   2},
-    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1,  14},
-    {u"txtModelo",     u"Modelo:",                  2, frame1,   2},
-    {u"txtSerie",      u"Série:",                   2, frame1,   1},
-    {u"txtSubSerie",   u"Subsérie:",                2, frame1,   2},
-    {u"txtNro",        u"Número:",                  2, frame1,   6},
-    {u"txtData",       u"Data:",                    2, frame1,   8},
-    {u"txtCfop",       u"CFOP:",                    2, frame1,   4},
-    {u"txtVlrTotal",   u"Valor Total:",             3, frame1,  13},
-    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1,  14},
-    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1,  14},
-    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1,  14},
-    {u"txtVlrOutras",  u"Outras:",                  4, frame1,  14},
-    {u"txtCifFob",     u"CIF/FOB/Outros:",          4, frame1,   1},
-    {u"txtSituacao",   u"Situação:",                4, frame1,   1},
+    {u"txtIE",         u"Inscrição Estadual:",      1, frame1},
+    {u"txtUF",         u"UF:",                      1, frame1},
+    {u"txtCNPJ",       u"CNPJ/CPF:",                1, frame1},
+    {u"txtModelo",     u"Modelo:",                  2, frame1},
+    {u"txtSerie",      u"Série:",                   2, frame1},
+    {u"txtSubSerie",   u"Subsérie:",                2, frame1},
+    {u"txtNro",        u"Número:",                  2, frame1},
+    {u"txtData",       u"Data:",                    2, frame1},
+    {u"txtCfop",       u"CFOP:",                    2, frame1},
+    {u"txtVlrTotal",   u"Valor Total:",             3, frame1},
+    {u"txtVlrBIcms",   u"Base de Cálculo do ICMS:", 3, frame1},
+    {u"txtVlrIcms",    u"Valor ICMS:",              3, frame1},
+    {u"txtVlrIsentas", u"Isenta ou Não Tributada:", 4, frame1},
+    {u"txtVlrOutras",  u"Outras:",                  4, frame1},
+    {u"txtCifFob",     u"CIF/FOB/Outros:",          4, frame1},
+    {u"txtSituacao",   u"Situação:",                4, frame1},
 };
 // clang-format on
 
 // clang-format off
 constexpr BoxDesign boxesTr75[] = {
-    {u"txtCodigo",     u"Código:",                       1, frame1,  14},
-    {u"txtNCM",        u"NCM:",                          1, frame1,   8},
-    {u"txtDtInicial",  u"Data Inicial:",                 1, frame1,   8},
-    {u"txtDtFinal",    u"Data Final:",                   1, frame1,   8},
-    {u"txtDescricao",  u"Descrição:",                    2, frame1,  53},
-    {u"txtUnidade",    u"Unidade:",                      2, frame1,   6},
-    {u"txtAliquota",   u"Alíquota IPI:",                 3, frame1,   5},
-    {u"txtAliqIcms",   u"Alíq.ICMS :",                   3, frame1,   4},
-    {u"txtRedIcms",    u"Redução ICMS:",                 3, frame1,   5},
-    {u"txtVlrBCalcST", u"Base de Cálculo do ICMS - ST:", 3, frame1,  13},
+    {u"txtCodigo",     u"Código:",                       1, frame1},
+    {u"txtNCM",        u"NCM:",                          1, frame1},
+    {u"txtDtInicial",  u"Data Inicial:",                 1, frame1},
+    {u"txtDtFinal",    u"Data Final:",                   1, frame1},
+    {u"txtDescricao",  u"Descrição:",                    2, frame1},
+    {u"txtUnidade",    u"Unidade:",                      2, frame1},
+    {u"txtAliquota",   u"Alíquota IPI:",                 3, frame1},
+    {u"txtAliqIcms",   u"Alíq.ICMS :",                   3, frame1},
+    {u"txtRedIcms",    u"Redução ICMS:",                 3, frame1},
+    {u"txtVlrBCalcST", u"Base de Cálculo do ICMS - ST:", 3, frame1},
 };
 // clang-format on
 
@@ -87,22 +88,22 @@ constexpr QStringView notaExportacao = u"Nota Fiscal de Exportação";
 
 // clang-format off
 constexpr BoxDesign boxesTr85[] = {
-    {u"txtNroDeclExport", u"Decl. Export. / Decl. Simplif. Export.:",          1, frame1,          11},
-    {u"txtDtDeclExport",  u"Data da Declaração:",                              1, frame1,           8},
-    {u"txtNatExport",     u"Natureza da Exportação:",                          1, frame1,           1},
-    {u"txtNroRegExport",  u"Registro de Exportação:",                          2, frame1,          12},
-    {u"txtDtRegExport",   u"Data Reg. Export.:",                               2, frame1,           8},
-    {u"txtNroConhecEmb",  u"Conhec. de Embarque:",                             2, frame1,          16},
-    {u"txtDtConhecEmb",   u"Data do Conhec.:",                                 2, frame1,           8},
-    {u"txtTipoConhec",    u"Tipo do Conhec.:",                                 3, frame1,           2},
-    {u"txtPais",          u"País:",                                            3, frame1,           4},
-    {u"txtReservado",     u"Reservado:",                                       3, frame1,           8},
-    {u"txtDTAverb",       u"Data da Averbação da Declaração de  Exportação:",  3, frame1,           8},
-    {u"txtModelo",        u"Modelo:",                                          1, notaExportacao,   2},
-    {u"txtSerie",         u"Série:",                                           1, notaExportacao,   3},
-    {u"txtNroNF",         u"Número:",                                          1, notaExportacao,   6},
-    {u"txtDTEmiss",       u"Data Emissão:",                                    1, notaExportacao,   8},
-    {u"txtBrancos",       u"Brancos:",                                         4, frame1,          19},
+    {u"txtNroDeclExport", u"Decl. Export. / Decl. Simplif. Export.:",          1, frame1},
+    {u"txtDtDeclExport",  u"Data da Declaração:",                              1, frame1},
+    {u"txtNatExport",     u"Natureza da Exportação:",                          1, frame1},
+    {u"txtNroRegExport",  u"Registro de Exportação:",                          2, frame1},
+    {u"txtDtRegExport",   u"Data Reg. Export.:",                               2, frame1},
+    {u"txtNroConhecEmb",  u"Conhec. de Embarque:",                             2, frame1},
+    {u"txtDtConhecEmb",   u"Data do Conhec.:",                                 2, frame1},
+    {u"txtTipoConhec",    u"Tipo do Conhec.:",                                 3, frame1},
+    {u"txtPais",          u"País:",                                            3, frame1},
+    {u"txtReservado",     u"Reservado:",                                       3, frame1},
+    {u"txtDTAverb",       u"Data da Averbação da Declaração de  Exportação:",  3, frame1},
+    {u"txtModelo",        u"Modelo:",                                          1, notaExportacao},
+    {u"txtSerie",         u"Série:",                                           1, notaExportacao},
+    {u"txtNroNF",         u"Número:",                                          1, notaExportacao},
+    {u"txtDTEmiss",       u"Data Emissão:",                                    1, notaExportacao},
+    {u"txtBrancos",       u"Brancos:",                                         4, frame1},
 };
 // clang-format on
 
@@ -112,21 +113,21 @@ constexpr QStringView produto = u"Produto";
 
 // clang-format off
 constexpr BoxDesign boxesTr86[] = {
-    {u"txtNroRegExport",   u"Registro de Exportação:",         1, frame1,       12},
-    {u"txtDtRegExport",    u"Data do Registro de Exportação:", 1, frame1,        8},
-    {u"txtIER",            u"Inscrição Estadual:",             1, remetente,    14},
-    {u"txtUFR",            u"UF:",                             1, remetente,     2},
-    {u"txtCnpjR",          u"CNPJ:",                           1, remetente,    14},
-    {u"txtModelo",         u"Modelo:",                         1, notaRemessa,   2},
-    {u"txtSerie",          u"Série:",                          1, notaRemessa,   3},
-    {u"txtNroNF",          u"Número:",                         1, notaRemessa,   6},
-    {u"txtDTEmiss",        u"Data Emissão:",                   1, notaRemessa,   8},
-    {u"txtCodProd",        u"Código:",                         1, produto,      14},
-    {u"txtQtdeProd",       u"Quantidade:",                     1, produto,      11},
-    {u"txtValUnitProd",    u"Valor Unitário:",                 1, produto,      12},
-    {u"txtTotProd",        u"Valor do Produto:",               1, produto,      12},
-    {u"txtRelacionamento", u"Relacionamento:",                 4, frame1,        1},
-    {u"txtBrancos",        u"Brancos:",                        4, frame1,        5},
+    {u"txtNroRegExport",   u"Registro de Exportação:",         1, frame1},
+    {u"txtDtRegExport",    u"Data do Registro de Exportação:", 1, frame1},
+    {u"txtIER",            u"Inscrição Estadual:",             1, remetente},
+    {u"txtUFR",            u"UF:",                             1, remetente},
+    {u"txtCnpjR",          u"CNPJ:",                           1, remetente},
+    {u"txtModelo",         u"Modelo:",                         1, notaRemessa},
+    {u"txtSerie",          u"Série:",                          1, notaRemessa},
+    {u"txtNroNF",          u"Número:",                         1, notaRemessa},
+    {u"txtDTEmiss",        u"Data Emissão:",                   1, notaRemessa},
+    {u"txtCodProd",        u"Código:",                         1, produto},
+    {u"txtQtdeProd",       u"Quantidade:",                     1, produto},
+    {u"txtValUnitProd",    u"Valor Unitário:",                 1, produto},
+    {u"txtTotProd",        u"Valor do Produto:",               1, produto},
+    {u"txtRelacionamento", u"Relacionamento:",                 4, frame1},
+    {u"txtBrancos",        u"Brancos:",                        4, frame1},
 };
 // clang-format on
 
@@ -146,7 +147,9 @@ constexpr RecordDialogDesign allDesigns[] = {
 
 RecordDialog *create(const RecordDialogDesign &design)
 {
-    return new RecordDialog(design, Dialogs142_02::rules());
+    RecordRules bound = Dialogs142_02::rules();
+    bound.fieldWidth = dictionaryFieldWidths(modConv76_03::Dictionary, design.formName);
+    return new RecordDialog(design, std::move(bound));
 }
 
 } // namespace
