@@ -10,6 +10,7 @@
 #include "gui/common/ApplicationTitle.h"
 #include "gui/common/FormLookup.h"
 #include "gui/common/ModalSeam.h"
+#include "gui/common/RecordPanel.h"
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
@@ -312,10 +313,11 @@ void frmMDI::layOutDocumentAndDialog(QWidget *dialog)
     const DocumentLayout layout = layOutDocument(client, pixelsToTwips(dialogFrame->geometry()));
     layOutDocumentWindow(layout.document);
     dialogFrame->setGeometry(inScrolledArea(layout.dialog));
-    auto *helpFrame = dialog->findChild<QWidget *>(QStringLiteral("Frame2"));
-    auto *helpText = dialog->findChild<QWidget *>(QStringLiteral("txtMsg"));
-    if (!helpFrame || !helpText)
+    const auto *panel = dynamic_cast<const RecordPanel *>(dialog);
+    if (!panel)
         return;
+    QWidget *helpFrame = panel->helpFrame();
+    QWidget *helpText = panel->helpText();
     const double frameWidth = helpFrameWidth(layout.dialog.width(), pixelsToTwips(helpFrame->x()));
     helpFrame->resize(twipsToPixels(frameWidth), helpFrame->height());
     helpText->resize(twipsToPixels(helpTextWidth(frameWidth, pixelsToTwips(helpText->x()))),

@@ -61,7 +61,8 @@ public:
     void setToolAction(const QString &toolName, std::function<void()> action);
 
     /// Lays out the document window and the record dialog \a dialog in the MDI area; without a
-    /// dialog, the document window alone.
+    /// dialog, the document window alone. A dialog that is a RecordPanel has its help frame
+    /// stretched to its right edge.
     void layOutDocumentAndDialog(QWidget *dialog);
 
     /// Shows the command bar's customization dialog (one at a time) and returns it.

@@ -254,6 +254,7 @@ void RecordDialog::buildHelpFrame(const QRect &recordFrame)
     // the help text follows the frame's width.
     // Margins measured from the frame's edges, as the design places the first row and the help
     // text: the frame's own border and title already take part of them.
+    m_helpFrame = frame2;
     frame2->ensurePolished();
     const QMargins border = frame2->contentsMargins();
     auto *rows = new QGridLayout(frame2);
@@ -315,6 +316,25 @@ RecordBox *RecordDialog::boxNamed(const QString &nome) const
 RecordBox *RecordDialog::firstBox() const
 {
     return boxNamed(m_firstBox);
+}
+
+QWidget *RecordDialog::control(QStringView name) const
+{
+    for (QPushButton *button : {m_cmdAtualizar, m_cmdCancelar}) {
+        if (button->objectName() == name)
+            return button;
+    }
+    return boxNamed(name.toString());
+}
+
+QWidget *RecordDialog::helpFrame() const
+{
+    return m_helpFrame;
+}
+
+QWidget *RecordDialog::helpText() const
+{
+    return m_txtMsg;
 }
 
 std::shared_ptr<const clsTR> RecordDialog::registro() const

@@ -4,6 +4,7 @@
 #include "core/dictionary/clsTR.h"
 #include "core/layouts/FieldRuleVerdict.h"
 #include "gui/common/NamedWindow.h"
+#include "gui/common/RecordPanel.h"
 #include "gui/dialogs/RecordDialogDesign.h"
 
 #include <QList>
@@ -57,6 +58,7 @@ dictionaryFieldWidths(const DictionaryVersion &version, QStringView formName);
 class RecordDialog
     : public QWidget
     , public NamedWindow
+    , public RecordPanel
 {
     Q_OBJECT
 
@@ -85,6 +87,16 @@ public:
     RecordBox *boxNamed(const QString &nome) const;
     /// The box that receives the focus on "Editar".
     RecordBox *firstBox() const;
+    /// The field box or button named \a name, or nullptr.
+    QWidget *control(QStringView name) const;
+
+    /// "Atualizar", shown in edit mode only.
+    QPushButton *cmdAtualizar() const { return m_cmdAtualizar; }
+    /// "Editar" in view mode, "Cancelar" in edit mode.
+    QPushButton *cmdCancelar() const { return m_cmdCancelar; }
+
+    QWidget *helpFrame() const override;
+    QWidget *helpText() const override;
 
     /// The record type that the live dictionary binds to this dialog, or null.
     std::shared_ptr<const clsTR> registro() const;
@@ -149,6 +161,7 @@ private:
     QList<RecordBox *> m_boxes;
     QPushButton *m_cmdAtualizar = nullptr;
     QPushButton *m_cmdCancelar = nullptr;
+    QWidget *m_helpFrame = nullptr;
     QLabel *m_lblCampo = nullptr;
     QLabel *m_lblTipo = nullptr;
     QLabel *m_lblTamanho = nullptr;

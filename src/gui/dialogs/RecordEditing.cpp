@@ -4,12 +4,13 @@
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/FormLookup.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordDialog.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
 
 #include <QApplication>
 #include <QFrame>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QPointer>
@@ -31,15 +32,13 @@ frmDocument *documentWindow()
 }
 
 /// The dialog in edit mode; a dialog destroyed while editing leaves none.
-QPointer<QWidget> g_dialogInEditMode;
+QPointer<RecordDialog> g_dialogInEditMode;
 
-void setFieldBoxesLocked(QWidget *frm, bool locked)
+void setFieldBoxesLocked(const RecordDialog *frm, bool locked)
 {
     const QColor background
             = QApplication::palette().color(locked ? QPalette::Button : QPalette::Base);
-    for (QLineEdit *box : frm->findChildren<QLineEdit *>()) {
-        if (box->objectName() == u"txtMsg")
-            continue;
+    for (RecordBox *box : frm->boxes()) {
         box->setReadOnly(locked);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, background);
@@ -66,25 +65,21 @@ QWidget *CaixaDocumento()
     return document ? document->rtfText() : nullptr;
 }
 
-QWidget *recordInEdit()
+RecordDialog *recordInEdit()
 {
     return g_dialogInEditMode;
 }
 
-void setDialogViewMode(QWidget *frm)
+void setDialogViewMode(RecordDialog *frm)
 {
     setFieldBoxesLocked(frm, true);
-    if (auto *cmdAtualizar = frm->findChild<QPushButton *>(u"cmdAtualizar"_s)) {
-        cmdAtualizar->hide();
-        cmdAtualizar->setDefault(false);
-    }
-    if (auto *cmdCancelar = frm->findChild<QPushButton *>(u"cmdCancelar"_s)) {
-        cmdCancelar->setText(u"Editar"_s);
-        cmdCancelar->setDefault(true);
-    }
+    frm->cmdAtualizar()->hide();
+    frm->cmdAtualizar()->setDefault(false);
+    frm->cmdCancelar()->setText(u"Editar"_s);
+    frm->cmdCancelar()->setDefault(true);
 }
 
-void BloqueiaEdicao(QWidget *frm)
+void BloqueiaEdicao(RecordDialog *frm)
 {
     if (g_dialogInEditMode == frm)
         g_dialogInEditMode = nullptr;
@@ -94,14 +89,12 @@ void BloqueiaEdicao(QWidget *frm)
         box->setFocus();
 }
 
-void HabilitaEdicao(QWidget *frm)
+void HabilitaEdicao(RecordDialog *frm)
 {
     g_dialogInEditMode = frm;
     setFieldBoxesLocked(frm, false);
-    if (auto *cmdAtualizar = frm->findChild<QPushButton *>(u"cmdAtualizar"_s))
-        cmdAtualizar->show();
-    if (auto *cmdCancelar = frm->findChild<QPushButton *>(u"cmdCancelar"_s))
-        cmdCancelar->setText(u"Cancelar"_s);
+    frm->cmdAtualizar()->show();
+    frm->cmdCancelar()->setText(u"Cancelar"_s);
     setDocumentCommandsEnabled(false);
 }
 

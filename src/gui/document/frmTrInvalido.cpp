@@ -81,6 +81,7 @@ frmTrInvalido::frmTrInvalido()
         label->setObjectName(QString::fromUtf16(placement.name));
         label->setGeometry(toPixels(placement));
     }
+    m_helpFrame = helpFrame;
     auto *helpText = new QPlainTextEdit(helpFrame);
     helpText->setObjectName(QString::fromUtf16(HelpText.name));
     helpText->setGeometry(toPixels(HelpText));
@@ -88,6 +89,7 @@ frmTrInvalido::frmTrInvalido()
     QPalette helpPalette = helpText->palette();
     helpPalette.setColor(QPalette::Base, QColor(HelpTextBackground));
     helpText->setPalette(helpPalette);
+    m_helpText = helpText;
 }
 
 frmTrInvalido *frmTrInvalido::instance()
@@ -103,6 +105,16 @@ frmTrInvalido *frmTrInvalido::instance()
 QString frmTrInvalido::Nome() const
 {
     return objectName();
+}
+
+QWidget *frmTrInvalido::helpFrame() const
+{
+    return m_helpFrame;
+}
+
+QWidget *frmTrInvalido::helpText() const
+{
+    return m_helpText;
 }
 
 } // namespace Lumis

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/common/NamedWindow.h"
+#include "gui/common/RecordPanel.h"
 
 #include <QWidget>
 
@@ -14,15 +15,21 @@ namespace Lumis {
 class frmTrInvalido
     : public QWidget
     , public NamedWindow
+    , public RecordPanel
 {
     Q_OBJECT
 
 public:
     static frmTrInvalido *instance();
     QString Nome() const override;
+    QWidget *helpFrame() const override;
+    QWidget *helpText() const override;
 
 private:
     frmTrInvalido();
+
+    QWidget *m_helpFrame = nullptr;
+    QWidget *m_helpText = nullptr;
 };
 
 } // namespace Lumis

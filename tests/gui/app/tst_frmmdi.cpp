@@ -8,6 +8,7 @@
 #include "gui/commandbar/CustomizeBarsDialog.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/ModalSeam.h"
+#include "gui/common/RecordPanel.h"
 #include "gui/common/RunState.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/dialogs/RecordEditing.h"
@@ -112,13 +113,28 @@ void clickCalculator()
     frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Calculadora")->trigger();
 }
 
+// A record dialog's stand-in: its help frame and help text.
+class TestRecordPanel
+    : public TestWindow
+    , public RecordPanel
+{
+public:
+    using TestWindow::TestWindow;
+
+    QWidget *helpFrame() const override { return help; }
+    QWidget *helpText() const override { return text; }
+
+    QWidget *help = nullptr;
+    QWidget *text = nullptr;
+};
+
 // A document window and a record dialog of the designed size, its "Editar" button at the
 // right, each in a frameless MDI window as the program shows them.
 struct WindowsToLayOut
 {
     frmDocument *document;
     QWidget *text;
-    TestWindow *dialog;
+    TestRecordPanel *dialog;
     QMdiSubWindow *dialogFrame;
     QWidget *help;
     QWidget *helpText;
@@ -130,12 +146,10 @@ WindowsToLayOut addDocumentAndDialog(frmMDI &window)
     WindowsToLayOut windows;
     windows.document = frmDocument::instance();
     windows.text = windows.document->rtfText();
-    windows.dialog = new TestWindow(u"frm14202_Tr50"_s);
-    windows.help = new QWidget(windows.dialog);
-    windows.help->setObjectName(u"Frame2"_s);
+    windows.dialog = new TestRecordPanel(u"frm14202_Tr50"_s);
+    windows.help = windows.dialog->help = new QWidget(windows.dialog);
     windows.help->setGeometry(8, 0, 100, 100);
-    windows.helpText = new QWidget(windows.help);
-    windows.helpText->setObjectName(u"txtMsg"_s);
+    windows.helpText = windows.dialog->text = new QWidget(windows.help);
     windows.helpText->move(twipsToPixels(60), 0);
     windows.editar = new QPushButton(u"Editar"_s, windows.dialog);
     windows.editar->setGeometry(twipsToPixels(10620), twipsToPixels(3240), 75, 23);

@@ -12,11 +12,11 @@ namespace Lumis {
 namespace {
 
 /// Sets the Tab chain of \a dialog to the controls named by \a chain, in that order.
-void setTabChain(QWidget &dialog, std::span<const QStringView> chain)
+void setTabChain(const RecordDialog &dialog, std::span<const QStringView> chain)
 {
     QWidget *previous = nullptr;
     for (QStringView name : chain) {
-        auto *next = dialog.findChild<QWidget *>(name.toString());
+        QWidget *next = dialog.control(name);
         Q_ASSERT(next);
         if (previous)
             QWidget::setTabOrder(previous, next);

@@ -17,9 +17,8 @@ frm14202_Tr10::frm14202_Tr10(const RecordDialogDesign &design, RecordRules rules
 
 void frm14202_Tr10::cmdCancelar_Click()
 {
-    const auto *cmdCancelar = findChild<QPushButton *>(u"cmdCancelar"_s);
     DocumentView *document = activeDocument();
-    if (document && cmdCancelar->text() == u"Editar")
+    if (document && cmdCancelar()->text() == u"Editar")
         document->setSelection(document->selectionStart(), 0);
     RecordDialog::cmdCancelar_Click();
 }

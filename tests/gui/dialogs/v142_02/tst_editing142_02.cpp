@@ -1,5 +1,6 @@
 #include "gui/document/DocumentTestSupport.h"
 
+#include "core/common/Twips.h"
 #include "core/dictionary/CurrentRecord.h"
 #include "core/dictionary/modConvenios.h"
 #include "core/document/TextDocument.h"
@@ -13,6 +14,7 @@
 #include "gui/common/RunState.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmTrInvalido.h"
+#include "gui/navigation/Navigators.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -185,9 +187,16 @@ void TestEditing142_02::unknownSubtypeShowsTheInvalidPanel()
     RecordDialog *dialog = showLine(9 - 1);
     QVERIFY(dialog);
     showLine(9);
-    QCOMPARE(modGeneral::gfrmTRAtual.data(), frmTrInvalido::instance());
-    QVERIFY(frmTrInvalido::instance()->isVisible());
+    frmTrInvalido *panel = frmTrInvalido::instance();
+    QCOMPARE(modGeneral::gfrmTRAtual.data(), panel);
+    QVERIFY(panel->isVisible());
     QVERIFY(!dialog->isVisible());
+    // Its help frame reaches its right edge, as a record dialog's does.
+    const double panelWidth = pixelsToTwips(DocumentNavigators::frameOf(panel)->width());
+    const double helpWidth = panelWidth - (pixelsToTwips(panel->helpFrame()->x()) + 50);
+    QCOMPARE(panel->helpFrame()->width(), twipsToPixels(helpWidth));
+    QCOMPARE(panel->helpText()->width(),
+             twipsToPixels(helpWidth - (pixelsToTwips(panel->helpText()->x()) + 90)));
     showLine(9, 5);
     QCOMPARE(modGeneral::gfrmTRAtual.data(), frmTrInvalido::instance());
     QCOMPARE(showLine(10)->Nome(), u"frm14202_Tr60A");
