@@ -13,7 +13,7 @@ namespace Lumis {
 
 namespace {
 
-/// The hand-coded tables of 31/99 or 66/98.
+/// The fixed tables of 31/99 or 66/98.
 class LegacySearchLayout final : public SearchLayout
 {
 public:

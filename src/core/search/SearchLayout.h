@@ -43,10 +43,12 @@ public:
 /// version table; the live layout dictionary's for a name the table does not hold.
 std::unique_ptr<SearchLayout> searchLayoutFor(const QString &nomeConvenio);
 
-/// The layout of the hand-coded tables of 31/99 or 66/98.
+/// The layout of the fixed tables of 31/99 or 66/98.
 std::unique_ptr<SearchLayout> legacySearchLayout(LegacyVersion version);
 
-/// The layout of the live layout dictionary (modConvenios::gConvenio), which it keeps.
+/// The layout of the live layout dictionary (modConvenios::gConvenio), which it keeps. Its
+/// replacement check is the field check of the dictionary's version; a dictionary of no version
+/// in the table accepts every value, and a column the record type does not have is refused.
 std::unique_ptr<SearchLayout> liveDictionarySearchLayout();
 
 } // namespace Lumis

@@ -7,10 +7,10 @@ namespace Lumis {
 /// What a field of a record must hold; a test fails when it does not.
 enum class FieldRule : quint8 {
     Numeric,              ///< reads as a number in the user's locale (blanks around it allowed)
-    NonZero,              ///< the number that begins the field (Val) is not 0
-    NumericNonZero,       ///< numeric, and its Val is not 0
+    NonZero,              ///< the number that begins the field is not 0
+    NumericNonZero,       ///< numeric, and the number it begins with is not 0
     NumberFrom1To2,       ///< the field's number lies between 1 and 2
-    NumericValueIn,       ///< numeric, and its Val is one of the values or ranges of `accepted`
+    NumericValueIn,       ///< numeric, and that number is one of the values or ranges of `accepted`
     NumericOrBlank,       ///< numeric, or all blank (which ends the tests chained after it)
     NumericOrWord,        ///< numeric, or, trimmed and in capitals, the word in `accepted`
     Date,                 ///< an AAAAMMDD date
@@ -18,7 +18,7 @@ enum class FieldRule : quint8 {
     PeriodStart,          ///< a date, which becomes the start of the declared period
     PeriodEnd,            ///< a date, which becomes the end of the declared period
     DatesInOrder,         ///< two 8-character dates side by side, the second not before the first
-    DateOrZero,           ///< a date, or numeric with Val 0
+    DateOrZero,           ///< a date, or numeric with the number 0
     DateOrNumeric,        ///< a date, or numeric at all
     OneOf,                ///< one of `accepted`, capitals and small letters distinguished
     OneOfInCapitals,      ///< in capitals, one of `accepted`

@@ -36,11 +36,11 @@ int legacyFilterKey(LegacyKeyFilter filter, int key);
 /// a filler is "AlfaNumérico", the model of a record 60M too although it is zero-filled).
 enum class LegacyHelpType { Numeric, Alphanumeric };
 
-/// One field box of a hand-coded record dialog: its box (objectName), its layout field's 1-based
-/// start and width in the line and how the field is written (Numeric, Text, Blank or RateOrCode),
-/// the type its help panel names, its key filter, the title its help panel shows and its help
-/// text (lines joined with CR LF). Tables write LegacyBoxRow rows and take the rest from the
-/// layout through legacyBoxes.
+/// One field box of a record dialog of 31/99 or 66/98: its box (objectName), its layout field's
+/// 1-based start and width in the line and how the field is written (Numeric, Text, Blank or
+/// RateOrCode), the type its help panel names, its key filter, the title its help panel shows and
+/// its help text (lines joined with CR LF). Tables write LegacyBoxRow rows and take the rest from
+/// the layout through legacyBoxes.
 struct LegacyBoxField
 {
     QStringView box;
@@ -88,8 +88,9 @@ legacyBoxes(const std::array<LegacyField, FieldCount> &layout, const LegacyBoxRo
     return boxes;
 }
 
-/// How one check of a hand-coded dialog ends. `Error` stands for a check that cannot be carried
-/// out (a value the check cannot read): the dialog reports "Erro: " with its source name.
+/// How one check of a record dialog of 31/99 or 66/98 ends. `Error` stands for a check that cannot
+/// be carried out (a value the check cannot read): the dialog reports "Erro: " with its source
+/// name.
 enum class LegacyCheck { Passes, Fails, Error };
 
 /// A check of one box: \a texto is the box's text (untrimmed), \a boxes every box's text.
@@ -109,7 +110,7 @@ struct LegacyRule
 /// type/total pairs of the totals record, blank when empty).
 using LegacyWrittenKind = LegacyFieldKind (*)(const LegacyBoxField &field, QStringView texto);
 
-/// What a hand-coded record dialog knows of its record: the name its error texts use
+/// What a record dialog of 31/99 or 66/98 knows of its record: the name its error texts use
 /// ("frmTr50_3199"), whether its line starts with the subtype letter after the key (31/99
 /// records 60M and 60A), its field boxes in line order, its checks in order and, where a field
 /// is not always written by its kind, how it is written.
@@ -158,7 +159,8 @@ BuiltLine legacyBuildLine(const LegacyRecordFields &record, QStringView prefix,
 std::optional<FieldRefusal> legacyFirstRefusal(const LegacyRecordFields &record,
                                                const BoxTexts &boxes);
 
-/// The checks that the hand-coded dialogs share; each answers Fails when its condition holds.
+/// The checks that the dialogs of 31/99 and 66/98 share; each answers Fails when its condition
+/// holds.
 namespace LegacyChecks {
 /// Fails when \a condition holds, else passes.
 inline LegacyCheck failsWhen(bool condition)
