@@ -57,7 +57,7 @@ void checkDictionaryRecord(const clsConvenio &dictionary, const QString &line)
     const BoxTexts boxes = modConvenios::RetornaValoresSemEspacos(*tr, line);
     modConvenios::ValidaCampos(*tr, boxes);
     for (const clsCampo &field : tr->Retorna_Campos()) {
-        modConvenios::PainelDoCampo(field);
+        modConvenios::helpPanelOf(field);
         if (field.CaixaTexto.isEmpty())
             continue;
         modConvenios::PreencheNomes(field.CaixaTexto, *tr);
@@ -65,7 +65,7 @@ void checkDictionaryRecord(const clsConvenio &dictionary, const QString &line)
     }
 
     const BuiltLine built = rebuild(*tr, boxes);
-    expect(built.line.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
+    expect(built.line.size() == RecordLineWidth, "a rebuilt line is a whole record");
     expect(modConvenios::RetornaValoresSemEspacos(*tr, built.line) == built.boxes,
            "the boxes show what the rebuilt line holds");
     expect(rebuild(*tr, built.boxes).line == built.line,
@@ -84,7 +84,7 @@ void checkLegacyRecord(const LegacyRecordFields &record, QStringView key, const 
 
     const QString prefix = key.first(record.withSubtype ? 3 : 2).toString();
     const BuiltLine built = legacyBuildLine(record, prefix, boxes);
-    expect(built.line.size() == LarguraLinhaRegistro, "a rebuilt line is a whole record");
+    expect(built.line.size() == RecordLineWidth, "a rebuilt line is a whole record");
     // A dialog writes only what its checks accept. These boxes keep the blanks that fill their
     // fields.
     if (!accepted)
@@ -98,8 +98,7 @@ void checkLegacyRecord(const LegacyRecordFields &record, QStringView key, const 
 void checkLegacyRecords(const QString &line)
 {
     const QString key = modConvenios::RetornaTipoTR(line);
-    for (const auto dialogs :
-         {modConv31_99::RegistrosDialogos(), modConv66_98::RegistrosDialogos()})
+    for (const auto dialogs : {modConv31_99::dialogRecords(), modConv66_98::dialogRecords()})
         if (const LegacyRecordFields *record = legacyDialogRecord(dialogs, key))
             checkLegacyRecord(*record, key, line);
 }

@@ -12,25 +12,25 @@ namespace {
 
 enum class VazioNumerico { Zeros, Brancos };
 
-QString preenche(const clsCampo &field, const QString &valor, VazioNumerico vazio)
+QString preenche(const clsCampo &field, const QString &valor, VazioNumerico emptyText)
 {
     const qsizetype tamanho = field.Tamanho;
     if (field.Formato == u"N") {
-        if (valor.isEmpty() && vazio == VazioNumerico::Brancos)
+        if (valor.isEmpty() && emptyText == VazioNumerico::Brancos)
             return QString(tamanho, u' ');
         return QString(QString(tamanho, u'0') + valor).right(tamanho);
     }
     return QString(valor + QString(tamanho, u' ')).left(tamanho);
 }
 
-BuiltLine montaLinha(const clsTR &tr, const BoxTexts &boxes, VazioNumerico vazio)
+BuiltLine montaLinha(const clsTR &tr, const BoxTexts &boxes, VazioNumerico emptyText)
 {
     BuiltLine built{tr.sTipo, {}};
     for (const clsCampo &field : tr.Retorna_Campos()) {
         if (!field.temCaixaTexto())
             continue;
         const QString preenchido
-                = preenche(field, trimBlanks(boxes.value(field.CaixaTexto)), vazio);
+                = preenche(field, trimBlanks(boxes.value(field.CaixaTexto)), emptyText);
         built.line += preenchido;
         built.boxes.insert(field.CaixaTexto, trimBlanks(preenchido));
     }
@@ -68,21 +68,21 @@ std::optional<HelpPanel> PreencheNomes(const QString &box, const clsTR &tr)
     });
     if (field == fields.cend())
         return std::nullopt;
-    return PainelDoCampo(*field);
+    return helpPanelOf(*field);
 }
 
-HelpPanel PainelDoCampo(const clsCampo &field)
+HelpPanel helpPanelOf(const clsCampo &field)
 {
     std::optional<QString> tipo;
     if (field.Formato == u"X")
         tipo = u"Alfanumérico"_s;
     else if (field.Formato == u"N")
         tipo = u"Numérico"_s;
-    return HelpPanel{field.DenominacaoCampo, tipo, TamanhoEmPosicoes(field.Tamanho),
+    return HelpPanel{field.DenominacaoCampo, tipo, widthInPositions(field.Tamanho),
                      field.DescricaoConteudo};
 }
 
-QString TamanhoEmPosicoes(int tamanho)
+QString widthInPositions(int tamanho)
 {
     return QString::number(tamanho) + (tamanho < 2 ? u" posição"_s : u" posições"_s);
 }

@@ -11,7 +11,7 @@
 namespace Lumis {
 
 /// Width of every record line of a fiscal text file.
-inline constexpr qsizetype LarguraLinhaRegistro = 126;
+inline constexpr qsizetype RecordLineWidth = 126;
 
 /// The texts of a record dialog's field boxes, by the box's objectName.
 using BoxTexts = QHash<QString, QString>;
@@ -54,10 +54,10 @@ BuiltLine MontaLinhaTR90(const clsTR &tr, const BoxTexts &boxes);
 
 /// The help panel for \a field: its name, "Numérico" or "Alfanumérico", its width in positions
 /// and its help text.
-HelpPanel PainelDoCampo(const clsCampo &field);
+HelpPanel helpPanelOf(const clsCampo &field);
 
 /// A width as the help panels write it: "1 posição", "14 posições".
-QString TamanhoEmPosicoes(int tamanho);
+QString widthInPositions(int tamanho);
 
 /// The help panel for the field of \a tr edited by the box named \a box (exact comparison);
 /// nothing when no field of \a tr has that box.

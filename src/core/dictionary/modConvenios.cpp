@@ -3,7 +3,7 @@
 namespace Lumis::modConvenios {
 
 namespace {
-std::shared_ptr<const clsConvenio> &convenioVivo()
+std::shared_ptr<const clsConvenio> &liveDictionary()
 {
     static std::shared_ptr<const clsConvenio> convenio;
     return convenio;
@@ -12,12 +12,12 @@ std::shared_ptr<const clsConvenio> &convenioVivo()
 
 std::shared_ptr<const clsConvenio> gConvenio()
 {
-    return convenioVivo();
+    return liveDictionary();
 }
 
 void setGConvenio(std::shared_ptr<const clsConvenio> completo)
 {
-    convenioVivo() = std::move(completo);
+    liveDictionary() = std::move(completo);
 }
 
 } // namespace Lumis::modConvenios

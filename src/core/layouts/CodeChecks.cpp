@@ -11,19 +11,19 @@ namespace {
 bool temLinhaNaBase(const QString &sql, const QVariant &value)
 {
     const std::unique_ptr<Recordset> linhas = modGeneral::AbreRecordset(sql, {value});
-    const Result<bool> vazio = modGeneral::RecordsetVazio(linhas.get());
-    return !(vazio.isOk() && vazio.value());
+    const Result<bool> emptyText = modGeneral::RecordsetVazio(linhas.get());
+    return !(emptyText.isOk() && emptyText.value());
 }
 
-ConsultaCodigo &consultaInstalada()
+CodeLookup &installedLookup()
 {
-    static ConsultaCodigo consulta{modGeneral::isLookupConnectionOpen, temLinhaNaBase};
+    static CodeLookup consulta{modGeneral::isLookupConnectionOpen, temLinhaNaBase};
     return consulta;
 }
 
-bool temLinha(const QString &sql, const QVariant &value)
+bool hasRow(const QString &sql, const QVariant &value)
 {
-    return consultaInstalada().temLinha(sql, value);
+    return installedLookup().hasRow(sql, value);
 }
 
 bool sitTribAliquota(const QString &valor, std::initializer_list<QStringView> palavras)
@@ -38,35 +38,35 @@ bool sitTribAliquota(const QString &valor, std::initializer_list<QStringView> pa
 
 } // namespace
 
-void setConsultaCodigo(ConsultaCodigo consulta)
+void setCodeLookup(CodeLookup consulta)
 {
-    consultaInstalada() = std::move(consulta);
+    installedLookup() = std::move(consulta);
 }
 
-bool ConexaoAberta()
+bool isConnectionOpen()
 {
-    const ConsultaCodigo &instalada = consultaInstalada();
-    return instalada.aberta && instalada.temLinha && instalada.aberta();
+    const CodeLookup &instalada = installedLookup();
+    return instalada.aberta && instalada.hasRow && instalada.aberta();
 }
 
 bool ExisteModelo(qint16 modelo)
 {
-    return !ConexaoAberta()
-           || temLinha(QStringLiteral("SELECT * FROM TabModelosDF WHERE Codigo = ?"),
-                       QString::number(modelo));
+    return !isConnectionOpen()
+           || hasRow(QStringLiteral("SELECT * FROM TabModelosDF WHERE Codigo = ?"),
+                     QString::number(modelo));
 }
 
 std::optional<bool> ExisteCFOP(const QString &cfop, int digitos)
 {
-    if (!ConexaoAberta())
+    if (!isConnectionOpen())
         return true;
     const std::optional<qint16> codigo = toInt16(cfop);
     if (!codigo)
         return std::nullopt;
-    if (!temLinha(QStringLiteral("SELECT 1 FROM CFOP WHERE length(Cfop_Codigo) = ? LIMIT 1"),
-                  digitos))
+    if (!hasRow(QStringLiteral("SELECT 1 FROM CFOP WHERE length(Cfop_Codigo) = ? LIMIT 1"),
+                digitos))
         return true;
-    return temLinha(QStringLiteral("SELECT * FROM CFOP WHERE Cfop_Codigo = ?"), int(*codigo));
+    return hasRow(QStringLiteral("SELECT * FROM CFOP WHERE Cfop_Codigo = ?"), int(*codigo));
 }
 
 bool ValidaSitTribAliquota(const QString &valor)

@@ -10,18 +10,18 @@ namespace Lumis::modConvenios {
 
 /// The lookup database as the code checks see it: whether its connection is open, and whether a
 /// query with one bound value returns a row. User text reaches the query only as the bound value.
-struct ConsultaCodigo
+struct CodeLookup
 {
     std::function<bool()> aberta;
-    std::function<bool(const QString &sql, const QVariant &value)> temLinha;
+    std::function<bool(const QString &sql, const QVariant &value)> hasRow;
 };
 
 /// Installs the lookup that the code checks ask, in place of the lookup database of the run
 /// (modGeneral::gcnBanco); an empty one means that no connection is open, so every code passes.
-void setConsultaCodigo(ConsultaCodigo consulta);
+void setCodeLookup(CodeLookup consulta);
 
 /// Whether the lookup connection is open.
-bool ConexaoAberta();
+bool isConnectionOpen();
 
 /// Whether the table of document models lists \a modelo; true when no connection is open.
 bool ExisteModelo(qint16 modelo);

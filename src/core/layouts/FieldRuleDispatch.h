@@ -14,7 +14,7 @@ namespace Lumis::modConvenios {
 std::optional<FieldRefusal> ValidaCampos(const clsTR &tr, const BoxTexts &boxes);
 
 /// Filters a key typed into the box \a box of a dialog of \a tr by the live dictionary's
-/// version: answers the key code to insert, or modGeneral::TeclaDescartada to drop the key. A key
+/// version: answers the key code to insert, or modGeneral::DroppedKey to drop the key. A key
 /// passes unchanged when no version's filter applies.
 int ControlaKeyPress(const QString &box, const clsTR &tr, int key);
 

@@ -63,7 +63,7 @@ Veredito modeloDocumento(const VersionRules &version, const clsCampo &field, con
     bool aceitavel = modConvenios::ExisteModelo(*modelo);
     // The electronic models: one version admits them whatever the lookup table lists, the other
     // refuses them even where the table lists them.
-    if (modConvenios::ConexaoAberta() && modeloEletronico(*modelo))
+    if (modConvenios::isConnectionOpen() && modeloEletronico(*modelo))
         aceitavel = version.acceptsElectronicModels;
     return aceitavel ? aceito : Veredito(field.MensagemInvalido);
 }

@@ -2,7 +2,7 @@
 
 namespace Lumis::modConvenios {
 
-QStringList Find_ListaTRs(const clsConvenio *convenio)
+QStringList recordTypeKeys(const clsConvenio *convenio)
 {
     QStringList tipos;
     if (convenio)
@@ -11,16 +11,16 @@ QStringList Find_ListaTRs(const clsConvenio *convenio)
     return tipos;
 }
 
-QList<ItemColuna> Find_ListaCampos(const clsTR *tr)
+QList<ColumnItem> columnItems(const clsTR *tr)
 {
-    QList<ItemColuna> itens{ItemColuna{}};
+    QList<ColumnItem> itens{ColumnItem{}};
     if (!tr)
         return itens;
     for (const clsCampo &field : tr->Retorna_Campos()) {
         // Each entry's data is the start of the field listed after it.
         itens.back().dado = field.PosicaoIni - 1;
         const bool recordKey = field.DenominacaoCampo.toUpper() == u"TIPO";
-        itens << ItemColuna{recordKey ? QStringLiteral("TR") : field.DenominacaoCampo};
+        itens << ColumnItem{recordKey ? QStringLiteral("TR") : field.DenominacaoCampo};
     }
     return itens;
 }

@@ -9,7 +9,7 @@ namespace Lumis {
 namespace {
 
 constexpr int backspace = 8;
-constexpr int dropped = modGeneral::TeclaDescartada;
+constexpr int dropped = modGeneral::DroppedKey;
 
 bool isDigit(int c)
 {

@@ -4,9 +4,9 @@
 
 namespace Lumis::modConvenios {
 
-const clsCampo *CampoNaColuna(const clsTR &tr, int coluna, bool moveuEsquerda)
+const clsCampo *fieldUnderColumn(const clsTR &tr, int coluna, bool movedLeft)
 {
-    const int posicao = moveuEsquerda ? coluna - 1 : coluna;
+    const int posicao = movedLeft ? coluna - 1 : coluna;
     for (const clsCampo &field : tr.Retorna_Campos())
         if (field.PosicaoIni <= posicao && posicao <= field.PosicaoFim)
             return &field;

@@ -7,9 +7,9 @@
 namespace Lumis::modConvenios {
 
 /// The field of \a tr under the caret at the 1-based \a coluna; when the caret has just moved
-/// left (\a moveuEsquerda) the field of the character left of it. Null when no field holds that
+/// left (\a movedLeft) the field of the character left of it. Null when no field holds that
 /// column (before the line or past position 126).
-const clsCampo *CampoNaColuna(const clsTR &tr, int coluna, bool moveuEsquerda);
+const clsCampo *fieldUnderColumn(const clsTR &tr, int coluna, bool movedLeft);
 
 /// Declares the period of a header: each of the AAAAMMDD texts \a dtInicial and \a dtFinal that
 /// is a valid date becomes modGeneral::gDtInicial or gDtFinal; an invalid one leaves its date.

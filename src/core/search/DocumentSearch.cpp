@@ -33,12 +33,12 @@ const QString TextoMaiorQueCampo
         = u"Você está tentando fazer a pesquisar com um texto maior do que o "_s
           + u"tamanho do campo selecionado."_s + u"\r\n"_s + u"Diminua o tamanho "_s
           + u"do texto da pesquisa."_s;
-const QString TextoNaoEncontrado = u"Texto não encontrado."_s;
+const QString NotFoundMessage = u"Texto não encontrado."_s;
 const QString FimDaPesquisa = u"Fim da pesquisa. Deseja continuar a pesquisa no início do texto?"_s;
 const QString TextoPorEleMesmo = u"Não é possível substituir um texto por ele mesmo."_s;
 const QString ColunaTR = u"Não é possível substituir a coluna TR."_s;
 const QString ColunaSubtipo = u"Não é possível substituir a coluna Subtipo."_s;
-const QString TamanhoDiferente
+const QString DifferentLengthQuestion
         = u"Você está tentando substituir um texto por outro de tamanho diferente. "_s
           + u"Ao executar esta subtituição, as posições das colunas a direita dos campos "_s
           + u"serão deslocadas, o que poderá invalidar o arquivo."_s + u"\r\n\r\n"_s
@@ -364,12 +364,12 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
     if (!m_continuing) {
         mbAchou = false;
         qint32 ultima = -2;
-        modTRs::LocalizaLinhasTipo(modGeneral::gsArquivo, criteria.tipo, m_primeiraLinha, ultima,
+        modTRs::LocalizaLinhasTipo(modGeneral::gsArquivo, criteria.tipo, m_firstLine, ultima,
                                    [this] { return keepGoing(); });
         if (m_stopped)
             return stopped();
         // The start of the line after the last one; -1 (the end of the text) when there is none.
-        mlFim = m_primeiraLinha < 0 ? -1 : document.lineStart(ultima + 1);
+        mlFim = m_firstLine < 0 ? -1 : document.lineStart(ultima + 1);
     }
     const qint64 afterSelection = document.selectionStart() + document.selectionLength();
     const bool fromCaret
@@ -379,14 +379,14 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
                          == criteria.tipo;
     if (m_continuing) {
         mlInicio = afterSelection;
-    } else if (m_primeiraLinha < 0) {
+    } else if (m_firstLine < 0) {
         // No line of the record type in the saved file: nothing can be a hit.
-        m_interaction.warn(TextoNaoEncontrado, Focus::None);
+        m_interaction.warn(NotFoundMessage, Focus::None);
         startNewCycle();
         m_interaction.setBusy(false);
         return Outcome::NotFound;
     } else {
-        mlInicio = fromCaret ? afterSelection : document.lineStart(m_primeiraLinha);
+        mlInicio = fromCaret ? afterSelection : document.lineStart(m_firstLine);
     }
 
     const TextPattern pattern(criteria.texto, criteria.diferenciaMaiusculas);
@@ -462,7 +462,7 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
     // A first cycle from the caret goes back to the record type's first line without asking.
     if (fromCaret)
         return Outcome::Restart;
-    m_interaction.warn(TextoNaoEncontrado, Focus::None);
+    m_interaction.warn(NotFoundMessage, Focus::None);
     m_interaction.setBusy(false);
     return Outcome::NotFound;
 }
@@ -515,7 +515,7 @@ bool DocumentSearch::PermiteSubstituir(const SearchCriteria &criteria, const QSt
     if (mbNovaPesquisa) {
         // Asked once per cycle; only an explicit No refuses.
         if (criteria.texto.size() != substituto.size()
-            && m_interaction.ask(TamanhoDiferente) == AnswerNo)
+            && m_interaction.ask(DifferentLengthQuestion) == AnswerNo)
             return false;
         mbNovaPesquisa = false;
     }

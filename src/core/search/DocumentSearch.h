@@ -119,7 +119,7 @@ private:
     bool mbNovaPesquisa = true;
     qint64 mlInicio = -1;
     qint64 mlFim = -1;
-    qint32 m_primeiraLinha = -1;
+    qint32 m_firstLine = -1;
     bool m_stopped = false;
 };
 

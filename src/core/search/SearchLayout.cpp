@@ -13,7 +13,7 @@ namespace Lumis {
 
 namespace {
 
-/// The fixed tables of 31/99 or 66/98.
+/// The fixed tables of the legacy versions 31/99 or 66/98.
 class LegacySearchLayout final : public SearchLayout
 {
 public:
@@ -60,12 +60,12 @@ public:
 
     QStringList recordTypes() const override
     {
-        return modConvenios::Find_ListaTRs(m_convenio.get());
+        return modConvenios::recordTypeKeys(m_convenio.get());
     }
 
     QList<SearchColumnEntry> columnEntries(const QString &tipo) const override
     {
-        return modConvenios::Find_ListaCampos(recordType(tipo));
+        return modConvenios::columnItems(recordType(tipo));
     }
 
     qint16 columnWidth(const QString &tipo, qint32 coluna) const override

@@ -13,7 +13,7 @@ namespace Lumis {
 
 /// One entry of a column list: the caption shown and its item data. The entry at index k holds
 /// the 0-based start of column k, which is shown at index k + 1; the last entry holds 0.
-using SearchColumnEntry = modConvenios::ItemColuna;
+using SearchColumnEntry = modConvenios::ColumnItem;
 
 /// What find and replace ask of the layout of the open file's version. Columns are counted from
 /// 0, the record key "TR" being column 0, in the order of the version's column list.
@@ -43,7 +43,7 @@ public:
 /// version table; the live layout dictionary's for a name the table does not hold.
 std::unique_ptr<SearchLayout> searchLayoutFor(const QString &nomeConvenio);
 
-/// The layout of the fixed tables of 31/99 or 66/98.
+/// The layout of the fixed tables of the legacy versions 31/99 or 66/98.
 std::unique_ptr<SearchLayout> legacySearchLayout(LegacyVersion version);
 
 /// The layout of the live layout dictionary (modConvenios::gConvenio), which it keeps. Its

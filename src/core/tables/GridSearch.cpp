@@ -5,11 +5,11 @@ namespace Lumis {
 bool cellMatches(const QString &cellText, const QString &sought, SearchMatch match)
 {
     switch (match) {
-    case SearchMatch::QualquerParte:
+    case SearchMatch::AnyPart:
         return cellText.contains(sought);
-    case SearchMatch::CampoInteiro:
+    case SearchMatch::WholeField:
         return cellText == sought;
-    case SearchMatch::InicioDoCampo:
+    case SearchMatch::FieldStart:
         return cellText.startsWith(sought);
     }
     return false;

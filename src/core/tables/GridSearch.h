@@ -10,7 +10,7 @@ namespace Lumis {
 enum class SearchDirection { Abaixo = 0, Acima = 1, Tudo = 2 };
 
 /// How a cell must match the sought text (the positions of "Coincidir:").
-enum class SearchMatch { QualquerParte = 0, CampoInteiro = 1, InicioDoCampo = 2 };
+enum class SearchMatch { AnyPart = 0, WholeField = 1, FieldStart = 2 };
 
 /// Whether \a cellText (upper-cased, untrimmed) matches \a sought (trimmed, upper-cased).
 bool cellMatches(const QString &cellText, const QString &sought, SearchMatch match);
@@ -25,7 +25,7 @@ struct GridSearchRequest
     /// The selected positions of the column, direction and match lists.
     int columnEntry = 0;
     SearchDirection direction = SearchDirection::Tudo;
-    SearchMatch match = SearchMatch::QualquerParte;
+    SearchMatch match = SearchMatch::AnyPart;
 };
 
 /// What the search reads of the grid; rows are counted with the fixed (header) rows first.
@@ -68,7 +68,7 @@ private:
     QString m_lastText;
     int m_lastColumnEntry = -1;
     SearchDirection m_lastDirection = SearchDirection::Tudo;
-    SearchMatch m_lastMatch = SearchMatch::QualquerParte;
+    SearchMatch m_lastMatch = SearchMatch::AnyPart;
     int m_position = 0;
     int m_startRow = 0;
     bool m_passEnded = false;

@@ -149,25 +149,25 @@ bool DataNoPeriodo(QStringView texto)
     return data && *data >= gDtInicial && *data <= gDtFinal;
 }
 
-bool TeclaDeEdicao(int key)
+bool isEditingKey(int key)
 {
     return key == 3 || key == 8 || key == 22 || key == 24 || key == 26;
 }
 
 int FiltraNumeros(int key)
 {
-    if (TeclaDeEdicao(key) || (key >= '0' && key <= '9'))
+    if (isEditingKey(key) || (key >= '0' && key <= '9'))
         return key;
-    return TeclaDescartada;
+    return DroppedKey;
 }
 
 int FiltraMaiusculas(int key)
 {
-    if (TeclaDeEdicao(key) || (key >= 'A' && key <= 'Z'))
+    if (isEditingKey(key) || (key >= 'A' && key <= 'Z'))
         return key;
     if (key >= 'a' && key <= 'z')
         return key - ('a' - 'A');
-    return TeclaDescartada;
+    return DroppedKey;
 }
 
 } // namespace Lumis::modGeneral

@@ -53,18 +53,18 @@ bool SoLetras(QStringView texto);
 bool DataNoPeriodo(QStringView texto);
 
 /// Key code of no key: a key filter answers it to drop the key.
-inline constexpr int TeclaDescartada = 0;
+inline constexpr int DroppedKey = 0;
 
 /// True for the editing keys that every key filter passes: Ctrl+C (3), Backspace (8), Ctrl+V
 /// (22), Ctrl+X (24) and Ctrl+Z (26).
-bool TeclaDeEdicao(int key);
+bool isEditingKey(int key);
 
 /// Key filter of numeric boxes: \a key when it is an editing key or a digit, otherwise
-/// TeclaDescartada.
+/// DroppedKey.
 int FiltraNumeros(int key);
 
 /// Key filter of capital-letter boxes: an editing key or a capital unchanged, a small letter
-/// a-z as its capital, anything else TeclaDescartada.
+/// a-z as its capital, anything else DroppedKey.
 int FiltraMaiusculas(int key);
 
 } // namespace Lumis::modGeneral

@@ -234,9 +234,9 @@ bool FileChecker::checkLine(QByteArrayView key, qint32 lLinha, RunState &run)
         run.records85 += isKey(key, "85");
         run.records86 += isKey(key, "86");
     }
-    for (const RecordTests &record : m_rules.records) {
+    for (const RecordChecks &record : m_rules.records) {
         if (isText(key, record.key)) {
-            run.lineResult = runRecordTests(record, lLinha);
+            run.lineResult = runRecordChecks(record, lLinha);
             break;
         }
     }
@@ -278,14 +278,14 @@ void FileChecker::reportWholeFileFindings(RunState &run)
 
 bool FileChecker::VerificaTR10(qint32 lLinha)
 {
-    for (const RecordTests &record : m_rules.records) {
+    for (const RecordChecks &record : m_rules.records) {
         if (record.key == u"10")
-            return runRecordTests(record, lLinha);
+            return runRecordChecks(record, lLinha);
     }
     return true;
 }
 
-bool FileChecker::checkOlderHeader(qint32 lLinha, QChar versionCode, HeaderCodes codes)
+bool FileChecker::checkLegacyHeader(qint32 lLinha, QChar versionCode, HeaderCodes codes)
 {
     const bool asDigits = codes == HeaderCodes::Digits;
     const auto asText = [asDigits](QChar character) {
@@ -313,39 +313,39 @@ bool FileChecker::checkOlderHeader(qint32 lLinha, QChar versionCode, HeaderCodes
     return true;
 }
 
-bool FileChecker::runRecordTests(const RecordTests &record, qint32 lLinha)
+bool FileChecker::runRecordChecks(const RecordChecks &record, qint32 lLinha)
 {
     bool passed = true;
-    for (const std::span<const FieldTest> tests :
-         {record.tests, record.moreTests, record.lastTests}) {
+    for (const std::span<const FieldCheck> checks :
+         {record.checks, record.moreChecks, record.lastChecks}) {
         if (!passed && m_rules.stopsAtFirstFailure)
             break;
-        passed = runTests(tests, lLinha) && passed;
+        passed = runChecks(checks, lLinha) && passed;
     }
     return passed;
 }
 
-bool FileChecker::runTests(std::span<const FieldTest> tests, qint32 lLinha)
+bool FileChecker::runChecks(std::span<const FieldCheck> checks, qint32 lLinha)
 {
     bool result = true;
     bool previousPassed = true;
     bool chainEnded = false;
-    for (const FieldTest &test : tests) {
-        if (test.step == FieldStep::Test) {
+    for (const FieldCheck &check : checks) {
+        if (check.step == FieldStep::Always) {
             chainEnded = false;
         } else if (!previousPassed || chainEnded) {
             previousPassed = false;
             continue;
         }
-        const QByteArrayView value = field(test.start, test.length);
-        previousPassed = passes(test, value, chainEnded);
+        const QByteArrayView value = field(check.start, check.length);
+        previousPassed = passes(check, value, chainEnded);
         if (previousPassed)
             continue;
         result = false;
         const QString shown
-                = test.rule == FieldRule::DatesInOrder ? QString() : Windows1252::decode(value);
-        report(u"Linha "_s + QString::number(lLinha) + QStringView(test.text) + shown
-                       + QStringView(test.tail),
+                = check.rule == FieldRule::DatesInOrder ? QString() : Windows1252::decode(value);
+        report(u"Linha "_s + QString::number(lLinha) + QStringView(check.text) + shown
+                       + QStringView(check.tail),
                lLinha);
         if (m_rules.stopsAtFirstFailure)
             return false;
@@ -353,12 +353,12 @@ bool FileChecker::runTests(std::span<const FieldTest> tests, qint32 lLinha)
     return result;
 }
 
-bool FileChecker::passes(const FieldTest &test, QByteArrayView value, bool &endsChain)
+bool FileChecker::passes(const FieldCheck &check, QByteArrayView value, bool &endsChain)
 {
-    const auto accepted = [&] { return QStringView(test.accepted); };
+    const auto accepted = [&] { return QStringView(check.accepted); };
     const auto numeric = [&] { return isNumber(value, m_numberFormat); };
     const auto character = [&](qsizetype index) { return value.sliced(index, 1); };
-    switch (test.rule) {
+    switch (check.rule) {
     case FieldRule::Numeric:
         return numeric();
     case FieldRule::NonZero:
@@ -386,7 +386,7 @@ bool FileChecker::passes(const FieldTest &test, QByteArrayView value, bool &ends
     case FieldRule::PeriodEnd: {
         const std::optional<QDate> date = dateOf(value);
         if (date)
-            (test.rule == FieldRule::PeriodStart ? mDataInicial : mDataFinal) = *date;
+            (check.rule == FieldRule::PeriodStart ? mDataInicial : mDataFinal) = *date;
         return date.has_value();
     }
     case FieldRule::DatesInOrder: {

@@ -1,6 +1,6 @@
 #include "core/verification/clsConv66_98.h"
 
-#include "core/verification/OlderRecordTests.h"
+#include "core/verification/LegacyRecordChecks.h"
 #include "core/versions/LayoutVersions.h"
 
 namespace Lumis {
@@ -11,43 +11,43 @@ using enum FieldRule;
 using enum FieldStep;
 
 // clang-format off
-constexpr FieldTest VerificaTR54[] = {
-    {  3, 14, Numeric,        Test, u" - CNPJ/CPF não numérico no registro tipo 54: "},
-    { 17,  8, Date,           Test, u" - Data inválida no registro tipo 54: "},
+constexpr FieldCheck VerificaTR54[] = {
+    {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 54: "},
+    { 17,  8, Date,           Always, u" - Data inválida no registro tipo 54: "},
     { 17,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
-    { 27,  2, Numeric,        Test, u" - Modelo DF não numérico no registro tipo 54: "},
-    { 34,  6, Numeric,        Test, u" - Nro DF não numérico no registro tipo 54: "},
-    { 40,  2, Numeric,        Test, u" - Nro de Item não numérico no registro tipo 54: "},
-    { 52,  3, Numeric,        Test, u" - Código Situação Tributária não numérica no registro tipo 54: "},
-    { 58, 13, Numeric,        Test, u" - Quantidade não numérica no registro tipo 54: "},
-    { 71, 13, Numeric,        Test, u" - Valor Produto não numérico no registro tipo 54: "},
-    { 84, 13, Numeric,        Test, u" - Base de Cálculo não numérica no registro tipo 54: "},
-    { 97, 13, Numeric,        Test, u" - Base de Cálculo ST não numérica no registro tipo 54: "},
-    {110,  4, Numeric,        Test, u" - Valor Alíquota ICMS não numérica no registro tipo 54: "},
-    {114, 13, Numeric,        Test, u" - Valor IPI não numérico no registro tipo 54: "},
+    { 27,  2, Numeric,        Always, u" - Modelo DF não numérico no registro tipo 54: "},
+    { 34,  6, Numeric,        Always, u" - Nro DF não numérico no registro tipo 54: "},
+    { 40,  2, Numeric,        Always, u" - Nro de Item não numérico no registro tipo 54: "},
+    { 52,  3, Numeric,        Always, u" - Código Situação Tributária não numérica no registro tipo 54: "},
+    { 58, 13, Numeric,        Always, u" - Quantidade não numérica no registro tipo 54: "},
+    { 71, 13, Numeric,        Always, u" - Valor Produto não numérico no registro tipo 54: "},
+    { 84, 13, Numeric,        Always, u" - Base de Cálculo não numérica no registro tipo 54: "},
+    { 97, 13, Numeric,        Always, u" - Base de Cálculo ST não numérica no registro tipo 54: "},
+    {110,  4, Numeric,        Always, u" - Valor Alíquota ICMS não numérica no registro tipo 54: "},
+    {114, 13, Numeric,        Always, u" - Valor IPI não numérico no registro tipo 54: "},
 };
 
-constexpr FieldTest VerificaTR70_AteCFOP[] = {
-    {  3, 14, Numeric,        Test, u" - CNPJ/CPF não numérico no registro tipo 70: "},
-    { 52,  3, Numeric,        Test, u" - CFOP não numérico no registro tipo 70: "},
-    { 31,  8, Date,           Test, u" - Data inválida no registro tipo 70: "},
+constexpr FieldCheck VerificaTR70_AteCFOP[] = {
+    {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 70: "},
+    { 52,  3, Numeric,        Always, u" - CFOP não numérico no registro tipo 70: "},
+    { 31,  8, Date,           Always, u" - Data inválida no registro tipo 70: "},
     { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
-    { 41,  2, Numeric,        Test, u" - Modelo DF não numérico no registro tipo 70: "},
-    { 46,  6, Numeric,        Test, u" - Nro DF não numérico no registro tipo 70: "},
+    { 41,  2, Numeric,        Always, u" - Modelo DF não numérico no registro tipo 70: "},
+    { 46,  6, Numeric,        Always, u" - Nro DF não numérico no registro tipo 70: "},
 };
 
-constexpr FieldTest VerificaTR75[] = {
-    {  3, 14, Numeric,        Test, u" - CNPJ/CPF não numérico no registro tipo 75: "},
+constexpr FieldCheck VerificaTR75[] = {
+    {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 75: "},
 };
 // clang-format on
 
-constexpr FileChecker::RecordTests Records[] = {
-        {u"50", OlderRecordTests::VerificaTR50},
-        {u"51", OlderRecordTests::VerificaTR51},
-        {u"53", OlderRecordTests::VerificaTR53},
+constexpr FileChecker::RecordChecks Records[] = {
+        {u"50", LegacyRecordChecks::VerificaTR50},
+        {u"51", LegacyRecordChecks::VerificaTR51},
+        {u"53", LegacyRecordChecks::VerificaTR53},
         {u"54", VerificaTR54},
-        {u"70", VerificaTR70_AteCFOP, OlderRecordTests::VerificaTR70_Valores},
-        {u"71", OlderRecordTests::VerificaTR71},
+        {u"70", VerificaTR70_AteCFOP, LegacyRecordChecks::VerificaTR70_Valores},
+        {u"71", LegacyRecordChecks::VerificaTR71},
         {u"75", VerificaTR75},
 };
 
@@ -66,8 +66,8 @@ clsConv66_98::clsConv66_98(QObject *parent)
 
 bool clsConv66_98::VerificaTR10(qint32 lLinha)
 {
-    return checkOlderHeader(lLinha, layoutVersionOf(LegacyVersion::Conv66_98).code,
-                            HeaderCodes::Digits);
+    return checkLegacyHeader(lLinha, layoutVersionOf(LegacyVersion::Conv66_98).code,
+                             HeaderCodes::Digits);
 }
 
 } // namespace Lumis

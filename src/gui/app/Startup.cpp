@@ -98,10 +98,10 @@ void Main(const StartupEnvironment &environment)
     mainWindow->AcertaMenuArquivo(false);
     mainWindow->show();
     if (numbers.program < numbers.minimum)
-        Mensagem(MensagemVersaoAntiga(ProgramVersion::current(), numbers.minimum));
+        Mensagem(outdatedVersionMessage(ProgramVersion::current(), numbers.minimum));
 }
 
-QString MensagemVersaoAntiga(const ProgramVersion &programVersion, int minimumVersion)
+QString outdatedVersionMessage(const ProgramVersion &programVersion, int minimumVersion)
 {
     return u"O banco de dados contido neste servidor não é mais compatível com "
            u"esta versão do sistema ( "

@@ -34,7 +34,7 @@ namespace modGeneral {
 void Main(const StartupEnvironment &environment = {});
 
 /// The message shown when \a programVersion is older than the database's \a minimumVersion.
-QString MensagemVersaoAntiga(const ProgramVersion &programVersion, int minimumVersion);
+QString outdatedVersionMessage(const ProgramVersion &programVersion, int minimumVersion);
 
 } // namespace modGeneral
 

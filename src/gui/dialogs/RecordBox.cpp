@@ -62,7 +62,7 @@ public:
         for (const QChar c : inserted) {
             // Whatever a key filter answers, a box never takes what a record cannot hold.
             const int code = m_box->filterKey(c.unicode());
-            if (code != modGeneral::TeclaDescartada && isRecordCharacter(QChar(code)))
+            if (code != modGeneral::DroppedKey && isRecordCharacter(QChar(code)))
                 kept += QChar(code);
         }
         if (kept != inserted) {
@@ -97,7 +97,7 @@ void RecordBox::focusInEvent(QFocusEvent *event)
 void RecordBox::keyPressEvent(QKeyEvent *event)
 {
     const int code = editingKeyCode(*event);
-    if (code != 0 && filterKey(code) == modGeneral::TeclaDescartada) {
+    if (code != 0 && filterKey(code) == modGeneral::DroppedKey) {
         event->accept();
         return;
     }

@@ -38,7 +38,7 @@ constexpr int DialogWidth = 11820;
 constexpr int DialogHeight = 3825;
 constexpr int BoxHeight = 285;
 
-const QString AlteracoesMantidas = u"As alterações continuam no registro."_s;
+const QString EditsKeptMessage = u"As alterações continuam no registro."_s;
 
 QRect twips(int left, int top, int width, int height)
 {
@@ -339,7 +339,7 @@ void RecordDialog::fillFromLine(qint32 line, const QString &texto)
 void RecordDialog::refreshFromDocument()
 {
     const DocumentView *document = activeDocument();
-    if (!document || modGeneral::RegistroEmEdicao() == this || m_linha < 1
+    if (!document || modGeneral::recordInEdit() == this || m_linha < 1
         || m_linha > document->lineCount())
         return;
     const QString texto = modGeneral::RetornaLinha(*document, m_linha);
@@ -437,11 +437,11 @@ std::optional<BuiltLine> RecordDialog::MontaLinha()
     if (!tr)
         return std::nullopt;
     BuiltLine built = buildRecordLine(*tr, boxTexts());
-    if (built.line.size() != LarguraLinhaRegistro) {
+    if (built.line.size() != RecordLineWidth) {
         modGeneral::Mensagem(u"Erro: modConvenios\\MontaLinha\r\nO registro montado tem "_s
                                      + QString::number(built.line.size())
-                                     + u" posições em vez de "_s
-                                     + QString::number(LarguraLinhaRegistro) + u"."_s,
+                                     + u" posições em vez de "_s + QString::number(RecordLineWidth)
+                                     + u"."_s,
                              nullptr);
         return std::nullopt;
     }
@@ -485,20 +485,20 @@ bool RecordDialog::writeBack(const QString &line)
 {
     // Refused, the dialog stays in edit mode with the user's edits in its boxes.
     if (const std::optional<QString> refusal = recordLineRefusal(line)) {
-        modGeneral::Mensagem(*refusal + u" "_s + AlteracoesMantidas,
+        modGeneral::Mensagem(*refusal + u" "_s + EditsKeptMessage,
                              boxWithNonRecordCharacter(m_boxes));
         return false;
     }
     DocumentView *document = activeDocument();
     if (!document) {
         modGeneral::Mensagem(u"O registro não pode ser gravado porque não há arquivo aberto. "_s
-                             + AlteracoesMantidas);
+                             + EditsKeptMessage);
         return false;
     }
     if (m_linha < 1 || m_linha > document->lineCount()) {
         modGeneral::Mensagem(u"O registro não pode ser gravado porque a linha "_s
                              + QLocale().toString(m_linha) + u" não existe no arquivo. "_s
-                             + AlteracoesMantidas);
+                             + EditsKeptMessage);
         return false;
     }
     const qint64 start = document->selectionStart();

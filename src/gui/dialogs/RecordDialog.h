@@ -54,8 +54,8 @@ dictionaryFieldWidths(const DictionaryVersion &version, QStringView formName);
 /// the focus and never unlocks the document. A title wider than the record frame widens the
 /// frame and the dialog; a long field name wraps in the help panel. Dialogs with behaviour of their
 /// own (header, totals) derive from it and override the protected steps of the update. Dialogs
-/// bound to a layout of their own instead of the dictionary (the older versions) override the steps
-/// that read the dictionary: PreencheCampos, PreencheNomes, FiltraTecla, ValidaCampos and
+/// bound to a layout of their own instead of the dictionary (the legacy versions) override the
+/// steps that read the dictionary: PreencheCampos, PreencheNomes, FiltraTecla, ValidaCampos and
 /// MontaLinha.
 class RecordDialog
     : public QWidget

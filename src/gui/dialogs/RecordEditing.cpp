@@ -66,7 +66,7 @@ QWidget *CaixaDocumento()
     return document ? document->rtfText() : nullptr;
 }
 
-QWidget *RegistroEmEdicao()
+QWidget *recordInEdit()
 {
     return g_dialogInEditMode;
 }

@@ -21,7 +21,7 @@ void setDialogViewMode(QWidget *frm);
 void HabilitaEdicao(QWidget *frm);
 
 /// The record dialog now in edit mode, or nullptr when every dialog is in view mode.
-QWidget *RegistroEmEdicao();
+QWidget *recordInEdit();
 
 /// Lays out the document window and the record dialog \a frm inside the main window: the
 /// document on top, the dialog, 3825 twips high, below it, its help panel reaching its right

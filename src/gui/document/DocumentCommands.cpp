@@ -68,7 +68,7 @@ void registerDocumentTools(frmMDI &mainWindow)
     mainWindow.setToolAction(u"IrParaLinha"_s,      &showGoTo);
     mainWindow.setToolAction(u"TrAnterior"_s,       &RecordNavigation::ExibeTrAnterior);
     mainWindow.setToolAction(u"ProximoTr"_s,        &RecordNavigation::ExibeProximoTr);
-    mainWindow.setToolAction(u"Verificar"_s,        &frmVerificacoes::ExibeVerificacao);
+    mainWindow.setToolAction(u"Verificar"_s,        &frmVerificacoes::showCheckWindow);
     // clang-format on
 }
 

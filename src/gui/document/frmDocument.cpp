@@ -115,7 +115,7 @@ bool frmDocument::CarregaArquivo(const QString &pFileName)
     Result<DocumentBuffer> loaded = loadKeepingEventsRunning(pFileName);
     if (!loaded) {
         ScreenPointer::setDefault();
-        modGeneral::Mensagem(modDocument::MensagemErroAbertura + loaded.message());
+        modGeneral::Mensagem(modDocument::OpenFailureMessage + loaded.message());
         unloadDocument();
         return false;
     }
@@ -165,7 +165,7 @@ void frmDocument::Posiciona()
     rtfText_Click();
 }
 
-void frmDocument::MostraTotalLinhas()
+void frmDocument::showLineCount()
 {
     m_shownLineCount = modGeneral::RetornaTotalLinhas(*m_document);
     frmMDI::instance()->setPanelText(5,
@@ -175,7 +175,7 @@ void frmDocument::MostraTotalLinhas()
 void frmDocument::textChanged()
 {
     if (m_shownLineCount >= 0 && m_document->lineCount() != m_shownLineCount)
-        MostraTotalLinhas();
+        showLineCount();
     m_recordRefresh->start();
 }
 

@@ -43,7 +43,7 @@ public:
     void Posiciona();
     /// Shows the document's line count in the status bar ("Total de Linhas: "); from then on
     /// the count follows every change of the text.
-    void MostraTotalLinhas();
+    void showLineCount();
     QString Nome() const override;
 
     QFrame *Frame1() const { return m_frame; }

@@ -48,7 +48,7 @@ bool saveTo(const QString &path)
         return false;
     const Result<void> saved = saveKeepingEventsRunning(document->documento().buffer(), path);
     if (!saved)
-        modGeneral::Mensagem(MensagemErroGravacao + saved.message());
+        modGeneral::Mensagem(SaveFailureMessage + saved.message());
     return saved.isOk();
 }
 
@@ -68,7 +68,7 @@ void AbreArquivo()
     document->Posiciona();
     modGeneral::gsArquivo = path;
     frmMDI::instance()->AcertaMenuArquivo(true);
-    document->MostraTotalLinhas();
+    document->showLineCount();
     frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Localizar")->setEnabled(true);
     frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Copiar")->setEnabled(true);
 }

@@ -5,9 +5,9 @@
 /// The file commands of the open document.
 namespace Lumis::modDocument {
 
-inline const QString MensagemErroAbertura
+inline const QString OpenFailureMessage
         = QStringLiteral("Ocorreu o seguinte erro na abertura do arquivo: \r\n");
-inline const QString MensagemErroGravacao
+inline const QString SaveFailureMessage
         = QStringLiteral("Ocorreu o seguinte erro no momento de salvar o arquivo: \r\n");
 
 /// Asks for a file ("Selecione o Arquivo") and opens it in the document window; the caller

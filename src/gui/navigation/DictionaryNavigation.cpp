@@ -24,15 +24,15 @@ namespace {
 
 constexpr int ParkingPlace = 20000; // twips, far outside the visible area
 
-QList<ResolveDialogo> &resolvers()
+QList<DialogResolver> &resolvers()
 {
-    static QList<ResolveDialogo> registered;
+    static QList<DialogResolver> registered;
     return registered;
 }
 
 RecordDialog *dialogoDe(const clsTR &tr)
 {
-    for (const ResolveDialogo &resolve : resolvers())
+    for (const DialogResolver &resolve : resolvers())
         if (RecordDialog *dialog = resolve(tr.Formulario))
             return dialog;
     return nullptr;
@@ -40,11 +40,11 @@ RecordDialog *dialogoDe(const clsTR &tr)
 
 void traz(RecordDialog &dialog, const clsTR &tr)
 {
-    EscondeDialogoAtual();
+    hideCurrentDialog();
     if (tr.sTipo == u"10")
         setDeclaredPeriod(dialog.boxNamed(u"txtDtInicial"_s)->text(),
                           dialog.boxNamed(u"txtDtFinal"_s)->text());
-    ExibeDialogo(dialog);
+    showDialog(dialog);
 }
 
 void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint16 coluna,
@@ -55,10 +55,10 @@ void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint1
     dialog.fillFromLine(line, texto);
     if (modGeneral::gfrmTRAtual != &dialog)
         traz(dialog, tr);
-    if (const clsCampo *field = CampoNaColuna(tr, coluna, movidoEsquerda)) {
+    if (const clsCampo *field = fieldUnderColumn(tr, coluna, movidoEsquerda)) {
         box.setSelection(modGeneral::RetornaInicioLinha(box) + field->PosicaoIni - 1,
                          field->Tamanho);
-        dialog.showHelpPanel(PainelDoCampo(*field));
+        dialog.showHelpPanel(helpPanelOf(*field));
         if (field->temCaixaTexto())
             dialog.boxNamed(field->CaixaTexto)->setFocus();
     }
@@ -68,7 +68,7 @@ void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint1
 
 } // namespace
 
-void EscondeDialogoAtual()
+void hideCurrentDialog()
 {
     QWidget *atual = modGeneral::gfrmTRAtual.data();
     // A panel that was never shown is left alone, so that showing it later shows it whole.
@@ -76,7 +76,7 @@ void EscondeDialogoAtual()
         DocumentNavigators::frameOf(atual)->hide();
 }
 
-void ExibeDialogo(RecordDialog &dialog)
+void showDialog(RecordDialog &dialog)
 {
     QWidget *janela = DocumentNavigators::frameOf(&dialog);
     janela->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
@@ -86,19 +86,19 @@ void ExibeDialogo(RecordDialog &dialog)
     modGeneral::PosicionaFormTR(&dialog);
 }
 
-void RegistraDialogos(ResolveDialogo resolve)
+void registerDialogResolver(DialogResolver resolve)
 {
     resolvers().append(std::move(resolve));
 }
 
-void RegistraConvenio(const QString &nome, ResolveDialogo resolve, std::function<void()> monta)
+void registerVersion(const QString &nome, DialogResolver resolve, std::function<void()> monta)
 {
     static QSet<QString> registrados;
     if (!registrados.contains(nome)) {
-        RegistraDialogos(std::move(resolve));
+        registerDialogResolver(std::move(resolve));
         registrados.insert(nome);
     }
-    DocumentNavigators::setNavigator(nome, &NavegarNoConvenioVivo);
+    DocumentNavigators::setNavigator(nome, &navigateLiveDictionary);
     DocumentNavigators::setDictionaryBuilder(nome, std::move(monta));
 }
 
@@ -114,8 +114,8 @@ void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 line, qint16
     SelecionaTR(*dialog, *tr, box, coluna, line, movidoEsquerda);
 }
 
-void NavegarNoConvenioVivo(DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
-                           bool &movidoEsquerda)
+void navigateLiveDictionary(DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
+                            bool &movidoEsquerda)
 {
     Navegar(gConvenio().get(), box, line, coluna, tipo, movidoEsquerda);
 }

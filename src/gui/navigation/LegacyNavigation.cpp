@@ -80,7 +80,7 @@ void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView modu
     LegacyRecordDialog &dialog = *target.dialog;
     const bool isCurrent = modGeneral::gfrmTRAtual == &dialog;
     if (!isCurrent)
-        modConvenios::EscondeDialogoAtual();
+        modConvenios::hideCurrentDialog();
     if (!isCurrent || !target.fillOnlyWhenShown)
         fill(dialog, box, line);
     if (!isCurrent && target.declaresPeriod) {
@@ -93,7 +93,7 @@ void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView modu
     }
     // A current dialog left hidden by a refused header is shown again.
     if (!isCurrent || !DocumentNavigators::frameOf(&dialog)->isVisible())
-        modConvenios::ExibeDialogo(dialog);
+        modConvenios::showDialog(dialog);
     else
         dialog.update();
     selectField(target, box, movidoEsquerda ? coluna - 1 : coluna);

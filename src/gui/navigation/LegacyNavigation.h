@@ -8,7 +8,7 @@ namespace Lumis {
 class DocumentView;
 class LegacyRecordDialog;
 
-/// How the navigator of an older version shows one record type: its dialog, the box that takes
+/// How the navigator of a legacy version shows one record type: its dialog, the box that takes
 /// the focus when the caret is on the record key (and on the subtype letter), whether the
 /// dialog is filled only when it becomes the shown one (records 10 and 11) and whether showing
 /// it declares the period of the header's dates.

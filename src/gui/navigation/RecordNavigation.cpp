@@ -34,7 +34,7 @@ void moveToRecordType(TypeLineFinder findLine, const QString &noneMessage)
         return;
     QFile savedFile(modGeneral::gsArquivo);
     if (!savedFile.open(QIODevice::ReadOnly)) {
-        modGeneral::Mensagem(modDocument::MensagemErroAbertura
+        modGeneral::Mensagem(modDocument::OpenFailureMessage
                              + QString::number(int(savedFile.error())) + u" - "_s
                              + savedFile.errorString());
         return;

@@ -9,18 +9,18 @@ namespace Lumis::modConvenios {
 void Find_MontaCboTRs(const clsConvenio *convenio, QComboBox &combo)
 {
     combo.clear();
-    combo.addItems(Find_ListaTRs(convenio));
+    combo.addItems(recordTypeKeys(convenio));
 }
 
 void Find_MontaCboCampos(const clsTR *tr, QComboBox &combo)
 {
-    MontaCboColunas(Find_ListaCampos(tr), combo);
+    MontaCboColunas(columnItems(tr), combo);
 }
 
-void MontaCboColunas(const QList<ItemColuna> &itens, QComboBox &combo)
+void MontaCboColunas(const QList<ColumnItem> &itens, QComboBox &combo)
 {
     combo.clear();
-    for (const ItemColuna &item : itens)
+    for (const ColumnItem &item : itens)
         combo.addItem(item.texto, item.dado);
 }
 

@@ -13,11 +13,11 @@ namespace Lumis::modConvenios {
 /// without a dictionary.
 void Find_MontaCboTRs(const clsConvenio *convenio, QComboBox &combo);
 
-/// Fills \a combo with the column list of \a tr (Find_ListaCampos): the texts, each with the
+/// Fills \a combo with the column list of \a tr (columnItems): the texts, each with the
 /// 0-based start of the next column as its item data.
 void Find_MontaCboCampos(const clsTR *tr, QComboBox &combo);
 
 /// Fills \a combo with \a itens, each text with its item data.
-void MontaCboColunas(const QList<ItemColuna> &itens, QComboBox &combo);
+void MontaCboColunas(const QList<ColumnItem> &itens, QComboBox &combo);
 
 } // namespace Lumis::modConvenios

@@ -39,7 +39,7 @@ constexpr double ClientWidth = 7110; // twips
 constexpr double ClientHeight = 3300;
 constexpr int FindTab = 0;
 
-const QString RegistroEmEdicao
+const QString recordInEdit
         = u"Há um registro em edição. Conclua a edição com \"Atualizar\" ou \"Cancelar\" "_s
           + u"antes de localizar ou substituir."_s;
 
@@ -324,8 +324,8 @@ bool frmFind::mayRun(const TabControls &tab, bool replacing)
 {
     m_running = &tab;
     // A hit refills the record dialog, which would drop the edits of a record being changed.
-    if (modGeneral::RegistroEmEdicao()) {
-        modGeneral::Mensagem(RegistroEmEdicao);
+    if (modGeneral::recordInEdit()) {
+        modGeneral::Mensagem(recordInEdit);
         return false;
     }
     if (const auto refusal = searchTextRefusal(tab.texto->currentText(), SearchText::ToFind)) {

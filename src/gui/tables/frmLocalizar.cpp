@@ -36,7 +36,7 @@ frmLocalizar::frmLocalizar(QWidget *owner)
     m_cboDirecao->setCurrentIndex(int(SearchDirection::Tudo));
     m_cboCoincidir->addItems({QStringLiteral("Qualquer parte do Campo"),
                               QStringLiteral("Campo Inteiro"), QStringLiteral("Início do Campo")});
-    m_cboCoincidir->setCurrentIndex(int(SearchMatch::QualquerParte));
+    m_cboCoincidir->setCurrentIndex(int(SearchMatch::AnyPart));
     connect(m_cmdLocalizar, &QPushButton::clicked, this, &frmLocalizar::cmdLocalizar_Click);
     connect(m_cmdCancelar, &QPushButton::clicked, this, &QWidget::hide);
 }

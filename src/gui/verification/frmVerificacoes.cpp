@@ -78,7 +78,7 @@ frmVerificacoes *frmVerificacoes::instance()
     return window;
 }
 
-void frmVerificacoes::ExibeVerificacao()
+void frmVerificacoes::showCheckWindow()
 {
     frmVerificacoes *window = instance();
     if (!window->mVerificando)

@@ -31,7 +31,7 @@ public:
     static frmVerificacoes *instance();
     /// The main window's verify command: offers to save a modified document, shows the window
     /// and runs a check (while one runs, it only brings the window forward).
-    static void ExibeVerificacao();
+    static void showCheckWindow();
     ~frmVerificacoes() override;
 
     QString Nome() const override;

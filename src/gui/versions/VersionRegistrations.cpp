@@ -11,10 +11,10 @@ namespace {
 
 // clang-format off
 constexpr VersionRegistration Registrations[] = {
-    {u'0', &Dialogs6698::RegistraConvenio},
-    {u'1', &Dialogs3199::RegistraConvenio},
-    {u'2', &Dialogs142_02::RegistraConvenio},
-    {u'3', &Dialogs7603::RegistraConvenio},
+    {u'0', &Dialogs6698::registerVersion},
+    {u'1', &Dialogs3199::registerVersion},
+    {u'2', &Dialogs142_02::registerVersion},
+    {u'3', &Dialogs7603::registerVersion},
 };
 // clang-format on
 

@@ -91,7 +91,7 @@ void TestLineBinding::splitThenRebuildGivesSameLine()
 {
     QFETCH(QString, tipo);
     QFETCH(QString, line);
-    QCOMPARE(line.size(), LarguraLinhaRegistro);
+    QCOMPARE(line.size(), RecordLineWidth);
     const clsTR &tr = tipo == u"11" ? registro11() : registro60M();
     const BuiltLine built
             = modConvenios::MontaLinha(tr, modConvenios::RetornaValoresSemEspacos(tr, line));
@@ -128,7 +128,7 @@ void TestLineBinding::rebuildFillsFields()
     boxes.insert(box, typed);
 
     const BuiltLine built = modConvenios::MontaLinha(registro11(), boxes);
-    QCOMPARE(built.line.size(), LarguraLinhaRegistro);
+    QCOMPARE(built.line.size(), RecordLineWidth);
     QCOMPARE(built.line.mid(start - 1, written.size()), written);
     QTEST(built.boxes.value(box), "shownAfter");
 }
@@ -151,7 +151,7 @@ void TestLineBinding::totalsRebuildLeavesEmptyNumbersBlank()
 {
     BoxTexts boxes{{u"txtNumero"_s, u"7"_s}, {u"txtLogradouro"_s, u"RUA"_s}};
     const BuiltLine built = modConvenios::MontaLinhaTR90(registro11(), boxes);
-    QCOMPARE(built.line.size(), LarguraLinhaRegistro);
+    QCOMPARE(built.line.size(), RecordLineWidth);
     QCOMPARE(built.line.mid(36, 5), u"00007"_s);
     QCOMPARE(built.line.mid(63, 8), QString(8, u' '));
     QCOMPARE(built.boxes.value(u"txtCEP"_s), QString());
@@ -192,8 +192,8 @@ void TestLineBinding::helpPanelOfUnknownBox()
     QVERIFY(outroFormato);
     QVERIFY(!outroFormato->lblTipo);
     QCOMPARE(outroFormato->lblTamanho, u"1 posição"_s);
-    QCOMPARE(modConvenios::TamanhoEmPosicoes(2), u"2 posições"_s);
-    QCOMPARE(modConvenios::TamanhoEmPosicoes(0), u"0 posição"_s);
+    QCOMPARE(modConvenios::widthInPositions(2), u"2 posições"_s);
+    QCOMPARE(modConvenios::widthInPositions(0), u"0 posição"_s);
 }
 
 QTEST_GUILESS_MAIN(TestLineBinding)

@@ -89,20 +89,20 @@ inline QString obrigatorio(const QString &nome)
 }
 
 // A lookup database that is open, whose CFOP table holds codes of every length, and whose
-// lookups of a code answer `temLinha(sql, code)`.
-inline void abreConsultaCom(std::function<bool(const QString &sql, const QVariant &value)> temLinha)
+// lookups of a code answer `hasRow(sql, code)`.
+inline void abreConsultaCom(std::function<bool(const QString &sql, const QVariant &value)> hasRow)
 {
-    modConvenios::setConsultaCodigo({[] { return true; },
-                                     [temLinha](const QString &sql, const QVariant &value) {
-                                         return sql.contains(u"length(Cfop_Codigo)"_s)
-                                                || temLinha(sql, value);
-                                     }});
+    modConvenios::setCodeLookup({[] { return true; },
+                                 [hasRow](const QString &sql, const QVariant &value) {
+                                     return sql.contains(u"length(Cfop_Codigo)"_s)
+                                            || hasRow(sql, value);
+                                 }});
 }
 
-// A lookup database that is open and answers every lookup of a code with `temLinha`.
-inline void abreConsulta(bool temLinha)
+// A lookup database that is open and answers every lookup of a code with `hasRow`.
+inline void abreConsulta(bool hasRow)
 {
-    abreConsultaCom([temLinha](const QString &, const QVariant &) { return temLinha; });
+    abreConsultaCom([hasRow](const QString &, const QVariant &) { return hasRow; });
 }
 
 } // namespace Lumis::LayoutTestSupport

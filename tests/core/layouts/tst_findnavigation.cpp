@@ -27,10 +27,10 @@ private Q_SLOTS:
 
 void TestFindNavigation::recordTypeList()
 {
-    QVERIFY(modConvenios::Find_ListaTRs(nullptr).isEmpty());
+    QVERIFY(modConvenios::recordTypeKeys(nullptr).isEmpty());
     modConvenios::setGConvenio(nullptr);
     modConv142_02::MontaConvenio();
-    const QStringList tipos = modConvenios::Find_ListaTRs(modConvenios::gConvenio().get());
+    const QStringList tipos = modConvenios::recordTypeKeys(modConvenios::gConvenio().get());
     QCOMPARE(tipos.size(), 21);
     QCOMPARE(tipos.first(), u"10");
     QCOMPARE(tipos.last(), u"90");
@@ -40,7 +40,7 @@ void TestFindNavigation::recordTypeList()
 void TestFindNavigation::columnListOfRecord10()
 {
     const clsTR tr = modConv142_02::MontaTR_10();
-    const QList<modConvenios::ItemColuna> itens = modConvenios::Find_ListaCampos(&tr);
+    const QList<modConvenios::ColumnItem> itens = modConvenios::columnItems(&tr);
     QCOMPARE(itens.size(), 13);
     QCOMPARE(itens.at(0).texto, u"");
     QCOMPARE(itens.at(1).texto, u"TR");
@@ -51,7 +51,7 @@ void TestFindNavigation::columnListOfRecord10()
     QCOMPARE(itens.at(2).dado, 16);
     QCOMPARE(itens.at(11).dado, 125);
     QCOMPARE(itens.at(12).dado, 0);
-    QCOMPARE(modConvenios::Find_ListaCampos(nullptr).size(), 1);
+    QCOMPARE(modConvenios::columnItems(nullptr).size(), 1);
 }
 
 void TestFindNavigation::widthByPositionOrIndex_data()
@@ -118,7 +118,7 @@ void TestFindNavigation::fieldUnderCaret()
     QFETCH(QString, field);
     modConv142_02::MontaConvenio();
     const auto tr = modConvenios::gConvenio()->Retorna_TR_Tipo(tipo);
-    const clsCampo *achado = modConvenios::CampoNaColuna(*tr, coluna, esquerda);
+    const clsCampo *achado = modConvenios::fieldUnderColumn(*tr, coluna, esquerda);
     QCOMPARE(achado ? achado->DenominacaoCampo : QString(), field);
 }
 

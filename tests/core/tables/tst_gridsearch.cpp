@@ -47,7 +47,7 @@ QList<int> press(GridSearch &search, FakeGrid &grid, const GridSearchRequest &re
 }
 
 GridSearchRequest request(const QString &text, SearchDirection direction,
-                          SearchMatch match = SearchMatch::QualquerParte)
+                          SearchMatch match = SearchMatch::AnyPart)
 {
     GridSearchRequest result;
     result.text = text;
@@ -80,16 +80,16 @@ void TestGridSearch::matches_data()
     QTest::addColumn<bool>("hit");
 
     // clang-format off
-    QTest::newRow("anywhere")                << u"NOTA FISCAL"_s   << u"FISC"_s  << SearchMatch::QualquerParte << true;
-    QTest::newRow("anywhere, absent")        << u"NOTA FISCAL"_s   << u"CUPOM"_s << SearchMatch::QualquerParte << false;
-    QTest::newRow("whole cell")              << u"SP"_s            << u"SP"_s    << SearchMatch::CampoInteiro  << true;
-    QTest::newRow("whole, trailing blanks")  << u"SP  "_s          << u"SP"_s    << SearchMatch::CampoInteiro  << false;
-    QTest::newRow("start")                   << u"0101"_s          << u"01"_s    << SearchMatch::InicioDoCampo << true;
-    QTest::newRow("start, inside only")      << u"1001"_s          << u"01"_s    << SearchMatch::InicioDoCampo << false;
-    QTest::newRow("quote is plain text")     << u"D'ÁGUA"_s        << u"D'Á"_s   << SearchMatch::QualquerParte << true;
-    QTest::newRow("percent is plain text")   << u"ALÍQUOTA 10%"_s  << u"10%"_s   << SearchMatch::QualquerParte << true;
-    QTest::newRow("percent is no wildcard")  << u"ALÍQUOTA 10"_s   << u"%"_s     << SearchMatch::QualquerParte << false;
-    QTest::newRow("underscore no wildcard")  << u"AB"_s            << u"A_"_s    << SearchMatch::InicioDoCampo << false;
+    QTest::newRow("anywhere")                << u"NOTA FISCAL"_s   << u"FISC"_s  << SearchMatch::AnyPart << true;
+    QTest::newRow("anywhere, absent")        << u"NOTA FISCAL"_s   << u"CUPOM"_s << SearchMatch::AnyPart << false;
+    QTest::newRow("whole cell")              << u"SP"_s            << u"SP"_s    << SearchMatch::WholeField  << true;
+    QTest::newRow("whole, trailing blanks")  << u"SP  "_s          << u"SP"_s    << SearchMatch::WholeField  << false;
+    QTest::newRow("start")                   << u"0101"_s          << u"01"_s    << SearchMatch::FieldStart << true;
+    QTest::newRow("start, inside only")      << u"1001"_s          << u"01"_s    << SearchMatch::FieldStart << false;
+    QTest::newRow("quote is plain text")     << u"D'ÁGUA"_s        << u"D'Á"_s   << SearchMatch::AnyPart << true;
+    QTest::newRow("percent is plain text")   << u"ALÍQUOTA 10%"_s  << u"10%"_s   << SearchMatch::AnyPart << true;
+    QTest::newRow("percent is no wildcard")  << u"ALÍQUOTA 10"_s   << u"%"_s     << SearchMatch::AnyPart << false;
+    QTest::newRow("underscore no wildcard")  << u"AB"_s            << u"A_"_s    << SearchMatch::FieldStart << false;
     // clang-format on
 }
 
@@ -116,22 +116,22 @@ void TestGridSearch::steps_data()
     const QStringList rows3and5and7{u"a"_s, u"b"_s, u"x"_s, u"c"_s, u"x"_s, u"e"_s, u"x"_s};
     // clang-format off
     QTest::newRow("Tudo wraps, then reports none, then a new pass")
-            << rows3and7 << 5 << u"x"_s << SearchDirection::Tudo << SearchMatch::QualquerParte
+            << rows3and7 << 5 << u"x"_s << SearchDirection::Tudo << SearchMatch::AnyPart
             << QList<int>{7, 3, 0, 7, 3, -1, 7};
     QTest::newRow("Tudo ends on a matching start row")
-            << rows3and5and7 << 5 << u"X"_s << SearchDirection::Tudo << SearchMatch::QualquerParte
+            << rows3and5and7 << 5 << u"X"_s << SearchDirection::Tudo << SearchMatch::AnyPart
             << QList<int>{7, 3, 5, -1, 7};
     QTest::newRow("Abaixo skips the start row and never wraps")
-            << rows3and7 << 3 << u"x"_s << SearchDirection::Abaixo << SearchMatch::QualquerParte
+            << rows3and7 << 3 << u"x"_s << SearchDirection::Abaixo << SearchMatch::AnyPart
             << QList<int>{7, 0, 0};
     QTest::newRow("Abaixo from the last row")
-            << rows3and7 << 9 << u"g"_s << SearchDirection::Abaixo << SearchMatch::QualquerParte
+            << rows3and7 << 9 << u"g"_s << SearchDirection::Abaixo << SearchMatch::AnyPart
             << QList<int>{0, 0};
     QTest::newRow("Acima goes up to the first data row")
-            << rows3and7 << 9 << u"x"_s << SearchDirection::Acima << SearchMatch::CampoInteiro
+            << rows3and7 << 9 << u"x"_s << SearchDirection::Acima << SearchMatch::WholeField
             << QList<int>{7, 3, 0};
     QTest::newRow("Tudo examines the start row last")
-            << rows3and7 << 3 << u"x"_s << SearchDirection::Tudo << SearchMatch::CampoInteiro
+            << rows3and7 << 3 << u"x"_s << SearchDirection::Tudo << SearchMatch::WholeField
             << QList<int>{7, 3, -1};
     // clang-format on
 }
@@ -146,7 +146,7 @@ void TestGridSearch::steps()
     QFETCH(QList<int>, outcomes);
     FakeGrid grid{cells, startRow};
     GridSearch search;
-    search.rebind(0, SearchDirection::Tudo, SearchMatch::QualquerParte);
+    search.rebind(0, SearchDirection::Tudo, SearchMatch::AnyPart);
     QCOMPARE(press(search, grid, request(text, direction, match), int(outcomes.size())), outcomes);
 }
 
@@ -154,7 +154,7 @@ void TestGridSearch::changingTheCaseRestarts()
 {
     FakeGrid grid{{u"x"_s, u"a"_s, u"x"_s, u"x"_s}, 1};
     GridSearch search;
-    search.rebind(0, SearchDirection::Abaixo, SearchMatch::QualquerParte);
+    search.rebind(0, SearchDirection::Abaixo, SearchMatch::AnyPart);
     QCOMPARE(press(search, grid, request(u"x"_s, SearchDirection::Tudo), 2), (QList<int>{3, 4}));
     // The match ignores case, but another case is another search: it starts at the current row.
     QCOMPARE(press(search, grid, request(u"X"_s, SearchDirection::Tudo), 3), (QList<int>{1, 3, 4}));
@@ -164,7 +164,7 @@ void TestGridSearch::movingInTheGridRestarts()
 {
     FakeGrid grid{{u"x"_s, u"a"_s, u"x"_s, u"b"_s, u"x"_s}, 1};
     GridSearch search;
-    search.rebind(0, SearchDirection::Abaixo, SearchMatch::QualquerParte);
+    search.rebind(0, SearchDirection::Abaixo, SearchMatch::AnyPart);
     const GridSearchRequest down = request(u"x"_s, SearchDirection::Abaixo);
     QCOMPARE(press(search, grid, down, 2), (QList<int>{3, 5}));
     QCOMPARE(press(search, grid, down, 1), (QList<int>{0}));

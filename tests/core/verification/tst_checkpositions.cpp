@@ -34,8 +34,8 @@ QList<int> fieldStarts(const LayoutVersion &version, QStringView key)
 
 } // namespace
 
-/// Every field test of every checker reads a field of its record as that version lays it out:
-/// a test that starts inside a field or runs past the line checks the wrong characters.
+/// Every field check of every checker reads a field of its record as that version lays it out:
+/// a check that starts inside a field or runs past the line checks the wrong characters.
 class TestCheckPositions : public QObject
 {
     Q_OBJECT
@@ -53,14 +53,15 @@ void TestCheckPositions::testsStartOnFields_data()
 
     for (const LayoutVersion &version : layoutVersions()) {
         const std::unique_ptr<FileChecker> checker = version.createChecker(nullptr);
-        for (const FileChecker::RecordTests &record : checker->versionRules().records) {
+        for (const FileChecker::RecordChecks &record : checker->versionRules().records) {
             const QList<int> starts = fieldStarts(version, record.key);
             int row = 0;
-            for (const auto tests : {record.tests, record.moreTests, record.lastTests}) {
-                for (const FieldTest &test : tests) {
+            for (const auto checks : {record.checks, record.moreChecks, record.lastChecks}) {
+                for (const FieldCheck &check : checks) {
                     QTest::addRow("%s TR%s #%d (%d+%d)", qPrintable(version.label.toString()),
-                                  qPrintable(record.key.toString()), ++row, test.start, test.length)
-                            << int(test.start) << int(test.length) << starts;
+                                  qPrintable(record.key.toString()), ++row, check.start,
+                                  check.length)
+                            << int(check.start) << int(check.length) << starts;
                 }
             }
         }

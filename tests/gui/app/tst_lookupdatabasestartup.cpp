@@ -141,7 +141,7 @@ void TestLookupDatabaseStartup::startsWithTheLookupDatabase_data()
     QTest::newRow("server version 9")        << Instance::ServerVersion9 << none << false << false << serverVersionWarning << true;
     QTest::newRow("program older than the database")
             << Instance::NeedsNewerProgram << none << false << true
-            << modGeneral::MensagemVersaoAntiga(program, program.number() + 100) << false;
+            << modGeneral::outdatedVersionMessage(program, program.number() + 100) << false;
     QTest::newRow("installed: first start creates the instance")
             << Instance::Missing << data << true << true << QString() << false;
     QTest::newRow("installed: an existing instance is kept")

@@ -216,7 +216,7 @@ void TestStartup::gateDecidesTheTableTools()
     QCOMPARE(ModalSeam::pendingAnswers(), message ? 0 : 1);
     if (message) {
         QVERIFY(shownAfterMainWindow);
-        QCOMPARE(text, modGeneral::MensagemVersaoAntiga(ProgramVersion::current(), minimum));
+        QCOMPARE(text, modGeneral::outdatedVersionMessage(ProgramVersion::current(), minimum));
     }
 }
 
@@ -233,7 +233,7 @@ void TestStartup::aFailureWhileStartingNeverStopsTheProgram()
 
 void TestStartup::oldVersionMessage()
 {
-    QCOMPARE(modGeneral::MensagemVersaoAntiga(ProgramVersion{2, 7, 0}, 20800),
+    QCOMPARE(modGeneral::outdatedVersionMessage(ProgramVersion{2, 7, 0}, 20800),
              u"O banco de dados contido neste servidor não é mais compatível com esta versão do "
              u"sistema ( 2.07.00 ). Para ter acesso, instale a versão 2.08.00 ou maior do "
              u"programa Lumis."_s);

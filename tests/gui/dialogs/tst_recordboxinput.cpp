@@ -81,15 +81,15 @@ void TestRecordBoxInput::initTestCase()
     window->show();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    Dialogs142_02::RegistraConvenio();
-    Dialogs7603::RegistraConvenio();
-    Dialogs3199::RegistraConvenio();
-    Dialogs6698::RegistraConvenio();
+    Dialogs142_02::registerVersion();
+    Dialogs7603::registerVersion();
+    Dialogs3199::registerVersion();
+    Dialogs6698::registerVersion();
 }
 
 void TestRecordBoxInput::cleanup()
 {
-    if (QWidget *editing = modGeneral::RegistroEmEdicao())
+    if (QWidget *editing = modGeneral::recordInEdit())
         editing->findChild<QPushButton *>(u"cmdCancelar"_s)->click();
     modDocument::gbAlterado = false;
     closeDocument();

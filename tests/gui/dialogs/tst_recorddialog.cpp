@@ -101,7 +101,7 @@ RecordRules testRules()
     rules.controlaKeyPress = [](const QString &box, const clsTR &tr, int key) {
         const clsCampo *field = campoDaCaixa(tr, box);
         if (field && field->Formato == u"N")
-            return key == 8 || (key >= '0' && key <= '9') ? key : modGeneral::TeclaDescartada;
+            return key == 8 || (key >= '0' && key <= '9') ? key : modGeneral::DroppedKey;
         if (key >= 'a' && key <= 'z')
             return modGeneral::FiltraMaiusculas(key);
         return key;

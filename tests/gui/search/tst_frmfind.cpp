@@ -91,7 +91,7 @@ private:
 void TestFrmFind::initTestCase()
 {
     frmMDI::instance();
-    Dialogs142_02::RegistraConvenio();
+    Dialogs142_02::registerVersion();
 }
 
 void TestFrmFind::init()

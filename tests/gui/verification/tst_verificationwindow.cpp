@@ -81,7 +81,7 @@ private Q_SLOTS:
 
 void TestVerificationWindow::initTestCase()
 {
-    Dialogs142_02::RegistraConvenio();
+    Dialogs142_02::registerVersion();
 }
 
 void TestVerificationWindow::init()
@@ -250,7 +250,7 @@ void TestVerificationWindow::corrigirLeavesARecordBeingEdited()
     windowButton(u"cmdCorrigir"_s)->click();
 
     QCOMPARE(modGeneral::gfrmTRAtual.data(), dialog);
-    QCOMPARE(modGeneral::RegistroEmEdicao(), dialog);
+    QCOMPARE(modGeneral::recordInEdit(), dialog);
     QCOMPARE(box->text(), u"RUA EDITADA"_s);
     QCOMPARE(document.selectionStart(), caret);
     cmdCancelar->click();

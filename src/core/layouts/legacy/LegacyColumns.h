@@ -11,7 +11,7 @@
 namespace Lumis {
 
 /// One entry of the find window's column list of a legacy record type.
-using LegacyColumnItem = modConvenios::ItemColuna;
+using LegacyColumnItem = modConvenios::ColumnItem;
 
 /// The record keys of \a version in the order the find window lists them.
 QStringList legacyRecordKeys(LegacyVersion version);

@@ -58,16 +58,15 @@ int legacyFilterKey(LegacyKeyFilter filter, int key)
     case LegacyKeyFilter::FiltraMaiusculas:
         return modGeneral::FiltraMaiusculas(key);
     case LegacyKeyFilter::FiltraDigitos:
-        return key == Backspace || isDigit(key) ? key : modGeneral::TeclaDescartada;
+        return key == Backspace || isDigit(key) ? key : modGeneral::DroppedKey;
     case LegacyKeyFilter::ConverteMaiusculas:
         return raised(key);
     case LegacyKeyFilter::FiltraLetras:
-        return key == Backspace || isCapital(raised(key)) ? raised(key)
-                                                          : modGeneral::TeclaDescartada;
+        return key == Backspace || isCapital(raised(key)) ? raised(key) : modGeneral::DroppedKey;
     case LegacyKeyFilter::FiltraBrancos:
-        return key == Backspace || key == Blank ? key : modGeneral::TeclaDescartada;
+        return key == Backspace || key == Blank ? key : modGeneral::DroppedKey;
     case LegacyKeyFilter::FiltraAliquota:
-        return key == Blank ? modGeneral::TeclaDescartada : raised(key);
+        return key == Blank ? modGeneral::DroppedKey : raised(key);
     }
     return key;
 }
@@ -104,7 +103,7 @@ HelpPanel legacyHelpPanel(const LegacyBoxField &field)
 {
     return HelpPanel{field.title.toString(),
                      field.type == LegacyHelpType::Numeric ? u"Numérico"_s : u"AlfaNumérico"_s,
-                     modConvenios::TamanhoEmPosicoes(field.width), field.help.toString()};
+                     modConvenios::widthInPositions(field.width), field.help.toString()};
 }
 
 BoxTexts legacyBoxTexts(const LegacyRecordFields &record, QStringView line)
@@ -154,12 +153,12 @@ std::optional<FieldRefusal> legacyFirstRefusal(const LegacyRecordFields &record,
 
 namespace LegacyChecks {
 
-LegacyCheck dataFinalAntesDaInicial(QStringView, const BoxTexts &boxes)
+LegacyCheck endDateBeforeStart(QStringView, const BoxTexts &boxes)
 {
     return failsWhen(boxes.value(u"txtDtInicial"_s) > boxes.value(u"txtDtFinal"_s));
 }
 
-LegacyCheck cnpjInvalido(QStringView texto, const BoxTexts &)
+LegacyCheck invalidCnpj(QStringView texto, const BoxTexts &)
 {
     QString cnpj = trimBlanks(texto);
     if (!onlyDigits(cnpj))
@@ -167,65 +166,65 @@ LegacyCheck cnpjInvalido(QStringView texto, const BoxTexts &)
     return failsWhen(!modGeneral::ValidaCNPJ(cnpj));
 }
 
-LegacyCheck mesAnoInvalido(QStringView texto, const BoxTexts &)
+LegacyCheck invalidMonthYear(QStringView texto, const BoxTexts &)
 {
     return failsWhen(!modGeneral::ValidaMesAno(texto));
 }
 
-LegacyCheck cifFobInvalido(QStringView texto, const BoxTexts &)
+LegacyCheck invalidFreightMode(QStringView texto, const BoxTexts &)
 {
     const QString modalidade = trimBlanks(texto);
     return failsWhen(modalidade != u"1" && modalidade != u"2");
 }
 
-LegacyCheck vazio(QStringView texto, const BoxTexts &)
+LegacyCheck emptyText(QStringView texto, const BoxTexts &)
 {
     return failsWhen(trimBlanks(texto).isEmpty());
 }
 
-LegacyCheck valZero(QStringView texto, const BoxTexts &)
+LegacyCheck leadsWithZero(QStringView texto, const BoxTexts &)
 {
     return failsWhen(leadingNumber(texto) == 0);
 }
 
-LegacyCheck naoNumerico(QStringView texto, const BoxTexts &)
+LegacyCheck notNumeric(QStringView texto, const BoxTexts &)
 {
     return failsWhen(!isNumber(texto));
 }
 
-LegacyCheck dataInvalida(QStringView texto, const BoxTexts &)
+LegacyCheck invalidDate(QStringView texto, const BoxTexts &)
 {
     return failsWhen(!modGeneral::ValidaData(texto));
 }
 
-LegacyCheck foraDoPeriodo(QStringView texto, const BoxTexts &)
+LegacyCheck outsidePeriod(QStringView texto, const BoxTexts &)
 {
     return failsWhen(!modGeneral::DataNoPeriodo(texto));
 }
 
-LegacyCheck inscricaoInvalida(QStringView texto, const BoxTexts &)
+LegacyCheck invalidRegistration(QStringView texto, const BoxTexts &)
 {
     return failsWhen(!modGeneral::ValidaCaracteres(texto, true, true, false, false, false, {}));
 }
 
-LegacyCheck ufInvalida(QStringView texto, const BoxTexts &)
+LegacyCheck invalidState(QStringView texto, const BoxTexts &)
 {
     return failsWhen(!modGeneral::ValidaUF(trimBlanks(texto)));
 }
 
-LegacyCheck ufInvalidaNemEX(QStringView texto, const BoxTexts &)
+LegacyCheck neitherStateNorAbroad(QStringView texto, const BoxTexts &)
 {
     const QString uf = trimBlanks(texto);
     return failsWhen(!modGeneral::ValidaUF(uf) && uf != u"EX");
 }
 
-LegacyCheck nemSNemN(QStringView texto, const BoxTexts &)
+LegacyCheck neitherSNorN(QStringView texto, const BoxTexts &)
 {
     const QString situacao = trimBlanks(texto);
     return failsWhen(situacao != u"S" && situacao != u"N");
 }
 
-LegacyCheck modeloInexistente(QStringView texto, const BoxTexts &)
+LegacyCheck unknownModel(QStringView texto, const BoxTexts &)
 {
     const std::optional<qint16> modelo = toInt16(trimBlanks(texto));
     if (!modelo)
@@ -233,7 +232,7 @@ LegacyCheck modeloInexistente(QStringView texto, const BoxTexts &)
     return failsWhen(!modConvenios::ExisteModelo(*modelo));
 }
 
-LegacyCheck cfopInexistente(QStringView texto, const BoxTexts &)
+LegacyCheck unknownCfop(QStringView texto, const BoxTexts &)
 {
     // These layouts write the CFOP codes of their time, of three digits.
     constexpr int digitosDoCfop = 3;

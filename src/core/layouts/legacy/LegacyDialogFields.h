@@ -4,7 +4,7 @@
 #include "core/layouts/FieldRuleVerdict.h"
 #include "core/layouts/NumericText.h"
 #include "core/layouts/legacy/LegacyLayout.h"
-#include "core/validators/OlderLayoutChecks.h"
+#include "core/validators/LegacyLayoutChecks.h"
 
 #include <QString>
 #include <QStringView>
@@ -16,7 +16,7 @@
 
 namespace Lumis {
 
-/// The key filters of the boxes of the older versions' record dialogs. Codes 3, 22, 24 and 26
+/// The key filters of the boxes of the legacy versions' record dialogs. Codes 3, 22, 24 and 26
 /// are Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z, 8 Backspace, 32 the blank; only "a"-"z" are changed.
 enum class LegacyKeyFilter {
     Any,                ///< every key
@@ -36,11 +36,11 @@ int legacyFilterKey(LegacyKeyFilter filter, int key);
 /// a filler is "AlfaNumérico", the model of a record 60M too although it is zero-filled).
 enum class LegacyHelpType { Numeric, Alphanumeric };
 
-/// One field box of a record dialog of 31/99 or 66/98: its box (objectName), its layout field's
-/// 1-based start and width in the line and how the field is written (Numeric, Text, Blank or
-/// RateOrCode), the type its help panel names, its key filter, the title its help panel shows and
-/// its help text (lines joined with CR LF). Tables write LegacyBoxRow rows and take the rest from
-/// the layout through legacyBoxes.
+/// One field box of a legacy record dialog: its box (objectName), its layout field's 1-based
+/// start and width in the line and how the field is written (Numeric, Text, Blank or RateOrCode),
+/// the type its help panel names, its key filter, the title its help panel shows and its help
+/// text (lines joined with CR LF). Tables write LegacyBoxRow rows and take the rest from the
+/// layout through legacyBoxes.
 struct LegacyBoxField
 {
     QStringView box;
@@ -88,9 +88,8 @@ legacyBoxes(const std::array<LegacyField, FieldCount> &layout, const LegacyBoxRo
     return boxes;
 }
 
-/// How one check of a record dialog of 31/99 or 66/98 ends. `Error` stands for a check that cannot
-/// be carried out (a value the check cannot read): the dialog reports "Erro: " with its source
-/// name.
+/// How one check of a legacy dialog ends. `Error` stands for a check that cannot be carried
+/// out (a value the check cannot read): the dialog reports "Erro: " with its source name.
 enum class LegacyCheck { Passes, Fails, Error };
 
 /// A check of one box: \a texto is the box's text (untrimmed), \a boxes every box's text.
@@ -110,7 +109,7 @@ struct LegacyRule
 /// type/total pairs of the totals record, blank when empty).
 using LegacyWrittenKind = LegacyFieldKind (*)(const LegacyBoxField &field, QStringView texto);
 
-/// What a record dialog of 31/99 or 66/98 knows of its record: the name its error texts use
+/// What a legacy record dialog knows of its record: the name its error texts use
 /// ("frmTr50_3199"), whether its line starts with the subtype letter after the key (31/99
 /// records 60M and 60A), its field boxes in line order, its checks in order and, where a field
 /// is not always written by its kind, how it is written.
@@ -159,8 +158,7 @@ BuiltLine legacyBuildLine(const LegacyRecordFields &record, QStringView prefix,
 std::optional<FieldRefusal> legacyFirstRefusal(const LegacyRecordFields &record,
                                                const BoxTexts &boxes);
 
-/// The checks that the dialogs of 31/99 and 66/98 share; each answers Fails when its condition
-/// holds.
+/// The checks that the legacy dialogs share; each answers Fails when its condition holds.
 namespace LegacyChecks {
 /// Fails when \a condition holds, else passes.
 inline LegacyCheck failsWhen(bool condition)
@@ -169,42 +167,42 @@ inline LegacyCheck failsWhen(bool condition)
 }
 
 /// Nothing left after trimming blanks.
-LegacyCheck vazio(QStringView texto, const BoxTexts &);
+LegacyCheck emptyText(QStringView texto, const BoxTexts &);
 /// The number the text begins with is 0 (an empty text, "0" and "0000" included).
-LegacyCheck valZero(QStringView texto, const BoxTexts &);
+LegacyCheck leadsWithZero(QStringView texto, const BoxTexts &);
 /// The trimmed text is not a number (an empty text is not).
-LegacyCheck naoNumerico(QStringView texto, const BoxTexts &);
+LegacyCheck notNumeric(QStringView texto, const BoxTexts &);
 /// The text is no valid date AAAAMMDD.
-LegacyCheck dataInvalida(QStringView texto, const BoxTexts &);
+LegacyCheck invalidDate(QStringView texto, const BoxTexts &);
 /// The date lies outside the declared period (a text that is no date lies in none).
-LegacyCheck foraDoPeriodo(QStringView texto, const BoxTexts &);
+LegacyCheck outsidePeriod(QStringView texto, const BoxTexts &);
 /// A character other than a digit or a letter A-Z, in capitals (an empty text passes).
-LegacyCheck inscricaoInvalida(QStringView texto, const BoxTexts &);
+LegacyCheck invalidRegistration(QStringView texto, const BoxTexts &);
 /// Not one of the 27 state codes.
-LegacyCheck ufInvalida(QStringView texto, const BoxTexts &);
+LegacyCheck invalidState(QStringView texto, const BoxTexts &);
 /// Neither a state code nor "EX".
-LegacyCheck ufInvalidaNemEX(QStringView texto, const BoxTexts &);
+LegacyCheck neitherStateNorAbroad(QStringView texto, const BoxTexts &);
 /// Neither "S" nor "N" (capitals only).
-LegacyCheck nemSNemN(QStringView texto, const BoxTexts &);
+LegacyCheck neitherSNorN(QStringView texto, const BoxTexts &);
 /// A numeric model that the lookup database does not list (Error when it is no 16-bit number).
-LegacyCheck modeloInexistente(QStringView texto, const BoxTexts &);
+LegacyCheck unknownModel(QStringView texto, const BoxTexts &);
 /// A numeric CFOP that the lookup database does not list, asked as a code of three digits
 /// (Error when it is no 16-bit number, whether or not a database is open).
-LegacyCheck cfopInexistente(QStringView texto, const BoxTexts &);
+LegacyCheck unknownCfop(QStringView texto, const BoxTexts &);
 /// The final date of a header sorts, as text, before its initial date (the boxes txtDtInicial
 /// and txtDtFinal; for two AAAAMMDD dates that is their order).
-LegacyCheck dataFinalAntesDaInicial(QStringView texto, const BoxTexts &boxes);
+LegacyCheck endDateBeforeStart(QStringView texto, const BoxTexts &boxes);
 /// Wrong CNPJ check digits, tested as the line will hold it (zero-filled to 14 digits); Error
 /// for a character other than a digit.
-LegacyCheck cnpjInvalido(QStringView texto, const BoxTexts &);
+LegacyCheck invalidCnpj(QStringView texto, const BoxTexts &);
 /// No month written MMAAAA (a shorter number zero-filled on the left; day 01 must exist).
-LegacyCheck mesAnoInvalido(QStringView texto, const BoxTexts &);
+LegacyCheck invalidMonthYear(QStringView texto, const BoxTexts &);
 /// A freight mode other than "1" (CIF) and "2" (FOB).
-LegacyCheck cifFobInvalido(QStringView texto, const BoxTexts &);
+LegacyCheck invalidFreightMode(QStringView texto, const BoxTexts &);
 
 /// A code read as a number outside 1 to \a Maximo; Error for a text that is no number.
 template<int Maximo>
-LegacyCheck codigoForaDaFaixa(QStringView texto, const BoxTexts &)
+LegacyCheck codeOutOfRange(QStringView texto, const BoxTexts &)
 {
     if (!isNumber(texto))
         return LegacyCheck::Error;
@@ -218,7 +216,7 @@ using PairValidator = std::optional<modTRs::PairRefusal> (*)(QStringView tipo, Q
 
 /// Pair \a Par (txtTipo<Par>, txtTotTipo<Par>) refused by \a Valida with the focus on \a Foco.
 template<int Par, PairValidator Valida, modTRs::PairBox Foco>
-LegacyCheck parRecusado(QStringView, const BoxTexts &boxes)
+LegacyCheck pairRefused(QStringView, const BoxTexts &boxes)
 {
     const QString n = QString::number(Par);
     const std::optional<modTRs::PairRefusal> refusal

@@ -7,7 +7,7 @@
 
 namespace Lumis {
 
-/// The two older layout versions, whose record layouts are fixed tables in the code.
+/// The two legacy layout versions, whose record layouts are fixed tables in the code.
 enum class LegacyVersion { Conv31_99, Conv66_98 };
 
 /// How a field is written when a line is rebuilt.
@@ -52,7 +52,7 @@ struct LegacyRecordType
     std::span<const LegacyField> fields;
 };
 
-/// The fixed tables of one older version; its row of the version table points at them.
+/// The fixed tables of one legacy version; its row of the version table points at them.
 struct LegacyTables
 {
     LegacyVersion version;

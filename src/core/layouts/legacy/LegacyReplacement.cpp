@@ -4,7 +4,7 @@
 #include "core/common/Digits.h"
 #include "core/database/LookupQueries.h"
 #include "core/validators/FieldValidators.h"
-#include "core/validators/OlderLayoutChecks.h"
+#include "core/validators/LegacyLayoutChecks.h"
 
 #include <QLocale>
 

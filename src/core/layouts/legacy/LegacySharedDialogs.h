@@ -5,7 +5,7 @@
 
 #include <QStringView>
 
-/// What the record dialogs of 31/99 and 66/98 have in common, identical in both: texts of help
+/// What the legacy dialogs of 31/99 and 66/98 have in common, identical in both: texts of help
 /// panels and messages, and whole records.
 namespace Lumis::LegacyShared {
 
@@ -78,10 +78,10 @@ inline constexpr auto CamposTr11 = legacyBoxes(LegacyLayoutTables::tr11, {
     {u"txtTelefone",   115, LegacyHelpType::Numeric,      LegacyKeyFilter::FiltraDigitos, u"Telefone",    u"Número de telefone para contatos"},
 });
 inline constexpr LegacyRule RegrasTr11[] = {
-    {u"txtLogradouro", LegacyChecks::vazio,   u"Informe o Logradouro."},
-    {u"txtCEP",        LegacyChecks::valZero, u"Informe o CEP."},
-    {u"txtNome",       LegacyChecks::vazio,   u"Informe o Contato."},
-    {u"txtTelefone",   LegacyChecks::valZero, u"Informe o Telefone."},
+    {u"txtLogradouro", LegacyChecks::emptyText,   u"Informe o Logradouro."},
+    {u"txtCEP",        LegacyChecks::leadsWithZero, u"Informe o CEP."},
+    {u"txtNome",       LegacyChecks::emptyText,   u"Informe o Contato."},
+    {u"txtTelefone",   LegacyChecks::leadsWithZero, u"Informe o Telefone."},
 };
 // clang-format on
 

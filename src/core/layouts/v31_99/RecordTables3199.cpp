@@ -6,7 +6,7 @@
 #include "core/common/Blanks.h"
 #include "core/layouts/NumericText.h"
 #include "core/validators/FieldValidators.h"
-#include "core/validators/OlderLayoutChecks.h"
+#include "core/validators/LegacyLayoutChecks.h"
 
 #include <array>
 
@@ -31,29 +31,29 @@ constexpr LegacyKeyFilter FL = LegacyKeyFilter::FiltraLetras;
 constexpr LegacyKeyFilter FB = LegacyKeyFilter::FiltraBrancos;
 constexpr LegacyKeyFilter FA = LegacyKeyFilter::FiltraAliquota;
 
-LegacyCheck padraoDiferenteDeUm(QStringView texto, const BoxTexts &)
+LegacyCheck standardOtherThanOne(QStringView texto, const BoxTexts &)
 {
     return failsWhen(trimBlanks(texto) != u"1");
 }
 
 // The model of a fiscal-receipt equipment: "2B", "2C", "2D" or a model of the lookup table.
-LegacyCheck modeloDeCupomInvalido(QStringView texto, const BoxTexts &)
+LegacyCheck invalidCouponModel(QStringView texto, const BoxTexts &)
 {
     if (texto == u"2B" || texto == u"2C" || texto == u"2D")
         return LegacyCheck::Passes;
     return failsWhen(!modTRs::ValidaModelo_3199(trimBlanks(texto)));
 }
 
-LegacyCheck sitTribAliquotaInvalida(QStringView texto, const BoxTexts &)
+LegacyCheck invalidTaxSituationOrRate(QStringView texto, const BoxTexts &)
 {
     bool numerica = false;
     return failsWhen(!modTRs::ValidaSitTribAliquota(texto, numerica));
 }
 
 // A tax situation other than zero must be composed as the tables say; it holds digits only.
-LegacyCheck sitTributariaInvalida(QStringView texto, const BoxTexts &boxes)
+LegacyCheck invalidTaxSituation(QStringView texto, const BoxTexts &boxes)
 {
-    if (valZero(texto, boxes) == LegacyCheck::Fails)
+    if (leadsWithZero(texto, boxes) == LegacyCheck::Fails)
         return LegacyCheck::Passes;
     if (!onlyDigits(trimBlanks(texto)))
         return LegacyCheck::Error;
@@ -62,14 +62,14 @@ LegacyCheck sitTributariaInvalida(QStringView texto, const BoxTexts &boxes)
 
 // A type/total pair of the totals record is complete or empty (a value of zero is no value).
 template<int Par>
-constexpr LegacyCheckFunction totalFaltando
-        = parRecusado<Par, modTRs::ValidaTipoTotal90_3199, modTRs::PairBox::Total>;
+constexpr LegacyCheckFunction totalMissing
+        = pairRefused<Par, modTRs::ValidaTipoTotal90_3199, modTRs::PairBox::Total>;
 template<int Par>
-constexpr LegacyCheckFunction tipoFaltando
-        = parRecusado<Par, modTRs::ValidaTipoTotal90_3199, modTRs::PairBox::Tipo>;
+constexpr LegacyCheckFunction typeMissing
+        = pairRefused<Par, modTRs::ValidaTipoTotal90_3199, modTRs::PairBox::Tipo>;
 
 // The pairs of the totals record are written as blanks when their value is zero.
-LegacyFieldKind paresEmBrancoQuandoZero(const LegacyBoxField &field, QStringView texto)
+LegacyFieldKind pairsBlankWhenZero(const LegacyBoxField &field, QStringView texto)
 {
     if (!field.box.startsWith(u"txtTipo") && !field.box.startsWith(u"txtTotTipo"))
         return field.kind;
@@ -114,21 +114,21 @@ constexpr auto camposTr10 = legacyBoxes(LegacyLayoutTables::tr10_3199, {
      u"5 - Desfazimento. Arquivo de informação referente a operações/prestações não efetivadas. Neste caso, o arquivo deverá conter, além dos registro tipo 10 e tipo 90, apenas os registros referentes as operações/pretações não efetivadas"},
 });
 constexpr LegacyRule regrasTr10[] = {
-    {u"txtIE",         vazio,                   MsgIe},
-    {u"txtIE",         inscricaoInvalida,       MsgIeValida},
-    {u"txtCNPJ",       naoNumerico,             MsgCnpj},
-    {u"txtNome",       vazio,                   u"Informe o nome do Contribuinte."},
-    {u"txtMunicipio",  vazio,                   u"Informe o Município."},
-    {u"txtUF",         vazio,                   MsgUf},
-    {u"txtUF",         ufInvalida,              MsgUfValida},
-    {u"txtDtInicial",  valZero,                 u"Informe a data inicial das operações prestadas."},
-    {u"txtDtInicial",  dataInvalida,            u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
-    {u"txtDtFinal",    valZero,                 u"Informe a data final das operações prestadas."},
-    {u"txtDtFinal",    dataInvalida,            u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
-    {u"txtDtFinal",    dataFinalAntesDaInicial, MsgDataFinalMaior},
-    {u"txtPadrao",     padraoDiferenteDeUm,     u"Informe o Código de Identificação do Convênio.\nValor aceito para este campo: 1"},
-    {u"txtNatureza",   codigoForaDaFaixa<3>,    u"Informe o Código da Natureza das operações informadas.\nValores aceitos para este campo: 1, 2 ou 3"},
-    {u"txtFinalidade", codigoForaDaFaixa<5>,    u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
+    {u"txtIE",         emptyText,                   MsgIe},
+    {u"txtIE",         invalidRegistration,       MsgIeValida},
+    {u"txtCNPJ",       notNumeric,             MsgCnpj},
+    {u"txtNome",       emptyText,                   u"Informe o nome do Contribuinte."},
+    {u"txtMunicipio",  emptyText,                   u"Informe o Município."},
+    {u"txtUF",         emptyText,                   MsgUf},
+    {u"txtUF",         invalidState,              MsgUfValida},
+    {u"txtDtInicial",  leadsWithZero,                 u"Informe a data inicial das operações prestadas."},
+    {u"txtDtInicial",  invalidDate,            u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
+    {u"txtDtFinal",    leadsWithZero,                 u"Informe a data final das operações prestadas."},
+    {u"txtDtFinal",    invalidDate,            u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
+    {u"txtDtFinal",    endDateBeforeStart, MsgDataFinalMaior},
+    {u"txtPadrao",     standardOtherThanOne,     u"Informe o Código de Identificação do Convênio.\nValor aceito para este campo: 1"},
+    {u"txtNatureza",   codeOutOfRange<3>,    u"Informe o Código da Natureza das operações informadas.\nValores aceitos para este campo: 1, 2 ou 3"},
+    {u"txtFinalidade", codeOutOfRange<5>,    u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
 };
 
 constexpr auto camposTr50 = legacyBoxes(LegacyLayoutTables::tr50, {
@@ -162,20 +162,20 @@ constexpr auto camposTr50 = legacyBoxes(LegacyLayoutTables::tr50, {
     {u"txtSituacao",   126, Alfa, FM,  u"Situação",                HelpSituacaoNota},
 });
 constexpr LegacyRule regrasTr50[] = {
-    {u"txtIE",       inscricaoInvalida, MsgIeValida},
-    {u"txtUF",       vazio,             MsgUf},
-    {u"txtUF",       ufInvalidaNemEX,   MsgUfValida},
-    {u"txtCNPJ",     naoNumerico,       MsgCnpj},
-    {u"txtModelo",   naoNumerico,       u"O Modelo da Nota Fiscal deve ser numérico."},
-    {u"txtModelo",   modeloInexistente, MsgModeloValido},
-    {u"txtNro",      naoNumerico,       u"O Número da Nota Fiscal de ser numérico."},
-    {u"txtData",     dataInvalida,      MsgData},
-    {u"txtData",     foraDoPeriodo,     MsgPeriodo},
-    {u"txtCfop",     naoNumerico,       u"Informe CFOP."},
-    {u"txtCfop",     cfopInexistente,   MsgCfopValido},
-    {u"txtVlrTotal", naoNumerico,       u"O Valor Total da NF deve ser numérico."},
-    {u"txtAliquota", naoNumerico,       u"A Alíquota do ICMS deve ser numérica."},
-    {u"txtSituacao", nemSNemN,          MsgSituacao},
+    {u"txtIE",       invalidRegistration, MsgIeValida},
+    {u"txtUF",       emptyText,             MsgUf},
+    {u"txtUF",       neitherStateNorAbroad,   MsgUfValida},
+    {u"txtCNPJ",     notNumeric,       MsgCnpj},
+    {u"txtModelo",   notNumeric,       u"O Modelo da Nota Fiscal deve ser numérico."},
+    {u"txtModelo",   unknownModel, MsgModeloValido},
+    {u"txtNro",      notNumeric,       u"O Número da Nota Fiscal de ser numérico."},
+    {u"txtData",     invalidDate,      MsgData},
+    {u"txtData",     outsidePeriod,     MsgPeriodo},
+    {u"txtCfop",     notNumeric,       u"Informe CFOP."},
+    {u"txtCfop",     unknownCfop,   MsgCfopValido},
+    {u"txtVlrTotal", notNumeric,       u"O Valor Total da NF deve ser numérico."},
+    {u"txtAliquota", notNumeric,       u"A Alíquota do ICMS deve ser numérica."},
+    {u"txtSituacao", neitherSNorN,          MsgSituacao},
 };
 
 constexpr auto camposTr51 = legacyBoxes(LegacyLayoutTables::tr51_3199, {
@@ -195,17 +195,17 @@ constexpr auto camposTr51 = legacyBoxes(LegacyLayoutTables::tr51_3199, {
     {u"txtSituacao",   126, Alfa, FM,  u"Situação",           HelpSituacaoNota},
 });
 constexpr LegacyRule regrasTr51[] = {
-    {u"txtIE",       inscricaoInvalida, MsgIeValida},
-    {u"txtUF",       vazio,             MsgUf},
-    {u"txtUF",       ufInvalidaNemEX,   MsgUfValida},
-    {u"txtCNPJ",     naoNumerico,       MsgCnpj},
-    {u"txtNro",      valZero,           MsgNroNota},
-    {u"txtData",     dataInvalida,      MsgData},
-    {u"txtData",     foraDoPeriodo,     MsgPeriodo},
-    {u"txtCfop",     valZero,           MsgCfop},
-    {u"txtCfop",     cfopInexistente,   MsgCfopValido},
-    {u"txtVlrTotal", valZero,           u"Informe o Valor Total da NF."},
-    {u"txtSituacao", nemSNemN,          MsgSituacao},
+    {u"txtIE",       invalidRegistration, MsgIeValida},
+    {u"txtUF",       emptyText,             MsgUf},
+    {u"txtUF",       neitherStateNorAbroad,   MsgUfValida},
+    {u"txtCNPJ",     notNumeric,       MsgCnpj},
+    {u"txtNro",      leadsWithZero,           MsgNroNota},
+    {u"txtData",     invalidDate,      MsgData},
+    {u"txtData",     outsidePeriod,     MsgPeriodo},
+    {u"txtCfop",     leadsWithZero,           MsgCfop},
+    {u"txtCfop",     unknownCfop,   MsgCfopValido},
+    {u"txtVlrTotal", leadsWithZero,           u"Informe o Valor Total da NF."},
+    {u"txtSituacao", neitherSNorN,          MsgSituacao},
 };
 
 constexpr auto camposTr53 = legacyBoxes(LegacyLayoutTables::tr53, {
@@ -226,18 +226,18 @@ constexpr auto camposTr53 = legacyBoxes(LegacyLayoutTables::tr53, {
     {u"txtBrancos",      97, Alfa, FN,  u"Brancos",             HelpBrancos},
 });
 constexpr LegacyRule regrasTr53[] = {
-    {u"txtIE",       inscricaoInvalida, MsgIeValida},
-    {u"txtUF",       vazio,             MsgUf},
-    {u"txtUF",       ufInvalida,        MsgUfValida},
-    {u"txtCNPJ",     naoNumerico,       MsgCnpj},
-    {u"txtModelo",   valZero,           MsgModeloNota},
-    {u"txtModelo",   modeloInexistente, MsgModeloValido},
-    {u"txtNro",      valZero,           MsgNroNota},
-    {u"txtData",     dataInvalida,      MsgData},
-    {u"txtData",     foraDoPeriodo,     MsgPeriodo},
-    {u"txtCfop",     valZero,           MsgCfop},
-    {u"txtCfop",     cfopInexistente,   MsgCfopValido},
-    {u"txtSituacao", nemSNemN,          MsgSituacao},
+    {u"txtIE",       invalidRegistration, MsgIeValida},
+    {u"txtUF",       emptyText,             MsgUf},
+    {u"txtUF",       invalidState,        MsgUfValida},
+    {u"txtCNPJ",     notNumeric,       MsgCnpj},
+    {u"txtModelo",   leadsWithZero,           MsgModeloNota},
+    {u"txtModelo",   unknownModel, MsgModeloValido},
+    {u"txtNro",      leadsWithZero,           MsgNroNota},
+    {u"txtData",     invalidDate,      MsgData},
+    {u"txtData",     outsidePeriod,     MsgPeriodo},
+    {u"txtCfop",     leadsWithZero,           MsgCfop},
+    {u"txtCfop",     unknownCfop,   MsgCfopValido},
+    {u"txtSituacao", neitherSNorN,          MsgSituacao},
 };
 
 constexpr auto camposTr54 = legacyBoxes(LegacyLayoutTables::tr54_3199, {
@@ -277,16 +277,16 @@ constexpr auto camposTr54 = legacyBoxes(LegacyLayoutTables::tr54_3199, {
     {u"txtAliquota",    123, Num,  FN,  u"Alíquota do ICMS",                    u"Alíquota utilizada no cálculo do ICMS, com 2 casas decimais"},
 });
 constexpr LegacyRule regrasTr54[] = {
-    {u"txtCNPJ",       naoNumerico,       MsgCnpj},
-    {u"txtModelo",     valZero,           MsgModeloNota},
-    {u"txtModelo",     modeloInexistente, MsgModeloValido},
-    {u"txtNro",        valZero,           MsgNroNota},
-    {u"txtCfop",       valZero,           MsgCfop},
-    {u"txtCfop",       cfopInexistente,   MsgCfopValido},
-    {u"txtNroItem",    valZero,           u"Informe o Número de Ordem do Item na NF."},
-    {u"txtQtd",        naoNumerico,       u"Informe a Quatidade do produto."},
-    {u"txtVlrProduto", naoNumerico,       u"Informe o Valor do produto."},
-    {u"txtAliquota",   valZero,           MsgAliquotaIcms},
+    {u"txtCNPJ",       notNumeric,       MsgCnpj},
+    {u"txtModelo",     leadsWithZero,           MsgModeloNota},
+    {u"txtModelo",     unknownModel, MsgModeloValido},
+    {u"txtNro",        leadsWithZero,           MsgNroNota},
+    {u"txtCfop",       leadsWithZero,           MsgCfop},
+    {u"txtCfop",       unknownCfop,   MsgCfopValido},
+    {u"txtNroItem",    leadsWithZero,           u"Informe o Número de Ordem do Item na NF."},
+    {u"txtQtd",        notNumeric,       u"Informe a Quatidade do produto."},
+    {u"txtVlrProduto", notNumeric,       u"Informe o Valor do produto."},
+    {u"txtAliquota",   leadsWithZero,           MsgAliquotaIcms},
 };
 
 constexpr auto camposTr55 = legacyBoxes(LegacyLayoutTables::tr55_3199, {
@@ -311,24 +311,24 @@ constexpr auto camposTr55 = legacyBoxes(LegacyLayoutTables::tr55_3199, {
     {u"txtBrancos",    119, Alfa, FN,  u"Brancos",                 HelpBrancos},
 });
 constexpr LegacyRule regrasTr55[] = {
-    {u"txtIE",        vazio,             MsgIe},
-    {u"txtIE",        inscricaoInvalida, MsgIeValida},
-    {u"txtUF",        vazio,             u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
-    {u"txtUF",        ufInvalida,        u"Informe uma sigla de UF válida para substituto tributário."},
-    {u"txtCNPJ",      valZero,           u"Informe um valor de CNPJ."},
-    {u"txtCNPJ",      cnpjInvalido,      u"Informe um CNPJ válido."},
-    {u"txtUFFav",     vazio,             u"Informe a sigla da Unidade da Federação favorecida."},
-    {u"txtUFFav",     ufInvalida,        u"Informe uma sigla de UF válida para UF favorecida."},
-    {u"txtData",      valZero,           u"Informe Data de Pagamento da GNRE."},
-    {u"txtData",      dataInvalida,      MsgDataMinuscula},
-    {u"txtBanco",     valZero,           u"Informe o código do Banco onde foi efetuado o recolhimento."},
-    {u"txtAgencia",   valZero,           u"Informe a Agência onde foi efetuado o recolhimento."},
-    {u"txtNumero",    valZero,           u"Informe o Número de autenticação bancária do documento de arrecadação."},
-    {u"txtVlrGnre",   valZero,           u"Informe o Valor recolhido."},
-    {u"txtDataVenc",  valZero,           u"Informe Data de Vencimento do ICMS substituído."},
-    {u"txtDataVenc",  dataInvalida,      MsgDataMinuscula},
-    {u"txtMesAnoRef", valZero,           u"Informe Mês/Ano referente à ocorrência do fato gerador."},
-    {u"txtMesAnoRef", mesAnoInvalido,    u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
+    {u"txtIE",        emptyText,             MsgIe},
+    {u"txtIE",        invalidRegistration, MsgIeValida},
+    {u"txtUF",        emptyText,             u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
+    {u"txtUF",        invalidState,        u"Informe uma sigla de UF válida para substituto tributário."},
+    {u"txtCNPJ",      leadsWithZero,           u"Informe um valor de CNPJ."},
+    {u"txtCNPJ",      invalidCnpj,      u"Informe um CNPJ válido."},
+    {u"txtUFFav",     emptyText,             u"Informe a sigla da Unidade da Federação favorecida."},
+    {u"txtUFFav",     invalidState,        u"Informe uma sigla de UF válida para UF favorecida."},
+    {u"txtData",      leadsWithZero,           u"Informe Data de Pagamento da GNRE."},
+    {u"txtData",      invalidDate,      MsgDataMinuscula},
+    {u"txtBanco",     leadsWithZero,           u"Informe o código do Banco onde foi efetuado o recolhimento."},
+    {u"txtAgencia",   leadsWithZero,           u"Informe a Agência onde foi efetuado o recolhimento."},
+    {u"txtNumero",    leadsWithZero,           u"Informe o Número de autenticação bancária do documento de arrecadação."},
+    {u"txtVlrGnre",   leadsWithZero,           u"Informe o Valor recolhido."},
+    {u"txtDataVenc",  leadsWithZero,           u"Informe Data de Vencimento do ICMS substituído."},
+    {u"txtDataVenc",  invalidDate,      MsgDataMinuscula},
+    {u"txtMesAnoRef", leadsWithZero,           u"Informe Mês/Ano referente à ocorrência do fato gerador."},
+    {u"txtMesAnoRef", invalidMonthYear,    u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
 };
 
 constexpr auto camposTr60M = legacyBoxes(LegacyLayoutTables::tr60M_3199, {
@@ -349,17 +349,17 @@ constexpr auto camposTr60M = legacyBoxes(LegacyLayoutTables::tr60M_3199, {
     {u"txtBrancos",         82, Alfa, FB,  u"Brancos",                 HelpBrancos},
 });
 constexpr LegacyRule regrasTr60M[] = {
-    {u"txtData",            valZero,               MsgDataDocumentos},
-    {u"txtData",            dataInvalida,          MsgDataMinuscula},
-    {u"txtNroEquipamento",  valZero,               MsgEquipamento},
-    {u"txtNroSerieEquip",   vazio,                 u"Informe o Número de Série do equipamento."},
-    {u"txtModelo",          vazio,                 u"Informe o Modelo do documento fiscal."},
-    {u"txtModelo",          modeloDeCupomInvalido, u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D ou algum dos códigos\nde modelo disponíveis para consulta no menu Tabelas."},
-    {u"txtNroInicial",      valZero,               u"Informe o Número do 1º documento emitido no dia."},
-    {u"txtNroFinal",        valZero,               u"Informe o Número do último documento emitido no dia."},
-    {u"txtNroReducaoZ",     valZero,               u"Informe o Número do contador de redução."},
-    {u"txtVlrTotalInicial", valZero,               u"Informe o valor do Totalizador Geral no início do dia."},
-    {u"txtVlrTotalFinal",   valZero,               u"Informe o valor do Totalizador Geral no final do dia."},
+    {u"txtData",            leadsWithZero,               MsgDataDocumentos},
+    {u"txtData",            invalidDate,          MsgDataMinuscula},
+    {u"txtNroEquipamento",  leadsWithZero,               MsgEquipamento},
+    {u"txtNroSerieEquip",   emptyText,                 u"Informe o Número de Série do equipamento."},
+    {u"txtModelo",          emptyText,                 u"Informe o Modelo do documento fiscal."},
+    {u"txtModelo",          invalidCouponModel, u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D ou algum dos códigos\nde modelo disponíveis para consulta no menu Tabelas."},
+    {u"txtNroInicial",      leadsWithZero,               u"Informe o Número do 1º documento emitido no dia."},
+    {u"txtNroFinal",        leadsWithZero,               u"Informe o Número do último documento emitido no dia."},
+    {u"txtNroReducaoZ",     leadsWithZero,               u"Informe o Número do contador de redução."},
+    {u"txtVlrTotalInicial", leadsWithZero,               u"Informe o valor do Totalizador Geral no início do dia."},
+    {u"txtVlrTotalFinal",   leadsWithZero,               u"Informe o valor do Totalizador Geral no final do dia."},
 };
 
 constexpr auto camposTr60A = legacyBoxes(LegacyLayoutTables::tr60A_3199, {
@@ -382,11 +382,11 @@ constexpr auto camposTr60A = legacyBoxes(LegacyLayoutTables::tr60A_3199, {
     {u"txtBrancos",         31,  Alfa, FB, u"Brancos",                      HelpBrancos},
 });
 constexpr LegacyRule regrasTr60A[] = {
-    {u"txtData",           valZero,                 MsgDataDocumentos},
-    {u"txtData",           dataInvalida,            MsgDataMinuscula},
-    {u"txtNroEquipamento", valZero,                 MsgEquipamento},
-    {u"txtAliquota",       sitTribAliquotaInvalida, u"Informe o Identificador da Situação Tributária/Alíquota do ICMS.\nValores aceitos para este campo: numérico com 2 casas decimais,\nF, I, N, CANC, DESC ou ISS."},
-    {u"txtVlrAcumulado",   valZero,                 u"Informe o valor acumulado no final do dia no \ntotalizador parcial."},
+    {u"txtData",           leadsWithZero,                 MsgDataDocumentos},
+    {u"txtData",           invalidDate,            MsgDataMinuscula},
+    {u"txtNroEquipamento", leadsWithZero,                 MsgEquipamento},
+    {u"txtAliquota",       invalidTaxSituationOrRate, u"Informe o Identificador da Situação Tributária/Alíquota do ICMS.\nValores aceitos para este campo: numérico com 2 casas decimais,\nF, I, N, CANC, DESC ou ISS."},
+    {u"txtVlrAcumulado",   leadsWithZero,                 u"Informe o valor acumulado no final do dia no \ntotalizador parcial."},
 };
 
 constexpr auto camposTr61 = legacyBoxes(LegacyLayoutTables::tr61_3199, {
@@ -407,14 +407,14 @@ constexpr auto camposTr61 = legacyBoxes(LegacyLayoutTables::tr61_3199, {
     {u"txtBrancos3",   126, Alfa, FN,  u"Brancos",                 u"Branco"},
 });
 constexpr LegacyRule regrasTr61[] = {
-    {u"txtData",       valZero,           MsgDataDocumentos},
-    {u"txtData",       dataInvalida,      u"Informe uma data válida, com o seguinte.\nformato: AAAAMMDD"},
-    {u"txtModelo",     valZero,           MsgModeloNota},
-    {u"txtModelo",     modeloInexistente, MsgModeloValido},
-    {u"txtNroInicial", valZero,           u"Informe o Número do 1º documento fiscal emitido no dia."},
-    {u"txtNroFinal",   valZero,           u"Informe o Número do último documento fiscal emitido no dia."},
-    {u"txtVlrTotal",   valZero,           u"Informe o Valor Total/Movimento Diário."},
-    {u"txtAliquota",   valZero,           MsgAliquotaIcms},
+    {u"txtData",       leadsWithZero,           MsgDataDocumentos},
+    {u"txtData",       invalidDate,      u"Informe uma data válida, com o seguinte.\nformato: AAAAMMDD"},
+    {u"txtModelo",     leadsWithZero,           MsgModeloNota},
+    {u"txtModelo",     unknownModel, MsgModeloValido},
+    {u"txtNroInicial", leadsWithZero,           u"Informe o Número do 1º documento fiscal emitido no dia."},
+    {u"txtNroFinal",   leadsWithZero,           u"Informe o Número do último documento fiscal emitido no dia."},
+    {u"txtVlrTotal",   leadsWithZero,           u"Informe o Valor Total/Movimento Diário."},
+    {u"txtAliquota",   leadsWithZero,           MsgAliquotaIcms},
 };
 
 constexpr auto camposTr70 = legacyBoxes(LegacyLayoutTables::tr70, {
@@ -445,21 +445,21 @@ constexpr auto camposTr70 = legacyBoxes(LegacyLayoutTables::tr70, {
      u"Preencher com S, se se tratar de documento fiscal regularmente cancelado e com N, caso contrário."},
 });
 constexpr LegacyRule regrasTr70[] = {
-    {u"txtIE",       vazio,             MsgIe},
-    {u"txtIE",       inscricaoInvalida, MsgIeValida},
-    {u"txtUF",       vazio,             MsgUf},
-    {u"txtUF",       ufInvalidaNemEX,   MsgUfValida},
-    {u"txtCNPJ",     naoNumerico,       MsgCnpj},
-    {u"txtModelo",   valZero,           u"Informe o modelo do documento fiscal."},
-    {u"txtModelo",   modeloInexistente, MsgModeloValido},
-    {u"txtNro",      valZero,           u"Informe o Número do documento fiscal."},
-    {u"txtData",     dataInvalida,      MsgData},
-    {u"txtData",     foraDoPeriodo,     MsgPeriodo},
-    {u"txtCfop",     valZero,           u"Informe o CFOP"},
-    {u"txtCfop",     cfopInexistente,   MsgCfopValido},
-    {u"txtVlrTotal", valZero,           u"Informe o Valor Total do documento fiscal."},
-    {u"txtCifFob",   cifFobInvalido,    u"Informe a Modalidade do frete.\nValores aceitos para este campo: 1 (CIF) ou 2 (FOB)."},
-    {u"txtSituacao", nemSNemN,          MsgSituacao},
+    {u"txtIE",       emptyText,             MsgIe},
+    {u"txtIE",       invalidRegistration, MsgIeValida},
+    {u"txtUF",       emptyText,             MsgUf},
+    {u"txtUF",       neitherStateNorAbroad,   MsgUfValida},
+    {u"txtCNPJ",     notNumeric,       MsgCnpj},
+    {u"txtModelo",   leadsWithZero,           u"Informe o modelo do documento fiscal."},
+    {u"txtModelo",   unknownModel, MsgModeloValido},
+    {u"txtNro",      leadsWithZero,           u"Informe o Número do documento fiscal."},
+    {u"txtData",     invalidDate,      MsgData},
+    {u"txtData",     outsidePeriod,     MsgPeriodo},
+    {u"txtCfop",     leadsWithZero,           u"Informe o CFOP"},
+    {u"txtCfop",     unknownCfop,   MsgCfopValido},
+    {u"txtVlrTotal", leadsWithZero,           u"Informe o Valor Total do documento fiscal."},
+    {u"txtCifFob",   invalidFreightMode,    u"Informe a Modalidade do frete.\nValores aceitos para este campo: 1 (CIF) ou 2 (FOB)."},
+    {u"txtSituacao", neitherSNorN,          MsgSituacao},
 };
 
 constexpr auto camposTr71 = legacyBoxes(LegacyLayoutTables::tr71, {
@@ -497,27 +497,27 @@ constexpr auto camposTr71 = legacyBoxes(LegacyLayoutTables::tr71, {
     {u"txtBrancos",     116, Alfa, FB,  u"Brancos",     HelpBrancos},
 });
 constexpr LegacyRule regrasTr71[] = {
-    {u"txtIET",       vazio,             u"Informe a Inscrição Estadual do tomador."},
-    {u"txtIET",       inscricaoInvalida, MsgIeValida},
-    {u"txtUFT",       vazio,             u"Informe a sigla da Unidade da Federação do tomador."},
-    {u"txtUFT",       ufInvalidaNemEX,   u"Informe uma sigla de UF válida para o tomador."},
-    {u"txtCNPJT",     naoNumerico,       u"Informe CNPJ/CPF do Tomador."},
-    {u"txtDataCon",   dataInvalida,      u"Informe uma Data de Emissão do Conhecimento válida, com o seguinte\nformato: AAAAMMDD."},
-    {u"txtDataCon",   foraDoPeriodo,     u"Informe a Data de Emissão de Conhecimento no período de '%1' até '%2'."},
-    {u"txtModeloCon", valZero,           u"Informe o modelo do conhecimento."},
-    {u"txtModeloCon", modeloInexistente, MsgModeloValido},
-    {u"txtNroCon",    valZero,           u"Informe o Número do conhecimento."},
-    {u"txtIERD",      vazio,             u"Informe a Inscrição Estadual do remetente/destinatário."},
-    {u"txtIERD",      inscricaoInvalida, MsgIeValida},
-    {u"txtUFRD",      vazio,             u"Informe a sigla da Unidade da Federação do remetente/destinatário."},
-    {u"txtUFRD",      ufInvalidaNemEX,   u"Informe uma sigla de UF válida para o remetente/destinatário."},
-    {u"txtCnpjRD",    naoNumerico,       u"Informe CNPJ/CPF do Remtente/Destinatário."},
-    {u"txtDataNF",    valZero,           u"Informe Data de Emissão da NF."},
-    {u"txtDataNF",    dataInvalida,      MsgDataMinuscula},
-    {u"txtModeloNF",  valZero,           u"Informe o modelo da NF."},
-    {u"txtModeloNF",  modeloInexistente, MsgModeloValido},
-    {u"txtNroNF",     valZero,           u"Informe o Número da NF."},
-    {u"txtVlrTotal",  valZero,           u"Informe o Valor Total da NF."},
+    {u"txtIET",       emptyText,             u"Informe a Inscrição Estadual do tomador."},
+    {u"txtIET",       invalidRegistration, MsgIeValida},
+    {u"txtUFT",       emptyText,             u"Informe a sigla da Unidade da Federação do tomador."},
+    {u"txtUFT",       neitherStateNorAbroad,   u"Informe uma sigla de UF válida para o tomador."},
+    {u"txtCNPJT",     notNumeric,       u"Informe CNPJ/CPF do Tomador."},
+    {u"txtDataCon",   invalidDate,      u"Informe uma Data de Emissão do Conhecimento válida, com o seguinte\nformato: AAAAMMDD."},
+    {u"txtDataCon",   outsidePeriod,     u"Informe a Data de Emissão de Conhecimento no período de '%1' até '%2'."},
+    {u"txtModeloCon", leadsWithZero,           u"Informe o modelo do conhecimento."},
+    {u"txtModeloCon", unknownModel, MsgModeloValido},
+    {u"txtNroCon",    leadsWithZero,           u"Informe o Número do conhecimento."},
+    {u"txtIERD",      emptyText,             u"Informe a Inscrição Estadual do remetente/destinatário."},
+    {u"txtIERD",      invalidRegistration, MsgIeValida},
+    {u"txtUFRD",      emptyText,             u"Informe a sigla da Unidade da Federação do remetente/destinatário."},
+    {u"txtUFRD",      neitherStateNorAbroad,   u"Informe uma sigla de UF válida para o remetente/destinatário."},
+    {u"txtCnpjRD",    notNumeric,       u"Informe CNPJ/CPF do Remtente/Destinatário."},
+    {u"txtDataNF",    leadsWithZero,           u"Informe Data de Emissão da NF."},
+    {u"txtDataNF",    invalidDate,      MsgDataMinuscula},
+    {u"txtModeloNF",  leadsWithZero,           u"Informe o modelo da NF."},
+    {u"txtModeloNF",  unknownModel, MsgModeloValido},
+    {u"txtNroNF",     leadsWithZero,           u"Informe o Número da NF."},
+    {u"txtVlrTotal",  leadsWithZero,           u"Informe o Valor Total da NF."},
 };
 
 constexpr auto camposTr75 = legacyBoxes(LegacyLayoutTables::tr75_3199, {
@@ -543,16 +543,16 @@ constexpr auto camposTr75 = legacyBoxes(LegacyLayoutTables::tr75_3199, {
     {u"txtVlrBCalcST",    115, Num,  FN,  u"ICMS para Substituição Tributária", u"Base de Cálculo do ICMS de substituição tributária, com 2 casas decimais"},
 });
 constexpr LegacyRule regrasTr75[] = {
-    {u"txtCodigo",        vazio,                   u"Informe o Código do produto ou serviço.\nCódigos da NCM estão disponíveis para consulta no menu Tabelas."},
-    {u"txtDtInicial",     valZero,                 u"Informe a data inicial do período."},
-    {u"txtDtInicial",     dataInvalida,            u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
-    {u"txtDtFinal",       valZero,                 u"Informe a data final do período."},
-    {u"txtDtFinal",       dataInvalida,            u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
-    {u"txtDtFinal",       dataFinalAntesDaInicial, MsgDataFinalMaior},
-    {u"txtDescricao",     vazio,                   u"Informe a Descrição do produto ou serviço."},
-    {u"txtUnidade",       vazio,                   u"Informe Unidade de Medida."},
-    {u"txtSitTributaria", sitTributariaInvalida,   u"A Situação Tributária é composta por:\n1º dígito: 0, 1 ou 2\n2º dígito: de 0 a 9, exceto 8\n3º dígito: sempre 0"},
-    {u"txtAliqIcms",      valZero,                 MsgAliquotaIcms},
+    {u"txtCodigo",        emptyText,                   u"Informe o Código do produto ou serviço.\nCódigos da NCM estão disponíveis para consulta no menu Tabelas."},
+    {u"txtDtInicial",     leadsWithZero,                 u"Informe a data inicial do período."},
+    {u"txtDtInicial",     invalidDate,            u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
+    {u"txtDtFinal",       leadsWithZero,                 u"Informe a data final do período."},
+    {u"txtDtFinal",       invalidDate,            u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
+    {u"txtDtFinal",       endDateBeforeStart, MsgDataFinalMaior},
+    {u"txtDescricao",     emptyText,                   u"Informe a Descrição do produto ou serviço."},
+    {u"txtUnidade",       emptyText,                   u"Informe Unidade de Medida."},
+    {u"txtSitTributaria", invalidTaxSituation,   u"A Situação Tributária é composta por:\n1º dígito: 0, 1 ou 2\n2º dígito: de 0 a 9, exceto 8\n3º dígito: sempre 0"},
+    {u"txtAliqIcms",      leadsWithZero,                 MsgAliquotaIcms},
 };
 
 constexpr QStringView HelpTipo90
@@ -585,28 +585,28 @@ constexpr auto camposTr90 = legacyBoxes(LegacyLayoutTables::tr90, {
     {u"txtNumRegT90",126, Num,  FD, u"Número de Registros Tipo 90",   u"Número de Registros Tipo 90."},
 });
 constexpr LegacyRule regrasTr90[] = {
-    {u"txtIE",        vazio,                 MsgIe},
-    {u"txtIE",        inscricaoInvalida,     MsgIeValida},
-    {u"txtCNPJ",      naoNumerico,           MsgCnpj},
-    {u"txtTotTipo1",  totalFaltando<1>, u"Informe o Total do 1º Tipo"},
-    {u"txtTipo1",     tipoFaltando<1>,  u"Informe o Tipo do 1º Total"},
-    {u"txtTotTipo2",  totalFaltando<2>, u"Informe o Total do 2º Tipo"},
-    {u"txtTipo2",     tipoFaltando<2>,  u"Informe o Tipo do 2º Total"},
-    {u"txtTotTipo3",  totalFaltando<3>, u"Informe o Total do 3º Tipo"},
-    {u"txtTipo3",     tipoFaltando<3>,  u"Informe o Tipo do 3º Total"},
-    {u"txtTotTipo4",  totalFaltando<4>, u"Informe o Total do 4º Tipo"},
-    {u"txtTipo4",     tipoFaltando<4>,  u"Informe o Tipo do 4º Total"},
-    {u"txtTotTipo5",  totalFaltando<5>, u"Informe o Total do 5º Tipo"},
-    {u"txtTipo5",     tipoFaltando<5>,  u"Informe o Tipo do 5º Total"},
-    {u"txtTotTipo6",  totalFaltando<6>, u"Informe o Total do 6º Tipo"},
-    {u"txtTipo6",     tipoFaltando<6>,  u"Informe o Tipo do 6º Total"},
-    {u"txtTotTipo7",  totalFaltando<7>, u"Informe o Total do 7º Tipo"},
-    {u"txtTipo7",     tipoFaltando<7>,  u"Informe o Tipo do 7º Total"},
-    {u"txtTotTipo8",  totalFaltando<8>, u"Informe o Total do 8º Tipo"},
-    {u"txtTipo8",     tipoFaltando<8>,  u"Informe o Tipo do 8º Total"},
-    {u"txtTotTipo9",  totalFaltando<9>, u"Informe o Total do 9º Tipo"},
-    {u"txtTipo9",     tipoFaltando<9>,  u"Informe o Tipo do 9º Total"},
-    {u"txtNumRegT90", valZero,               u"Informe o Número de Registros tipo 90 existentes no arquivo."},
+    {u"txtIE",        emptyText,                 MsgIe},
+    {u"txtIE",        invalidRegistration,     MsgIeValida},
+    {u"txtCNPJ",      notNumeric,           MsgCnpj},
+    {u"txtTotTipo1",  totalMissing<1>, u"Informe o Total do 1º Tipo"},
+    {u"txtTipo1",     typeMissing<1>,  u"Informe o Tipo do 1º Total"},
+    {u"txtTotTipo2",  totalMissing<2>, u"Informe o Total do 2º Tipo"},
+    {u"txtTipo2",     typeMissing<2>,  u"Informe o Tipo do 2º Total"},
+    {u"txtTotTipo3",  totalMissing<3>, u"Informe o Total do 3º Tipo"},
+    {u"txtTipo3",     typeMissing<3>,  u"Informe o Tipo do 3º Total"},
+    {u"txtTotTipo4",  totalMissing<4>, u"Informe o Total do 4º Tipo"},
+    {u"txtTipo4",     typeMissing<4>,  u"Informe o Tipo do 4º Total"},
+    {u"txtTotTipo5",  totalMissing<5>, u"Informe o Total do 5º Tipo"},
+    {u"txtTipo5",     typeMissing<5>,  u"Informe o Tipo do 5º Total"},
+    {u"txtTotTipo6",  totalMissing<6>, u"Informe o Total do 6º Tipo"},
+    {u"txtTipo6",     typeMissing<6>,  u"Informe o Tipo do 6º Total"},
+    {u"txtTotTipo7",  totalMissing<7>, u"Informe o Total do 7º Tipo"},
+    {u"txtTipo7",     typeMissing<7>,  u"Informe o Tipo do 7º Total"},
+    {u"txtTotTipo8",  totalMissing<8>, u"Informe o Total do 8º Tipo"},
+    {u"txtTipo8",     typeMissing<8>,  u"Informe o Tipo do 8º Total"},
+    {u"txtTotTipo9",  totalMissing<9>, u"Informe o Total do 9º Tipo"},
+    {u"txtTipo9",     typeMissing<9>,  u"Informe o Tipo do 9º Total"},
+    {u"txtNumRegT90", leadsWithZero,               u"Informe o Número de Registros tipo 90 existentes no arquivo."},
 };
 
 constexpr LegacyDialogRecord registros[] = {
@@ -623,13 +623,13 @@ constexpr LegacyDialogRecord registros[] = {
     {u"70",  {u"frmTr70_3199",  false, camposTr70,  regrasTr70}},
     {u"71",  {u"frmTr71_3199",  false, camposTr71,  regrasTr71}},
     {u"75",  {u"frmTr75_3199",  false, camposTr75,  regrasTr75}},
-    {u"90",  {u"frmTr90_3199",  false, camposTr90,  regrasTr90, paresEmBrancoQuandoZero}},
+    {u"90",  {u"frmTr90_3199",  false, camposTr90,  regrasTr90, pairsBlankWhenZero}},
 };
 // clang-format on
 
 } // namespace
 
-std::span<const LegacyDialogRecord> RegistrosDialogos()
+std::span<const LegacyDialogRecord> dialogRecords()
 {
     return registros;
 }

@@ -9,6 +9,6 @@ namespace Lumis::modConv31_99 {
 
 /// The dialogs of the 14 record types of 31/99 ("10", "11", "50" … "60M", "60A" … "90"), in
 /// file order.
-std::span<const LegacyDialogRecord> RegistrosDialogos();
+std::span<const LegacyDialogRecord> dialogRecords();
 
 } // namespace Lumis::modConv31_99

@@ -5,7 +5,7 @@
 #include "core/layouts/legacy/LegacyLayoutTables.h"
 #include "core/layouts/legacy/LegacySharedDialogs.h"
 #include "core/validators/FieldValidators.h"
-#include "core/validators/OlderLayoutChecks.h"
+#include "core/validators/LegacyLayoutChecks.h"
 
 #include <array>
 
@@ -35,20 +35,20 @@ using namespace LegacyShared;
 // The checks that only the 66/98 dialogs make; each answers Fails when its condition holds.
 
 /// The standard of record 10: the leading number outside 1 to 4.
-LegacyCheck padraoInvalido(QStringView texto, const BoxTexts &)
+LegacyCheck invalidStandard(QStringView texto, const BoxTexts &)
 {
     const double code = leadingNumber(texto);
     return failsWhen(code < 1 || code > 4);
 }
 
 /// A coupon model other than "2B", "2C" and "2D", exactly as typed.
-LegacyCheck modeloCupomInvalido(QStringView texto, const BoxTexts &)
+LegacyCheck notACouponModel(QStringView texto, const BoxTexts &)
 {
     return failsWhen(texto != u"2B" && texto != u"2C" && texto != u"2D");
 }
 
 /// A document model that is neither exactly "2A" nor a model of the lookup table.
-LegacyCheck modeloNem2ANemTabela(QStringView texto, const BoxTexts &)
+LegacyCheck neither2ANorTableModel(QStringView texto, const BoxTexts &)
 {
     return failsWhen(texto != u"2A" && !modTRs::ValidaModelo_6698(trimBlanks(texto)));
 }
@@ -56,14 +56,14 @@ LegacyCheck modeloNem2ANemTabela(QStringView texto, const BoxTexts &)
 /// Pair \a Par of record 90 has a type and no total, or a total and no type; a type counts as
 /// given as soon as its box holds anything but blanks.
 template<int Par>
-constexpr LegacyCheckFunction totalFaltando
-        = parRecusado<Par, modTRs::ValidaTipoTotal90_6698, modTRs::PairBox::Total>;
+constexpr LegacyCheckFunction totalMissing
+        = pairRefused<Par, modTRs::ValidaTipoTotal90_6698, modTRs::PairBox::Total>;
 template<int Par>
-constexpr LegacyCheckFunction tipoFaltando
-        = parRecusado<Par, modTRs::ValidaTipoTotal90_6698, modTRs::PairBox::Tipo>;
+constexpr LegacyCheckFunction typeMissing
+        = pairRefused<Par, modTRs::ValidaTipoTotal90_6698, modTRs::PairBox::Tipo>;
 
 /// An empty pair of record 90 stays blank: a type by its trimmed text, a total by its value.
-LegacyFieldKind paresEmBrancoQuandoVazios(const LegacyBoxField &field, QStringView texto)
+LegacyFieldKind pairsBlankWhenEmpty(const LegacyBoxField &field, QStringView texto)
 {
     if (field.box.startsWith(u"txtTipo"))
         return trimBlanks(texto).isEmpty() ? LegacyFieldKind::Blank : field.kind;
@@ -118,20 +118,20 @@ constexpr auto fields10 = legacyBoxes(LegacyLayoutTables::tr10_6698, {
 });
 
 constexpr std::array rules10{
-    Rule{u"txtIE",         vazio,                   MsgIe},
-    Rule{u"txtIE",         inscricaoInvalida,       MsgIeValida},
-    Rule{u"txtCNPJ",       naoNumerico,             MsgCnpj},
-    Rule{u"txtNome",       vazio,                   u"Informe o nome do Contribuinte."},
-    Rule{u"txtMunicipio",  vazio,                   u"Informe o Município."},
-    Rule{u"txtUF",         vazio,                   MsgUf},
-    Rule{u"txtUF",         ufInvalida,              MsgUfValida},
-    Rule{u"txtDtInicial",  valZero,                 u"Informe a data inicial das operações prestadas."},
-    Rule{u"txtDtInicial",  dataInvalida,            u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
-    Rule{u"txtDtFinal",    valZero,                 u"Informe a data final das operações prestadas."},
-    Rule{u"txtDtFinal",    dataInvalida,            u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
-    Rule{u"txtDtFinal",    dataFinalAntesDaInicial, MsgDataFinalMaior},
-    Rule{u"txtPadrao",     padraoInvalido,          u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."},
-    Rule{u"txtFinalidade", codigoForaDaFaixa<5>,      u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
+    Rule{u"txtIE",         emptyText,                   MsgIe},
+    Rule{u"txtIE",         invalidRegistration,       MsgIeValida},
+    Rule{u"txtCNPJ",       notNumeric,             MsgCnpj},
+    Rule{u"txtNome",       emptyText,                   u"Informe o nome do Contribuinte."},
+    Rule{u"txtMunicipio",  emptyText,                   u"Informe o Município."},
+    Rule{u"txtUF",         emptyText,                   MsgUf},
+    Rule{u"txtUF",         invalidState,              MsgUfValida},
+    Rule{u"txtDtInicial",  leadsWithZero,                 u"Informe a data inicial das operações prestadas."},
+    Rule{u"txtDtInicial",  invalidDate,            u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
+    Rule{u"txtDtFinal",    leadsWithZero,                 u"Informe a data final das operações prestadas."},
+    Rule{u"txtDtFinal",    invalidDate,            u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
+    Rule{u"txtDtFinal",    endDateBeforeStart, MsgDataFinalMaior},
+    Rule{u"txtPadrao",     invalidStandard,          u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."},
+    Rule{u"txtFinalidade", codeOutOfRange<5>,      u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
 };
 
 // Record 11, the informant's address and contact, is the one of 31/99.
@@ -161,20 +161,20 @@ constexpr auto fields50 = legacyBoxes(LegacyLayoutTables::tr50, {
 });
 
 constexpr std::array rules50{
-    Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
-    Rule{u"txtUF",       vazio,             MsgUf},
-    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUfValida},
-    Rule{u"txtCNPJ",     naoNumerico,       MsgCnpj},
-    Rule{u"txtModelo",   valZero,           MsgModeloNota},
-    Rule{u"txtModelo",   modeloInexistente, MsgModeloValido},
-    Rule{u"txtNro",      valZero,           MsgNroNota},
-    Rule{u"txtData",     dataInvalida,      MsgData},
-    Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
-    Rule{u"txtCfop",     valZero,           MsgCfop},
-    Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
-    Rule{u"txtVlrTotal", valZero,           MsgVlrTotalNF},
-    Rule{u"txtAliquota", valZero,           MsgAliquotaIcms},
-    Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
+    Rule{u"txtIE",       invalidRegistration, MsgIeValida},
+    Rule{u"txtUF",       emptyText,             MsgUf},
+    Rule{u"txtUF",       neitherStateNorAbroad,   MsgUfValida},
+    Rule{u"txtCNPJ",     notNumeric,       MsgCnpj},
+    Rule{u"txtModelo",   leadsWithZero,           MsgModeloNota},
+    Rule{u"txtModelo",   unknownModel, MsgModeloValido},
+    Rule{u"txtNro",      leadsWithZero,           MsgNroNota},
+    Rule{u"txtData",     invalidDate,      MsgData},
+    Rule{u"txtData",     outsidePeriod,     MsgPeriodo},
+    Rule{u"txtCfop",     leadsWithZero,           MsgCfop},
+    Rule{u"txtCfop",     unknownCfop,   MsgCfopValido},
+    Rule{u"txtVlrTotal", leadsWithZero,           MsgVlrTotalNF},
+    Rule{u"txtAliquota", leadsWithZero,           MsgAliquotaIcms},
+    Rule{u"txtSituacao", neitherSNorN,          MsgSituacao},
 };
 
 // Record 51: an invoice and its IPI.
@@ -206,17 +206,17 @@ constexpr auto fields51 = legacyBoxes(LegacyLayoutTables::tr51_6698, {
 });
 
 constexpr std::array rules51{
-    Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
-    Rule{u"txtUF",       vazio,             MsgUf},
-    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUfValida},
-    Rule{u"txtCNPJ",     naoNumerico,       MsgCnpj},
-    Rule{u"txtNro",      valZero,           MsgNroNota},
-    Rule{u"txtData",     dataInvalida,      MsgData},
-    Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
-    Rule{u"txtCfop",     valZero,           MsgCfop},
-    Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
-    Rule{u"txtVlrTotal", valZero,           MsgVlrTotalNF},
-    Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
+    Rule{u"txtIE",       invalidRegistration, MsgIeValida},
+    Rule{u"txtUF",       emptyText,             MsgUf},
+    Rule{u"txtUF",       neitherStateNorAbroad,   MsgUfValida},
+    Rule{u"txtCNPJ",     notNumeric,       MsgCnpj},
+    Rule{u"txtNro",      leadsWithZero,           MsgNroNota},
+    Rule{u"txtData",     invalidDate,      MsgData},
+    Rule{u"txtData",     outsidePeriod,     MsgPeriodo},
+    Rule{u"txtCfop",     leadsWithZero,           MsgCfop},
+    Rule{u"txtCfop",     unknownCfop,   MsgCfopValido},
+    Rule{u"txtVlrTotal", leadsWithZero,           MsgVlrTotalNF},
+    Rule{u"txtSituacao", neitherSNorN,          MsgSituacao},
 };
 
 // Record 53: tax substitution.
@@ -239,18 +239,18 @@ constexpr auto fields53 = legacyBoxes(LegacyLayoutTables::tr53, {
 });
 
 constexpr std::array rules53{
-    Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
-    Rule{u"txtUF",       vazio,             MsgUf},
-    Rule{u"txtUF",       ufInvalida,        MsgUfValida},
-    Rule{u"txtCNPJ",     naoNumerico,       MsgCnpj},
-    Rule{u"txtModelo",   valZero,           MsgModeloNota},
-    Rule{u"txtModelo",   modeloInexistente, MsgModeloValido},
-    Rule{u"txtNro",      valZero,           MsgNroNota},
-    Rule{u"txtData",     dataInvalida,      MsgData},
-    Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
-    Rule{u"txtCfop",     valZero,           MsgCfop},
-    Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
-    Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
+    Rule{u"txtIE",       invalidRegistration, MsgIeValida},
+    Rule{u"txtUF",       emptyText,             MsgUf},
+    Rule{u"txtUF",       invalidState,        MsgUfValida},
+    Rule{u"txtCNPJ",     notNumeric,       MsgCnpj},
+    Rule{u"txtModelo",   leadsWithZero,           MsgModeloNota},
+    Rule{u"txtModelo",   unknownModel, MsgModeloValido},
+    Rule{u"txtNro",      leadsWithZero,           MsgNroNota},
+    Rule{u"txtData",     invalidDate,      MsgData},
+    Rule{u"txtData",     outsidePeriod,     MsgPeriodo},
+    Rule{u"txtCfop",     leadsWithZero,           MsgCfop},
+    Rule{u"txtCfop",     unknownCfop,   MsgCfopValido},
+    Rule{u"txtSituacao", neitherSNorN,          MsgSituacao},
 };
 
 // Record 54: an item of an invoice.
@@ -284,18 +284,18 @@ constexpr auto fields54 = legacyBoxes(LegacyLayoutTables::tr54_6698, {
 });
 
 constexpr std::array rules54{
-    Rule{u"txtCNPJ",       naoNumerico,       MsgCnpj},
-    Rule{u"txtUF",         vazio,             MsgUf},
-    Rule{u"txtUF",         ufInvalida,        MsgUfValida},
-    Rule{u"txtModelo",     valZero,           MsgModeloNota},
-    Rule{u"txtModelo",     modeloInexistente, MsgModeloValido},
-    Rule{u"txtNro",        valZero,           MsgNroNota},
-    Rule{u"txtData",       dataInvalida,      MsgData},
-    Rule{u"txtData",       foraDoPeriodo,     MsgPeriodo},
-    Rule{u"txtNroItem",    valZero,           u"Informe o Número de Ordem do Item na NF."},
-    Rule{u"txtUnidade",    vazio,             u"Informe a Unidade de Medida do produto."},
-    Rule{u"txtQtd",        naoNumerico,       u"Informe a Quatidade do produto."},
-    Rule{u"txtVlrProduto", naoNumerico,       u"Informe o Valor do produto."},
+    Rule{u"txtCNPJ",       notNumeric,       MsgCnpj},
+    Rule{u"txtUF",         emptyText,             MsgUf},
+    Rule{u"txtUF",         invalidState,        MsgUfValida},
+    Rule{u"txtModelo",     leadsWithZero,           MsgModeloNota},
+    Rule{u"txtModelo",     unknownModel, MsgModeloValido},
+    Rule{u"txtNro",        leadsWithZero,           MsgNroNota},
+    Rule{u"txtData",       invalidDate,      MsgData},
+    Rule{u"txtData",       outsidePeriod,     MsgPeriodo},
+    Rule{u"txtNroItem",    leadsWithZero,           u"Informe o Número de Ordem do Item na NF."},
+    Rule{u"txtUnidade",    emptyText,             u"Informe a Unidade de Medida do produto."},
+    Rule{u"txtQtd",        notNumeric,       u"Informe a Quatidade do produto."},
+    Rule{u"txtVlrProduto", notNumeric,       u"Informe o Valor do produto."},
 };
 
 // Record 55: a state tax collection form (GNR).
@@ -322,22 +322,22 @@ constexpr auto fields55 = legacyBoxes(LegacyLayoutTables::tr55_6698, {
 });
 
 constexpr std::array rules55{
-    Rule{u"txtIE",        vazio,             MsgIe},
-    Rule{u"txtIE",        inscricaoInvalida, MsgIeValida},
-    Rule{u"txtUF",        vazio,             u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
-    Rule{u"txtUF",        ufInvalida,        u"Informe uma sigla de UF válida para o substituto tributário."},
-    Rule{u"txtCNPJ",      valZero,           u"Informe o CNPJ."},
-    Rule{u"txtCNPJ",      cnpjInvalido,      u"Informe um CNPJ válido."},
-    Rule{u"txtData",      valZero,           u"Informe Data de Pagamento da GNR."},
-    Rule{u"txtData",      dataInvalida,      MsgDataMinuscula},
-    Rule{u"txtBanco",     valZero,           u"Informe o código do Banco onde foi efetuado o recolhimento."},
-    Rule{u"txtAgencia",   valZero,           u"Informe a Agência onde foi efetuado o recolhimento."},
-    Rule{u"txtNumero",    valZero,           u"Informe o Número de autenticação bancária do documento de arrecadação."},
-    Rule{u"txtVlrGnr",    valZero,           u"Informe o Valor recolhido."},
-    Rule{u"txtDataVenc",  valZero,           u"Informe Data de Vencimento do ICMS substituído."},
-    Rule{u"txtDataVenc",  dataInvalida,      MsgDataMinuscula},
-    Rule{u"txtMesAnoRef", valZero,           u"Informe Mês/Ano referente à ocorrência do fato gerador."},
-    Rule{u"txtMesAnoRef", mesAnoInvalido,    u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
+    Rule{u"txtIE",        emptyText,             MsgIe},
+    Rule{u"txtIE",        invalidRegistration, MsgIeValida},
+    Rule{u"txtUF",        emptyText,             u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
+    Rule{u"txtUF",        invalidState,        u"Informe uma sigla de UF válida para o substituto tributário."},
+    Rule{u"txtCNPJ",      leadsWithZero,           u"Informe o CNPJ."},
+    Rule{u"txtCNPJ",      invalidCnpj,      u"Informe um CNPJ válido."},
+    Rule{u"txtData",      leadsWithZero,           u"Informe Data de Pagamento da GNR."},
+    Rule{u"txtData",      invalidDate,      MsgDataMinuscula},
+    Rule{u"txtBanco",     leadsWithZero,           u"Informe o código do Banco onde foi efetuado o recolhimento."},
+    Rule{u"txtAgencia",   leadsWithZero,           u"Informe a Agência onde foi efetuado o recolhimento."},
+    Rule{u"txtNumero",    leadsWithZero,           u"Informe o Número de autenticação bancária do documento de arrecadação."},
+    Rule{u"txtVlrGnr",    leadsWithZero,           u"Informe o Valor recolhido."},
+    Rule{u"txtDataVenc",  leadsWithZero,           u"Informe Data de Vencimento do ICMS substituído."},
+    Rule{u"txtDataVenc",  invalidDate,      MsgDataMinuscula},
+    Rule{u"txtMesAnoRef", leadsWithZero,           u"Informe Mês/Ano referente à ocorrência do fato gerador."},
+    Rule{u"txtMesAnoRef", invalidMonthYear,    u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
 };
 
 // Record 60: a day of fiscal coupons of one equipment.
@@ -364,14 +364,14 @@ constexpr auto fields60 = legacyBoxes(LegacyLayoutTables::tr60_6698, {
 });
 
 constexpr std::array rules60{
-    Rule{u"txtData",           valZero,             u"Informe Data de Emissão dos cupons fiscais."},
-    Rule{u"txtData",           dataInvalida,        MsgDataMinuscula},
-    Rule{u"txtNroEquipamento", valZero,             MsgEquipamento},
-    Rule{u"txtModelo",         vazio,               u"Informe o Modelo do cupom fiscal."},
-    Rule{u"txtModelo",         modeloCupomInvalido, u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D."},
-    Rule{u"txtNroInicial",     valZero,             u"Informe o Número do 1º cupom fiscal emitido no dia."},
-    Rule{u"txtNroFinal",       valZero,             u"Informe o Número do último cupom fiscal emitido no dia."},
-    Rule{u"txtVlrTotal",       valZero,             u"Informe o Valor do Total diário."},
+    Rule{u"txtData",           leadsWithZero,             u"Informe Data de Emissão dos cupons fiscais."},
+    Rule{u"txtData",           invalidDate,        MsgDataMinuscula},
+    Rule{u"txtNroEquipamento", leadsWithZero,             MsgEquipamento},
+    Rule{u"txtModelo",         emptyText,               u"Informe o Modelo do cupom fiscal."},
+    Rule{u"txtModelo",         notACouponModel, u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D."},
+    Rule{u"txtNroInicial",     leadsWithZero,             u"Informe o Número do 1º cupom fiscal emitido no dia."},
+    Rule{u"txtNroFinal",       leadsWithZero,             u"Informe o Número do último cupom fiscal emitido no dia."},
+    Rule{u"txtVlrTotal",       leadsWithZero,             u"Informe o Valor do Total diário."},
 };
 
 // Record 61: a day of other fiscal documents of one series.
@@ -394,13 +394,13 @@ constexpr auto fields61 = legacyBoxes(LegacyLayoutTables::tr61_6698, {
 });
 
 constexpr std::array rules61{
-    Rule{u"txtData",       valZero,              u"Informe Data de Emissão dos documentos fiscais"},
-    Rule{u"txtData",       dataInvalida,         u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD"},
-    Rule{u"txtModelo",     vazio,                u"Informe o Modelo do documento fiscal"},
-    Rule{u"txtModelo",     modeloNem2ANemTabela, u"Informe um código de Modelo válido.\nCódigos aceitos: 2A ou algum dos códigos de\nmodelo disponíveis para consulta no menu Tabelas"},
-    Rule{u"txtNroInicial", valZero,              u"Informe o Número do 1º documento fiscal emitido no dia"},
-    Rule{u"txtNroFinal",   valZero,              u"Informe o Número do último documento fiscal emitido no dia"},
-    Rule{u"txtVlrTotal",   valZero,              u"Informe o Valor Total/Movimento Diário"},
+    Rule{u"txtData",       leadsWithZero,              u"Informe Data de Emissão dos documentos fiscais"},
+    Rule{u"txtData",       invalidDate,         u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD"},
+    Rule{u"txtModelo",     emptyText,                u"Informe o Modelo do documento fiscal"},
+    Rule{u"txtModelo",     neither2ANorTableModel, u"Informe um código de Modelo válido.\nCódigos aceitos: 2A ou algum dos códigos de\nmodelo disponíveis para consulta no menu Tabelas"},
+    Rule{u"txtNroInicial", leadsWithZero,              u"Informe o Número do 1º documento fiscal emitido no dia"},
+    Rule{u"txtNroFinal",   leadsWithZero,              u"Informe o Número do último documento fiscal emitido no dia"},
+    Rule{u"txtVlrTotal",   leadsWithZero,              u"Informe o Valor Total/Movimento Diário"},
 };
 
 // Record 70: a transport document.
@@ -433,21 +433,21 @@ constexpr auto fields70 = legacyBoxes(LegacyLayoutTables::tr70, {
 });
 
 constexpr std::array rules70{
-    Rule{u"txtIE",       vazio,             MsgIe},
-    Rule{u"txtIE",       inscricaoInvalida, MsgIeValida},
-    Rule{u"txtUF",       vazio,             MsgUf},
-    Rule{u"txtUF",       ufInvalidaNemEX,   MsgUfValida},
-    Rule{u"txtCNPJ",     naoNumerico,       MsgCnpj},
-    Rule{u"txtModelo",   valZero,           u"Informe o modelo do documento fiscal."},
-    Rule{u"txtModelo",   modeloInexistente, MsgModeloValido},
-    Rule{u"txtNro",      valZero,           u"Informe o Número do documento fiscal."},
-    Rule{u"txtData",     dataInvalida,      MsgData},
-    Rule{u"txtData",     foraDoPeriodo,     MsgPeriodo},
-    Rule{u"txtCfop",     valZero,           MsgCfop},
-    Rule{u"txtCfop",     cfopInexistente,   MsgCfopValido},
-    Rule{u"txtVlrTotal", valZero,           u"Informe o Valor Total do documento fiscal."},
-    Rule{u"txtCifFob",   cifFobInvalido,      u"Informe a Modalidade do frete.\nValores aceitos para este campo: 1 (CIF) ou 2 (FOB)."},
-    Rule{u"txtSituacao", nemSNemN,          MsgSituacao},
+    Rule{u"txtIE",       emptyText,             MsgIe},
+    Rule{u"txtIE",       invalidRegistration, MsgIeValida},
+    Rule{u"txtUF",       emptyText,             MsgUf},
+    Rule{u"txtUF",       neitherStateNorAbroad,   MsgUfValida},
+    Rule{u"txtCNPJ",     notNumeric,       MsgCnpj},
+    Rule{u"txtModelo",   leadsWithZero,           u"Informe o modelo do documento fiscal."},
+    Rule{u"txtModelo",   unknownModel, MsgModeloValido},
+    Rule{u"txtNro",      leadsWithZero,           u"Informe o Número do documento fiscal."},
+    Rule{u"txtData",     invalidDate,      MsgData},
+    Rule{u"txtData",     outsidePeriod,     MsgPeriodo},
+    Rule{u"txtCfop",     leadsWithZero,           MsgCfop},
+    Rule{u"txtCfop",     unknownCfop,   MsgCfopValido},
+    Rule{u"txtVlrTotal", leadsWithZero,           u"Informe o Valor Total do documento fiscal."},
+    Rule{u"txtCifFob",   invalidFreightMode,      u"Informe a Modalidade do frete.\nValores aceitos para este campo: 1 (CIF) ou 2 (FOB)."},
+    Rule{u"txtSituacao", neitherSNorN,          MsgSituacao},
 };
 
 // Record 71: the cargo of a transport document.
@@ -474,27 +474,27 @@ constexpr auto fields71 = legacyBoxes(LegacyLayoutTables::tr71, {
 });
 
 constexpr std::array rules71{
-    Rule{u"txtIET",       vazio,             u"Informe a Inscrição Estadual do tomador."},
-    Rule{u"txtIET",       inscricaoInvalida, MsgIeValida},
-    Rule{u"txtUFT",       vazio,             u"Informe a sigla da Unidade da Federação do tomador."},
-    Rule{u"txtUFT",       ufInvalidaNemEX,   u"Informe uma sigla de UF válida para o tomador."},
-    Rule{u"txtCNPJT",     naoNumerico,       u"Informe o CNPJ/CPF do Tomador."},
-    Rule{u"txtDataCon",   dataInvalida,      u"Informe uma Data de Emissão do Conhecimento válida, com o seguinte\nformato: AAAAMMDD."},
-    Rule{u"txtDataCon",   foraDoPeriodo,     u"Informe a Data de Emissão do Conhecimento no período de '%1' até '%2'."},
-    Rule{u"txtModeloCon", valZero,           u"Informe o modelo do conhecimento."},
-    Rule{u"txtModeloCon", modeloInexistente, MsgModeloValido},
-    Rule{u"txtNroCon",    valZero,           u"Informe o Número do conhecimento."},
-    Rule{u"txtIERD",      vazio,             u"Informe a Inscrição Estadual do remetente/destinatário."},
-    Rule{u"txtIERD",      inscricaoInvalida, MsgIeValida},
-    Rule{u"txtUFRD",      vazio,             u"Informe a sigla da Unidade da Federação do remetente/destinatário."},
-    Rule{u"txtUFRD",      ufInvalidaNemEX,   u"Informe uma sigla de UF válida para o remetente/destinatário."},
-    Rule{u"txtCnpjRD",    naoNumerico,       u"Informe o CNPJ/CPF do Remtente/Destinatário."},
-    Rule{u"txtDataNF",    valZero,           u"Informe Data de Emissão da NF."},
-    Rule{u"txtDataNF",    dataInvalida,      MsgDataMinuscula},
-    Rule{u"txtModeloNF",  valZero,           u"Informe o modelo da NF."},
-    Rule{u"txtModeloNF",  modeloInexistente, MsgModeloValido},
-    Rule{u"txtNroNF",     valZero,           u"Informe o Número da NF."},
-    Rule{u"txtVlrTotal",  valZero,           MsgVlrTotalNF},
+    Rule{u"txtIET",       emptyText,             u"Informe a Inscrição Estadual do tomador."},
+    Rule{u"txtIET",       invalidRegistration, MsgIeValida},
+    Rule{u"txtUFT",       emptyText,             u"Informe a sigla da Unidade da Federação do tomador."},
+    Rule{u"txtUFT",       neitherStateNorAbroad,   u"Informe uma sigla de UF válida para o tomador."},
+    Rule{u"txtCNPJT",     notNumeric,       u"Informe o CNPJ/CPF do Tomador."},
+    Rule{u"txtDataCon",   invalidDate,      u"Informe uma Data de Emissão do Conhecimento válida, com o seguinte\nformato: AAAAMMDD."},
+    Rule{u"txtDataCon",   outsidePeriod,     u"Informe a Data de Emissão do Conhecimento no período de '%1' até '%2'."},
+    Rule{u"txtModeloCon", leadsWithZero,           u"Informe o modelo do conhecimento."},
+    Rule{u"txtModeloCon", unknownModel, MsgModeloValido},
+    Rule{u"txtNroCon",    leadsWithZero,           u"Informe o Número do conhecimento."},
+    Rule{u"txtIERD",      emptyText,             u"Informe a Inscrição Estadual do remetente/destinatário."},
+    Rule{u"txtIERD",      invalidRegistration, MsgIeValida},
+    Rule{u"txtUFRD",      emptyText,             u"Informe a sigla da Unidade da Federação do remetente/destinatário."},
+    Rule{u"txtUFRD",      neitherStateNorAbroad,   u"Informe uma sigla de UF válida para o remetente/destinatário."},
+    Rule{u"txtCnpjRD",    notNumeric,       u"Informe o CNPJ/CPF do Remtente/Destinatário."},
+    Rule{u"txtDataNF",    leadsWithZero,           u"Informe Data de Emissão da NF."},
+    Rule{u"txtDataNF",    invalidDate,      MsgDataMinuscula},
+    Rule{u"txtModeloNF",  leadsWithZero,           u"Informe o modelo da NF."},
+    Rule{u"txtModeloNF",  unknownModel, MsgModeloValido},
+    Rule{u"txtNroNF",     leadsWithZero,           u"Informe o Número da NF."},
+    Rule{u"txtVlrTotal",  leadsWithZero,           MsgVlrTotalNF},
 };
 
 // Record 75: a product or service code.
@@ -507,9 +507,9 @@ constexpr auto fields75 = legacyBoxes(LegacyLayoutTables::tr75_6698, {
 });
 
 constexpr std::array rules75{
-    Rule{u"txtCNPJ",      naoNumerico, MsgCnpj},
-    Rule{u"txtCodigo",    vazio,       u"Informe o Código do produto ou serviço.\nCódigos da NCM e NBM estão disponíveis para consulta no menu Tabelas."},
-    Rule{u"txtDescricao", vazio,       u"Informe a Descrição do produto ou serviço."},
+    Rule{u"txtCNPJ",      notNumeric, MsgCnpj},
+    Rule{u"txtCodigo",    emptyText,       u"Informe o Código do produto ou serviço.\nCódigos da NCM e NBM estão disponíveis para consulta no menu Tabelas."},
+    Rule{u"txtDescricao", emptyText,       u"Informe a Descrição do produto ou serviço."},
 };
 
 // Record 90: the file's totals.
@@ -543,28 +543,28 @@ constexpr auto fields90 = legacyBoxes(LegacyLayoutTables::tr90, {
 });
 
 constexpr std::array rules90{
-    Rule{u"txtIE",        vazio,             MsgIe},
-    Rule{u"txtIE",        inscricaoInvalida, MsgIeValida},
-    Rule{u"txtCNPJ",      naoNumerico,       MsgCnpj},
-    Rule{u"txtTotTipo1",  totalFaltando<1>,  u"Informe o Total do 1º Tipo"},
-    Rule{u"txtTipo1",     tipoFaltando<1>,   u"Informe o Tipo do 1º Total"},
-    Rule{u"txtTotTipo2",  totalFaltando<2>,  u"Informe o Total do 2º Tipo"},
-    Rule{u"txtTipo2",     tipoFaltando<2>,   u"Informe o Tipo do 2º Total"},
-    Rule{u"txtTotTipo3",  totalFaltando<3>,  u"Informe o Total do 3º Tipo"},
-    Rule{u"txtTipo3",     tipoFaltando<3>,   u"Informe o Tipo do 3º Total"},
-    Rule{u"txtTotTipo4",  totalFaltando<4>,  u"Informe o Total do 4º Tipo"},
-    Rule{u"txtTipo4",     tipoFaltando<4>,   u"Informe o Tipo do 4º Total"},
-    Rule{u"txtTotTipo5",  totalFaltando<5>,  u"Informe o Total do 5º Tipo"},
-    Rule{u"txtTipo5",     tipoFaltando<5>,   u"Informe o Tipo do 5º Total"},
-    Rule{u"txtTotTipo6",  totalFaltando<6>,  u"Informe o Total do 6º Tipo"},
-    Rule{u"txtTipo6",     tipoFaltando<6>,   u"Informe o Tipo do 6º Total"},
-    Rule{u"txtTotTipo7",  totalFaltando<7>,  u"Informe o Total do 7º Tipo"},
-    Rule{u"txtTipo7",     tipoFaltando<7>,   u"Informe o Tipo do 7º Total"},
-    Rule{u"txtTotTipo8",  totalFaltando<8>,  u"Informe o Total do 8º Tipo"},
-    Rule{u"txtTipo8",     tipoFaltando<8>,   u"Informe o Tipo do 8º Total"},
-    Rule{u"txtTotTipo9",  totalFaltando<9>,  u"Informe o Total do 9º Tipo"},
-    Rule{u"txtTipo9",     tipoFaltando<9>,   u"Informe o Tipo do 9º Total"},
-    Rule{u"txtNumRegT90", valZero,           u"Informe o Número de Registros tipo 90 existentes no arquivo."},
+    Rule{u"txtIE",        emptyText,             MsgIe},
+    Rule{u"txtIE",        invalidRegistration, MsgIeValida},
+    Rule{u"txtCNPJ",      notNumeric,       MsgCnpj},
+    Rule{u"txtTotTipo1",  totalMissing<1>,  u"Informe o Total do 1º Tipo"},
+    Rule{u"txtTipo1",     typeMissing<1>,   u"Informe o Tipo do 1º Total"},
+    Rule{u"txtTotTipo2",  totalMissing<2>,  u"Informe o Total do 2º Tipo"},
+    Rule{u"txtTipo2",     typeMissing<2>,   u"Informe o Tipo do 2º Total"},
+    Rule{u"txtTotTipo3",  totalMissing<3>,  u"Informe o Total do 3º Tipo"},
+    Rule{u"txtTipo3",     typeMissing<3>,   u"Informe o Tipo do 3º Total"},
+    Rule{u"txtTotTipo4",  totalMissing<4>,  u"Informe o Total do 4º Tipo"},
+    Rule{u"txtTipo4",     typeMissing<4>,   u"Informe o Tipo do 4º Total"},
+    Rule{u"txtTotTipo5",  totalMissing<5>,  u"Informe o Total do 5º Tipo"},
+    Rule{u"txtTipo5",     typeMissing<5>,   u"Informe o Tipo do 5º Total"},
+    Rule{u"txtTotTipo6",  totalMissing<6>,  u"Informe o Total do 6º Tipo"},
+    Rule{u"txtTipo6",     typeMissing<6>,   u"Informe o Tipo do 6º Total"},
+    Rule{u"txtTotTipo7",  totalMissing<7>,  u"Informe o Total do 7º Tipo"},
+    Rule{u"txtTipo7",     typeMissing<7>,   u"Informe o Tipo do 7º Total"},
+    Rule{u"txtTotTipo8",  totalMissing<8>,  u"Informe o Total do 8º Tipo"},
+    Rule{u"txtTipo8",     typeMissing<8>,   u"Informe o Tipo do 8º Total"},
+    Rule{u"txtTotTipo9",  totalMissing<9>,  u"Informe o Total do 9º Tipo"},
+    Rule{u"txtTipo9",     typeMissing<9>,   u"Informe o Tipo do 9º Total"},
+    Rule{u"txtNumRegT90", leadsWithZero,           u"Informe o Número de Registros tipo 90 existentes no arquivo."},
 };
 
 // clang-format on
@@ -582,12 +582,12 @@ constexpr LegacyDialogRecord records[] = {
         {u"70", {u"frmTr70_6698", false, fields70, rules70}},
         {u"71", {u"frmTr71_6698", false, fields71, rules71}},
         {u"75", {u"frmTr75_6698", false, fields75, rules75}},
-        {u"90", {u"frmTr90_6698", false, fields90, rules90, paresEmBrancoQuandoVazios}},
+        {u"90", {u"frmTr90_6698", false, fields90, rules90, pairsBlankWhenEmpty}},
 };
 
 } // namespace
 
-std::span<const LegacyDialogRecord> RegistrosDialogos()
+std::span<const LegacyDialogRecord> dialogRecords()
 {
     return records;
 }

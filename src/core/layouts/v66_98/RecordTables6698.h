@@ -8,6 +8,6 @@
 namespace Lumis::modConv66_98 {
 
 /// The dialogs of the 13 record types of 66/98 ("10", "11", "50" … "90"), in file order.
-std::span<const LegacyDialogRecord> RegistrosDialogos();
+std::span<const LegacyDialogRecord> dialogRecords();
 
 } // namespace Lumis::modConv66_98

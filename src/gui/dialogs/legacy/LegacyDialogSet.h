@@ -22,7 +22,7 @@ struct LegacyTabChain
     std::span<const QStringView> controls;
 };
 
-/// What one of the older versions (31/99, 66/98) brings to its record dialogs: the version
+/// What one of the legacy versions (31/99, 66/98) brings to its record dialogs: the version
 /// (whose row of the version table gives its name and the module its error texts name), the
 /// designs (each form name ends with "_Tr" and the record key), the boxes and checks of each
 /// record key, and the Tab chains that differ from the designs.
@@ -37,7 +37,7 @@ struct LegacyVersionDialogs
 /// The record key a design's form name ends with ("frm3199_Tr60M" is "60M").
 QStringView legacyDialogKey(const RecordDialogDesign &design);
 
-/// The record dialogs of one older version and how the caret's record shows in them.
+/// The record dialogs of one legacy version and how the caret's record shows in them.
 class LegacyDialogSet
 {
 public:

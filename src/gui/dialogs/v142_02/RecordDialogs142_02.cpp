@@ -458,9 +458,9 @@ void loadDialogs()
     loadDialogsInTurns(names, &dialog);
 }
 
-void RegistraConvenio()
+void registerVersion()
 {
-    modConvenios::RegistraConvenio(modConv142_02::RetornaNomeConvenio(), &dialog, [] {
+    modConvenios::registerVersion(modConv142_02::RetornaNomeConvenio(), &dialog, [] {
         modConv142_02::MontaConvenio();
         loadDialogs();
     });

@@ -1,7 +1,7 @@
 #include "gui/dialogs/v142_02/frm14202_Tr90.h"
 
 #include "core/common/Blanks.h"
-#include "core/validators/OlderLayoutChecks.h"
+#include "core/validators/LegacyLayoutChecks.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/common/WarningBox.h"
 

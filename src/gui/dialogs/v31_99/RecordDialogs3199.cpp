@@ -184,11 +184,11 @@ namespace Dialogs3199 {
 LegacyDialogSet &dialogs()
 {
     static LegacyDialogSet set(
-            {LegacyVersion::Conv31_99, allDesigns, modConv31_99::RegistrosDialogos(), tabChains});
+            {LegacyVersion::Conv31_99, allDesigns, modConv31_99::dialogRecords(), tabChains});
     return set;
 }
 
-void RegistraConvenio()
+void registerVersion()
 {
     dialogs().registerNavigator();
 }

@@ -11,7 +11,7 @@ LegacyDialogSet &dialogs();
 
 /// Makes version 31/99 known to the document window: the caret's record shows in these dialogs.
 /// Called once when the main window is created.
-void RegistraConvenio();
+void registerVersion();
 
 } // namespace Dialogs3199
 

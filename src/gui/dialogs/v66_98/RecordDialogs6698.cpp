@@ -170,11 +170,11 @@ constexpr std::array allDesigns{
 LegacyDialogSet &dialogs()
 {
     static LegacyDialogSet set(
-            {LegacyVersion::Conv66_98, allDesigns, modConv66_98::RegistrosDialogos(), tabChains});
+            {LegacyVersion::Conv66_98, allDesigns, modConv66_98::dialogRecords(), tabChains});
     return set;
 }
 
-void RegistraConvenio()
+void registerVersion()
 {
     dialogs().registerNavigator();
 }

@@ -11,7 +11,7 @@ LegacyDialogSet &dialogs();
 
 /// Makes version 66/98 known to the document window: the caret's record of a 66/98 file shows
 /// in the 66/98 dialogs. Called once when the program starts.
-void RegistraConvenio();
+void registerVersion();
 
 } // namespace Dialogs6698
 

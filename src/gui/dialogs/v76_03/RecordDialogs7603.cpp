@@ -179,9 +179,9 @@ void loadDialogs()
     });
 }
 
-void RegistraConvenio()
+void registerVersion()
 {
-    modConvenios::RegistraConvenio(modConv76_03::RetornaNomeConvenio(), &dialog, [] {
+    modConvenios::registerVersion(modConv76_03::RetornaNomeConvenio(), &dialog, [] {
         modConv76_03::MontaConvenio();
         loadDialogs();
     });

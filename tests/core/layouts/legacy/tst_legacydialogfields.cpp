@@ -7,8 +7,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using LegacyChecks::valZero;
-using LegacyChecks::vazio;
+using LegacyChecks::emptyText;
+using LegacyChecks::leadsWithZero;
 
 // A record of three boxes and two checks, the second one unable to run on "X".
 LegacyCheck naoLegivel(QStringView texto, const BoxTexts &)
@@ -23,8 +23,8 @@ constexpr LegacyBoxField Campos[] = {
     {u"txtBrancos",16, 111, LegacyFieldKind::Blank,   LegacyHelpType::Alphanumeric, LegacyKeyFilter::FiltraBrancos, u"Brancos", u"Brancos"},
 };
 constexpr LegacyRule Regras[] = {
-    {u"txtCEP",  valZero,    u"Informe o CEP."},
-    {u"txtNome", vazio,      u"Informe o Contato."},
+    {u"txtCEP",  leadsWithZero,    u"Informe o CEP."},
+    {u"txtNome", emptyText,      u"Informe o Contato."},
     {u"txtNome", naoLegivel, u""},
 };
 // clang-format on
@@ -158,8 +158,8 @@ void tst_LegacyDialogFields::fieldAtColumn()
 // read as a code at all.
 void tst_LegacyDialogFields::cfopIsReadAsANumberFirst()
 {
-    QCOMPARE(LegacyChecks::cfopInexistente(u"999", {}), LegacyCheck::Passes);
-    QCOMPARE(LegacyChecks::cfopInexistente(u"5X", {}), LegacyCheck::Error);
+    QCOMPARE(LegacyChecks::unknownCfop(u"999", {}), LegacyCheck::Passes);
+    QCOMPARE(LegacyChecks::unknownCfop(u"5X", {}), LegacyCheck::Error);
 }
 
 QTEST_GUILESS_MAIN(tst_LegacyDialogFields)

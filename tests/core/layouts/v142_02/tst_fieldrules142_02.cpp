@@ -39,7 +39,7 @@ void TestFieldRules142_02::initTestCase()
 
 void TestFieldRules142_02::init()
 {
-    modConvenios::setConsultaCodigo({});
+    modConvenios::setCodeLookup({});
     modGeneral::gDtInicial = QDate(2024, 1, 1);
     modGeneral::gDtFinal = QDate(2024, 1, 31);
 }
@@ -169,7 +169,7 @@ void TestFieldRules142_02::modelAndCfopAskTheOpenDatabase_data()
     QTest::addColumn<QString>("tipo");
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("valor");
-    QTest::addColumn<bool>("temLinha");
+    QTest::addColumn<bool>("hasRow");
     QTest::addColumn<bool>("aceito");
 
     QTest::newRow("model listed") << u"50"_s << u"Modelo"_s << u"01"_s << true << true;
@@ -187,9 +187,9 @@ void TestFieldRules142_02::modelAndCfopAskTheOpenDatabase()
     QFETCH(QString, tipo);
     QFETCH(QString, nome);
     QFETCH(QString, valor);
-    QFETCH(bool, temLinha);
+    QFETCH(bool, hasRow);
     QFETCH(bool, aceito);
-    abreConsulta(temLinha);
+    abreConsulta(hasRow);
     QCOMPARE(!modConv142_02::ValidaCampo(field(tipo, nome), valor), aceito);
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 const LegacyRecordFields *dialogRecord(QStringView key)
 {
-    return legacyDialogRecord(modConv31_99::RegistrosDialogos(), key);
+    return legacyDialogRecord(modConv31_99::dialogRecords(), key);
 }
 
 /// The lines of the fixture of all 31/99 record types, each valid, by record key.
@@ -73,13 +73,13 @@ void tst_RecordTables3199::initTestCase()
 
 void tst_RecordTables3199::cleanupTestCase()
 {
-    modConvenios::setConsultaCodigo({});
+    modConvenios::setCodeLookup({});
 }
 
 void tst_RecordTables3199::fieldsFollowTheLayout_data()
 {
     QTest::addColumn<QString>("key");
-    for (const LegacyDialogRecord &registro : modConv31_99::RegistrosDialogos())
+    for (const LegacyDialogRecord &registro : modConv31_99::dialogRecords())
         QTest::newRow(registro.key.toLatin1().constData()) << registro.key.toString();
 }
 

@@ -28,7 +28,7 @@ QStringList fixtureLines()
 
 const LegacyRecordFields &table(const QString &key)
 {
-    const LegacyRecordFields *record = legacyDialogRecord(modConv66_98::RegistrosDialogos(), key);
+    const LegacyRecordFields *record = legacyDialogRecord(modConv66_98::dialogRecords(), key);
     if (!record)
         qFatal("no such record");
     return *record;
@@ -77,7 +77,7 @@ private Q_SLOTS:
 
 void TestRecordTables6698::init()
 {
-    modConvenios::setConsultaCodigo({});
+    modConvenios::setCodeLookup({});
     modGeneral::gDtInicial = QDate(2002, 1, 1);
     modGeneral::gDtFinal = QDate(2002, 1, 31);
 }
@@ -85,7 +85,7 @@ void TestRecordTables6698::init()
 void TestRecordTables6698::tablesFollowTheLayout_data()
 {
     QTest::addColumn<QString>("key");
-    for (const LegacyDialogRecord &registro : modConv66_98::RegistrosDialogos())
+    for (const LegacyDialogRecord &registro : modConv66_98::dialogRecords())
         QTest::newRow(registro.key.toLatin1().constData()) << registro.key.toString();
 }
 

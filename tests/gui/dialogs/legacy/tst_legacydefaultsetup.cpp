@@ -92,8 +92,8 @@ void TestLegacyDefaultSetup::initTestCase()
                            "Cfop_Descricao TEXT)"_s,
                            u"INSERT INTO CFOP VALUES (512, 'Venda'), (5102, 'Venda')"_s})));
     frmMDI::instance(); // the main window that holds the document and the record dialogs
-    Dialogs3199::RegistraConvenio();
-    Dialogs6698::RegistraConvenio();
+    Dialogs3199::registerVersion();
+    Dialogs6698::registerVersion();
 }
 
 void TestLegacyDefaultSetup::cleanup()

@@ -79,7 +79,7 @@ private:
 void TestEditing142_02::initTestCase()
 {
     frmMDI::instance(); // the main window that holds the document and the record dialogs
-    Dialogs142_02::RegistraConvenio();
+    Dialogs142_02::registerVersion();
 }
 
 void TestEditing142_02::init()

@@ -77,7 +77,7 @@ private:
 void TestDialogs3199::initTestCase()
 {
     frmMDI::instance(); // the main window that holds the document and the record dialogs
-    Dialogs3199::RegistraConvenio();
+    Dialogs3199::registerVersion();
 }
 
 bool TestDialogs3199::openFile(const QByteArray &bytes)

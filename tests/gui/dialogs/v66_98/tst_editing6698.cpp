@@ -81,7 +81,7 @@ private:
 void TestEditing6698::initTestCase()
 {
     frmMDI::instance(); // the main window that holds the document and the record dialogs
-    Dialogs6698::RegistraConvenio();
+    Dialogs6698::registerVersion();
 }
 
 void TestEditing6698::init()

@@ -82,8 +82,8 @@ private:
 void TestEditing7603::initTestCase()
 {
     frmMDI::instance(); // the main window that holds the document and the record dialogs
-    Dialogs142_02::RegistraConvenio();
-    Dialogs7603::RegistraConvenio();
+    Dialogs142_02::registerVersion();
+    Dialogs7603::registerVersion();
 }
 
 void TestEditing7603::init()

@@ -7,7 +7,7 @@
 
 namespace Lumis::modTRs {
 
-/// The document-model code that the older layouts look up for \a valor: its first character, or
+/// The document-model code that the legacy layouts look up for \a valor: its first character, or
 /// its first and last characters when it is longer (middle characters are not looked at), read
 /// as a whole number; nothing when one of those characters is not a digit.
 std::optional<int> CodigoModelo(QStringView valor);

@@ -1,4 +1,4 @@
-#include "core/validators/OlderLayoutChecks.h"
+#include "core/validators/LegacyLayoutChecks.h"
 
 #include "core/common/Blanks.h"
 #include "core/common/Digits.h"
@@ -41,11 +41,11 @@ bool modeloNaBase(int codigo)
 {
     const std::unique_ptr<Recordset> modelos = modGeneral::AbreRecordset(
             u"SELECT * FROM TabModelosDF WHERE Codigo = ?"_s, {QString::number(codigo)});
-    const Result<bool> vazio = modGeneral::RecordsetVazio(modelos.get());
-    return !(vazio.isOk() && vazio.value());
+    const Result<bool> emptyText = modGeneral::RecordsetVazio(modelos.get());
+    return !(emptyText.isOk() && emptyText.value());
 }
 
-bool validaModelo(QStringView valor)
+bool modelListed(QStringView valor)
 {
     const std::optional<int> codigo = CodigoModelo(valor);
     return codigo && modeloNaBase(*codigo);
@@ -56,8 +56,7 @@ PairRefusal refusal(const QString &message, PairBox focus)
     return PairRefusal{message, focus};
 }
 
-std::optional<PairRefusal> informeTotalOuTipo(bool tipoPreenchido, bool totalPreenchido,
-                                              QStringView n)
+std::optional<PairRefusal> pairMessage(bool tipoPreenchido, bool totalPreenchido, QStringView n)
 {
     if (tipoPreenchido && !totalPreenchido)
         return refusal(u"Informe o Total do "_s + n + u"º Tipo"_s, PairBox::Total);
@@ -83,12 +82,12 @@ std::optional<int> CodigoModelo(QStringView valor)
 
 bool ValidaModelo_3199(QStringView valor)
 {
-    return validaModelo(valor);
+    return modelListed(valor);
 }
 
 bool ValidaModelo_6698(QStringView valor)
 {
-    return validaModelo(valor);
+    return modelListed(valor);
 }
 
 bool ValidaSitTribAliquota(QStringView valor, bool &numerica)
@@ -151,13 +150,13 @@ std::optional<PairRefusal> ValidaTipoTotal90_14202(QStringView tipo, QStringView
 std::optional<PairRefusal> ValidaTipoTotal90_3199(QStringView tipo, QStringView total,
                                                   QStringView n)
 {
-    return informeTotalOuTipo(!zero(tipo), !zero(total), n);
+    return pairMessage(!zero(tipo), !zero(total), n);
 }
 
 std::optional<PairRefusal> ValidaTipoTotal90_6698(QStringView tipo, QStringView total,
                                                   QStringView n)
 {
-    return informeTotalOuTipo(!emBranco(tipo), !zero(total), n);
+    return pairMessage(!emBranco(tipo), !zero(total), n);
 }
 
 } // namespace Lumis::modTRs

@@ -1,6 +1,6 @@
 #include "../database/LookupInstanceFixture.h"
 #include "core/database/LookupQueries.h"
-#include "core/validators/OlderLayoutChecks.h"
+#include "core/validators/LegacyLayoutChecks.h"
 
 #include <QTemporaryDir>
 
@@ -15,7 +15,7 @@ namespace {
 const QString Nenhuma = u"-"_s;
 }
 
-class TestOlderLayoutChecks : public QObject
+class TestLegacyLayoutChecks : public QObject
 {
     Q_OBJECT
 
@@ -33,7 +33,7 @@ private Q_SLOTS:
     void totalsPairs();
 };
 
-void TestOlderLayoutChecks::modelCodes_data()
+void TestLegacyLayoutChecks::modelCodes_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<std::optional<int>>("code");
@@ -47,7 +47,7 @@ void TestOlderLayoutChecks::modelCodes_data()
     QTest::newRow("empty") << QString() << std::optional<int>();
 }
 
-void TestOlderLayoutChecks::modelCodes()
+void TestLegacyLayoutChecks::modelCodes()
 {
     QFETCH(QString, value);
     QFETCH(std::optional<int>, code);
@@ -56,12 +56,12 @@ void TestOlderLayoutChecks::modelCodes()
     QCOMPARE(modTRs::ValidaModelo_6698(value), code.has_value());
 }
 
-void TestOlderLayoutChecks::modelWithoutDatabaseIsAccepted()
+void TestLegacyLayoutChecks::modelWithoutDatabaseIsAccepted()
 {
     QVERIFY(modTRs::ValidaModelo_3199(u"99"));
 }
 
-void TestOlderLayoutChecks::modelsAreLookedUp_data()
+void TestLegacyLayoutChecks::modelsAreLookedUp_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("valid");
@@ -75,7 +75,7 @@ void TestOlderLayoutChecks::modelsAreLookedUp_data()
     QTest::newRow("2 unknown") << u"2"_s << false;
 }
 
-void TestOlderLayoutChecks::modelsAreLookedUp()
+void TestLegacyLayoutChecks::modelsAreLookedUp()
 {
     QFETCH(QString, value);
     QTemporaryDir servers;
@@ -90,7 +90,7 @@ void TestOlderLayoutChecks::modelsAreLookedUp()
     modGeneral::gcnBanco.reset();
 }
 
-void TestOlderLayoutChecks::taxSituationOrRate_data()
+void TestLegacyLayoutChecks::taxSituationOrRate_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("valid");
@@ -111,7 +111,7 @@ void TestOlderLayoutChecks::taxSituationOrRate_data()
     QTest::newRow("empty") << QString() << false << false;
 }
 
-void TestOlderLayoutChecks::taxSituationOrRate()
+void TestLegacyLayoutChecks::taxSituationOrRate()
 {
     QFETCH(QString, value);
     QFETCH(bool, valid);
@@ -124,7 +124,7 @@ void TestOlderLayoutChecks::taxSituationOrRate()
         QCOMPARE(numerica, !numeric); // untouched
 }
 
-void TestOlderLayoutChecks::taxSituation_data()
+void TestLegacyLayoutChecks::taxSituation_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<bool>("valid");
@@ -141,13 +141,13 @@ void TestOlderLayoutChecks::taxSituation_data()
     QTest::newRow("empty") << QString() << false;
 }
 
-void TestOlderLayoutChecks::taxSituation()
+void TestLegacyLayoutChecks::taxSituation()
 {
     QFETCH(QString, value);
     QTEST(modTRs::ValidaSitTributaria(value), "valid");
 }
 
-void TestOlderLayoutChecks::totalsPairs_data()
+void TestLegacyLayoutChecks::totalsPairs_data()
 {
     QTest::addColumn<QString>("version");
     QTest::addColumn<QString>("type");
@@ -185,7 +185,7 @@ void TestOlderLayoutChecks::totalsPairs_data()
     QTest::newRow("66/98 both empty") << u"6698"_s << u""_s << u"0"_s << Nenhuma << false;
 }
 
-void TestOlderLayoutChecks::totalsPairs()
+void TestLegacyLayoutChecks::totalsPairs()
 {
     QFETCH(QString, version);
     QFETCH(QString, type);
@@ -202,5 +202,5 @@ void TestOlderLayoutChecks::totalsPairs()
         QCOMPARE(refusal->focus == modTRs::PairBox::Total, focusOnTotal);
 }
 
-QTEST_GUILESS_MAIN(TestOlderLayoutChecks)
-#include "tst_olderlayoutchecks.moc"
+QTEST_GUILESS_MAIN(TestLegacyLayoutChecks)
+#include "tst_legacylayoutchecks.moc"

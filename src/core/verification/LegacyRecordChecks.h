@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/verification/FieldCheck.h"
+
+/// The record checks that the 66/98 and the 31/99 checkers share: records 50, 51, 53, 71
+/// and most of 70 are tested alike in both layouts. Rows run in order; the first failure ends
+/// the check.
+namespace Lumis::LegacyRecordChecks {
+
+using enum FieldRule;
+using enum FieldStep;
+
+// clang-format off
+inline constexpr FieldCheck VerificaTR50[] = {
+    {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 50: "},
+    { 54,  3, Numeric,        Always, u" - CFOP não numérico no registro tipo 50: "},
+    { 31,  8, Date,           Always, u" - Data inválida no registro tipo 50: "},
+    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
+    { 41,  2, Numeric,        Always, u" - Modelo DF não numérico no registro tipo 50: "},
+    { 48,  6, Numeric,        Always, u" - Nro DF não numérico no registro tipo 50: "},
+    { 57, 13, Numeric,        Always, u" - Valor Total não numérico no registro tipo 50: "},
+    { 70, 13, Numeric,        Always, u" - Base de Cálculo não numérica no registro tipo 50: "},
+    { 83, 13, Numeric,        Always, u" - Valor ICMS não numérico no registro tipo 50: "},
+    { 96, 13, Numeric,        Always, u" - Valor Isenta não numérico no registro tipo 50: "},
+    {109, 13, Numeric,        Always, u" - Valor Outras não numérico no registro tipo 50: "},
+    {122,  4, Numeric,        Always, u" - Alíquota não numérica no registro tipo 50: "},
+    {126,  1, DocumentStatus, Always, u" - Situação inválida no registro tipo 50: "},
+};
+
+inline constexpr FieldCheck VerificaTR51[] = {
+    {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 51: "},
+    { 31,  8, Date,           Always, u" - Data inválida no registro tipo 51: "},
+    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
+    { 51,  3, Numeric,        Always, u" - CFOP não numérico no registro tipo 51: "},
+    { 45,  6, Numeric,        Always, u" - Nro DF não numérico no registro tipo 51: "},
+    { 67, 13, Numeric,        Always, u" - Valor IPI não numérico no registro tipo 51: "},
+};
+
+inline constexpr FieldCheck VerificaTR53[] = {
+    {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 53: "},
+    { 31,  8, Date,           Always, u" - Data inválida no registro tipo 53: "},
+    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
+    { 54,  3, Numeric,        Always, u" - CFOP não numérico no registro tipo 53: "},
+    { 41,  2, Numeric,        Always, u" - Modelo DF não numérico no registro tipo 53: "},
+    { 48,  6, Numeric,        Always, u" - Nro DF não numérico no registro tipo 53: "},
+    { 57, 13, Numeric,        Always, u" - Base de Cálculo não numérica no registro tipo 53: "},
+    { 70, 13, Numeric,        Always, u" - ICMS retido não numérico no registro tipo 53: "},
+    { 83, 13, Numeric,        Always, u" - Valor Despesas não numérico no registro tipo 53: "},
+};
+
+/// Record 70 from its Valor Total on; the two layouts check the fields before it in different
+/// orders.
+inline constexpr FieldCheck VerificaTR70_Valores[] = {
+    { 55, 14, Numeric,        Always, u" - Valor Total não numérico no registro tipo 70: "},
+    { 69, 14, Numeric,        Always, u" - Base de Cálculo não numérica no registro tipo 70: "},
+    { 83, 14, Numeric,        Always, u" - Valor ICMS não numérico no registro tipo 70: "},
+    { 97, 14, Numeric,        Always, u" - Valor Isenta não numérico no registro tipo 70: "},
+    {111, 14, Numeric,        Always, u" - Valor Outras não numérico no registro tipo 70: "},
+    {125,  1, Numeric,        Always, u" - CIF/FOB não numérico no registro tipo 70: "},
+    {125,  1, NumberFrom1To2, Then, u" - CIF/FOB inválido no registro tipo 70: "},
+    {126,  1, DocumentStatus, Always, u" - Situação inválida no registro tipo 70: "},
+};
+
+inline constexpr FieldCheck VerificaTR71[] = {
+    {  3, 14, Numeric,        Always, u" - CNPJ/CPF do tomador não numérico no registro tipo 71: "},
+    { 31,  8, Date,           Always, u" - Data inválida no registro tipo 71: "},
+    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
+    { 41,  2, Numeric,        Always, u" - Modelo DF não numérico no registro tipo 71: "},
+    { 46,  6, Numeric,        Always, u" - Nro Conhecimento não numérico no registro tipo 71: "},
+    { 54, 14, Numeric,        Always, u" - CNPJ/CPF Remetente/Destinatário não numérico no registro tipo 71: "},
+    { 82,  8, Date,           Always, u" - Data Emissão NF inválida no registro tipo 71: "},
+    { 90,  2, Numeric,        Always, u" - Modelo NF não numérico no registro tipo 71: "},
+    { 96,  6, Numeric,        Always, u" - Nro NF não numérico no registro tipo 71: "},
+    {102, 14, Numeric,        Always, u" - Valor Total NF não numérico no registro tipo 71: "},
+};
+// clang-format on
+
+} // namespace Lumis::LegacyRecordChecks
