@@ -75,7 +75,7 @@ private:
 struct Version
 {
     const char *name;
-    QString nomeConvenio;
+    QString versionName;
     const char *fixture;
     void (*montaConvenio)();
 };
@@ -180,9 +180,9 @@ void measure(const Version &version, qint64 lines, const QTemporaryDir &folder)
                 static_cast<long long>(lines), double(bytes.size()) / 1e6, runs);
 
     modGeneral::gsArquivo = path;
-    modDocument::gsConvenio = version.nomeConvenio;
+    modDocument::gsConvenio = version.versionName;
     version.montaConvenio();
-    const auto layout = searchLayoutFor(version.nomeConvenio);
+    const auto layout = searchLayoutFor(version.versionName);
     TextDocument document;
     document.setBuffer(DocumentBuffer(bytes));
     const double wc = timedCommand(runs, u"wc"_s, {u"-l"_s, path});

@@ -81,7 +81,7 @@ SearchCriteria readCriteria(FuzzInput &input, const SearchLayout &layout,
     criteria.tipo = types.value(qsizetype(input.number(quint32(types.size()))));
     criteria.coluna = qint32(input.number(quint32(layout.columnEntries(criteria.tipo).size()))) - 1;
     criteria.texto = textToFind(input, document);
-    criteria.diferenciaMaiusculas = input.number(1) == 1;
+    criteria.caseSensitive = input.number(1) == 1;
     return criteria;
 }
 
@@ -129,12 +129,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const SearchCriteria criteria = readCriteria(input, *layout, document);
     const QString substituto = input.text(MaximumTextLength);
-    qint64 achadoInicio = 0;
-    qint64 achadoFim = 0;
+    qint64 foundStart = 0;
+    qint64 foundEnd = 0;
     const auto characters = quint32(document.buffer().characterCount());
     DocumentSearch::ProcuraTextoDocumento(document, criteria.texto, input.number(characters),
-                                          qint64(input.number(characters + 1)) - 1, achadoInicio,
-                                          achadoFim, criteria.diferenciaMaiusculas);
+                                          qint64(input.number(characters + 1)) - 1, foundStart,
+                                          foundEnd, criteria.caseSensitive);
     if (!windowAccepts(criteria, substituto))
         return 0;
 

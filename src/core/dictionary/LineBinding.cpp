@@ -27,7 +27,7 @@ BuiltLine montaLinha(const clsTR &tr, const BoxTexts &boxes, VazioNumerico empty
 {
     BuiltLine built{tr.sTipo, {}};
     for (const clsCampo &field : tr.Retorna_Campos()) {
-        if (!field.temCaixaTexto())
+        if (!field.hasBox())
             continue;
         const QString preenchido
                 = preenche(field, trimBlanks(boxes.value(field.CaixaTexto)), emptyText);
@@ -43,7 +43,7 @@ BoxTexts RetornaValoresSemEspacos(const clsTR &tr, QStringView line)
 {
     BoxTexts boxes;
     for (const clsCampo &field : tr.Retorna_Campos()) {
-        if (field.temCaixaTexto())
+        if (field.hasBox())
             boxes.insert(field.CaixaTexto,
                          trimBlanks(line.mid(field.PosicaoIni - 1, field.Tamanho)));
     }
@@ -64,7 +64,7 @@ std::optional<HelpPanel> PreencheNomes(const QString &box, const clsTR &tr)
 {
     const QList<clsCampo> &fields = tr.Retorna_Campos();
     const auto field = std::find_if(fields.cbegin(), fields.cend(), [&](const clsCampo &c) {
-        return c.temCaixaTexto() && c.CaixaTexto == box;
+        return c.hasBox() && c.CaixaTexto == box;
     });
     if (field == fields.cend())
         return std::nullopt;

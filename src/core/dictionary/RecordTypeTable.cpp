@@ -15,11 +15,11 @@ clsCampo campoFromRow(const FieldRow &row)
     return field;
 }
 
-clsTR recordTypeFromTable(QStringView sTipo, QStringView formulario, std::span<const FieldRow> rows)
+clsTR recordTypeFromTable(QStringView sTipo, QStringView formName, std::span<const FieldRow> rows)
 {
     clsTR tr;
     tr.sTipo = sTipo.toString();
-    tr.Formulario = formulario.toString();
+    tr.Formulario = formName.toString();
     for (const FieldRow &row : rows)
         tr.Adiciona_Campo(campoFromRow(row));
     return tr;

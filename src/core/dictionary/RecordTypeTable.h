@@ -26,9 +26,8 @@ struct FieldRow
 /// The field a table row describes, before clsTR::Adiciona_Campo completes it.
 clsCampo campoFromRow(const FieldRow &row);
 
-/// A complete record type: key \a sTipo, dialog \a formulario and the fields of \a rows appended
+/// A complete record type: key \a sTipo, dialog \a formName and the fields of \a rows appended
 /// in order. The rows are usually a constexpr array, one row per line.
-clsTR recordTypeFromTable(QStringView sTipo, QStringView formulario,
-                          std::span<const FieldRow> rows);
+clsTR recordTypeFromTable(QStringView sTipo, QStringView formName, std::span<const FieldRow> rows);
 
 } // namespace Lumis

@@ -27,7 +27,7 @@ struct clsCampo
     qint16 FuncaoValidacao = 0; ///< a CheckCode; -1 means no check
     QString MensagemInvalido;
 
-    bool temCaixaTexto() const { return !CaixaTexto.isEmpty(); }
+    bool hasBox() const { return !CaixaTexto.isEmpty(); }
 };
 
 } // namespace Lumis

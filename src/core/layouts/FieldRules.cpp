@@ -259,7 +259,7 @@ std::optional<FieldRefusal> validateFields(const VersionRules &version, const cl
                                            const BoxTexts &boxes)
 {
     for (const clsCampo &field : tr.Retorna_Campos()) {
-        if (!field.temCaixaTexto())
+        if (!field.hasBox())
             continue;
         if (std::optional<QString> message
             = validateField(version, field, trimBlanks(boxes.value(field.CaixaTexto))))

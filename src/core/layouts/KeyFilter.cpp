@@ -29,7 +29,7 @@ bool inRange(int c, char16_t first, char16_t last)
 const clsCampo *fieldOfBox(const clsTR &tr, const QString &box)
 {
     for (const clsCampo &field : tr.Retorna_Campos())
-        if (field.temCaixaTexto() && field.CaixaTexto == box)
+        if (field.hasBox() && field.CaixaTexto == box)
             return &field;
     return nullptr;
 }

@@ -311,18 +311,18 @@ DocumentSearch::DocumentSearch(const SearchLayout &layout, SearchInteraction &in
 { }
 
 qint64 DocumentSearch::ProcuraTextoDocumento(const DocumentView &document, const QString &texto,
-                                             qint64 start, qint64 fim, qint64 &achadoInicio,
-                                             qint64 &achadoFim, bool diferenciaMaiusculas)
+                                             qint64 start, qint64 fim, qint64 &foundStart,
+                                             qint64 &foundEnd, bool caseSensitive)
 {
-    const TextPattern pattern(texto, diferenciaMaiusculas);
+    const TextPattern pattern(texto, caseSensitive);
     OccurrenceWalk walk(document, pattern, std::max<qint64>(start, 0), rangeEnd(document, fim));
     const std::optional<Occurrence> occurrence
             = walk.next([](qint32, QByteArrayView bytes) { return bytes.size(); });
     if (!occurrence)
         return -1;
-    achadoInicio = occurrence->start();
-    achadoFim = occurrence->end;
-    return achadoInicio;
+    foundStart = occurrence->start();
+    foundEnd = occurrence->end;
+    return foundStart;
 }
 
 bool DocumentSearch::LocalizarNoDocumento(DocumentView &document, const SearchCriteria &criteria,
@@ -389,7 +389,7 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
         mlInicio = fromCaret ? afterSelection : document.lineStart(m_firstLine);
     }
 
-    const TextPattern pattern(criteria.texto, criteria.diferenciaMaiusculas);
+    const TextPattern pattern(criteria.texto, criteria.caseSensitive);
     const HitColumns columns(m_layout, criteria);
     const RecordTypeTest recordType(criteria.tipo);
     std::optional<ReplacedHits> replaced;
@@ -495,9 +495,8 @@ void DocumentSearch::criteriaChanged()
 
 bool DocumentSearch::PermiteSubstituir(const SearchCriteria &criteria, const QString &substituto)
 {
-    const bool same = criteria.diferenciaMaiusculas
-                              ? criteria.texto == substituto
-                              : criteria.texto.toUpper() == substituto.toUpper();
+    const bool same = criteria.caseSensitive ? criteria.texto == substituto
+                                             : criteria.texto.toUpper() == substituto.toUpper();
     if (same) {
         m_interaction.warn(TextoPorEleMesmo, Focus::TextToFind);
         return false;

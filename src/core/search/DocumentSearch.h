@@ -15,7 +15,7 @@ struct SearchCriteria
     QString tipo;       ///< the record type chosen; empty for none
     qint32 coluna = -1; ///< the column chosen (its list index - 1); -1 for any column
     QString texto;      ///< the text to find
-    bool diferenciaMaiusculas = false;
+    bool caseSensitive = false;
 };
 
 /// What a search needs of the window that runs it: the boxes, the record dialog, the captions.
@@ -83,16 +83,16 @@ public:
     /// Whether the next search continues the cycle after the last hit.
     bool continuing() const { return m_continuing; }
     /// The column of the last hit, -1 when the last search found none.
-    qint32 campoAchado() const { return mlCampoAchado; }
+    qint32 foundField() const { return mlCampoAchado; }
     /// Whether a new cycle began since a replacement was last allowed.
-    bool novaPesquisa() const { return mbNovaPesquisa; }
+    bool isNewSearch() const { return mbNovaPesquisa; }
 
     /// The first occurrence of \a texto that lies wholly in the positions from \a start up to
-    /// \a fim (-1: the end of the text); its start, or -1. \a achadoInicio and \a achadoFim get
+    /// \a fim (-1: the end of the text); its start, or -1. \a foundStart and \a foundEnd get
     /// its start and the position after its end. An empty text has no occurrence.
     static qint64 ProcuraTextoDocumento(const DocumentView &document, const QString &texto,
-                                        qint64 start, qint64 fim, qint64 &achadoInicio,
-                                        qint64 &achadoFim, bool diferenciaMaiusculas);
+                                        qint64 start, qint64 fim, qint64 &foundStart,
+                                        qint64 &foundEnd, bool caseSensitive);
 
 private:
     enum class Outcome { Found, NotFound, Restart, Stopped };

@@ -120,9 +120,9 @@ std::unique_ptr<SearchLayout> liveDictionarySearchLayout()
     return std::make_unique<DictionarySearchLayout>(modConvenios::gConvenio());
 }
 
-std::unique_ptr<SearchLayout> searchLayoutFor(const QString &nomeConvenio)
+std::unique_ptr<SearchLayout> searchLayoutFor(const QString &versionName)
 {
-    const LayoutVersion *version = layoutVersionNamed(nomeConvenio);
+    const LayoutVersion *version = layoutVersionNamed(versionName);
     return version ? version->createSearchLayout() : liveDictionarySearchLayout();
 }
 

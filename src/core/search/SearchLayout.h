@@ -39,9 +39,9 @@ public:
                                     const MessageSink &message) const = 0;
 };
 
-/// The layout of version \a nomeConvenio (modDocument::gsConvenio), made by its row of the
+/// The layout of version \a versionName (modDocument::gsConvenio), made by its row of the
 /// version table; the live layout dictionary's for a name the table does not hold.
-std::unique_ptr<SearchLayout> searchLayoutFor(const QString &nomeConvenio);
+std::unique_ptr<SearchLayout> searchLayoutFor(const QString &versionName);
 
 /// The layout of the fixed tables of the legacy versions 31/99 or 66/98.
 std::unique_ptr<SearchLayout> legacySearchLayout(LegacyVersion version);

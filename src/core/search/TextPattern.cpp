@@ -64,8 +64,8 @@ std::optional<unsigned char> classOf(QChar character, bool folded)
 
 } // namespace
 
-TextPattern::TextPattern(QStringView texto, bool diferenciaMaiusculas)
-    : m_classes(byteClasses(!diferenciaMaiusculas).data())
+TextPattern::TextPattern(QStringView texto, bool caseSensitive)
+    : m_classes(byteClasses(!caseSensitive).data())
     , m_length(texto.size())
     , m_canOccur(!texto.isEmpty())
 {
@@ -73,8 +73,7 @@ TextPattern::TextPattern(QStringView texto, bool diferenciaMaiusculas)
         QByteArray piece;
         piece.reserve(line.size());
         for (const QChar character : line) {
-            const std::optional<unsigned char> byteClass
-                    = classOf(character, !diferenciaMaiusculas);
+            const std::optional<unsigned char> byteClass = classOf(character, !caseSensitive);
             m_canOccur = m_canOccur && byteClass.has_value();
             piece.append(char(byteClass.value_or(0)));
         }

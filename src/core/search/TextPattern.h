@@ -19,7 +19,7 @@ class DocumentView;
 class TextPattern
 {
 public:
-    TextPattern(QStringView texto, bool diferenciaMaiusculas);
+    TextPattern(QStringView texto, bool caseSensitive);
 
     /// Whether a document can hold the text at all: it is not empty and every character of it
     /// matches some byte.

@@ -13,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace Lumis::modGeneral {
 
-QDate gDtInicial = DataZero();
-QDate gDtFinal = DataZero();
+QDate gDtInicial = zeroDate();
+QDate gDtFinal = zeroDate();
 
 namespace {
 
@@ -66,7 +66,7 @@ std::optional<QDate> fieldDate(QStringView texto)
     return data;
 }
 
-QDate DataZero()
+QDate zeroDate()
 {
     return QDate(1899, 12, 30);
 }

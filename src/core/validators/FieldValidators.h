@@ -14,7 +14,7 @@ extern QDate gDtInicial;
 extern QDate gDtFinal;
 
 /// The platform's zero date, 30 December 1899: the value of a period that was never declared.
-QDate DataZero();
+QDate zeroDate();
 
 /// True when the CNPJ in \a texto has the right check digits. A blank text passes (mandatory
 /// fields are tested elsewhere). A shorter number is first completed with zeros on the left to

@@ -128,8 +128,8 @@ struct FileChecker::RunState
 
 FileChecker::FileChecker(const VersionRules &rules, QObject *parent)
     : QObject(parent)
-    , mDataInicial(modGeneral::DataZero())
-    , mDataFinal(modGeneral::DataZero())
+    , mDataInicial(modGeneral::zeroDate())
+    , mDataFinal(modGeneral::zeroDate())
     , m_rules(rules)
     , m_numberFormat(NumberFormat::system())
 { }

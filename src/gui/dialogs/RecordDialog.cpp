@@ -67,7 +67,7 @@ QString helpLines(const QString &text)
 
 void focusDocument()
 {
-    if (QWidget *box = modGeneral::CaixaDocumento())
+    if (QWidget *box = modGeneral::documentBox())
         box->setFocus();
 }
 
@@ -300,8 +300,7 @@ void RecordDialog::bindBox(RecordBox *box)
 int RecordDialog::FiltraTecla(const RecordBox &box, int key) const
 {
     const std::shared_ptr<const clsTR> tr = registro();
-    return tr && m_rules.controlaKeyPress ? m_rules.controlaKeyPress(box.objectName(), *tr, key)
-                                          : key;
+    return tr && m_rules.filterKey ? m_rules.filterKey(box.objectName(), *tr, key) : key;
 }
 
 RecordBox *RecordDialog::boxNamed(const QString &nome) const
@@ -450,9 +449,9 @@ std::optional<BuiltLine> RecordDialog::MontaLinha()
 
 bool RecordDialog::validateRecord(const clsTR &tr)
 {
-    if (!m_rules.validaCampos)
+    if (!m_rules.checkFields)
         return true;
-    const std::optional<FieldRefusal> refused = m_rules.validaCampos(tr, boxTexts());
+    const std::optional<FieldRefusal> refused = m_rules.checkFields(tr, boxTexts());
     if (!refused)
         return true;
     if (!refused->message.isEmpty())

@@ -29,10 +29,10 @@ struct RecordRules
 {
     /// The first field of \a tr refused for the box texts \a boxes (its box and message);
     /// nothing when every field passes.
-    std::function<std::optional<FieldRefusal>(const clsTR &tr, const BoxTexts &boxes)> validaCampos;
+    std::function<std::optional<FieldRefusal>(const clsTR &tr, const BoxTexts &boxes)> checkFields;
     /// The character code that key \a key typed into the box \a box of a dialog of \a tr
     /// inserts, or 0 to drop the key.
-    std::function<int(const QString &box, const clsTR &tr, int key)> controlaKeyPress;
+    std::function<int(const QString &box, const clsTR &tr, int key)> filterKey;
     /// The width of the field that box \a box is bound to, which the box takes as its maximum
     /// length; nothing for a box bound to no field (its design then says).
     std::function<std::optional<qint16>(QStringView box)> fieldWidth;

@@ -60,7 +60,7 @@ void setDocumentCommandsEnabled(bool enabled)
 
 } // namespace
 
-QWidget *CaixaDocumento()
+QWidget *documentBox()
 {
     frmDocument *document = documentWindow();
     return document ? document->rtfText() : nullptr;
@@ -90,7 +90,7 @@ void BloqueiaEdicao(QWidget *frm)
         g_dialogInEditMode = nullptr;
     setDialogViewMode(frm);
     setDocumentCommandsEnabled(true);
-    if (QWidget *box = CaixaDocumento(); box && FormVisivel(DocumentWindow))
+    if (QWidget *box = documentBox(); box && FormVisivel(DocumentWindow))
         box->setFocus();
 }
 

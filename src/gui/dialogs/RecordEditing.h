@@ -29,6 +29,6 @@ QWidget *recordInEdit();
 void PosicionaFormTR(QWidget *frm);
 
 /// The document window's text box, when a document window exists.
-QWidget *CaixaDocumento();
+QWidget *documentBox();
 
 } // namespace Lumis::modGeneral

@@ -39,9 +39,9 @@ QPointer<frmDocument> &theInstance()
 }
 
 /// The version as the user reads it: "14202" reads 142/02, "6698" reads 66/98.
-QString versionLabel(const QString &nomeConvenio)
+QString versionLabel(const QString &versionName)
 {
-    const LayoutVersion *version = layoutVersionNamed(nomeConvenio);
+    const LayoutVersion *version = layoutVersionNamed(versionName);
     return version ? version->label.toString() : QString();
 }
 

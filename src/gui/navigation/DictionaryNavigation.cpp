@@ -48,21 +48,21 @@ void traz(RecordDialog &dialog, const clsTR &tr)
 }
 
 void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint16 coluna,
-                 qint32 line, bool movidoEsquerda)
+                 qint32 line, bool movedLeft)
 {
     const QString texto = modGeneral::RetornaLinha(box, line);
     modTRs::gsTR = trimBlanks(texto.left(2));
     dialog.fillFromLine(line, texto);
     if (modGeneral::gfrmTRAtual != &dialog)
         traz(dialog, tr);
-    if (const clsCampo *field = fieldUnderColumn(tr, coluna, movidoEsquerda)) {
+    if (const clsCampo *field = fieldUnderColumn(tr, coluna, movedLeft)) {
         box.setSelection(modGeneral::RetornaInicioLinha(box) + field->PosicaoIni - 1,
                          field->Tamanho);
         dialog.showHelpPanel(helpPanelOf(*field));
-        if (field->temCaixaTexto())
+        if (field->hasBox())
             dialog.boxNamed(field->CaixaTexto)->setFocus();
     }
-    if (QWidget *documento = modGeneral::CaixaDocumento())
+    if (QWidget *documento = modGeneral::documentBox())
         documento->setFocus();
 }
 
@@ -103,21 +103,21 @@ void registerVersion(const QString &nome, DialogResolver resolve, std::function<
 }
 
 void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 line, qint16 coluna,
-             const QString &tipo, bool &movidoEsquerda)
+             const QString &tipo, bool &movedLeft)
 {
     const std::shared_ptr<const clsTR> tr = convenio ? convenio->Retorna_TR_Tipo(tipo) : nullptr;
     RecordDialog *dialog = tr ? dialogoDe(*tr) : nullptr;
     if (!dialog) {
-        DocumentNavigators::showInvalidRecord(box, line, coluna, tipo, movidoEsquerda);
+        DocumentNavigators::showInvalidRecord(box, line, coluna, tipo, movedLeft);
         return;
     }
-    SelecionaTR(*dialog, *tr, box, coluna, line, movidoEsquerda);
+    SelecionaTR(*dialog, *tr, box, coluna, line, movedLeft);
 }
 
 void navigateLiveDictionary(DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
-                            bool &movidoEsquerda)
+                            bool &movedLeft)
 {
-    Navegar(gConvenio().get(), box, line, coluna, tipo, movidoEsquerda);
+    Navegar(gConvenio().get(), box, line, coluna, tipo, movedLeft);
 }
 
 } // namespace Lumis::modConvenios

@@ -22,7 +22,7 @@ void hideCurrentDialog();
 void showDialog(RecordDialog &dialog);
 
 /// Finds the record dialog named by a record type's `Formulario`, or answers nullptr.
-using DialogResolver = std::function<RecordDialog *(const QString &formulario)>;
+using DialogResolver = std::function<RecordDialog *(const QString &formName)>;
 
 /// Adds \a resolve to the ways Navegar finds a record type's dialog; each version's dialogs
 /// register theirs once.
@@ -35,15 +35,15 @@ void registerVersion(const QString &nome, DialogResolver resolve, std::function<
 
 /// Shows the record of the caret line of \a box in its dialog under the document: the dialog of
 /// the record type \a tipo of \a convenio is filled from the 1-based line \a line and shown, the
-/// field under the 1-based column \a coluna (the one left of it when \a movidoEsquerda) is
+/// field under the 1-based column \a coluna (the one left of it when \a movedLeft) is
 /// selected in the document and its help shown, and the focus goes back to the document. A key
 /// that the dictionary does not have shows the invalid-record panel.
 void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 line, qint16 coluna,
-             const QString &tipo, bool &movidoEsquerda);
+             const QString &tipo, bool &movedLeft);
 
 /// The navigator of the live dictionary, as the document window calls it for 142/02 and 76/03.
 void navigateLiveDictionary(DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
-                            bool &movidoEsquerda);
+                            bool &movedLeft);
 
 } // namespace modConvenios
 

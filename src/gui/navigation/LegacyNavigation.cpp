@@ -75,7 +75,7 @@ void selectField(const LegacyNavigationTarget &target, DocumentView &box, int co
 } // namespace
 
 void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView module,
-                          DocumentView &box, qint32 line, qint16 coluna, bool movidoEsquerda)
+                          DocumentView &box, qint32 line, qint16 coluna, bool movedLeft)
 {
     LegacyRecordDialog &dialog = *target.dialog;
     const bool isCurrent = modGeneral::gfrmTRAtual == &dialog;
@@ -96,8 +96,8 @@ void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView modu
         modConvenios::showDialog(dialog);
     else
         dialog.update();
-    selectField(target, box, movidoEsquerda ? coluna - 1 : coluna);
-    if (QWidget *documento = modGeneral::CaixaDocumento())
+    selectField(target, box, movedLeft ? coluna - 1 : coluna);
+    if (QWidget *documento = modGeneral::documentBox())
         documento->setFocus();
 }
 

@@ -23,11 +23,11 @@ struct LegacyNavigationTarget
 /// Shows the caret line of \a box, the 1-based line \a line, in \a target's dialog under the
 /// document: the previous record dialog is hidden, the dialog filled from the line (modTRs::gsTR,
 /// and modTRs::gsSubTipo where the record has one), shown and made current; the field under the
-/// 1-based column \a coluna (the one left of it when \a movidoEsquerda) is selected in the
+/// 1-based column \a coluna (the one left of it when \a movedLeft) is selected in the
 /// document and its box focused with its help shown; then the document gets the focus back. A
 /// header whose Data Inicial or Data Final is no date shows "Erro:  " + \a module +
 /// "\TR10 - data inicial inválida" (or "data final") instead, and its dialog is not shown.
 void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView module,
-                          DocumentView &box, qint32 line, qint16 coluna, bool movidoEsquerda);
+                          DocumentView &box, qint32 line, qint16 coluna, bool movedLeft);
 
 } // namespace Lumis

@@ -49,24 +49,24 @@ QWidget *frameOf(QWidget *window)
     return window;
 }
 
-void setNavigator(const QString &nomeConvenio, Navigator navigator)
+void setNavigator(const QString &versionName, Navigator navigator)
 {
-    navigators().insert(nomeConvenio, std::move(navigator));
+    navigators().insert(versionName, std::move(navigator));
 }
 
-Navigator navigator(const QString &nomeConvenio)
+Navigator navigator(const QString &versionName)
 {
-    return navigators().value(nomeConvenio, &showInvalidRecord);
+    return navigators().value(versionName, &showInvalidRecord);
 }
 
-void setDictionaryBuilder(const QString &nomeConvenio, DictionaryBuilder builder)
+void setDictionaryBuilder(const QString &versionName, DictionaryBuilder builder)
 {
-    dictionaryBuilders().insert(nomeConvenio, std::move(builder));
+    dictionaryBuilders().insert(versionName, std::move(builder));
 }
 
-void buildDictionary(const QString &nomeConvenio)
+void buildDictionary(const QString &versionName)
 {
-    if (const DictionaryBuilder builder = dictionaryBuilders().value(nomeConvenio))
+    if (const DictionaryBuilder builder = dictionaryBuilders().value(versionName))
         builder();
 }
 

@@ -47,7 +47,7 @@ private:
         QComboBox *colunas = nullptr;
         QComboBox *texto = nullptr;
         QCheckBox *maiusculas = nullptr;
-        QCheckBox *palavrasInteiras = nullptr;
+        QCheckBox *wholeWords = nullptr;
         QPushButton *localizar = nullptr;
         QPushButton *fechar = nullptr;
     };

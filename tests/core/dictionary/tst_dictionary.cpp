@@ -17,11 +17,11 @@ constexpr FieldRow Registro90Parcial[] = {
 };
 // clang-format on
 
-clsTR registro(const QString &tipo, const QString &formulario)
+clsTR registro(const QString &tipo, const QString &formName)
 {
     clsTR tr;
     tr.sTipo = tipo;
-    tr.Formulario = formulario;
+    tr.Formulario = formName;
     return tr;
 }
 
@@ -78,7 +78,7 @@ void TestDictionary::fieldRowsKeepEveryColumn()
     QCOMPARE(tr.Formulario, u"frm14202_Tr90"_s);
 
     const clsCampo &tipo = tr.Retorna_Campo(1);
-    QVERIFY(!tipo.temCaixaTexto());
+    QVERIFY(!tipo.hasBox());
     QCOMPARE(tipo.FuncaoValidacao, qint16(-1));
 
     const clsCampo &uf = tr.Retorna_Campo(3);

@@ -124,9 +124,9 @@ void TestFindNavigation::fieldUnderCaret()
 
 void TestFindNavigation::periodTakesOnlyValidDates()
 {
-    modGeneral::gDtInicial = modGeneral::gDtFinal = modGeneral::DataZero();
+    modGeneral::gDtInicial = modGeneral::gDtFinal = modGeneral::zeroDate();
     modConvenios::setDeclaredPeriod(u"20241301"_s, u"20240131"_s);
-    QCOMPARE(modGeneral::gDtInicial, modGeneral::DataZero());
+    QCOMPARE(modGeneral::gDtInicial, modGeneral::zeroDate());
     QCOMPARE(modGeneral::gDtFinal, QDate(2024, 1, 31));
     modConvenios::setDeclaredPeriod(u"20240101"_s, u""_s);
     QCOMPARE(modGeneral::gDtInicial, QDate(2024, 1, 1));

@@ -230,8 +230,7 @@ QList<qint64> plainCycle(const Fixture &f, const SearchCriteria &criteria)
     const QString text = wholeText(f.document);
     const qint64 end = last + 1 < f.document.lineCount() ? f.document.lineStart(last + 1)
                                                          : qint64(text.size());
-    const Qt::CaseSensitivity cs
-            = criteria.diferenciaMaiusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::CaseSensitivity cs = criteria.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const qsizetype length = criteria.texto.size();
     QList<qint64> hits;
     for (qsizetype at = text.indexOf(criteria.texto, f.document.lineStart(first), cs);
@@ -267,8 +266,7 @@ QString plainReplaceAll(const Fixture &f, const SearchCriteria &criteria, const 
         return text;
     qint64 end = last + 1 < f.document.lineCount() ? f.document.lineStart(last + 1)
                                                    : qint64(text.size());
-    const Qt::CaseSensitivity cs
-            = criteria.diferenciaMaiusculas ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::CaseSensitivity cs = criteria.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const qsizetype length = criteria.texto.size();
     for (qsizetype at = text.indexOf(criteria.texto, f.document.lineStart(first), cs);
          at >= 0 && at + length <= end;) {
@@ -391,7 +389,7 @@ void TestDocumentSearch::findsInOneColumnOfOneRecordType()
     QVERIFY(f.find(criteria));
     QCOMPARE(f.document.selectionStart(), f.document.lineStart(1) + 2);
     QCOMPARE(f.document.selectedText(), Cnpj1);
-    QCOMPARE(f.search->campoAchado(), 1);
+    QCOMPARE(f.search->foundField(), 1);
     QVERIFY(f.ui.continuing);
     // The same text in record 51 and in the IE column of a record 50 is passed over.
     QVERIFY(f.find(criteria));
@@ -437,7 +435,7 @@ void TestDocumentSearch::endsOfTheSearch()
         QVERIFY(!f.find(criteria));
         QCOMPARE(f.ui.warnings, QStringList{NotFound});
         QCOMPARE(f.ui.focuses, QList<Focus>{Focus::None});
-        QVERIFY(f.search->novaPesquisa());
+        QVERIFY(f.search->isNewSearch());
     } else {
         // A record 53 typed on screen but not saved.
         f.document.setSelection(f.document.lineStart(5), 2);
@@ -458,9 +456,9 @@ void TestDocumentSearch::anyColumnTakesOccurrencesInsideOneField()
     const SearchCriteria anyColumn = f.criteria(u"50"_s, QString(), u"50"_s);
     QCOMPARE(anyColumn.coluna, -1);
     QVERIFY(f.find(anyColumn));
-    QCOMPARE(f.search->campoAchado(), 0);
+    QCOMPARE(f.search->foundField(), 0);
     QVERIFY(f.find(anyColumn));
-    QCOMPARE(f.search->campoAchado(), 1);
+    QCOMPARE(f.search->foundField(), 1);
     QCOMPARE(f.document.selectionStart(), f.document.lineStart(1) + 14);
 }
 
@@ -545,7 +543,7 @@ void TestDocumentSearch::lengthQuestionOncePerCycle()
               "assim?"_s;
     f.ui.answers = {7};
     QVERIFY(!f.search->PermiteSubstituir(criteria, u"222"_s));
-    QVERIFY(f.search->novaPesquisa());
+    QVERIFY(f.search->isNewSearch());
     f.ui.answers = {6};
     QVERIFY(f.search->PermiteSubstituir(criteria, u"222"_s));
     QVERIFY(f.search->PermiteSubstituir(criteria, u"222"_s));
@@ -754,7 +752,7 @@ void TestDocumentSearch::stoppedSearchChangesNothing()
     f.ui.questionsBeforeStop = f.ui.questionsToGoOn + 2;
     QVERIFY(!f.find(criteria));
     QCOMPARE(f.document.selectionStart(), hit);
-    QCOMPARE(f.search->campoAchado(), 1);
+    QCOMPARE(f.search->foundField(), 1);
     QVERIFY(f.search->continuing());
     QVERIFY(f.ui.warnings.isEmpty());
     QVERIFY(f.ui.questions.isEmpty());

@@ -32,8 +32,8 @@ private Q_SLOTS:
 
 void TestFieldValidators::init()
 {
-    modGeneral::gDtInicial = modGeneral::DataZero();
-    modGeneral::gDtFinal = modGeneral::DataZero();
+    modGeneral::gDtInicial = modGeneral::zeroDate();
+    modGeneral::gDtFinal = modGeneral::zeroDate();
 }
 
 void TestFieldValidators::cnpj_data()

@@ -91,14 +91,14 @@ const clsCampo *campoDaCaixa(const clsTR &tr, const QString &box)
 RecordRules testRules()
 {
     RecordRules rules;
-    rules.validaCampos = [](const clsTR &tr, const BoxTexts &boxes) -> std::optional<FieldRefusal> {
+    rules.checkFields = [](const clsTR &tr, const BoxTexts &boxes) -> std::optional<FieldRefusal> {
         for (const clsCampo &field : tr.Retorna_Campos()) {
             if (field.CampoObrigatorio && boxes.value(field.CaixaTexto).trimmed().isEmpty())
                 return FieldRefusal{field.CaixaTexto, field.MensagemObrigatorio};
         }
         return std::nullopt;
     };
-    rules.controlaKeyPress = [](const QString &box, const clsTR &tr, int key) {
+    rules.filterKey = [](const QString &box, const clsTR &tr, int key) {
         const clsCampo *field = campoDaCaixa(tr, box);
         if (field && field->Formato == u"N")
             return key == 8 || (key >= '0' && key <= '9') ? key : modGeneral::DroppedKey;

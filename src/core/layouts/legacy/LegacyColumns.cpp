@@ -17,9 +17,9 @@ bool fitsInt16(qint32 n)
 
 } // namespace
 
-std::optional<LegacyVersion> legacyVersionFromName(QStringView nomeConvenio)
+std::optional<LegacyVersion> legacyVersionFromName(QStringView versionName)
 {
-    const LayoutVersion *version = layoutVersionNamed(nomeConvenio);
+    const LayoutVersion *version = layoutVersionNamed(versionName);
     if (!version || !version->legacy)
         return std::nullopt;
     return version->legacy->version;

@@ -9,7 +9,7 @@ namespace Lumis {
 
 /// The legacy layout version of an open file's version name (modDocument::gsConvenio): "3199"
 /// or "6698"; none for the versions that have a layout dictionary, or any other name.
-std::optional<LegacyVersion> legacyVersionFromName(QStringView nomeConvenio);
+std::optional<LegacyVersion> legacyVersionFromName(QStringView versionName);
 
 /// The find window's questions to one legacy layout version, under the module names the rest of
 /// the program knows them by (modConv31_99, modConv66_98).
@@ -44,19 +44,19 @@ struct LegacyModule
 } // namespace Lumis
 
 namespace Lumis::modConv31_99 {
-using Modulo = LegacyModule<LegacyVersion::Conv31_99>;
-inline constexpr auto MontaCboTr_3199 = &Modulo::MontaCboTr;
-inline constexpr auto MontaCboColunas = &Modulo::MontaCboColunas;
-inline constexpr auto TamanhoCampo = &Modulo::TamanhoCampo;
-inline constexpr auto IndiceColuna = &Modulo::IndiceColuna;
-inline constexpr auto ValidaSubstituicao = &Modulo::ValidaSubstituicao;
+using Module = LegacyModule<LegacyVersion::Conv31_99>;
+inline constexpr auto MontaCboTr_3199 = &Module::MontaCboTr;
+inline constexpr auto MontaCboColunas = &Module::MontaCboColunas;
+inline constexpr auto TamanhoCampo = &Module::TamanhoCampo;
+inline constexpr auto IndiceColuna = &Module::IndiceColuna;
+inline constexpr auto ValidaSubstituicao = &Module::ValidaSubstituicao;
 } // namespace Lumis::modConv31_99
 
 namespace Lumis::modConv66_98 {
-using Modulo = LegacyModule<LegacyVersion::Conv66_98>;
-inline constexpr auto MontaCboTr_6698 = &Modulo::MontaCboTr;
-inline constexpr auto MontaCboColunas = &Modulo::MontaCboColunas;
-inline constexpr auto TamanhoCampo = &Modulo::TamanhoCampo;
-inline constexpr auto IndiceColuna = &Modulo::IndiceColuna;
-inline constexpr auto ValidaSubstituicao = &Modulo::ValidaSubstituicao;
+using Module = LegacyModule<LegacyVersion::Conv66_98>;
+inline constexpr auto MontaCboTr_6698 = &Module::MontaCboTr;
+inline constexpr auto MontaCboColunas = &Module::MontaCboColunas;
+inline constexpr auto TamanhoCampo = &Module::TamanhoCampo;
+inline constexpr auto IndiceColuna = &Module::IndiceColuna;
+inline constexpr auto ValidaSubstituicao = &Module::ValidaSubstituicao;
 } // namespace Lumis::modConv66_98

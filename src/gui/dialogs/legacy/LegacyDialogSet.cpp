@@ -67,11 +67,11 @@ LegacyRecordDialog *LegacyDialogSet::create(const RecordDialogDesign &design) co
 }
 
 void LegacyDialogSet::navigate(DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
-                               bool &movidoEsquerda)
+                               bool &movedLeft)
 {
     const RecordDialogDesign *design = designOf(tipo);
     if (!design) {
-        DocumentNavigators::showInvalidRecord(box, line, coluna, tipo, movidoEsquerda);
+        DocumentNavigators::showInvalidRecord(box, line, coluna, tipo, movedLeft);
         return;
     }
     // The header and the informant's address keep what their dialog shows while it stays
@@ -79,7 +79,7 @@ void LegacyDialogSet::navigate(DocumentView &box, qint32 line, qint16 coluna, co
     const bool cabecalho = tipo == u"10" || tipo == u"11";
     const LegacyNavigationTarget target{dialog(tipo), design->firstBox, cabecalho, tipo == u"10"};
     navigateLegacyRecord(target, layoutVersionOf(m_version.version).module, box, line, coluna,
-                         movidoEsquerda);
+                         movedLeft);
 }
 
 void LegacyDialogSet::registerNavigator()
@@ -87,7 +87,7 @@ void LegacyDialogSet::registerNavigator()
     DocumentNavigators::setNavigator(
             layoutVersionOf(m_version.version).name.toString(),
             [this](DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
-                   bool &movidoEsquerda) { navigate(box, line, coluna, tipo, movidoEsquerda); });
+                   bool &movedLeft) { navigate(box, line, coluna, tipo, movedLeft); });
 }
 
 } // namespace Lumis

@@ -54,11 +54,11 @@ public:
     /// Shows the record of the 1-based line \a line of \a box, whose record key is \a tipo, in
     /// its dialog under the document: records 10 and 11 are filled only when their dialog is not
     /// the one shown, and showing the record-10 dialog declares the file's period; the field under
-    /// the 1-based column \a coluna (the one left of it when \a movidoEsquerda) is selected, and
+    /// the 1-based column \a coluna (the one left of it when \a movedLeft) is selected, and
     /// the record key focuses the box that "Editar" focuses. A key the version does not have
     /// shows the invalid-record panel.
     void navigate(DocumentView &box, qint32 line, qint16 coluna, const QString &tipo,
-                  bool &movidoEsquerda);
+                  bool &movedLeft);
 
     /// Makes the version known to the document window: the caret's record of one of its files
     /// shows through navigate.

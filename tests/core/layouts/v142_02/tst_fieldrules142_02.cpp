@@ -205,7 +205,7 @@ void TestFieldRules142_02::periodMessageNamesThePeriod()
     QCOMPARE(modConv142_02::ValidaCampo(data, u"20231231"_s), esperado);
 
     // Until a header declares a period every real date lies outside it.
-    modGeneral::gDtInicial = modGeneral::gDtFinal = modGeneral::DataZero();
+    modGeneral::gDtInicial = modGeneral::gDtFinal = modGeneral::zeroDate();
     QVERIFY(modConv142_02::ValidaCampo(data, u"20240115"_s).has_value());
 }
 

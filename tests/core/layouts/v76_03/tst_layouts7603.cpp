@@ -463,7 +463,7 @@ void TestLayouts7603::everyRecordTypeTiles126Characters()
             QVERIFY2(field.PosicaoIni == next, key.constData());
             QVERIFY2(field.PosicaoFim - field.PosicaoIni + 1 == field.Tamanho, key.constData());
             next = field.PosicaoFim + 1;
-            if (field.temCaixaTexto()) {
+            if (field.hasBox()) {
                 boxSeen = true;
                 continue;
             }

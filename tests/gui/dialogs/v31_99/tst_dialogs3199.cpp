@@ -274,7 +274,7 @@ void TestDialogs3199::unknownKeyShowsTheInvalidPanel()
 
 void TestDialogs3199::headerDeclaresThePeriodWhenShown()
 {
-    modGeneral::gDtInicial = modGeneral::DataZero();
+    modGeneral::gDtInicial = modGeneral::zeroDate();
     showLine(3);
     QCOMPARE(showLine(1)->Nome(), u"frm3199_Tr10");
     QCOMPARE(modGeneral::gDtInicial, QDate(2026, 1, 1));

@@ -276,7 +276,7 @@ void TestDialogs7603::buildLoadsEveryBoundDialog()
         QVERIFY2(form, qPrintable(tr->Formulario));
         QCOMPARE(form->registro(), tr);
         for (const clsCampo &field : tr->Retorna_Campos())
-            if (field.temCaixaTexto())
+            if (field.hasBox())
                 QCOMPARE(form->boxNamed(field.CaixaTexto)->maxLength(), int(field.Tamanho));
     }
 }
