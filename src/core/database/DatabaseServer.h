@@ -8,8 +8,8 @@
 
 namespace Lumis {
 
-/// State of a database server's service. The first seven carry the numbers the server
-/// management layer has always used; the last two are the failures of reading it.
+/// State of a database server's service: the seven states a service manager reports, numbered
+/// as service managers number them, and two failures of reading the state.
 enum class ServiceStatus {
     Running = 1,
     Paused = 2,

@@ -28,7 +28,6 @@ clsCampo campoFromRow(const FieldRow &row);
 
 /// A complete record type: key \a sTipo, dialog \a formName and the fields of \a rows appended
 /// in order. The rows are usually a constexpr array, one row per line.
-clsTR recordTypeFromTable(QStringView sTipo, QStringView formName,
-                          std::span<const FieldRow> rows);
+clsTR recordTypeFromTable(QStringView sTipo, QStringView formName, std::span<const FieldRow> rows);
 
 } // namespace Lumis

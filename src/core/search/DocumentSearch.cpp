@@ -495,9 +495,8 @@ void DocumentSearch::criteriaChanged()
 
 bool DocumentSearch::PermiteSubstituir(const SearchCriteria &criteria, const QString &substituto)
 {
-    const bool same = criteria.caseSensitive
-                              ? criteria.texto == substituto
-                              : criteria.texto.toUpper() == substituto.toUpper();
+    const bool same = criteria.caseSensitive ? criteria.texto == substituto
+                                             : criteria.texto.toUpper() == substituto.toUpper();
     if (same) {
         m_interaction.warn(TextoPorEleMesmo, Focus::TextToFind);
         return false;

@@ -74,6 +74,9 @@ public:
                     const QString &substituto);
 
     /// "Substituir tudo": replaces every hit outside the record key in the record type's lines.
+    /// Every hit of the range is found first, so a stop meanwhile changes nothing; then all are
+    /// made in one DocumentView::replaceEach. A text with a line break is replaced one hit after
+    /// the other.
     void SubstituirTudo(DocumentView &document, const SearchCriteria &criteria,
                         const QString &substituto);
 

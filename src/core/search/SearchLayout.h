@@ -46,7 +46,9 @@ std::unique_ptr<SearchLayout> searchLayoutFor(const QString &versionName);
 /// The layout of the fixed tables of the legacy versions 31/99 or 66/98.
 std::unique_ptr<SearchLayout> legacySearchLayout(LegacyVersion version);
 
-/// The layout of the live layout dictionary (modConvenios::gConvenio), which it keeps.
+/// The layout of the live layout dictionary (modConvenios::gConvenio), which it keeps. Its
+/// replacement check is the field check of the dictionary's version; a dictionary of no version
+/// in the table accepts every value, and a column the record type does not have is refused.
 std::unique_ptr<SearchLayout> liveDictionarySearchLayout();
 
 } // namespace Lumis

@@ -73,8 +73,7 @@ TextPattern::TextPattern(QStringView texto, bool caseSensitive)
         QByteArray piece;
         piece.reserve(line.size());
         for (const QChar character : line) {
-            const std::optional<unsigned char> byteClass
-                    = classOf(character, !caseSensitive);
+            const std::optional<unsigned char> byteClass = classOf(character, !caseSensitive);
             m_canOccur = m_canOccur && byteClass.has_value();
             piece.append(char(byteClass.value_or(0)));
         }

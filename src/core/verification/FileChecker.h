@@ -22,7 +22,8 @@ class DocumentView;
 /// The whole-file check of one layout version, behind the interface that the verification
 /// window drives: VerificaArquivo, ProcCancelado, GetTotalLines and the signal Erro.
 ///
-/// A checker reads the file saved on disk, one line at a time, and reports every problem at
+/// A checker reads the file saved on disk, one line at a time (a line ends at LF, a CR before it
+/// belonging to the break, as the document window splits them), and reports every problem at
 /// once through Erro (text first, then the 1-based line, 0 for the whole file). It shows no box:
 /// a file it cannot read becomes one Erro with the failure's number and description. One
 /// object serves one run.

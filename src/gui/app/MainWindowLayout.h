@@ -21,10 +21,10 @@ std::optional<StatusPanelWidths> resizedStatusPanels(double windowWidth,
 /// Where the document window and the record dialog go (twips) in the main window's client area
 /// \a client, the dialog standing at \a dialogBefore. The document fills the area's width above
 /// the dialog (it keeps at least 850 twips of height); the dialog is widened to the area when
-/// that is at least its designed width, never narrowed. The design measured the main window's
-/// outer size and took 150 twips off its width and 1350 off its height for the frame, menu,
-/// toolbar and status bar: the client area is what that arithmetic stands for, and measuring it
-/// keeps a larger window manager's frame from pushing the dialog out of view.
+/// that is at least its designed width, never narrowed. The designed places allow 150 twips of
+/// the window's width and 1350 of its height for the frame, menu, toolbar and status bar;
+/// measuring the client area instead keeps a larger window manager's frame from pushing the
+/// dialog out of view.
 struct DocumentLayout
 {
     QRectF document;

@@ -22,6 +22,13 @@ class DesktopCalculator;
 
 /// The program's main window: the MDI area that holds the document and its record dialog, the
 /// command bar whose tool clicks dispatch every command, and the five-panel status bar.
+///
+/// The status panels stand side by side in one strip cut off at the bar's right edge, never
+/// drawn over each other; panel 1 widens when its font needs it for a seven-digit line number.
+/// The MDI area shows scroll bars as needed, so a record dialog stays reachable in a small
+/// window. The window wires its own tools: Sobre, Sair and the table tools CopiarTab,
+/// LocalizarTab, SortAscTab and SortDescTab, which act on the lookup-table window named by
+/// modGeneral::gsTabelaAtiva through its TableCommands.
 class frmMDI
     : public QMainWindow
     , public NamedWindow
@@ -52,17 +59,19 @@ public:
     /// Remembers \a pNomeForm as the active lookup table and shows band "mnuPopupTab".
     void ExibePopupTab(const QString &pNomeForm);
 
-    /// Opens the grid search dialog "frmLocalizar" on the window named \a pNomeForm.
+    /// Opens the grid search dialog "frmLocalizar" on the window named \a pNomeForm: the one
+    /// frmLocalizar, created on first use, is bound to that window and shown.
     void ExibeLocalizar(const QString &pNomeForm, bool pUsaIndex);
 
     QString Nome() const override;
 
-    /// Makes a click on tool \a toolName (any copy) run \a action, under the hourglass.
+    /// Makes a click on tool \a toolName (any copy) run \a action, under the hourglass. A tool
+    /// without an action does nothing.
     void setToolAction(const QString &toolName, std::function<void()> action);
 
     /// Lays out the document window and the record dialog \a dialog in the MDI area; without a
-    /// dialog, the document window alone. A dialog that is a RecordPanel has its help frame
-    /// stretched to its right edge.
+    /// dialog, the document window alone. A widget inside a QMdiSubWindow moves with its frame.
+    /// A dialog that is a RecordPanel has its help frame stretched to its right edge.
     void layOutDocumentAndDialog(QWidget *dialog);
 
     /// Shows the command bar's customization dialog (one at a time) and returns it.

@@ -11,7 +11,8 @@ namespace Lumis {
 /// Ctrl+C, Backspace, Ctrl+V, Ctrl+X and Ctrl+Z (key codes 3, 8, 22, 24, 26). Whatever the filter
 /// answers, the user never puts a character into it that a record cannot hold (a line break or
 /// another control character, or one Windows-1252 cannot write): it is dropped like a filtered
-/// key.
+/// key. Only the user's edits are filtered: a text the program sets (a line's field, a padded
+/// value after "Atualizar") shows as it is.
 class RecordBox : public QLineEdit
 {
     Q_OBJECT

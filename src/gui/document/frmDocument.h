@@ -16,7 +16,10 @@ class TextDocument;
 
 /// The one document window: a frameless child of the main window that holds the open fiscal
 /// file in its read-only box "rtfText" (inside the frame "Frame1") and turns every click and
-/// key release in it into showing the record of the caret line.
+/// key release in it into showing the record of the caret line, through the navigator its
+/// version registered (DocumentNavigators). Only a key pressed in the box moves the record: the
+/// release of a key that closed a box elsewhere does nothing. Closing the window lets its text
+/// go at once, freed by a worker thread, so a second open never holds two files.
 class frmDocument
     : public QWidget
     , public NamedWindow
@@ -31,8 +34,9 @@ public:
     ~frmDocument() override;
 
     /// Loads the file at \a pFileName, recognises its version and announces it in the main
-    /// window. A file that cannot be read or whose version is unknown is refused (the window
-    /// unloads itself after the unknown-version warning) and false is answered.
+    /// window ("Arquivo do convênio " and the version's label). A file that cannot be read or
+    /// whose version is unknown is refused (the window unloads itself after the unknown-version
+    /// warning) and false is answered.
     bool CarregaArquivo(const QString &pFileName);
     /// Updates the caret state and shows the record of the caret line.
     void rtfText_Click();

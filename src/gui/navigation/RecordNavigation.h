@@ -1,6 +1,8 @@
 #pragma once
 
-/// The main window's commands that move the document's caret and show the record reached.
+/// The main window's commands that move the document's caret and show the record reached. The
+/// record-type moves scan the saved file while paint events go on; Esc stops the scan and leaves
+/// the caret where it was.
 namespace Lumis::RecordNavigation {
 
 /// Caret to the first line.

@@ -126,8 +126,7 @@ QWidget *frmFind::createTab(TabControls &tab, const QString &suffix, const QStri
     const QString checkSuffix = replace ? u"R"_s : QString();
     tab.maiusculas = newCheckBox(page, u"chkMatchCase"_s + checkSuffix,
                                  u"Diferenciar &maiúsculas de minúsculas"_s);
-    tab.wholeWords
-            = newCheckBox(page, u"chkWholeWord"_s + checkSuffix, u"Pala&vras inteiras"_s);
+    tab.wholeWords = newCheckBox(page, u"chkWholeWord"_s + checkSuffix, u"Pala&vras inteiras"_s);
     tab.localizar = newButton(page, u"cmdFind"_s + suffix, u"Localizar"_s);
     tab.fechar = newButton(page, u"cmdCancel"_s + suffix, u"Fechar"_s);
 
@@ -165,14 +164,13 @@ void frmFind::createControls()
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(SSTab1);
 
-    const QList<QWidget *> findOrder{
-            m_find.tipo,      m_find.colunas, m_find.texto,           m_find.maiusculas,
-            m_find.localizar, m_find.fechar,  m_find.wholeWords};
-    const QList<QWidget *> replaceOrder{m_replace.tipo,       m_replace.colunas,
-                                        m_replace.texto,      cboReplace,
-                                        m_replace.maiusculas, m_replace.wholeWords,
-                                        m_replace.localizar,  cmdReplace,
-                                        cmdReplaceAll,        m_replace.fechar};
+    const QList<QWidget *> findOrder{m_find.tipo,       m_find.colunas,   m_find.texto,
+                                     m_find.maiusculas, m_find.localizar, m_find.fechar,
+                                     m_find.wholeWords};
+    const QList<QWidget *> replaceOrder{
+            m_replace.tipo,       m_replace.colunas,    m_replace.texto,     cboReplace,
+            m_replace.maiusculas, m_replace.wholeWords, m_replace.localizar, cmdReplace,
+            cmdReplaceAll,        m_replace.fechar};
     for (const QList<QWidget *> &order : {findOrder, replaceOrder})
         for (qsizetype index = 1; index < order.size(); ++index)
             setTabOrder(order.at(index - 1), order.at(index));

@@ -64,7 +64,8 @@ private:
     void SSTab1_Click(int shownTab);
     SearchCriteria criteriaOf(const TabControls &tab) const;
     /// Whether a command of \a tab may run: no record is being edited and the texts (the
-    /// replacement text too when \a replacing) hold no control character. A refusal shows why.
+    /// replacement text too when \a replacing) hold only characters a record holds (no control
+    /// character, none that Windows-1252 cannot write). A refusal shows why.
     bool mayRun(const TabControls &tab, bool replacing);
     void cmdFind_Click(TabControls &tab);
     void cmdReplace_Click();

@@ -61,7 +61,8 @@ public:
     bool redraw() const { return m_redraw; }
     void setRedraw(bool on);
 
-    /// The colours of a whole row; 0 (the default colour) for the fixed row.
+    /// The colours of a whole row; 0 (the default colour) for the fixed row. Colours belong to
+    /// row positions: a sort moves the values and leaves the colours where they are.
     QRgb rowBackColor(int row) const;
     QRgb rowForeColor(int row) const;
     void setRowsBackColor(int first, int last, QRgb color);

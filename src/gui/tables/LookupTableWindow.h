@@ -60,7 +60,8 @@ protected:
                       double clientHeight);
 
     /// Fills the grid from \a sql with \a boundValues and sets up its \a columns. A query that
-    /// cannot be run leaves an empty grid ("0 linhas").
+    /// cannot be run leaves an empty grid ("0 linhas"). Each shown column is widened to its
+    /// widest value before the user's saved widths are applied.
     void fill(const QString &sql, const QVariantList &boundValues,
               std::span<const GridColumnDesign> columns);
 

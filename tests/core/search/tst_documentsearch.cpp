@@ -230,8 +230,7 @@ QList<qint64> plainCycle(const Fixture &f, const SearchCriteria &criteria)
     const QString text = wholeText(f.document);
     const qint64 end = last + 1 < f.document.lineCount() ? f.document.lineStart(last + 1)
                                                          : qint64(text.size());
-    const Qt::CaseSensitivity cs
-            = criteria.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::CaseSensitivity cs = criteria.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const qsizetype length = criteria.texto.size();
     QList<qint64> hits;
     for (qsizetype at = text.indexOf(criteria.texto, f.document.lineStart(first), cs);
@@ -267,8 +266,7 @@ QString plainReplaceAll(const Fixture &f, const SearchCriteria &criteria, const 
         return text;
     qint64 end = last + 1 < f.document.lineCount() ? f.document.lineStart(last + 1)
                                                    : qint64(text.size());
-    const Qt::CaseSensitivity cs
-            = criteria.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const Qt::CaseSensitivity cs = criteria.caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     const qsizetype length = criteria.texto.size();
     for (qsizetype at = text.indexOf(criteria.texto, f.document.lineStart(first), cs);
          at >= 0 && at + length <= end;) {

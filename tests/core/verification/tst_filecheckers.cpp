@@ -115,6 +115,9 @@ private Q_SLOTS:
     void unknownStructureCode();
 };
 
+/// Every folder under tests/data/verification is one case: input.txt and expected.txt. The
+/// folder's prefix names the checker; the "_damaged_records" cases are generated files with
+/// random damage.
 void TestFileCheckers::goldenFixtures_data()
 {
     QTest::addColumn<QString>("caseName");

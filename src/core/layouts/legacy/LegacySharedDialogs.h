@@ -5,7 +5,7 @@
 
 #include <QStringView>
 
-/// What the legacy dialogs of 31/99 and 66/98 have word for word in common: texts of help
+/// What the legacy dialogs of 31/99 and 66/98 have in common, identical in both: texts of help
 /// panels and messages, and whole records.
 namespace Lumis::LegacyShared {
 

@@ -2,7 +2,7 @@
 
 #include "gui/dialogs/RecordDialogDesign.h"
 
-/// The designs that the legacy dialogs of 31/99 and 66/98 have word for word in common: box,
+/// The designs that the legacy dialogs of 31/99 and 66/98 have in common, identical in both: box,
 /// label, row (within its frame) and frame caption, in tab order.
 namespace Lumis::LegacyShared {
 
