@@ -89,6 +89,26 @@ void addSecondTitleLine(QWidget *area, QStringView text)
     static_cast<QVBoxLayout *>(area->layout())->insertWidget(0, label);
 }
 
+using BoxWidths = QHash<QString, qint16>;
+
+// Every dialog of a dictionary version asks for its boxes' widths, and an open builds all of
+// them: the version's record types are built once, not once per dialog. Dialogs are made on the
+// GUI thread only.
+const QHash<QString, BoxWidths> &boxWidthsByForm(const DictionaryVersion &version)
+{
+    static std::map<const DictionaryVersion *, QHash<QString, BoxWidths>> byVersion;
+    const auto [found, added] = byVersion.try_emplace(&version);
+    if (added) {
+        for (const RecordTypeBuilder build : version.recordTypes) {
+            const clsTR tr = build();
+            BoxWidths &widths = found->second[tr.Formulario];
+            for (const clsCampo &field : tr.Retorna_Campos())
+                widths.insert(field.CaixaTexto, field.Tamanho);
+        }
+    }
+    return found->second;
+}
+
 } // namespace
 
 RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, QWidget *parent)
@@ -559,14 +579,7 @@ void RecordDialog::showEvent(QShowEvent *event)
 std::function<std::optional<qint16>(QStringView box)>
 dictionaryFieldWidths(const DictionaryVersion &version, QStringView formName)
 {
-    QHash<QString, qint16> widths;
-    for (const RecordTypeBuilder build : version.recordTypes) {
-        const clsTR tr = build();
-        if (tr.Formulario != formName)
-            continue;
-        for (const clsCampo &field : tr.Retorna_Campos())
-            widths.insert(field.CaixaTexto, field.Tamanho);
-    }
+    const BoxWidths widths = boxWidthsByForm(version).value(formName.toString());
     return [widths](QStringView box) -> std::optional<qint16> {
         const auto found = widths.constFind(box.toString());
         return found == widths.cend() ? std::nullopt : std::optional<qint16>(*found);
