@@ -65,6 +65,10 @@ public:
             if (code != modGeneral::DroppedKey && isRecordCharacter(QChar(code)))
                 kept += QChar(code);
         }
+        // An entry refused whole changes nothing: the edit is undone, the text it would have
+        // replaced and its selection included.
+        if (!inserted.isEmpty() && kept.isEmpty())
+            return Invalid;
         if (kept != inserted) {
             input.replace(prefix, insertedLength, kept);
             position = int(prefix + kept.size());

@@ -21,11 +21,14 @@ using namespace Lumis::DocumentTestSupport;
 namespace {
 
 /// How the user's text reaches a box.
-enum class Entry { Paste, Drop, Compose, Insert };
+enum class Entry { Type, Paste, Drop, Compose, Insert };
 
 void enter(RecordBox &box, Entry entry, const QString &text)
 {
     switch (entry) {
+    case Entry::Type:
+        QTest::keyClicks(&box, text);
+        return;
     case Entry::Paste:
         QApplication::clipboard()->setText(text);
         QTest::keySequence(&box, QKeySequence::Paste);
@@ -53,6 +56,35 @@ void enter(RecordBox &box, Entry entry, const QString &text)
     }
 }
 
+/// A record dialog in edit mode and the box the test types into.
+struct EditedRecord
+{
+    frmDocument *window = nullptr;
+    RecordDialog *dialog = nullptr;
+    RecordBox *box = nullptr;
+};
+
+/// Opens \a file, shows the record dialog of its line 2 (a record 11 in every example), enters
+/// edit mode and focuses the box named \a box; a null box when any step fails.
+EditedRecord editRecord11(const QString &file, const QString &box)
+{
+    EditedRecord edited;
+    edited.window = open(file);
+    if (!edited.window)
+        return edited;
+    TextDocument &document = edited.window->documento();
+    document.setSelection(document.lineStart(1), 0);
+    edited.window->rtfText_Click();
+    edited.dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
+    if (!edited.dialog)
+        return edited;
+    edited.dialog->cmdCancelar()->click(); // "Editar"
+    edited.box = edited.dialog->boxNamed(box);
+    if (edited.box)
+        edited.box->setFocus();
+    return edited;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Entry)
@@ -68,6 +100,8 @@ private Q_SLOTS:
 
     void boxesTakeOnlyWhatARecordHolds_data();
     void boxesTakeOnlyWhatARecordHolds();
+    void refusedEntryKeepsTheSelectedText_data();
+    void refusedEntryKeepsTheSelectedText();
 
 private:
     QTemporaryDir m_folder;
@@ -135,17 +169,11 @@ void TestRecordBoxInput::boxesTakeOnlyWhatARecordHolds()
     QFETCH(int, fieldStart);
     QFETCH(QString, written);
     const QByteArray original = readFile(QStringLiteral(LUMIS_EXAMPLES_FOLDER "/") + example);
-    frmDocument *documentWindow = open(writeFile(m_folder, example, original));
-    QVERIFY(documentWindow);
-    TextDocument &document = documentWindow->documento();
-    document.setSelection(document.lineStart(1), 0);
-    documentWindow->rtfText_Click();
-    auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
-    QVERIFY(dialog);
-    dialog->findChild<QPushButton *>(u"cmdCancelar"_s)->click(); // "Editar"
-    RecordBox *target = dialog->boxNamed(box);
-    QVERIFY(target);
-    target->setFocus();
+    const EditedRecord edited = editRecord11(writeFile(m_folder, example, original), box);
+    QVERIFY(edited.box);
+    RecordBox *target = edited.box;
+    RecordDialog *dialog = edited.dialog;
+    const TextDocument &document = edited.window->documento();
     target->selectAll();
     QTest::keyClick(target, Qt::Key_Backspace);
 
@@ -165,6 +193,41 @@ void TestRecordBoxInput::boxesTakeOnlyWhatARecordHolds()
     }
     QCOMPARE(after.at(1).size(), before.at(1).size()); // 126 characters and the CR
     QCOMPARE(Windows1252::decode(after.at(1).mid(fieldStart, written.size())), written);
+}
+
+void TestRecordBoxInput::refusedEntryKeepsTheSelectedText_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("31/99 postcode, a typed letter")
+            << u"exemplo-31-99.txt"_s << u"txtCEP"_s << Entry::Type << u"A"_s;
+    QTest::newRow("142/02 street, a pasted line break")
+            << u"exemplo-142-02.txt"_s << u"txtLogradouro"_s << Entry::Paste << u"\r\n"_s;
+    QTest::newRow("66/98 street, a composed tab")
+            << u"exemplo-66-98.txt"_s << u"txtLogradouro"_s << Entry::Compose << u"\t"_s;
+}
+
+/// A key or text that the box refuses whole leaves the selected text where it was.
+void TestRecordBoxInput::refusedEntryKeepsTheSelectedText()
+{
+    QFETCH(QString, example);
+    QFETCH(QString, box);
+    QFETCH(Entry, entry);
+    QFETCH(QString, text);
+    const QByteArray original = readFile(QStringLiteral(LUMIS_EXAMPLES_FOLDER "/") + example);
+    RecordBox *target = editRecord11(writeFile(m_folder, example, original), box).box;
+    QVERIFY(target);
+    const QString before = target->text();
+    QVERIFY(!before.isEmpty());
+    target->selectAll();
+
+    enter(*target, entry, text);
+
+    QCOMPARE(target->text(), before);
+    QCOMPARE(target->selectedText(), before);
 }
 
 QTEST_MAIN(TestRecordBoxInput)
