@@ -19,6 +19,8 @@
 #include "gui/document/frmDocument.h"
 #include "gui/versions/VersionRegistrations.h"
 
+#include "BenchSupport.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,6 +42,7 @@
 #include <vector>
 
 using namespace Lumis;
+using namespace Lumis::Bench;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -90,17 +93,6 @@ void generate(const QString &path, qint64 lines)
 }
 
 // ---- references -------------------------------------------------------------------------------
-
-double wcMilliseconds(const QString &path)
-{
-    QElapsedTimer timer;
-    timer.start();
-    QProcess wc;
-    wc.start(u"wc"_s, {u"-l"_s, path});
-    wc.waitForFinished(-1);
-    wc.readAllStandardOutput();
-    return double(timer.nsecsElapsed()) / 1e6;
-}
 
 double byteScanMilliseconds(const QString &path)
 {
@@ -193,28 +185,6 @@ void runEventsFor(int milliseconds)
     }
 }
 
-qint64 statusKilobytes(const char *field)
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qsizetype(std::strlen(field)) + 1)
-                    .trimmed()
-                    .split(' ')
-                    .value(0)
-                    .toLongLong();
-    return 0;
-}
-
-void resetPeakMemory()
-{
-    QFile clearRefs(u"/proc/self/clear_refs"_s);
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
-
 int subWindowCount()
 {
     return int(frmMDI::instance()->mdiArea()->subWindowList().size());
@@ -276,12 +246,6 @@ struct ClickFigures
     double longest = 0;
 };
 
-double medianOf(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 ClickFigures clickFigures()
 {
     DocumentTextView *view = frmDocument::loaded()->rtfText();
@@ -307,8 +271,8 @@ ClickFigures clickFigures()
             qFatal("no record dialog shown after a click on line %d", line + 1);
     }
     const std::vector<double> &painted = samples[u"painted"_s];
-    return {medianOf(samples[u"handled"_s]), medianOf(samples[u"handledBusy"_s]), medianOf(painted),
-            medianOf(samples[u"paintedBusy"_s]), *std::max_element(painted.begin(), painted.end())};
+    return {median(samples[u"handled"_s]), median(samples[u"handledBusy"_s]), median(painted),
+            median(samples[u"paintedBusy"_s]), *std::max_element(painted.begin(), painted.end())};
 }
 
 int runOnce(const QString &first, const QString &second)
@@ -329,10 +293,10 @@ int runOnce(const QString &first, const QString &second)
     const ClickFigures click = clickFigures();
 
     runEventsFor(100);
-    const qint64 before = statusKilobytes("VmRSS:");
+    const qint64 before = statusKilobytes("VmRSS").value_or(0);
     resetPeakMemory();
     const CommandFigures again = timedOpen(second);
-    const qint64 peak = statusKilobytes("VmHWM:");
+    const qint64 peak = statusKilobytes("VmHWM").value_or(0);
     const CommandFigures save
             = timedCommand(frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Salvar"));
     print("stall=%.2f busy=%.2f command=%.2f settled=%.2f click=%.3f clickbusy=%.3f painted=%.3f "
@@ -380,7 +344,7 @@ void measure(const QString &program, const QTemporaryDir &folder, qint64 lines, 
     const double fileMegabytes = double(QFile(first).size()) / 1e6;
     std::map<QString, std::vector<double>> samples;
     for (int run = 0; run < runs; ++run) {
-        samples[u"wc"_s].push_back(wcMilliseconds(first));
+        samples[u"wc"_s].push_back(timeProgram(u"wc"_s, {u"-l"_s, first}));
         samples[u"scan"_s].push_back(byteScanMilliseconds(first));
         QTemporaryDir home;
         for (const auto &[key, value] : runChild(program, home, first, second))
@@ -388,7 +352,7 @@ void measure(const QString &program, const QTemporaryDir &folder, qint64 lines, 
     }
     std::map<QString, double> m;
     for (const auto &[key, values] : samples)
-        m[key] = medianOf(values);
+        m[key] = median(values);
     const double peakMegabytes = m[u"hwm"_s] * 1024 / 1e6;
     print("== %lld lines, %.1f MB, median of %d runs\n", static_cast<long long>(lines),
           fileMegabytes, runs);

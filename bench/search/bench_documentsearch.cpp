@@ -14,10 +14,11 @@
 #include "core/search/DocumentSearch.h"
 #include "gui/common/BusyEventPass.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -27,6 +28,7 @@
 #include <vector>
 
 using namespace Lumis;
+using namespace Lumis::Bench;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -106,12 +108,6 @@ QByteArray generate(const Version &version, qint64 lines)
     return bytes + records.constLast().trimmed() + "\r\n";
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
 struct Timing
 {
     double ms;
@@ -135,17 +131,14 @@ Timing timed(int runs, const std::function<void()> &work)
     return {median(times), median(freezes)};
 }
 
-/// The median time of a command whose output is read through a pipe.
-double timedCommand(int runs, const QString &program, const QStringList &arguments)
+/// The median time of a reference program; \a successCodes as for timeProgram.
+double timedCommand(int runs, const QString &program, const QStringList &arguments,
+                    std::initializer_list<int> successCodes = {0})
 {
-    return timed(runs,
-                 [&] {
-                     QProcess process;
-                     process.start(program, arguments);
-                     process.waitForFinished(-1);
-                     process.readAllStandardOutput();
-                 })
-            .ms;
+    std::vector<double> times;
+    for (int run = 0; run < runs; ++run)
+        times.push_back(timeProgram(program, arguments, successCodes));
+    return median(times);
 }
 
 qint32 columnOf(const SearchLayout &layout, const QString &tipo, const QString &caption)
@@ -211,7 +204,8 @@ void measure(const Version &version, qint64 lines, const QTemporaryDir &folder)
             interaction.events.start();
             search.LocalizarNoDocumento(document, criteria, true);
         });
-        const double grep = timedCommand(runs, u"grep"_s, {u"-c"_s, u"-F"_s, find.texto, path});
+        const double grep = timedCommand(runs, u"grep"_s, {u"-c"_s, u"-F"_s, find.texto, path},
+                                         {0, 1}); // 1: no line matched
         row(find.work, timing, "grep -c -F", grep, "<= 10x");
     }
 

@@ -9,18 +9,21 @@
 #include "core/verification/FileChecker.h"
 #include "core/verification/VersionCheckers.h"
 
+#include "BenchSupport.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <span>
+#include <vector>
 
 using namespace Lumis;
+using namespace Lumis::Bench;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -139,43 +142,9 @@ void generate(const QString &path, const Workload &work)
     file.write(chunk);
 }
 
-/// A figure of /proc/self/status in kB.
-qint64 statusKilobytes(const char *name)
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(name))
-            return line.mid(qstrlen(name) + 1).simplified().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
-
-/// Makes VmHWM start again from the present resident size.
-void resetPeakMemory()
-{
-    QFile clearRefs(u"/proc/self/clear_refs"_s);
-    if (clearRefs.open(QIODevice::WriteOnly))
-        clearRefs.write("5");
-}
-
 double milliseconds(const QElapsedTimer &timer)
 {
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-/// Runs a program over the file, its output read through a pipe, and answers its time.
-double timeProgram(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    QElapsedTimer timer;
-    timer.start();
-    process.start(program, arguments);
-    if (!process.waitForFinished(-1) || process.exitCode() != 0)
-        qFatal("%s failed", qPrintable(program));
-    process.readAllStandardOutput();
-    return milliseconds(timer);
 }
 
 struct CheckRun
@@ -211,7 +180,7 @@ CheckRun timeCheck(const QString &path, const Workload &work, bool letEventsThro
         });
     }
     resetPeakMemory();
-    const qint64 residentBefore = statusKilobytes("VmRSS");
+    const qint64 residentBefore = statusKilobytes("VmRSS").value_or(-1);
     QElapsedTimer timer;
     timer.start();
     sinceEvents.start();
@@ -219,15 +188,9 @@ CheckRun timeCheck(const QString &path, const Workload &work, bool letEventsThro
     run.ms = milliseconds(timer);
     if (letEventsThrough)
         run.longestWaitMs = std::max(run.longestWaitMs, milliseconds(sinceEvents));
-    run.peakGrowthKb = statusKilobytes("VmHWM") - residentBefore;
+    run.peakGrowthKb = statusKilobytes("VmHWM").value_or(-1) - residentBefore;
     run.digest = digest.result().toHex().left(12);
     return run;
-}
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
 }
 
 void measure(const Workload &work, const QString &awkScript, int runs)
@@ -235,14 +198,14 @@ void measure(const Workload &work, const QString &awkScript, int runs)
     QTemporaryDir folder;
     const QString path = folder.filePath(u"bench.txt"_s);
     generate(path, work);
-    QList<double> checks, counts, validations;
+    std::vector<double> checks, counts, validations;
     CheckRun last;
     qint64 peakGrowthKb = 0;
     for (int round = 0; round < runs; ++round) {
-        counts.append(timeProgram(u"wc"_s, {u"-l"_s, path}));
-        validations.append(timeProgram(u"awk"_s, {u"-f"_s, awkScript, path}));
+        counts.push_back(timeProgram(u"wc"_s, {u"-l"_s, path}));
+        validations.push_back(timeProgram(u"awk"_s, {u"-f"_s, awkScript, path}));
         last = timeCheck(path, work, false);
-        checks.append(last.ms);
+        checks.push_back(last.ms);
         peakGrowthKb = std::max(peakGrowthKb, last.peakGrowthKb);
     }
     const CheckRun withEvents = timeCheck(path, work, true);
@@ -252,7 +215,8 @@ void measure(const Workload &work, const QString &awkScript, int runs)
     std::printf("%-6s %9lld  %8.1f ms  %6.1f ms %6.1fx  %7.1f ms %5.2fx  %+7.1f MB %6.1f MB  "
                 "%5lld %s %d  %8.1f ms %6.2f ms\n",
                 work.version.name, static_cast<long long>(work.lines), check, wc, check / wc, awk,
-                check / awk, double(peakGrowthKb) / 1024, double(statusKilobytes("VmHWM")) / 1024,
+                check / awk, double(peakGrowthKb) / 1024,
+                double(statusKilobytes("VmHWM").value_or(-1)) / 1024,
                 static_cast<long long>(last.problems), last.digest.constData(), int(last.verdict),
                 withEvents.ms, withEvents.longestWaitMs);
     std::fflush(stdout);
