@@ -201,7 +201,7 @@ class RecordTypeTest
 {
 public:
     explicit RecordTypeTest(const QString &tipo)
-        : m_tipo(tipo)
+        : m_recordKey(tipo)
         , m_key(RecordKeyBytes::fromText(tipo))
     { }
 
@@ -212,11 +212,12 @@ public:
         if (bytes.size() >= KeyLength)
             return m_key && RecordKeyBytes::of(bytes) == *m_key;
         // The first three characters of a shorter line run on into the next line.
-        return modConvenios::RetornaTipoTR(modGeneral::RetornaTexto(document, line + 1)) == m_tipo;
+        return modConvenios::RetornaTipoTR(modGeneral::RetornaTexto(document, line + 1))
+               == m_recordKey;
     }
 
 private:
-    QString m_tipo;
+    QString m_recordKey;
     std::optional<RecordKeyBytes> m_key;
 };
 
@@ -236,8 +237,8 @@ public:
     };
 
     ReplacedHits(const QString &valor, qsizetype textLength)
-        : m_valor(valor)
-        , m_valorBytes(Windows1252::encode(valor))
+        : m_replacement(valor)
+        , m_replacementBytes(Windows1252::encode(valor))
         , m_textLength(textLength)
     { }
 
@@ -267,16 +268,16 @@ public:
         m_last = Hit{lineStartNow(occurrence) + offset, occurrence.line, fieldStart, field};
         if (field <= 0)
             return;
-        m_replacements.push_back({m_last.start, m_textLength, m_valor});
+        m_replacements.push_back({m_last.start, m_textLength, m_replacement});
         if (offset < KeyBytes) {
             QByteArray key = keyBytes(m_line, bytes).first(offset).toByteArray();
-            key += m_valorBytes;
+            key += m_replacementBytes;
             key += bytes.sliced(occurrence.offset + m_textLength);
             m_key = key.left(KeyBytes);
             m_keyChanged = true;
         }
-        m_growthInLine += m_valor.size() - m_textLength;
-        m_growth += m_valor.size() - m_textLength;
+        m_growthInLine += m_replacement.size() - m_textLength;
+        m_growth += m_replacement.size() - m_textLength;
     }
 
     bool isEmpty() const { return m_last.line < 0; }
@@ -291,8 +292,8 @@ public:
 private:
     static constexpr qsizetype KeyBytes = 3;
 
-    QString m_valor;
-    QByteArray m_valorBytes;
+    QString m_replacement;
+    QByteArray m_replacementBytes;
     qsizetype m_textLength;
     std::vector<TextReplacement> m_replacements;
     Hit m_last;
