@@ -224,8 +224,6 @@ QList<RecordDialog::Block> RecordDialog::buildBoxRows(QWidget *area,
     return blocks;
 }
 
-// Rows of boxes placed directly in the record frame take a line each; captioned sub-frames
-// stand side by side while they fit in the frame's width.
 // The design's length for a box bound to no field, else the width of the field it is bound to.
 std::optional<qint16> RecordDialog::maxLengthOf(const BoxDesign &place) const
 {
@@ -237,6 +235,8 @@ std::optional<qint16> RecordDialog::maxLengthOf(const BoxDesign &place) const
     return width;
 }
 
+// Rows of boxes placed directly in the record frame take a line each; captioned sub-frames
+// stand side by side while they fit in the frame's width.
 void RecordDialog::arrangeBlocks(QWidget *area, const QList<Block> &blocks)
 {
     auto *lines = new QVBoxLayout(area);

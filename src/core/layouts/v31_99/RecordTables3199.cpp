@@ -5,12 +5,7 @@
 
 #include "core/common/Blanks.h"
 #include "core/layouts/NumericText.h"
-#include "core/validators/FieldValidators.h"
 #include "core/validators/LegacyLayoutChecks.h"
-
-#include <array>
-
-using namespace Qt::StringLiterals;
 
 namespace Lumis::modConv31_99 {
 

@@ -4,12 +4,9 @@
 #include "core/layouts/NumericText.h"
 #include "core/layouts/legacy/LegacyLayoutTables.h"
 #include "core/layouts/legacy/LegacySharedDialogs.h"
-#include "core/validators/FieldValidators.h"
 #include "core/validators/LegacyLayoutChecks.h"
 
 #include <array>
-
-using namespace Qt::StringLiterals;
 
 namespace Lumis::modConv66_98 {
 
