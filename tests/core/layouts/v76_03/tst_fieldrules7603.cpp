@@ -225,7 +225,7 @@ void TestFieldRules7603::billOfLadingCode()
     QFETCH(QString, message);
     clsCampo conhecimento;
     conhecimento.Formato = u"X"_s;
-    conhecimento.FuncaoValidacao = 28;
+    conhecimento.FuncaoValidacao = qint16(CheckCode::BillOfLadingNumber);
     conhecimento.MensagemInvalido = invalido(u"Conhecimento"_s);
     QCOMPARE(modConv76_03::ValidaCampo(conhecimento, valor).value_or(QString()), message);
 }
