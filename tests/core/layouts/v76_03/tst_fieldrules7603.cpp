@@ -1,3 +1,4 @@
+#include "core/dictionary/CheckCode.h"
 #include "core/dictionary/modConvenios.h"
 #include "core/layouts/CodeChecks.h"
 #include "core/layouts/FieldRuleDispatch.h"
