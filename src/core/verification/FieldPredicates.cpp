@@ -16,9 +16,6 @@ namespace Lumis::FieldPredicates {
 
 namespace {
 
-/// Dates run from year 100 on, as the field validators read them.
-constexpr int FirstYear = 100;
-
 QChar firstCharacter(const QString &text, QChar fallback)
 {
     return text.isEmpty() ? fallback : text.at(0);
@@ -27,10 +24,9 @@ QChar firstCharacter(const QString &text, QChar fallback)
 /// The byte that writes \a character in a file; nothing when Windows-1252 cannot write it.
 std::optional<char> byteOf(QChar character)
 {
-    const QByteArray encoded = Windows1252::encode(QStringView(&character, 1));
-    if (encoded.front() == '?' && character != u'?')
+    if (!Windows1252::canEncode(character))
         return std::nullopt;
-    return encoded.front();
+    return Windows1252::encode(QStringView(&character, 1)).front();
 }
 
 /// The character of a byte beyond ASCII.
@@ -171,7 +167,7 @@ std::optional<QDate> dateOf(QByteArrayView field)
         value = value * 10 + (digit - '0');
     const int year = value / 10000;
     const QDate date(year, value / 100 % 100, value % 100);
-    if (!date.isValid() || year < FirstYear)
+    if (!date.isValid() || !modGeneral::isFieldYear(year))
         return std::nullopt;
     return date;
 }
