@@ -12,25 +12,25 @@ namespace {
 
 enum class VazioNumerico { Zeros, Brancos };
 
-QString preenche(const clsCampo &field, const QString &valor, VazioNumerico emptyText)
+QString preenche(const clsCampo &field, const QString &valor, VazioNumerico emptyNumbers)
 {
     const qsizetype tamanho = field.Tamanho;
     if (field.Formato == u"N") {
-        if (valor.isEmpty() && emptyText == VazioNumerico::Brancos)
+        if (valor.isEmpty() && emptyNumbers == VazioNumerico::Brancos)
             return QString(tamanho, u' ');
         return QString(QString(tamanho, u'0') + valor).right(tamanho);
     }
     return QString(valor + QString(tamanho, u' ')).left(tamanho);
 }
 
-BuiltLine montaLinha(const clsTR &tr, const BoxTexts &boxes, VazioNumerico emptyText)
+BuiltLine montaLinha(const clsTR &tr, const BoxTexts &boxes, VazioNumerico emptyNumbers)
 {
     BuiltLine built{tr.sTipo, {}};
     for (const clsCampo &field : tr.Retorna_Campos()) {
         if (!field.hasBox())
             continue;
         const QString preenchido
-                = preenche(field, trimBlanks(boxes.value(field.CaixaTexto)), emptyText);
+                = preenche(field, trimBlanks(boxes.value(field.CaixaTexto)), emptyNumbers);
         built.line += preenchido;
         built.boxes.insert(field.CaixaTexto, trimBlanks(preenchido));
     }

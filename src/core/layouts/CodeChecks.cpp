@@ -11,8 +11,8 @@ namespace {
 bool temLinhaNaBase(const QString &sql, const QVariant &value)
 {
     const std::unique_ptr<Recordset> linhas = modGeneral::AbreRecordset(sql, {value});
-    const Result<bool> emptyText = modGeneral::RecordsetVazio(linhas.get());
-    return !(emptyText.isOk() && emptyText.value());
+    const Result<bool> empty = modGeneral::RecordsetVazio(linhas.get());
+    return !(empty.isOk() && empty.value());
 }
 
 CodeLookup &installedLookup()

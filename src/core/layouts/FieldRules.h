@@ -47,10 +47,10 @@ std::optional<FieldRefusal> validateFields(const VersionRules &version, const cl
 /// The characters a key filter lets into a box.
 enum class AcceptedKeys {
     Any,
-    Digitos,
+    Digits,
     DigitsLettersAndBlank,
     LettersAndBlank,
-    Branco,
+    Blank,
     BlankOrOneToSix,
     OneToFour,
     Zero,
@@ -58,11 +58,11 @@ enum class AcceptedKeys {
 };
 
 /// One rule of a version's key filter: the keys a field of format \a format with check code
-/// \a codigo takes. Fields without a rule take digits ("N") or every key ("X").
+/// \a code takes. Fields without a rule take digits ("N") or every key ("X").
 struct KeyRule
 {
     QStringView format;
-    CheckCode codigo;
+    CheckCode code;
     AcceptedKeys accepted;
 };
 

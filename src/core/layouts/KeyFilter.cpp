@@ -39,13 +39,13 @@ bool admite(AcceptedKeys accepted, int c)
     switch (accepted) {
     case AcceptedKeys::Any:
         return true;
-    case AcceptedKeys::Digitos:
+    case AcceptedKeys::Digits:
         return isDigit(c);
     case AcceptedKeys::DigitsLettersAndBlank:
         return isDigit(c) || isLetter(c) || c == u' ';
     case AcceptedKeys::LettersAndBlank:
         return isLetter(c) || c == u' ';
-    case AcceptedKeys::Branco:
+    case AcceptedKeys::Blank:
         return c == u' ';
     case AcceptedKeys::BlankOrOneToSix:
         return c == u' ' || inRange(c, u'1', u'6');
@@ -62,11 +62,11 @@ bool admite(AcceptedKeys accepted, int c)
 AcceptedKeys aceitasPelo(std::span<const KeyRule> rules, const clsCampo &field)
 {
     const auto rule = std::find_if(rules.begin(), rules.end(), [&](const KeyRule &r) {
-        return r.format == field.Formato && r.codigo == CheckCode(field.FuncaoValidacao);
+        return r.format == field.Formato && r.code == CheckCode(field.FuncaoValidacao);
     });
     if (rule != rules.end())
         return rule->accepted;
-    return field.Formato == u"N" ? AcceptedKeys::Digitos : AcceptedKeys::Any;
+    return field.Formato == u"N" ? AcceptedKeys::Digits : AcceptedKeys::Any;
 }
 
 } // namespace

@@ -29,15 +29,16 @@ constexpr qint32 LinesBetweenQuestions = 1024;
 /// How many replacements a replace-all makes between two passes of the window's events.
 constexpr qsizetype ReplacementsBetweenPasses = 1 << 14;
 
-const QString TextoMaiorQueCampo
+const QString TextLongerThanFieldMessage
         = u"Você está tentando fazer a pesquisar com um texto maior do que o "_s
           + u"tamanho do campo selecionado."_s + u"\r\n"_s + u"Diminua o tamanho "_s
           + u"do texto da pesquisa."_s;
 const QString NotFoundMessage = u"Texto não encontrado."_s;
-const QString FimDaPesquisa = u"Fim da pesquisa. Deseja continuar a pesquisa no início do texto?"_s;
-const QString TextoPorEleMesmo = u"Não é possível substituir um texto por ele mesmo."_s;
-const QString ColunaTR = u"Não é possível substituir a coluna TR."_s;
-const QString ColunaSubtipo = u"Não é possível substituir a coluna Subtipo."_s;
+const QString EndOfSearchQuestion
+        = u"Fim da pesquisa. Deseja continuar a pesquisa no início do texto?"_s;
+const QString SameTextMessage = u"Não é possível substituir um texto por ele mesmo."_s;
+const QString KeyColumnMessage = u"Não é possível substituir a coluna TR."_s;
+const QString SubtypeColumnMessage = u"Não é possível substituir a coluna Subtipo."_s;
 const QString DifferentLengthQuestion
         = u"Você está tentando substituir um texto por outro de tamanho diferente. "_s
           + u"Ao executar esta subtituição, as posições das colunas a direita dos campos "_s
@@ -201,7 +202,7 @@ class RecordTypeTest
 {
 public:
     explicit RecordTypeTest(const QString &tipo)
-        : m_tipo(tipo)
+        : m_recordKey(tipo)
         , m_key(RecordKeyBytes::fromText(tipo))
     { }
 
@@ -211,11 +212,12 @@ public:
         if (bytes.size() >= RecordKeyLength)
             return m_key && RecordKeyBytes::of(bytes) == *m_key;
         // The first three characters of a shorter line run on into the next line.
-        return modConvenios::RetornaTipoTR(modGeneral::RetornaTexto(document, line + 1)) == m_tipo;
+        return modConvenios::RetornaTipoTR(modGeneral::RetornaTexto(document, line + 1))
+               == m_recordKey;
     }
 
 private:
-    QString m_tipo;
+    QString m_recordKey;
     std::optional<RecordKeyBytes> m_key;
 };
 
@@ -235,8 +237,8 @@ public:
     };
 
     ReplacedHits(const QString &valor, qsizetype textLength)
-        : m_valor(valor)
-        , m_valorBytes(Windows1252::encode(valor))
+        : m_replacement(valor)
+        , m_replacementBytes(Windows1252::encode(valor))
         , m_textLength(textLength)
     { }
 
@@ -266,16 +268,16 @@ public:
         m_last = Hit{lineStartNow(occurrence) + offset, occurrence.line, fieldStart, field};
         if (field <= 0)
             return;
-        m_replacements.push_back({m_last.start, m_textLength, m_valor});
+        m_replacements.push_back({m_last.start, m_textLength, m_replacement});
         if (offset < RecordKeyWithSubtypeLength) {
             QByteArray key = keyBytes(m_line, bytes).first(offset).toByteArray();
-            key += m_valorBytes;
+            key += m_replacementBytes;
             key += bytes.sliced(occurrence.offset + m_textLength);
             m_key = key.left(RecordKeyWithSubtypeLength);
             m_keyChanged = true;
         }
-        m_growthInLine += m_valor.size() - m_textLength;
-        m_growth += m_valor.size() - m_textLength;
+        m_growthInLine += m_replacement.size() - m_textLength;
+        m_growth += m_replacement.size() - m_textLength;
     }
 
     bool isEmpty() const { return m_last.line < 0; }
@@ -288,8 +290,8 @@ public:
     }
 
 private:
-    QString m_valor;
-    QByteArray m_valorBytes;
+    QString m_replacement;
+    QByteArray m_replacementBytes;
     qsizetype m_textLength;
     std::vector<TextReplacement> m_replacements;
     Hit m_last;
@@ -348,7 +350,7 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
     mlCampoAchado = -1;
     if (criteria.coluna >= 0
         && criteria.texto.size() > m_layout.columnWidth(criteria.tipo, criteria.coluna)) {
-        m_interaction.warn(TextoMaiorQueCampo, Focus::TextToFind);
+        m_interaction.warn(TextLongerThanFieldMessage, Focus::TextToFind);
         return Outcome::NotFound;
     }
     m_interaction.setBusy(true);
@@ -450,7 +452,7 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
     }
 
     if (mbAchou) {
-        const bool again = m_interaction.ask(FimDaPesquisa) == AnswerYes;
+        const bool again = m_interaction.ask(EndOfSearchQuestion) == AnswerYes;
         startNewCycle();
         m_interaction.setBusy(again);
         return again ? Outcome::Restart : Outcome::NotFound;
@@ -495,17 +497,17 @@ bool DocumentSearch::PermiteSubstituir(const SearchCriteria &criteria, const QSt
     const bool same = criteria.caseSensitive ? criteria.texto == substituto
                                              : criteria.texto.toUpper() == substituto.toUpper();
     if (same) {
-        m_interaction.warn(TextoPorEleMesmo, Focus::TextToFind);
+        m_interaction.warn(SameTextMessage, Focus::TextToFind);
         return false;
     }
     const QString caption
             = columnCaption(m_layout.columnEntries(criteria.tipo), criteria.coluna).toUpper();
     if (caption == u"TR") {
-        m_interaction.warn(ColunaTR, Focus::ColumnList);
+        m_interaction.warn(KeyColumnMessage, Focus::ColumnList);
         return false;
     }
     if (caption == u"SUBTIPO") {
-        m_interaction.warn(ColunaSubtipo, Focus::ColumnList);
+        m_interaction.warn(SubtypeColumnMessage, Focus::ColumnList);
         return false;
     }
     if (mbNovaPesquisa) {
@@ -551,7 +553,7 @@ void DocumentSearch::Substituir(DocumentView &document, const SearchCriteria &cr
             = mlCampoAchado >= 0 && document.selectedText().toUpper() == criteria.texto.toUpper();
     if (hasHit) {
         if (mlCampoAchado == 0) {
-            m_interaction.warn(ColunaTR, Focus::ColumnList);
+            m_interaction.warn(KeyColumnMessage, Focus::ColumnList);
             return;
         }
         QString valor = substituto;

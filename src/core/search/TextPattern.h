@@ -21,9 +21,6 @@ class TextPattern
 public:
     TextPattern(QStringView texto, bool caseSensitive);
 
-    /// Whether a document can hold the text at all: it is not empty and every character of it
-    /// matches some byte.
-    bool canOccur() const { return m_canOccur; }
     /// Its number of characters, each line break counting one.
     qsizetype length() const { return m_length; }
     /// Whether it holds a line break.
@@ -33,9 +30,6 @@ public:
     /// \a from up to \a lastStart; -1 for none.
     qsizetype nextInLine(const DocumentView &document, qint32 line, qsizetype from,
                          qsizetype lastStart) const;
-    /// The first occurrence in one line's bytes \a content from offset \a from, for a text
-    /// without line breaks; -1 for none.
-    qsizetype indexIn(QByteArrayView content, qsizetype from) const;
     /// The line where an occurrence that starts in line \a line ends.
     qint32 lastLine(qint32 line) const { return line + qint32(m_pieces.size()) - 1; }
     /// The offset right after an occurrence in its last line, the occurrence starting at
@@ -43,6 +37,9 @@ public:
     qsizetype endOffset(qsizetype offset) const;
 
 private:
+    /// The first occurrence in one line's bytes \a content from offset \a from, for a text
+    /// without line breaks; -1 for none.
+    qsizetype indexIn(QByteArrayView content, qsizetype from) const;
     bool matchesAt(QByteArrayView content, qsizetype offset, QByteArrayView piece) const;
 
     /// Each byte's class: the byte itself, or the first byte that folds to the same character.
@@ -50,6 +47,8 @@ private:
     /// The text's lines, as byte classes.
     QList<QByteArray> m_pieces;
     qsizetype m_length;
+    /// Whether a document can hold the text at all: it is not empty and every character of it
+    /// matches some byte.
     bool m_canOccur = true;
 };
 

@@ -41,8 +41,8 @@ bool modeloNaBase(int codigo)
 {
     const std::unique_ptr<Recordset> modelos = modGeneral::AbreRecordset(
             u"SELECT * FROM TabModelosDF WHERE Codigo = ?"_s, {QString::number(codigo)});
-    const Result<bool> emptyText = modGeneral::RecordsetVazio(modelos.get());
-    return !(emptyText.isOk() && emptyText.value());
+    const Result<bool> empty = modGeneral::RecordsetVazio(modelos.get());
+    return !(empty.isOk() && empty.value());
 }
 
 bool modelListed(QStringView valor)

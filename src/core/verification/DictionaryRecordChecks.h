@@ -37,7 +37,7 @@ inline constexpr FieldCheck VerificaTR50[] = {
 inline constexpr FieldCheck VerificaTR51[] = {
     {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 51: "},
     { 31,  8, Date,           Always, u" - Data inválida no registro tipo 51: "},
-    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração no registro tipo 51: "},
+    { 31,  8, InPeriod,       Then,   u" - Data fora do período da declaração no registro tipo 51: "},
     { 44,  6, NonZero,        Always, u" - Nro DF inválido no registro tipo 51: "},
     { 50,  4, Numeric,        Always, u" - CFOP inválido no registro tipo 51: "},
     { 54, 13, Numeric,        Always, u" - Valor Total não numérico no registro tipo 51: "},
@@ -82,7 +82,7 @@ inline constexpr FieldCheck VerificaTR54_AposCST[] = {
 inline constexpr FieldCheck VerificaTR70[] = {
     {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 70: "},
     { 31,  8, Date,           Always, u" - Data inválida no registro tipo 70: "},
-    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração no registro tipo 70: "},
+    { 31,  8, InPeriod,       Then,   u" - Data fora do período da declaração no registro tipo 70: "},
     { 41,  2, NonZero,        Always, u" - Modelo DF inválido no registro tipo 70: "},
     { 46,  6, NonZero,        Always, u" - Nro DF inválido no registro tipo 70: "},
     { 52,  4, Numeric,        Always, u" - CFOP inválido no registro tipo 70: "},
@@ -98,7 +98,7 @@ inline constexpr FieldCheck VerificaTR70[] = {
 inline constexpr FieldCheck VerificaTR71[] = {
     {  3, 14, Numeric,        Always, u" - CNPJ/CPF do tomador não numérico no registro tipo 71: "},
     { 31,  8, Date,           Always, u" - Data inválida no registro tipo 71: "},
-    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração no registro tipo 71: "},
+    { 31,  8, InPeriod,       Then,   u" - Data fora do período da declaração no registro tipo 71: "},
     { 41,  2, NonZero,        Always, u" - Modelo do Conhecimento inválido no registro tipo 71: "},
     { 46,  6, NonZero,        Always, u" - Nro Conhecimento inválido no registro tipo 71: "},
     { 54, 14, Numeric,        Always, u" - CNPJ/CPF Remetente/Destinatário não numérico no registro tipo 71: "},

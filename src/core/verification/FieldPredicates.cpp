@@ -27,10 +27,9 @@ QChar firstCharacter(const QString &text, QChar fallback)
 /// The byte that writes \a character in a file; nothing when Windows-1252 cannot write it.
 std::optional<char> byteOf(QChar character)
 {
-    const QByteArray encoded = Windows1252::encode(QStringView(&character, 1));
-    if (encoded.front() == '?' && character != u'?')
+    if (!Windows1252::canEncode(character))
         return std::nullopt;
-    return encoded.front();
+    return Windows1252::encode(QStringView(&character, 1)).front();
 }
 
 /// The character of a byte beyond ASCII.

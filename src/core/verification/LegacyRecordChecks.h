@@ -15,7 +15,7 @@ inline constexpr FieldCheck VerificaTR50[] = {
     {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 50: "},
     { 54,  3, Numeric,        Always, u" - CFOP não numérico no registro tipo 50: "},
     { 31,  8, Date,           Always, u" - Data inválida no registro tipo 50: "},
-    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
+    { 31,  8, InPeriod,       Then,   u" - Data fora do período da declaração: "},
     { 41,  2, Numeric,        Always, u" - Modelo DF não numérico no registro tipo 50: "},
     { 48,  6, Numeric,        Always, u" - Nro DF não numérico no registro tipo 50: "},
     { 57, 13, Numeric,        Always, u" - Valor Total não numérico no registro tipo 50: "},
@@ -30,7 +30,7 @@ inline constexpr FieldCheck VerificaTR50[] = {
 inline constexpr FieldCheck VerificaTR51[] = {
     {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 51: "},
     { 31,  8, Date,           Always, u" - Data inválida no registro tipo 51: "},
-    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
+    { 31,  8, InPeriod,       Then,   u" - Data fora do período da declaração: "},
     { 51,  3, Numeric,        Always, u" - CFOP não numérico no registro tipo 51: "},
     { 45,  6, Numeric,        Always, u" - Nro DF não numérico no registro tipo 51: "},
     { 67, 13, Numeric,        Always, u" - Valor IPI não numérico no registro tipo 51: "},
@@ -39,7 +39,7 @@ inline constexpr FieldCheck VerificaTR51[] = {
 inline constexpr FieldCheck VerificaTR53[] = {
     {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 53: "},
     { 31,  8, Date,           Always, u" - Data inválida no registro tipo 53: "},
-    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
+    { 31,  8, InPeriod,       Then,   u" - Data fora do período da declaração: "},
     { 54,  3, Numeric,        Always, u" - CFOP não numérico no registro tipo 53: "},
     { 41,  2, Numeric,        Always, u" - Modelo DF não numérico no registro tipo 53: "},
     { 48,  6, Numeric,        Always, u" - Nro DF não numérico no registro tipo 53: "},
@@ -57,14 +57,14 @@ inline constexpr FieldCheck VerificaTR70_Valores[] = {
     { 97, 14, Numeric,        Always, u" - Valor Isenta não numérico no registro tipo 70: "},
     {111, 14, Numeric,        Always, u" - Valor Outras não numérico no registro tipo 70: "},
     {125,  1, Numeric,        Always, u" - CIF/FOB não numérico no registro tipo 70: "},
-    {125,  1, NumberFrom1To2, Then, u" - CIF/FOB inválido no registro tipo 70: "},
+    {125,  1, NumberFrom1To2, Then,   u" - CIF/FOB inválido no registro tipo 70: "},
     {126,  1, DocumentStatus, Always, u" - Situação inválida no registro tipo 70: "},
 };
 
 inline constexpr FieldCheck VerificaTR71[] = {
     {  3, 14, Numeric,        Always, u" - CNPJ/CPF do tomador não numérico no registro tipo 71: "},
     { 31,  8, Date,           Always, u" - Data inválida no registro tipo 71: "},
-    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
+    { 31,  8, InPeriod,       Then,   u" - Data fora do período da declaração: "},
     { 41,  2, Numeric,        Always, u" - Modelo DF não numérico no registro tipo 71: "},
     { 46,  6, Numeric,        Always, u" - Nro Conhecimento não numérico no registro tipo 71: "},
     { 54, 14, Numeric,        Always, u" - CNPJ/CPF Remetente/Destinatário não numérico no registro tipo 71: "},

@@ -29,7 +29,7 @@ constexpr FieldCheck VerificaTR54[] = {
 constexpr FieldCheck VerificaTR70_AteCFOP[] = {
     {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 70: "},
     { 31,  8, Date,           Always, u" - Data inválida no registro tipo 70: "},
-    { 31,  8, InPeriod,       Then, u" - Data fora do período da declaração: "},
+    { 31,  8, InPeriod,       Then,   u" - Data fora do período da declaração: "},
     { 41,  2, Numeric,        Always, u" - Modelo DF não numérico no registro tipo 70: "},
     { 46,  6, Numeric,        Always, u" - Nro DF não numérico no registro tipo 70: "},
     { 52,  3, Numeric,        Always, u" - CFOP não numérico no registro tipo 70: "},

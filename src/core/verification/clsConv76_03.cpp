@@ -15,12 +15,12 @@ constexpr FieldCheck VerificaTR53_Antecipacao[] = {
 
 /// One check in steps: the first step that fails gives the one message; three blanks pass.
 constexpr FieldCheck VerificaTR54_CST[] = {
-    { 32,  3, NumericOrBlank,       Always, u" - CST inválido no registro tipo 54: ",                                  u"",                  u". Deve ser numérico ou espaços."},
-    { 32,  3, ThreeCharacters,      Then, u" - CST não possui quantidade de dígitos válidos.tipo 54: ",              u"",                  u". Número de dígitos válidos é 3."},
-    { 32,  3, FirstCharacterOneOf,  Then, u" - Primeiro dígito da CST inválido no registro tipo 54: ",               u"0|1|2",             u". Valores válidos são 0, 1 e 2."},
-    { 32,  3, SecondCharacterOneOf, Then, u" - Segundo dígito da CST inválido no registro tipo 54: ",                u"0|1|2|3|4|5|6|7|9", u". Valores válidos são de 0 a 9, exceto 8."},
-    { 32,  3, ThirdCharacterOneOf,  Then, u" - Terceiro dígito da CST inválido no registro tipo 54: ",               u"0|1",               u". Valores válidos são 0 e 1."},
-    { 32,  3, LastTwoOneOf,         Then, u" - Combinação de Segundo e Terceiro dígitos da CST inválida tipo 54: ",  u"00|10|20|30|40|41|50|51|60|70|90", u". Vide Tabela B."},
+    { 32,  3, NumericOrBlank,       Always, u" - CST inválido no registro tipo 54: ",                                 u"",                                 u". Deve ser numérico ou espaços."},
+    { 32,  3, ThreeCharacters,      Then,   u" - CST não possui quantidade de dígitos válidos.tipo 54: ",             u"",                                 u". Número de dígitos válidos é 3."},
+    { 32,  3, FirstCharacterOneOf,  Then,   u" - Primeiro dígito da CST inválido no registro tipo 54: ",              u"0|1|2",                            u". Valores válidos são 0, 1 e 2."},
+    { 32,  3, SecondCharacterOneOf, Then,   u" - Segundo dígito da CST inválido no registro tipo 54: ",               u"0|1|2|3|4|5|6|7|9",                u". Valores válidos são de 0 a 9, exceto 8."},
+    { 32,  3, ThirdCharacterOneOf,  Then,   u" - Terceiro dígito da CST inválido no registro tipo 54: ",              u"0|1",                              u". Valores válidos são 0 e 1."},
+    { 32,  3, LastTwoOneOf,         Then,   u" - Combinação de Segundo e Terceiro dígitos da CST inválida tipo 54: ", u"00|10|20|30|40|41|50|51|60|70|90", u". Vide Tabela B."},
 };
 
 constexpr FieldCheck VerificaTR75[] = {

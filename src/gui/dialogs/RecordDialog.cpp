@@ -224,8 +224,6 @@ QList<RecordDialog::Block> RecordDialog::buildBoxRows(QWidget *area,
     return blocks;
 }
 
-// Rows of boxes placed directly in the record frame take a line each; captioned sub-frames
-// stand side by side while they fit in the frame's width.
 // The design's length for a box bound to no field, else the width of the field it is bound to.
 std::optional<qint16> RecordDialog::maxLengthOf(const BoxDesign &place) const
 {
@@ -237,6 +235,8 @@ std::optional<qint16> RecordDialog::maxLengthOf(const BoxDesign &place) const
     return width;
 }
 
+// Rows of boxes placed directly in the record frame take a line each; captioned sub-frames
+// stand side by side while they fit in the frame's width.
 void RecordDialog::arrangeBlocks(QWidget *area, const QList<Block> &blocks)
 {
     auto *lines = new QVBoxLayout(area);
@@ -320,7 +320,7 @@ void RecordDialog::bindBox(RecordBox *box)
 
 int RecordDialog::FiltraTecla(const RecordBox &box, int key) const
 {
-    const std::shared_ptr<const clsTR> tr = registro();
+    const std::shared_ptr<const clsTR> tr = recordType();
     return tr && m_rules.filterKey ? m_rules.filterKey(box.objectName(), *tr, key) : key;
 }
 
@@ -356,7 +356,7 @@ QWidget *RecordDialog::helpText() const
     return m_txtMsg;
 }
 
-std::shared_ptr<const clsTR> RecordDialog::registro() const
+std::shared_ptr<const clsTR> RecordDialog::recordType() const
 {
     const std::shared_ptr<const clsConvenio> convenio = modConvenios::gConvenio();
     return convenio ? convenio->Retorna_TR_Form(Nome()) : nullptr;
@@ -364,9 +364,9 @@ std::shared_ptr<const clsTR> RecordDialog::registro() const
 
 void RecordDialog::fillFromLine(qint32 line, const QString &texto)
 {
-    m_linha = line;
+    m_line = line;
     modTRs::gsLinha = texto;
-    if (const std::shared_ptr<const clsTR> tr = registro()) {
+    if (const std::shared_ptr<const clsTR> tr = recordType()) {
         for (const clsCampo &field : tr->Retorna_Campos()) {
             if (RecordBox *box = boxNamed(field.CaixaTexto))
                 box->setMaxLength(field.Tamanho);
@@ -378,12 +378,12 @@ void RecordDialog::fillFromLine(qint32 line, const QString &texto)
 void RecordDialog::refreshFromDocument()
 {
     const DocumentView *document = activeDocument();
-    if (!document || modGeneral::recordInEdit() == this || m_linha < 1
-        || m_linha > document->lineCount())
+    if (!document || modGeneral::recordInEdit() == this || m_line < 1
+        || m_line > document->lineCount())
         return;
-    const QString texto = modGeneral::RetornaLinha(*document, m_linha);
+    const QString texto = modGeneral::RetornaLinha(*document, m_line);
     if (texto != modTRs::gsLinha)
-        fillFromLine(m_linha, texto);
+        fillFromLine(m_line, texto);
 }
 
 BoxTexts RecordDialog::boxTexts() const
@@ -404,13 +404,13 @@ void RecordDialog::applyBoxTexts(const BoxTexts &texts)
 
 void RecordDialog::PreencheCampos()
 {
-    if (const std::shared_ptr<const clsTR> tr = registro())
+    if (const std::shared_ptr<const clsTR> tr = recordType())
         applyBoxTexts(modConvenios::RetornaValoresSemEspacos(*tr, modTRs::gsLinha));
 }
 
 void RecordDialog::PreencheNomes(RecordBox *box)
 {
-    const std::shared_ptr<const clsTR> tr = registro();
+    const std::shared_ptr<const clsTR> tr = recordType();
     const std::optional<HelpPanel> panel
             = tr ? modConvenios::PreencheNomes(box->objectName(), *tr) : std::nullopt;
     if (!panel)
@@ -466,13 +466,13 @@ void RecordDialog::cmdCancelar_Click()
 
 bool RecordDialog::ValidaCampos()
 {
-    const std::shared_ptr<const clsTR> tr = registro();
+    const std::shared_ptr<const clsTR> tr = recordType();
     return tr && validateRecord(*tr);
 }
 
 std::optional<BuiltLine> RecordDialog::MontaLinha()
 {
-    const std::shared_ptr<const clsTR> tr = registro();
+    const std::shared_ptr<const clsTR> tr = recordType();
     if (!tr)
         return std::nullopt;
     BuiltLine built = buildRecordLine(*tr, boxTexts());
@@ -534,15 +534,15 @@ bool RecordDialog::writeBack(const QString &line)
                              + EditsKeptMessage);
         return false;
     }
-    if (m_linha < 1 || m_linha > document->lineCount()) {
+    if (m_line < 1 || m_line > document->lineCount()) {
         modGeneral::Mensagem(u"O registro não pode ser gravado porque a linha "_s
-                             + QLocale().toString(m_linha) + u" não existe no arquivo. "_s
+                             + QLocale().toString(m_line) + u" não existe no arquivo. "_s
                              + EditsKeptMessage);
         return false;
     }
     const qint64 start = document->selectionStart();
     const qint64 length = document->selectionLength();
-    document->setSelection(document->lineStart(m_linha - 1), document->lineLength(m_linha - 1));
+    document->setSelection(document->lineStart(m_line - 1), document->lineLength(m_line - 1));
     document->replaceSelection(line);
     document->setSelection(start, length);
     return true;

@@ -102,7 +102,7 @@ public:
     QWidget *helpText() const override;
 
     /// The record type that the live dictionary binds to this dialog, or null.
-    std::shared_ptr<const clsTR> registro() const;
+    std::shared_ptr<const clsTR> recordType() const;
 
 public Q_SLOTS:
     /// "Editar" enters edit mode, "Cancelar" leaves it; both refill the boxes from the line.
@@ -169,7 +169,7 @@ private:
     QLabel *m_lblTipo = nullptr;
     QLabel *m_lblTamanho = nullptr;
     QPlainTextEdit *m_txtMsg = nullptr;
-    qint32 m_linha = 0;
+    qint32 m_line = 0;
     bool m_escapeCancels = false;
 };
 

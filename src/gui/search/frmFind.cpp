@@ -39,7 +39,7 @@ constexpr double ClientWidth = 7110; // twips
 constexpr double ClientHeight = 3300;
 constexpr int FindTab = 0;
 
-const QString recordInEdit
+const QString RecordInEditMessage
         = u"Há um registro em edição. Conclua a edição com \"Atualizar\" ou \"Cancelar\" "_s
           + u"antes de localizar ou substituir."_s;
 
@@ -323,7 +323,7 @@ bool frmFind::mayRun(const TabControls &tab, bool replacing)
     m_running = &tab;
     // A hit refills the record dialog, which would drop the edits of a record being changed.
     if (modGeneral::recordInEdit()) {
-        modGeneral::Mensagem(recordInEdit);
+        modGeneral::Mensagem(RecordInEditMessage);
         return false;
     }
     if (const auto refusal = searchTextRefusal(tab.texto->currentText(), SearchText::ToFind)) {

@@ -45,7 +45,7 @@ public:
     /// \a pHeaderRow - 1, and applies the stored visibility and widths. Called once.
     void InitCols(FlexGrid *pGrid, int pHeaderRow);
 
-    /// The column pop-up: "Exbir Any Colunas", "Ajustar Largura Padrão", then one check entry
+    /// The column pop-up: "Exbir Todas Colunas", "Ajustar Largura Padrão", then one check entry
     /// per column, checked as stored now. Its entries run ExibirOcultarColuna. The caller owns
     /// the menu.
     QMenu *createPopupMenu(QWidget *parent);

@@ -17,7 +17,7 @@ constexpr FieldRow Registro90Parcial[] = {
 };
 // clang-format on
 
-clsTR registro(const QString &tipo, const QString &formName)
+clsTR recordType(const QString &tipo, const QString &formName)
 {
     clsTR tr;
     tr.sTipo = tipo;
@@ -30,12 +30,12 @@ clsConvenio dicionarioDeTipos()
     clsConvenio convenio;
     convenio.sNome = u"14202"_s;
     convenio.iCodigo = 2;
-    convenio.Adiciona_TR(registro(u"10"_s, u"frm14202_Tr10"_s));
-    convenio.Adiciona_TR(registro(u"60M"_s, u"frm14202_Tr60M"_s));
-    convenio.Adiciona_TR(registro(u"60A"_s, u"frm14202_Tr60A"_s));
-    convenio.Adiciona_TR(registro(u"61"_s, u"frm14202_Tr61"_s));
+    convenio.Adiciona_TR(recordType(u"10"_s, u"frm14202_Tr10"_s));
+    convenio.Adiciona_TR(recordType(u"60M"_s, u"frm14202_Tr60M"_s));
+    convenio.Adiciona_TR(recordType(u"60A"_s, u"frm14202_Tr60A"_s));
+    convenio.Adiciona_TR(recordType(u"61"_s, u"frm14202_Tr61"_s));
     // A second record type bound to the same dialog is never reached by the dialog's name.
-    convenio.Adiciona_TR(registro(u"62"_s, u"frm14202_Tr61"_s));
+    convenio.Adiciona_TR(recordType(u"62"_s, u"frm14202_Tr61"_s));
     return convenio;
 }
 

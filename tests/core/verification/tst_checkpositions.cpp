@@ -41,11 +41,11 @@ class TestCheckPositions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void testsStartOnFields_data();
-    void testsStartOnFields();
+    void checksStartOnFields_data();
+    void checksStartOnFields();
 };
 
-void TestCheckPositions::testsStartOnFields_data()
+void TestCheckPositions::checksStartOnFields_data()
 {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("length");
@@ -68,7 +68,7 @@ void TestCheckPositions::testsStartOnFields_data()
     }
 }
 
-void TestCheckPositions::testsStartOnFields()
+void TestCheckPositions::checksStartOnFields()
 {
     QFETCH(int, start);
     QFETCH(int, length);
@@ -76,8 +76,8 @@ void TestCheckPositions::testsStartOnFields()
 
     QVERIFY2(!starts.isEmpty(), "the layout has no such record");
     QVERIFY(length >= 1);
-    QVERIFY2(start + length <= 127, "the test runs past the line");
-    QVERIFY2(starts.contains(start), "the test starts inside a field");
+    QVERIFY2(start + length <= 127, "the check runs past the line");
+    QVERIFY2(starts.contains(start), "the check starts inside a field");
 }
 
 QTEST_GUILESS_MAIN(TestCheckPositions)

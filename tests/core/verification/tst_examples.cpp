@@ -1,9 +1,9 @@
 #include "core/dictionary/modConvenios.h"
 #include "core/document/RecordKey.h"
 #include "core/document/Windows1252.h"
-#include "core/layouts/legacy/LegacyLayout.h"
-#include "core/layouts/v142_02/modConv142_02.h"
-#include "core/layouts/v76_03/modConv76_03.h"
+#include "core/search/SearchLayout.h"
+#include "core/versions/DictionaryVersion.h"
+#include "core/versions/LayoutVersions.h"
 #include "core/verification/FileChecker.h"
 #include "core/verification/VersionCheckers.h"
 
@@ -27,36 +27,17 @@ QStringList linesOf(const QString &path)
     return lines;
 }
 
-QSet<QString> dictionaryKeys(void (*buildDictionary)())
-{
-    buildDictionary();
-    QSet<QString> keys;
-    for (const auto &recordType : modConvenios::gConvenio()->Retorna_TRs())
-        keys.insert(recordType->sTipo);
-    return keys;
-}
-
-QSet<QString> legacyKeys(LegacyVersion version)
-{
-    QSet<QString> keys;
-    for (const LegacyRecordType &recordType : legacyRecordTypes(version))
-        keys.insert(recordType.key.toString());
-    return keys;
-}
-
-/// The record types of the version whose structure code is \a code.
+/// The record types of the version whose structure code is \a code, as its search layout lists
+/// them (a dictionary version's from its live dictionary).
 QSet<QString> recordTypesOf(QChar code)
 {
-    switch (code.unicode()) {
-    case u'0':
-        return legacyKeys(LegacyVersion::Conv66_98);
-    case u'1':
-        return legacyKeys(LegacyVersion::Conv31_99);
-    case u'2':
-        return dictionaryKeys(modConv142_02::MontaConvenio);
-    default:
-        return dictionaryKeys(modConv76_03::MontaConvenio);
-    }
+    const LayoutVersion *version = layoutVersionOfCode(code);
+    if (!version)
+        qFatal("no layout version has code %c", char(code.unicode()));
+    if (version->dictionary)
+        buildLiveDictionary(*version->dictionary);
+    const QStringList keys = version->createSearchLayout()->recordTypes();
+    return QSet<QString>(keys.cbegin(), keys.cend());
 }
 
 } // namespace

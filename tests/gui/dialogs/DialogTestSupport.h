@@ -60,7 +60,7 @@ inline void verifyDesign(RecordDialog *form, const ExpectedDialog &expected)
     QCOMPARE(form->Nome(), expected.name);
     QVERIFY(!form->isVisible());
     QCOMPARE(form->findChild<QGroupBox *>(u"Frame1"_s)->title(), expected.title);
-    const auto tr = form->registro();
+    const auto tr = form->recordType();
     QVERIFY(tr);
 
     QCOMPARE(form->boxes().size(), qsizetype(expected.boxes.size()));

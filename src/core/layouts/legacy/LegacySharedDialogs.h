@@ -70,17 +70,17 @@ inline constexpr QStringView MsgDataFinalMaior
 // clang-format off
 inline constexpr auto CamposTr11 = legacyBoxes(LegacyLayoutTables::tr11, {
     {u"txtLogradouro",   3, LegacyHelpType::Alphanumeric,  LegacyKeyFilter::Any,           u"Logradouro",  u"Nome do logradouro do endereço do estabelecimento informante"},
-    {u"txtNumero",      37, LegacyHelpType::Numeric,      LegacyKeyFilter::FiltraDigitos, u"Número",      u"Número do endereço do estabelecimento informante"},
+    {u"txtNumero",      37, LegacyHelpType::Numeric,       LegacyKeyFilter::FiltraDigitos, u"Número",      u"Número do endereço do estabelecimento informante"},
     {u"txtComplemento", 42, LegacyHelpType::Alphanumeric,  LegacyKeyFilter::Any,           u"Complemento", u"Complemento do endereço do estabelecimento informante"},
     {u"txtBairro",      64, LegacyHelpType::Alphanumeric,  LegacyKeyFilter::Any,           u"Bairro",      u"Bairro onde está situado o estabelecimento informante"},
-    {u"txtCEP",         79, LegacyHelpType::Numeric,      LegacyKeyFilter::FiltraDigitos, u"Cep",         u"Código de endereçamento postal do estabelecimento informante"},
+    {u"txtCEP",         79, LegacyHelpType::Numeric,       LegacyKeyFilter::FiltraDigitos, u"Cep",         u"Código de endereçamento postal do estabelecimento informante"},
     {u"txtNome",        87, LegacyHelpType::Alphanumeric,  LegacyKeyFilter::Any,           u"Nome",        u"Pessoa resposável para contatos"},
-    {u"txtTelefone",   115, LegacyHelpType::Numeric,      LegacyKeyFilter::FiltraDigitos, u"Telefone",    u"Número de telefone para contatos"},
+    {u"txtTelefone",   115, LegacyHelpType::Numeric,       LegacyKeyFilter::FiltraDigitos, u"Telefone",    u"Número de telefone para contatos"},
 });
 inline constexpr LegacyRule RegrasTr11[] = {
-    {u"txtLogradouro", LegacyChecks::emptyText,   u"Informe o Logradouro."},
+    {u"txtLogradouro", LegacyChecks::emptyText,     u"Informe o Logradouro."},
     {u"txtCEP",        LegacyChecks::leadsWithZero, u"Informe o CEP."},
-    {u"txtNome",       LegacyChecks::emptyText,   u"Informe o Contato."},
+    {u"txtNome",       LegacyChecks::emptyText,     u"Informe o Contato."},
     {u"txtTelefone",   LegacyChecks::leadsWithZero, u"Informe o Telefone."},
 };
 // clang-format on

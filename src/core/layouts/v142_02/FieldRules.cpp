@@ -22,7 +22,7 @@ constexpr KeyRule teclas[] = {
     {u"X", CheckCode::Issuer,           AcceptedKeys::LettersAndBlank},
     {u"X", CheckCode::DocumentStatus,   AcceptedKeys::LettersAndBlank},
     {u"X", CheckCode::StateOrAbroad,    AcceptedKeys::LettersAndBlank},
-    {u"X", CheckCode::Blank,            AcceptedKeys::Branco},
+    {u"X", CheckCode::Blank,            AcceptedKeys::Blank},
 };
 // clang-format on
 

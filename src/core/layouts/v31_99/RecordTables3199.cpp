@@ -5,12 +5,7 @@
 
 #include "core/common/Blanks.h"
 #include "core/layouts/NumericText.h"
-#include "core/validators/FieldValidators.h"
 #include "core/validators/LegacyLayoutChecks.h"
-
-#include <array>
-
-using namespace Qt::StringLiterals;
 
 namespace Lumis::modConv31_99 {
 
@@ -89,14 +84,14 @@ constexpr QStringView HelpCnpjNota
 // clang-format off
 
 constexpr auto camposTr10 = legacyBoxes(LegacyLayoutTables::tr10_3199, {
-    {u"txtCNPJ",        3, Num,  FD, u"CNPJ",               u"CNPJ do estabelecimento informante"},
-    {u"txtIE",         17, Alfa, CM, u"Inscrição Estadual", u"Inscrição estadual do estabelecimento informante"},
-    {u"txtNome",       31, Alfa, Any, u"Razão Social",      u"Nome comercial ( Razão Social / denominação) do contribuinte"},
-    {u"txtMunicipio",  66, Alfa, Any, u"Município",         u"Município onde está domiciliado o estabelecimento informante"},
-    {u"txtUF",         96, Alfa, FL, u"UF",                 u"Unidade da federação referente ao Município"},
-    {u"txtFAX",        98, Num,  FD, u"FAX",                u"Número do FAX do estabelecimento informante"},
-    {u"txtDtInicial", 108, Num,  FD, u"Data Inicial",       u"A data do início do período referente às informações prestadas"},
-    {u"txtDtFinal",   116, Num,  FD, u"Data Final",         u"A data do fim do período referente às informações prestadas"},
+    {u"txtCNPJ",        3, Num,  FD,  u"CNPJ",               u"CNPJ do estabelecimento informante"},
+    {u"txtIE",         17, Alfa, CM,  u"Inscrição Estadual", u"Inscrição estadual do estabelecimento informante"},
+    {u"txtNome",       31, Alfa, Any, u"Razão Social",       u"Nome comercial ( Razão Social / denominação) do contribuinte"},
+    {u"txtMunicipio",  66, Alfa, Any, u"Município",          u"Município onde está domiciliado o estabelecimento informante"},
+    {u"txtUF",         96, Alfa, FL,  u"UF",                 u"Unidade da federação referente ao Município"},
+    {u"txtFAX",        98, Num,  FD,  u"FAX",                u"Número do FAX do estabelecimento informante"},
+    {u"txtDtInicial", 108, Num,  FD,  u"Data Inicial",       u"A data do início do período referente às informações prestadas"},
+    {u"txtDtFinal",   116, Num,  FD,  u"Data Final",         u"A data do fim do período referente às informações prestadas"},
     {u"txtPadrao",    124, Alfa, FD, u"Padrão",
      u"Código da identificação do Convênio utilizado no arquivo magnético, conforme tabelas abaixo: \r\n\r\n"
      u"1 - Convênio 31/99"},
@@ -162,19 +157,19 @@ constexpr auto camposTr50 = legacyBoxes(LegacyLayoutTables::tr50, {
     {u"txtSituacao",   126, Alfa, FM,  u"Situação",                HelpSituacaoNota},
 });
 constexpr LegacyRule regrasTr50[] = {
-    {u"txtIE",       invalidRegistration, MsgIeValida},
+    {u"txtIE",       invalidRegistration,   MsgIeValida},
     {u"txtUF",       emptyText,             MsgUf},
-    {u"txtUF",       neitherStateNorAbroad,   MsgUfValida},
-    {u"txtCNPJ",     notNumeric,       MsgCnpj},
-    {u"txtModelo",   notNumeric,       u"O Modelo da Nota Fiscal deve ser numérico."},
-    {u"txtModelo",   unknownModel, MsgModeloValido},
-    {u"txtNro",      notNumeric,       u"O Número da Nota Fiscal de ser numérico."},
-    {u"txtData",     invalidDate,      MsgData},
-    {u"txtData",     outsidePeriod,     MsgPeriodo},
-    {u"txtCfop",     notNumeric,       u"Informe CFOP."},
-    {u"txtCfop",     unknownCfop,   MsgCfopValido},
-    {u"txtVlrTotal", notNumeric,       u"O Valor Total da NF deve ser numérico."},
-    {u"txtAliquota", notNumeric,       u"A Alíquota do ICMS deve ser numérica."},
+    {u"txtUF",       neitherStateNorAbroad, MsgUfValida},
+    {u"txtCNPJ",     notNumeric,            MsgCnpj},
+    {u"txtModelo",   notNumeric,            u"O Modelo da Nota Fiscal deve ser numérico."},
+    {u"txtModelo",   unknownModel,          MsgModeloValido},
+    {u"txtNro",      notNumeric,            u"O Número da Nota Fiscal de ser numérico."},
+    {u"txtData",     invalidDate,           MsgData},
+    {u"txtData",     outsidePeriod,         MsgPeriodo},
+    {u"txtCfop",     notNumeric,            u"Informe CFOP."},
+    {u"txtCfop",     unknownCfop,           MsgCfopValido},
+    {u"txtVlrTotal", notNumeric,            u"O Valor Total da NF deve ser numérico."},
+    {u"txtAliquota", notNumeric,            u"A Alíquota do ICMS deve ser numérica."},
     {u"txtSituacao", neitherSNorN,          MsgSituacao},
 };
 
@@ -277,15 +272,15 @@ constexpr auto camposTr54 = legacyBoxes(LegacyLayoutTables::tr54_3199, {
     {u"txtAliquota",    123, Num,  FN,  u"Alíquota do ICMS",                    u"Alíquota utilizada no cálculo do ICMS, com 2 casas decimais"},
 });
 constexpr LegacyRule regrasTr54[] = {
-    {u"txtCNPJ",       notNumeric,       MsgCnpj},
+    {u"txtCNPJ",       notNumeric,              MsgCnpj},
     {u"txtModelo",     leadsWithZero,           MsgModeloNota},
-    {u"txtModelo",     unknownModel, MsgModeloValido},
+    {u"txtModelo",     unknownModel,            MsgModeloValido},
     {u"txtNro",        leadsWithZero,           MsgNroNota},
     {u"txtCfop",       leadsWithZero,           MsgCfop},
-    {u"txtCfop",       unknownCfop,   MsgCfopValido},
+    {u"txtCfop",       unknownCfop,             MsgCfopValido},
     {u"txtNroItem",    leadsWithZero,           u"Informe o Número de Ordem do Item na NF."},
-    {u"txtQtd",        notNumeric,       u"Informe a Quatidade do produto."},
-    {u"txtVlrProduto", notNumeric,       u"Informe o Valor do produto."},
+    {u"txtQtd",        notNumeric,              u"Informe a Quatidade do produto."},
+    {u"txtVlrProduto", notNumeric,              u"Informe o Valor do produto."},
     {u"txtAliquota",   leadsWithZero,           MsgAliquotaIcms},
 };
 
@@ -350,11 +345,11 @@ constexpr auto camposTr60M = legacyBoxes(LegacyLayoutTables::tr60M_3199, {
 });
 constexpr LegacyRule regrasTr60M[] = {
     {u"txtData",            leadsWithZero,               MsgDataDocumentos},
-    {u"txtData",            invalidDate,          MsgDataMinuscula},
+    {u"txtData",            invalidDate,                 MsgDataMinuscula},
     {u"txtNroEquipamento",  leadsWithZero,               MsgEquipamento},
-    {u"txtNroSerieEquip",   emptyText,                 u"Informe o Número de Série do equipamento."},
-    {u"txtModelo",          emptyText,                 u"Informe o Modelo do documento fiscal."},
-    {u"txtModelo",          invalidCouponModel, u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D ou algum dos códigos\nde modelo disponíveis para consulta no menu Tabelas."},
+    {u"txtNroSerieEquip",   emptyText,                   u"Informe o Número de Série do equipamento."},
+    {u"txtModelo",          emptyText,                   u"Informe o Modelo do documento fiscal."},
+    {u"txtModelo",          invalidCouponModel,          u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D ou algum dos códigos\nde modelo disponíveis para consulta no menu Tabelas."},
     {u"txtNroInicial",      leadsWithZero,               u"Informe o Número do 1º documento emitido no dia."},
     {u"txtNroFinal",        leadsWithZero,               u"Informe o Número do último documento emitido no dia."},
     {u"txtNroReducaoZ",     leadsWithZero,               u"Informe o Número do contador de redução."},
@@ -383,9 +378,9 @@ constexpr auto camposTr60A = legacyBoxes(LegacyLayoutTables::tr60A_3199, {
 });
 constexpr LegacyRule regrasTr60A[] = {
     {u"txtData",           leadsWithZero,                 MsgDataDocumentos},
-    {u"txtData",           invalidDate,            MsgDataMinuscula},
+    {u"txtData",           invalidDate,                   MsgDataMinuscula},
     {u"txtNroEquipamento", leadsWithZero,                 MsgEquipamento},
-    {u"txtAliquota",       invalidTaxSituationOrRate, u"Informe o Identificador da Situação Tributária/Alíquota do ICMS.\nValores aceitos para este campo: numérico com 2 casas decimais,\nF, I, N, CANC, DESC ou ISS."},
+    {u"txtAliquota",       invalidTaxSituationOrRate,     u"Informe o Identificador da Situação Tributária/Alíquota do ICMS.\nValores aceitos para este campo: numérico com 2 casas decimais,\nF, I, N, CANC, DESC ou ISS."},
     {u"txtVlrAcumulado",   leadsWithZero,                 u"Informe o valor acumulado no final do dia no \ntotalizador parcial."},
 };
 
@@ -408,9 +403,9 @@ constexpr auto camposTr61 = legacyBoxes(LegacyLayoutTables::tr61_3199, {
 });
 constexpr LegacyRule regrasTr61[] = {
     {u"txtData",       leadsWithZero,           MsgDataDocumentos},
-    {u"txtData",       invalidDate,      u"Informe uma data válida, com o seguinte.\nformato: AAAAMMDD"},
+    {u"txtData",       invalidDate,             u"Informe uma data válida, com o seguinte.\nformato: AAAAMMDD"},
     {u"txtModelo",     leadsWithZero,           MsgModeloNota},
-    {u"txtModelo",     unknownModel, MsgModeloValido},
+    {u"txtModelo",     unknownModel,            MsgModeloValido},
     {u"txtNroInicial", leadsWithZero,           u"Informe o Número do 1º documento fiscal emitido no dia."},
     {u"txtNroFinal",   leadsWithZero,           u"Informe o Número do último documento fiscal emitido no dia."},
     {u"txtVlrTotal",   leadsWithZero,           u"Informe o Valor Total/Movimento Diário."},
@@ -585,28 +580,28 @@ constexpr auto camposTr90 = legacyBoxes(LegacyLayoutTables::tr90, {
     {u"txtNumRegT90",126, Num,  FD, u"Número de Registros Tipo 90",   u"Número de Registros Tipo 90."},
 });
 constexpr LegacyRule regrasTr90[] = {
-    {u"txtIE",        emptyText,                 MsgIe},
-    {u"txtIE",        invalidRegistration,     MsgIeValida},
-    {u"txtCNPJ",      notNumeric,           MsgCnpj},
-    {u"txtTotTipo1",  totalMissing<1>, u"Informe o Total do 1º Tipo"},
-    {u"txtTipo1",     typeMissing<1>,  u"Informe o Tipo do 1º Total"},
-    {u"txtTotTipo2",  totalMissing<2>, u"Informe o Total do 2º Tipo"},
-    {u"txtTipo2",     typeMissing<2>,  u"Informe o Tipo do 2º Total"},
-    {u"txtTotTipo3",  totalMissing<3>, u"Informe o Total do 3º Tipo"},
-    {u"txtTipo3",     typeMissing<3>,  u"Informe o Tipo do 3º Total"},
-    {u"txtTotTipo4",  totalMissing<4>, u"Informe o Total do 4º Tipo"},
-    {u"txtTipo4",     typeMissing<4>,  u"Informe o Tipo do 4º Total"},
-    {u"txtTotTipo5",  totalMissing<5>, u"Informe o Total do 5º Tipo"},
-    {u"txtTipo5",     typeMissing<5>,  u"Informe o Tipo do 5º Total"},
-    {u"txtTotTipo6",  totalMissing<6>, u"Informe o Total do 6º Tipo"},
-    {u"txtTipo6",     typeMissing<6>,  u"Informe o Tipo do 6º Total"},
-    {u"txtTotTipo7",  totalMissing<7>, u"Informe o Total do 7º Tipo"},
-    {u"txtTipo7",     typeMissing<7>,  u"Informe o Tipo do 7º Total"},
-    {u"txtTotTipo8",  totalMissing<8>, u"Informe o Total do 8º Tipo"},
-    {u"txtTipo8",     typeMissing<8>,  u"Informe o Tipo do 8º Total"},
-    {u"txtTotTipo9",  totalMissing<9>, u"Informe o Total do 9º Tipo"},
-    {u"txtTipo9",     typeMissing<9>,  u"Informe o Tipo do 9º Total"},
-    {u"txtNumRegT90", leadsWithZero,               u"Informe o Número de Registros tipo 90 existentes no arquivo."},
+    {u"txtIE",        emptyText,           MsgIe},
+    {u"txtIE",        invalidRegistration, MsgIeValida},
+    {u"txtCNPJ",      notNumeric,          MsgCnpj},
+    {u"txtTotTipo1",  totalMissing<1>,     u"Informe o Total do 1º Tipo"},
+    {u"txtTipo1",     typeMissing<1>,      u"Informe o Tipo do 1º Total"},
+    {u"txtTotTipo2",  totalMissing<2>,     u"Informe o Total do 2º Tipo"},
+    {u"txtTipo2",     typeMissing<2>,      u"Informe o Tipo do 2º Total"},
+    {u"txtTotTipo3",  totalMissing<3>,     u"Informe o Total do 3º Tipo"},
+    {u"txtTipo3",     typeMissing<3>,      u"Informe o Tipo do 3º Total"},
+    {u"txtTotTipo4",  totalMissing<4>,     u"Informe o Total do 4º Tipo"},
+    {u"txtTipo4",     typeMissing<4>,      u"Informe o Tipo do 4º Total"},
+    {u"txtTotTipo5",  totalMissing<5>,     u"Informe o Total do 5º Tipo"},
+    {u"txtTipo5",     typeMissing<5>,      u"Informe o Tipo do 5º Total"},
+    {u"txtTotTipo6",  totalMissing<6>,     u"Informe o Total do 6º Tipo"},
+    {u"txtTipo6",     typeMissing<6>,      u"Informe o Tipo do 6º Total"},
+    {u"txtTotTipo7",  totalMissing<7>,     u"Informe o Total do 7º Tipo"},
+    {u"txtTipo7",     typeMissing<7>,      u"Informe o Tipo do 7º Total"},
+    {u"txtTotTipo8",  totalMissing<8>,     u"Informe o Total do 8º Tipo"},
+    {u"txtTipo8",     typeMissing<8>,      u"Informe o Tipo do 8º Total"},
+    {u"txtTotTipo9",  totalMissing<9>,     u"Informe o Total do 9º Tipo"},
+    {u"txtTipo9",     typeMissing<9>,      u"Informe o Tipo do 9º Total"},
+    {u"txtNumRegT90", leadsWithZero,       u"Informe o Número de Registros tipo 90 existentes no arquivo."},
 };
 
 constexpr LegacyDialogRecord registros[] = {

@@ -4,12 +4,9 @@
 #include "core/layouts/NumericText.h"
 #include "core/layouts/legacy/LegacyLayoutTables.h"
 #include "core/layouts/legacy/LegacySharedDialogs.h"
-#include "core/validators/FieldValidators.h"
 #include "core/validators/LegacyLayoutChecks.h"
 
 #include <array>
-
-using namespace Qt::StringLiterals;
 
 namespace Lumis::modConv66_98 {
 
@@ -322,22 +319,22 @@ constexpr auto fields55 = legacyBoxes(LegacyLayoutTables::tr55_6698, {
 });
 
 constexpr std::array rules55{
-    Rule{u"txtIE",        emptyText,             MsgIe},
-    Rule{u"txtIE",        invalidRegistration, MsgIeValida},
-    Rule{u"txtUF",        emptyText,             u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
-    Rule{u"txtUF",        invalidState,        u"Informe uma sigla de UF válida para o substituto tributário."},
+    Rule{u"txtIE",        emptyText,               MsgIe},
+    Rule{u"txtIE",        invalidRegistration,     MsgIeValida},
+    Rule{u"txtUF",        emptyText,               u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
+    Rule{u"txtUF",        invalidState,            u"Informe uma sigla de UF válida para o substituto tributário."},
     Rule{u"txtCNPJ",      leadsWithZero,           u"Informe o CNPJ."},
-    Rule{u"txtCNPJ",      invalidCnpj,      u"Informe um CNPJ válido."},
+    Rule{u"txtCNPJ",      invalidCnpj,             u"Informe um CNPJ válido."},
     Rule{u"txtData",      leadsWithZero,           u"Informe Data de Pagamento da GNR."},
-    Rule{u"txtData",      invalidDate,      MsgDataMinuscula},
+    Rule{u"txtData",      invalidDate,             MsgDataMinuscula},
     Rule{u"txtBanco",     leadsWithZero,           u"Informe o código do Banco onde foi efetuado o recolhimento."},
     Rule{u"txtAgencia",   leadsWithZero,           u"Informe a Agência onde foi efetuado o recolhimento."},
     Rule{u"txtNumero",    leadsWithZero,           u"Informe o Número de autenticação bancária do documento de arrecadação."},
     Rule{u"txtVlrGnr",    leadsWithZero,           u"Informe o Valor recolhido."},
     Rule{u"txtDataVenc",  leadsWithZero,           u"Informe Data de Vencimento do ICMS substituído."},
-    Rule{u"txtDataVenc",  invalidDate,      MsgDataMinuscula},
+    Rule{u"txtDataVenc",  invalidDate,             MsgDataMinuscula},
     Rule{u"txtMesAnoRef", leadsWithZero,           u"Informe Mês/Ano referente à ocorrência do fato gerador."},
-    Rule{u"txtMesAnoRef", invalidMonthYear,    u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
+    Rule{u"txtMesAnoRef", invalidMonthYear,        u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
 };
 
 // Record 60: a day of fiscal coupons of one equipment.
@@ -365,10 +362,10 @@ constexpr auto fields60 = legacyBoxes(LegacyLayoutTables::tr60_6698, {
 
 constexpr std::array rules60{
     Rule{u"txtData",           leadsWithZero,             u"Informe Data de Emissão dos cupons fiscais."},
-    Rule{u"txtData",           invalidDate,        MsgDataMinuscula},
+    Rule{u"txtData",           invalidDate,               MsgDataMinuscula},
     Rule{u"txtNroEquipamento", leadsWithZero,             MsgEquipamento},
-    Rule{u"txtModelo",         emptyText,               u"Informe o Modelo do cupom fiscal."},
-    Rule{u"txtModelo",         notACouponModel, u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D."},
+    Rule{u"txtModelo",         emptyText,                 u"Informe o Modelo do cupom fiscal."},
+    Rule{u"txtModelo",         notACouponModel,           u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D."},
     Rule{u"txtNroInicial",     leadsWithZero,             u"Informe o Número do 1º cupom fiscal emitido no dia."},
     Rule{u"txtNroFinal",       leadsWithZero,             u"Informe o Número do último cupom fiscal emitido no dia."},
     Rule{u"txtVlrTotal",       leadsWithZero,             u"Informe o Valor do Total diário."},
@@ -395,9 +392,9 @@ constexpr auto fields61 = legacyBoxes(LegacyLayoutTables::tr61_6698, {
 
 constexpr std::array rules61{
     Rule{u"txtData",       leadsWithZero,              u"Informe Data de Emissão dos documentos fiscais"},
-    Rule{u"txtData",       invalidDate,         u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD"},
-    Rule{u"txtModelo",     emptyText,                u"Informe o Modelo do documento fiscal"},
-    Rule{u"txtModelo",     neither2ANorTableModel, u"Informe um código de Modelo válido.\nCódigos aceitos: 2A ou algum dos códigos de\nmodelo disponíveis para consulta no menu Tabelas"},
+    Rule{u"txtData",       invalidDate,                u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD"},
+    Rule{u"txtModelo",     emptyText,                  u"Informe o Modelo do documento fiscal"},
+    Rule{u"txtModelo",     neither2ANorTableModel,     u"Informe um código de Modelo válido.\nCódigos aceitos: 2A ou algum dos códigos de\nmodelo disponíveis para consulta no menu Tabelas"},
     Rule{u"txtNroInicial", leadsWithZero,              u"Informe o Número do 1º documento fiscal emitido no dia"},
     Rule{u"txtNroFinal",   leadsWithZero,              u"Informe o Número do último documento fiscal emitido no dia"},
     Rule{u"txtVlrTotal",   leadsWithZero,              u"Informe o Valor Total/Movimento Diário"},
@@ -507,7 +504,7 @@ constexpr auto fields75 = legacyBoxes(LegacyLayoutTables::tr75_6698, {
 });
 
 constexpr std::array rules75{
-    Rule{u"txtCNPJ",      notNumeric, MsgCnpj},
+    Rule{u"txtCNPJ",      notNumeric,      MsgCnpj},
     Rule{u"txtCodigo",    emptyText,       u"Informe o Código do produto ou serviço.\nCódigos da NCM e NBM estão disponíveis para consulta no menu Tabelas."},
     Rule{u"txtDescricao", emptyText,       u"Informe a Descrição do produto ou serviço."},
 };
@@ -543,28 +540,28 @@ constexpr auto fields90 = legacyBoxes(LegacyLayoutTables::tr90, {
 });
 
 constexpr std::array rules90{
-    Rule{u"txtIE",        emptyText,             MsgIe},
+    Rule{u"txtIE",        emptyText,           MsgIe},
     Rule{u"txtIE",        invalidRegistration, MsgIeValida},
-    Rule{u"txtCNPJ",      notNumeric,       MsgCnpj},
-    Rule{u"txtTotTipo1",  totalMissing<1>,  u"Informe o Total do 1º Tipo"},
-    Rule{u"txtTipo1",     typeMissing<1>,   u"Informe o Tipo do 1º Total"},
-    Rule{u"txtTotTipo2",  totalMissing<2>,  u"Informe o Total do 2º Tipo"},
-    Rule{u"txtTipo2",     typeMissing<2>,   u"Informe o Tipo do 2º Total"},
-    Rule{u"txtTotTipo3",  totalMissing<3>,  u"Informe o Total do 3º Tipo"},
-    Rule{u"txtTipo3",     typeMissing<3>,   u"Informe o Tipo do 3º Total"},
-    Rule{u"txtTotTipo4",  totalMissing<4>,  u"Informe o Total do 4º Tipo"},
-    Rule{u"txtTipo4",     typeMissing<4>,   u"Informe o Tipo do 4º Total"},
-    Rule{u"txtTotTipo5",  totalMissing<5>,  u"Informe o Total do 5º Tipo"},
-    Rule{u"txtTipo5",     typeMissing<5>,   u"Informe o Tipo do 5º Total"},
-    Rule{u"txtTotTipo6",  totalMissing<6>,  u"Informe o Total do 6º Tipo"},
-    Rule{u"txtTipo6",     typeMissing<6>,   u"Informe o Tipo do 6º Total"},
-    Rule{u"txtTotTipo7",  totalMissing<7>,  u"Informe o Total do 7º Tipo"},
-    Rule{u"txtTipo7",     typeMissing<7>,   u"Informe o Tipo do 7º Total"},
-    Rule{u"txtTotTipo8",  totalMissing<8>,  u"Informe o Total do 8º Tipo"},
-    Rule{u"txtTipo8",     typeMissing<8>,   u"Informe o Tipo do 8º Total"},
-    Rule{u"txtTotTipo9",  totalMissing<9>,  u"Informe o Total do 9º Tipo"},
-    Rule{u"txtTipo9",     typeMissing<9>,   u"Informe o Tipo do 9º Total"},
-    Rule{u"txtNumRegT90", leadsWithZero,           u"Informe o Número de Registros tipo 90 existentes no arquivo."},
+    Rule{u"txtCNPJ",      notNumeric,          MsgCnpj},
+    Rule{u"txtTotTipo1",  totalMissing<1>,     u"Informe o Total do 1º Tipo"},
+    Rule{u"txtTipo1",     typeMissing<1>,      u"Informe o Tipo do 1º Total"},
+    Rule{u"txtTotTipo2",  totalMissing<2>,     u"Informe o Total do 2º Tipo"},
+    Rule{u"txtTipo2",     typeMissing<2>,      u"Informe o Tipo do 2º Total"},
+    Rule{u"txtTotTipo3",  totalMissing<3>,     u"Informe o Total do 3º Tipo"},
+    Rule{u"txtTipo3",     typeMissing<3>,      u"Informe o Tipo do 3º Total"},
+    Rule{u"txtTotTipo4",  totalMissing<4>,     u"Informe o Total do 4º Tipo"},
+    Rule{u"txtTipo4",     typeMissing<4>,      u"Informe o Tipo do 4º Total"},
+    Rule{u"txtTotTipo5",  totalMissing<5>,     u"Informe o Total do 5º Tipo"},
+    Rule{u"txtTipo5",     typeMissing<5>,      u"Informe o Tipo do 5º Total"},
+    Rule{u"txtTotTipo6",  totalMissing<6>,     u"Informe o Total do 6º Tipo"},
+    Rule{u"txtTipo6",     typeMissing<6>,      u"Informe o Tipo do 6º Total"},
+    Rule{u"txtTotTipo7",  totalMissing<7>,     u"Informe o Total do 7º Tipo"},
+    Rule{u"txtTipo7",     typeMissing<7>,      u"Informe o Tipo do 7º Total"},
+    Rule{u"txtTotTipo8",  totalMissing<8>,     u"Informe o Total do 8º Tipo"},
+    Rule{u"txtTipo8",     typeMissing<8>,      u"Informe o Tipo do 8º Total"},
+    Rule{u"txtTotTipo9",  totalMissing<9>,     u"Informe o Total do 9º Tipo"},
+    Rule{u"txtTipo9",     typeMissing<9>,      u"Informe o Tipo do 9º Total"},
+    Rule{u"txtNumRegT90", leadsWithZero,       u"Informe o Número de Registros tipo 90 existentes no arquivo."},
 };
 
 // clang-format on

@@ -25,7 +25,7 @@ constexpr KeyRule teclas[] = {
     {u"X", CheckCode::StateCode,           AcceptedKeys::LettersAndBlank},
     {u"X", CheckCode::Issuer,              AcceptedKeys::LettersAndBlank},
     {u"X", CheckCode::StateOrAbroad,       AcceptedKeys::LettersAndBlank},
-    {u"X", CheckCode::Blank,               AcceptedKeys::Branco},
+    {u"X", CheckCode::Blank,               AcceptedKeys::Blank},
     {u"X", CheckCode::AdvancePaymentCode,  AcceptedKeys::BlankOrOneToSix},
     {u"X", CheckCode::ExportNature,        AcceptedKeys::OneToFour},
 };

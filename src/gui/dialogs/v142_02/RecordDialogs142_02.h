@@ -31,7 +31,7 @@ void loadDialogs();
 
 /// Makes version 142/02 known to the document window: opening a 142/02 file builds the 142/02
 /// dictionary and loads its dialogs, and the caret's record shows in these dialogs. Called once
-/// when the main window is created.
+/// when the program starts.
 void registerVersion();
 
 } // namespace Dialogs142_02

@@ -10,7 +10,7 @@ namespace Dialogs3199 {
 LegacyDialogSet &dialogs();
 
 /// Makes version 31/99 known to the document window: the caret's record shows in these dialogs.
-/// Called once when the main window is created.
+/// Called once when the program starts.
 void registerVersion();
 
 } // namespace Dialogs3199

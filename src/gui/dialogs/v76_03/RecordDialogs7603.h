@@ -28,7 +28,7 @@ void loadDialogs();
 
 /// Makes version 76/03 known to the document window: opening a 76/03 file builds the 76/03
 /// dictionary (replacing a 142/02 one) and loads its dialogs, and the caret's record shows in
-/// them. Called once when the main window is created.
+/// them. Called once when the program starts.
 void registerVersion();
 
 } // namespace Dialogs7603

@@ -485,7 +485,7 @@ void TestDialogs142_02::closedDialogIsCreatedAgain()
     QVERIFY(!first);
     RecordDialog *again = Dialogs142_02::dialog(u"frm14202_Tr74"_s);
     QVERIFY(again);
-    QCOMPARE(again->registro(), modConvenios::gConvenio()->Retorna_TR_Tipo(u"74"_s));
+    QCOMPARE(again->recordType(), modConvenios::gConvenio()->Retorna_TR_Tipo(u"74"_s));
     QCOMPARE(again->boxNamed(u"txtBrancos"_s)->maxLength(), 45);
 }
 

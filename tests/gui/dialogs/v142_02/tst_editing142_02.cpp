@@ -220,7 +220,7 @@ void TestEditing142_02::dictionaryIsKeptForTheSameVersion()
     QVERIFY(open(writeFile(m_folder, u"third.txt"_s, fixture())));
     QVERIFY(modConvenios::gConvenio() != first);
     QCOMPARE(modConvenios::gConvenio()->sNome, u"14202");
-    QCOMPARE(showLine(2)->registro(), modConvenios::gConvenio()->Retorna_TR_Tipo(u"11"_s));
+    QCOMPARE(showLine(2)->recordType(), modConvenios::gConvenio()->Retorna_TR_Tipo(u"11"_s));
 }
 
 void TestEditing142_02::headerRefusesFinalDateBeforeInitial()

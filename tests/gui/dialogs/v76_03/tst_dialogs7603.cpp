@@ -274,7 +274,7 @@ void TestDialogs7603::buildLoadsEveryBoundDialog()
         if (!form)
             form = Dialogs142_02::dialog(tr->Formulario);
         QVERIFY2(form, qPrintable(tr->Formulario));
-        QCOMPARE(form->registro(), tr);
+        QCOMPARE(form->recordType(), tr);
         for (const clsCampo &field : tr->Retorna_Campos())
             if (field.hasBox())
                 QCOMPARE(form->boxNamed(field.CaixaTexto)->maxLength(), int(field.Tamanho));
@@ -289,7 +289,7 @@ void TestDialogs7603::closedDialogIsCreatedAgain()
     QVERIFY(!first);
     RecordDialog *again = Dialogs7603::dialog(u"frm7603_Tr85"_s);
     QVERIFY(again);
-    QCOMPARE(again->registro(), modConvenios::gConvenio()->Retorna_TR_Tipo(u"85"_s));
+    QCOMPARE(again->recordType(), modConvenios::gConvenio()->Retorna_TR_Tipo(u"85"_s));
     QCOMPARE(again->boxNamed(u"txtNroConhecEmb"_s)->maxLength(), 16);
 }
 

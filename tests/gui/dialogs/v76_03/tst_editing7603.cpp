@@ -263,7 +263,7 @@ void TestEditing7603::switchingVersionsRebuildsTheDictionary()
     QCOMPARE(modConvenios::gConvenio()->sNome, u"7603");
     showLine(1);
     QCOMPARE(showLine(line70)->Nome(), u"frm7603_Tr70");
-    QCOMPARE(showLine(line85)->registro(), modConvenios::gConvenio()->Retorna_TR_Tipo(u"85"_s));
+    QCOMPARE(showLine(line85)->recordType(), modConvenios::gConvenio()->Retorna_TR_Tipo(u"85"_s));
 }
 
 QTEST_MAIN(TestEditing7603)
