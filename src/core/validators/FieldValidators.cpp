@@ -47,13 +47,12 @@ int digitoVerificador(int soma)
     return resto < 2 ? 0 : 11 - resto;
 }
 
-// Dates run from year 100 to 9999, as the platform's date type reads them.
-bool anoValido(int ano)
-{
-    return ano >= 100 && ano <= 9999;
-}
-
 } // namespace
+
+bool isFieldYear(int year)
+{
+    return year >= 100 && year <= 9999;
+}
 
 std::optional<QDate> fieldDate(QStringView texto)
 {
@@ -61,7 +60,7 @@ std::optional<QDate> fieldDate(QStringView texto)
     if (!numero || numero->size() != 8)
         return std::nullopt;
     const QDate data(numero->left(4).toInt(), numero->mid(4, 2).toInt(), numero->mid(6, 2).toInt());
-    if (!data.isValid() || !anoValido(data.year()))
+    if (!data.isValid() || !isFieldYear(data.year()))
         return std::nullopt;
     return data;
 }

@@ -34,6 +34,10 @@ bool ValidaCaracteres(QStringView texto, bool numeros, bool letras, bool cedilha
 /// True when \a texto is a number that reads as a valid date written AAAAMMDD.
 bool ValidaData(QStringView texto);
 
+/// Whether a date of year \a year can stand in a field: years 100 to 9999, as the platform's
+/// date type reads them.
+bool isFieldYear(int year);
+
 /// The date that ValidaData accepts in \a texto (blanks around it ignored, zeros supplied on
 /// the left); nothing when it is none.
 std::optional<QDate> fieldDate(QStringView texto);

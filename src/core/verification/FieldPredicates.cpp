@@ -16,9 +16,6 @@ namespace Lumis::FieldPredicates {
 
 namespace {
 
-/// Dates run from year 100 on, as the field validators read them.
-constexpr int FirstYear = 100;
-
 QChar firstCharacter(const QString &text, QChar fallback)
 {
     return text.isEmpty() ? fallback : text.at(0);
@@ -170,7 +167,7 @@ std::optional<QDate> dateOf(QByteArrayView field)
         value = value * 10 + (digit - '0');
     const int year = value / 10000;
     const QDate date(year, value / 100 % 100, value % 100);
-    if (!date.isValid() || year < FirstYear)
+    if (!date.isValid() || !modGeneral::isFieldYear(year))
         return std::nullopt;
     return date;
 }

@@ -1,3 +1,4 @@
+#include "core/dictionary/CheckCode.h"
 #include "core/dictionary/modConvenios.h"
 #include "core/layouts/CodeChecks.h"
 #include "core/layouts/FieldRuleDispatch.h"
@@ -225,7 +226,7 @@ void TestFieldRules7603::billOfLadingCode()
     QFETCH(QString, message);
     clsCampo conhecimento;
     conhecimento.Formato = u"X"_s;
-    conhecimento.FuncaoValidacao = 28;
+    conhecimento.FuncaoValidacao = qint16(CheckCode::BillOfLadingNumber);
     conhecimento.MensagemInvalido = invalido(u"Conhecimento"_s);
     QCOMPARE(modConv76_03::ValidaCampo(conhecimento, valor).value_or(QString()), message);
 }
