@@ -8,7 +8,6 @@ namespace {
 DocumentView *g_activeDocument = nullptr;
 
 constexpr qint32 RecordLength = 126;
-constexpr qint64 RecordKeyLength = 3;
 } // namespace
 
 DocumentView *activeDocument()
@@ -64,7 +63,7 @@ QString RetornaTexto(const DocumentView &box, qint32 line)
     const qint64 start = line < 1 ? -1 : box.lineStart(line - 1);
     if (start < 0)
         return QString();
-    return box.textRange(start, start + RecordKeyLength);
+    return box.textRange(start, start + RecordKeyWithSubtypeLength);
 }
 
 void SelecionaLinhaAtual(DocumentView &box)

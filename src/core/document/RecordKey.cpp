@@ -8,13 +8,14 @@ namespace Lumis::modConvenios {
 
 QString RetornaTipoTR(const QString &line)
 {
-    const QString key = line.left(2);
-    if (line.size() < 3)
+    const QString key = line.left(RecordKeyLength);
+    if (line.size() < RecordKeyWithSubtypeLength)
         return key;
-    const QChar subtype = line.at(2).toUpper();
-    const bool keepsSubtype = (key == u"60" && QStringView(u"DAIMR").contains(subtype))
-                              || (key == u"61" && subtype == u'R');
-    return keepsSubtype ? key + subtype : key;
+    // A character beyond Latin-1 reads as 0 and keeps no subtype.
+    const QChar subtype = line.at(RecordKeyLength).toUpper();
+    return keepsSubtype(line.at(0).toLatin1(), line.at(1).toLatin1(), subtype.toLatin1())
+                   ? key + subtype
+                   : key;
 }
 
 } // namespace Lumis::modConvenios
@@ -23,20 +24,10 @@ namespace Lumis {
 
 namespace {
 
-constexpr qsizetype KeyLength = 2;
-constexpr qsizetype KeyWithSubtypeLength = 3;
-
 /// Only ASCII letters have capitals among D, A, I, M and R in Windows-1252.
 char asciiUpper(char byte)
 {
     return byte >= 'a' && byte <= 'z' ? char(byte - 'a' + 'A') : byte;
-}
-
-bool keepsSubtype(QByteArrayView head, char subtype)
-{
-    const QByteArrayView key = head.first(KeyLength);
-    return (key == "60" && QByteArrayView("DAIMR").contains(subtype))
-           || (key == "61" && subtype == 'R');
 }
 
 } // namespace
@@ -44,13 +35,13 @@ bool keepsSubtype(QByteArrayView head, char subtype)
 RecordKeyBytes RecordKeyBytes::of(QByteArrayView head)
 {
     RecordKeyBytes key;
-    key.m_size = std::min(head.size(), KeyLength);
+    key.m_size = std::min(head.size(), RecordKeyLength);
     std::copy_n(head.data(), key.m_size, key.m_bytes.begin());
-    if (head.size() >= KeyWithSubtypeLength) {
-        const char subtype = asciiUpper(head.at(KeyLength));
-        if (keepsSubtype(head, subtype)) {
-            key.m_bytes[KeyLength] = subtype;
-            key.m_size = KeyWithSubtypeLength;
+    if (head.size() >= RecordKeyWithSubtypeLength) {
+        const char subtype = asciiUpper(head.at(RecordKeyLength));
+        if (keepsSubtype(head.at(0), head.at(1), subtype)) {
+            key.m_bytes[RecordKeyLength] = subtype;
+            key.m_size = RecordKeyWithSubtypeLength;
         }
     }
     return key;
@@ -58,7 +49,7 @@ RecordKeyBytes RecordKeyBytes::of(QByteArrayView head)
 
 std::optional<RecordKeyBytes> RecordKeyBytes::fromText(QStringView key)
 {
-    if (key.size() > KeyWithSubtypeLength)
+    if (key.size() > RecordKeyWithSubtypeLength)
         return std::nullopt;
     const QByteArray bytes = Windows1252::encode(key);
     if (Windows1252::decode(bytes) != key)

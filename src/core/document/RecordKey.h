@@ -6,6 +6,27 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
+
+namespace Lumis {
+
+/// Characters 1-2 of a line: its record key when character 3 is no subtype.
+inline constexpr qsizetype RecordKeyLength = 2;
+/// A record key with its subtype, the longest a key runs.
+inline constexpr qsizetype RecordKeyWithSubtypeLength = 3;
+
+/// Whether a line starting with \a first and \a second keeps character 3, \a subtype in
+/// capitals, in its record key: "60" with D, A, I, M or R and "61" with R. The characters come
+/// as Latin-1, which Windows-1252 bytes match on all of these.
+constexpr bool keepsSubtype(char first, char second, char subtype)
+{
+    if (first != '6')
+        return false;
+    const std::string_view subtypes = second == '0' ? "DAIMR" : second == '1' ? "R" : "";
+    return subtypes.find(subtype) != std::string_view::npos;
+}
+
+} // namespace Lumis
 
 namespace Lumis::modConvenios {
 
@@ -32,7 +53,7 @@ public:
     friend bool operator==(const RecordKeyBytes &, const RecordKeyBytes &) = default;
 
 private:
-    std::array<char, 3> m_bytes{};
+    std::array<char, RecordKeyWithSubtypeLength> m_bytes{};
     qsizetype m_size = 0;
 };
 

@@ -10,7 +10,6 @@ namespace Lumis {
 namespace {
 
 constexpr qsizetype BlockSize = 1 << 20;
-constexpr qsizetype HeadLength = 3;
 constexpr char LineFeed = '\n';
 
 } // namespace
@@ -31,7 +30,7 @@ bool RecordKeyReader::readBlock()
 std::optional<RecordKeyBytes> RecordKeyReader::next()
 {
     // The head of a line that runs over the end of a block is gathered across blocks.
-    char head[HeadLength];
+    char head[RecordKeyWithSubtypeLength];
     qsizetype headLength = 0;
     bool lineStarted = false;
     for (;;) {
@@ -42,7 +41,7 @@ std::optional<RecordKeyBytes> RecordKeyReader::next()
         const qsizetype available = m_block.size() - m_position;
         const auto *lineFeed = static_cast<const char *>(std::memchr(from, LineFeed, available));
         const qsizetype lineRest = lineFeed ? lineFeed - from + 1 : available;
-        const qsizetype taken = std::min(HeadLength - headLength, lineRest);
+        const qsizetype taken = std::min(RecordKeyWithSubtypeLength - headLength, lineRest);
         std::copy_n(from, taken, head + headLength);
         headLength += taken;
         m_position += lineRest;

@@ -17,6 +17,12 @@ namespace Lumis {
 class RecordKeyReader
 {
 public:
+    /// The key of the line LeTipoLinha reads at the end of a file (a line of "0"): a line of
+    /// this key ends a scan of the file.
+    static inline const RecordKeyBytes EndOfFileKey = RecordKeyBytes::of("00");
+    /// How many lines a scan reads between two questions whether to go on.
+    static constexpr qint32 LinesBetweenQuestions = 1 << 14;
+
     explicit RecordKeyReader(QIODevice &file);
 
     /// The key of the next line; no value at the end of the file.

@@ -8,20 +8,15 @@ namespace Lumis::RecordTypeMoves {
 
 namespace {
 
-/// The key of the lines that end a scan, as the end of the file reads.
-const RecordKeyBytes EndOfFileKey = RecordKeyBytes::of("00");
-
-constexpr qint32 LinesBetweenQuestions = 1 << 14;
-
 /// The key of line \a line, read next; no value at the end of the file, at a line of key "00"
 /// or when \a continuar says No.
 std::optional<RecordKeyBytes> nextKey(RecordKeyReader &keys, qint32 line,
                                       const std::function<bool()> &continuar)
 {
-    if (continuar && line % LinesBetweenQuestions == 0 && !continuar())
+    if (continuar && line % RecordKeyReader::LinesBetweenQuestions == 0 && !continuar())
         return std::nullopt;
     const std::optional<RecordKeyBytes> key = keys.next();
-    return key == EndOfFileKey ? std::nullopt : key;
+    return key == RecordKeyReader::EndOfFileKey ? std::nullopt : key;
 }
 
 } // namespace

@@ -12,15 +12,6 @@ namespace Lumis::modTRs {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-constexpr qint64 RecordKeyLength = 3;
-/// The key of the line LeTipoLinha reads at the end of a file, which ends a scan.
-constexpr QByteArrayView EndOfFileKey = "00";
-constexpr qint32 LinesBetweenQuestions = 1 << 14;
-
-} // namespace
-
 QString versionCode(const QString &header)
 {
     constexpr qsizetype VersionCodeIndex = 123;
@@ -41,7 +32,7 @@ QString LeTipoLinha(QIODevice &arquivo)
         return modConvenios::RetornaTipoTR(QString(126, u'0'));
     const QByteArray line = arquivo.readLine();
     return modConvenios::RetornaTipoTR(
-            Windows1252::decode(line.first(std::min<qsizetype>(RecordKeyLength, line.size()))));
+            Windows1252::decode(line.first(std::min(RecordKeyWithSubtypeLength, line.size()))));
 }
 
 bool LocalizaLinhasTipo(const QString &caminho, const QString &tipo, qint32 &primeira,
@@ -53,7 +44,6 @@ bool LocalizaLinhasTipo(const QString &caminho, const QString &tipo, qint32 &pri
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return false;
     const std::optional<RecordKeyBytes> wanted = RecordKeyBytes::fromText(tipo);
-    const RecordKeyBytes endOfFile = RecordKeyBytes::of(EndOfFileKey);
     RecordKeyReader keys(file);
     for (qint32 index = 0; const std::optional<RecordKeyBytes> key = keys.next(); ++index) {
         if (wanted && *key == *wanted) {
@@ -61,9 +51,9 @@ bool LocalizaLinhasTipo(const QString &caminho, const QString &tipo, qint32 &pri
                 primeira = index;
             ultima = index;
         }
-        if (*key == endOfFile)
+        if (*key == RecordKeyReader::EndOfFileKey)
             break;
-        if (continuar && (index + 1) % LinesBetweenQuestions == 0 && !continuar())
+        if (continuar && (index + 1) % RecordKeyReader::LinesBetweenQuestions == 0 && !continuar())
             break;
     }
     return true;

@@ -209,8 +209,7 @@ public:
     /// Whether line \a line, whose bytes are \a bytes, has the record key.
     bool holds(const DocumentView &document, qint32 line, QByteArrayView bytes) const
     {
-        constexpr qsizetype KeyLength = 2;
-        if (bytes.size() >= KeyLength)
+        if (bytes.size() >= RecordKeyLength)
             return m_key && RecordKeyBytes::of(bytes) == *m_key;
         // The first three characters of a shorter line run on into the next line.
         return modConvenios::RetornaTipoTR(modGeneral::RetornaTexto(document, line + 1))
@@ -270,11 +269,11 @@ public:
         if (field <= 0)
             return;
         m_replacements.push_back({m_last.start, m_textLength, m_replacement});
-        if (offset < KeyBytes) {
+        if (offset < RecordKeyWithSubtypeLength) {
             QByteArray key = keyBytes(m_line, bytes).first(offset).toByteArray();
             key += m_replacementBytes;
             key += bytes.sliced(occurrence.offset + m_textLength);
-            m_key = key.left(KeyBytes);
+            m_key = key.left(RecordKeyWithSubtypeLength);
             m_keyChanged = true;
         }
         m_growthInLine += m_replacement.size() - m_textLength;
@@ -291,8 +290,6 @@ public:
     }
 
 private:
-    static constexpr qsizetype KeyBytes = 3;
-
     QString m_replacement;
     QByteArray m_replacementBytes;
     qsizetype m_textLength;
