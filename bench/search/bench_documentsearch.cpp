@@ -1,6 +1,6 @@
-// Find in a column, record-type moves and replace-all over generated valid 142/02 and 76/03
-// files of 100,000, 1,000,000 and 5,000,000 lines (or the numbers of lines given), each figure
-// printed next to a reference measured in the same run on the same file (`grep -c -F` read
+// Find in a column, record-type moves and replace-all over generated valid files of the versions
+// with a layout dictionary, of 100,000, 1,000,000 and 5,000,000 lines (or the numbers given), each
+// figure printed next to a reference measured in the same run on the same file (`grep -c -F` read
 // through a pipe, or `wc -l`) and the ratio. Figures are medians of several runs. The longest
 // freeze is the longest time a timer of the event loop waited while the work ran, the events
 // let through as the find window lets them: how long the window would go without answering.
@@ -9,9 +9,10 @@
 #include "core/document/RecordTypeMoves.h"
 #include "core/document/TextDocument.h"
 #include "core/document/modTRs.h"
-#include "core/layouts/v142_02/modConv142_02.h"
-#include "core/layouts/v76_03/modConv76_03.h"
 #include "core/search/DocumentSearch.h"
+#include "core/search/SearchLayout.h"
+#include "core/versions/DictionaryVersion.h"
+#include "core/versions/LayoutVersions.h"
 #include "gui/common/BusyEventPass.h"
 
 #include "BenchSupport.h"
@@ -74,22 +75,23 @@ private:
     qint64 m_longest = 0;
 };
 
-struct Version
+/// The file of one line of every record type of \a version, in the folder named after its label
+/// ("v142_02").
+QString recordTypesFixture(const LayoutVersion &version)
 {
-    const char *name;
-    QString versionName;
-    const char *fixture;
-    void (*montaConvenio)();
-};
+    QString folder = version.label.toString();
+    folder.replace(u'/', u'_');
+    return QStringLiteral(LUMIS_TEST_DATA) + u"/v"_s + folder + u"/all_record_types.txt"_s;
+}
 
 /// A valid file of \a lines lines: the fixture's header and record 11, then its other records
 /// in turn with each record 50 and 54 sixteen times over (so that they make most of the file;
 /// every record 54 has the product code "PROD01"), and its record 90 last.
-QByteArray generate(const Version &version, qint64 lines)
+QByteArray generate(const LayoutVersion &version, qint64 lines)
 {
-    QFile fixture(QStringLiteral(LUMIS_TEST_DATA) + u'/' + QLatin1StringView(version.fixture));
+    QFile fixture(recordTypesFixture(version));
     if (!fixture.open(QIODevice::ReadOnly))
-        qFatal("cannot read %s", version.fixture);
+        qFatal("cannot read %s", qPrintable(fixture.fileName()));
     const QList<QByteArray> records = fixture.readAll().trimmed().split('\n');
     QList<QByteArray> body;
     for (qsizetype index = 2; index + 1 < records.size(); ++index) {
@@ -160,7 +162,7 @@ void row(const char *work, const Timing &timing, const char *reference, double r
     std::fflush(stdout);
 }
 
-void measure(const Version &version, qint64 lines, const QTemporaryDir &folder)
+void measure(const LayoutVersion &version, qint64 lines, const QTemporaryDir &folder)
 {
     const int runs = lines > 2'000'000 ? 3 : 5;
     QByteArray bytes = generate(version, lines);
@@ -169,13 +171,14 @@ void measure(const Version &version, qint64 lines, const QTemporaryDir &folder)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     file.close();
-    std::printf("== %s, %lld lines (%.0f MB), medians of %d runs\n", version.name,
-                static_cast<long long>(lines), double(bytes.size()) / 1e6, runs);
+    std::printf("== %s, %lld lines (%.0f MB), medians of %d runs\n",
+                qPrintable(version.label.toString()), static_cast<long long>(lines),
+                double(bytes.size()) / 1e6, runs);
 
     modGeneral::gsArquivo = path;
-    modDocument::gsConvenio = version.versionName;
-    version.montaConvenio();
-    const auto layout = searchLayoutFor(version.versionName);
+    modDocument::gsConvenio = version.name.toString();
+    buildLiveDictionary(*version.dictionary);
+    const auto layout = version.createSearchLayout();
     TextDocument document;
     document.setBuffer(DocumentBuffer(bytes));
     const double wc = timedCommand(runs, u"wc"_s, {u"-l"_s, path});
@@ -252,15 +255,10 @@ int main(int argc, char *argv[])
         sizes.push_back(QByteArray(argv[index]).toLongLong());
     if (sizes.empty())
         sizes = {100'000, 1'000'000, 5'000'000};
-    const Version versions[] = {
-            {"142/02", modConv142_02::RetornaNomeConvenio(), "v142_02/all_record_types.txt",
-             &modConv142_02::MontaConvenio},
-            {"76/03", modConv76_03::RetornaNomeConvenio(), "v76_03/all_record_types.txt",
-             &modConv76_03::MontaConvenio},
-    };
     QTemporaryDir folder;
     for (const qint64 lines : sizes)
-        for (const Version &version : versions)
-            measure(version, lines, folder);
+        for (const LayoutVersion &version : layoutVersions())
+            if (version.dictionary)
+                measure(version, lines, folder);
     return 0;
 }

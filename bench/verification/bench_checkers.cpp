@@ -7,7 +7,7 @@
 // bench_checkers [runs]   (default 5 runs; 3 for the files of 5,000,000 lines)
 
 #include "core/verification/FileChecker.h"
-#include "core/verification/VersionCheckers.h"
+#include "core/versions/LayoutVersions.h"
 
 #include "BenchSupport.h"
 
@@ -96,25 +96,34 @@ const char Address[] = "11RUA EXEMPLO                       00100               
 const char Totals[] = "9012345678000195              50000000001                                   "
                       "                                                  ";
 
-struct Version
+/// The generated lines between header and totals of one version of the version table.
+struct Body
 {
-    const char *name;
-    QChar structureCode;
-    std::span<const char *const> body;
+    QStringView versionName;
+    std::span<const char *const> lines;
     /// Where the faulty lines (records 50) get an "X" in their CFOP.
     qsizetype faultOffset;
 };
 
-const Version Versions[] = {
-        {"142/02", u'2', Body14202, 52},
-        {"76/03", u'3', Body7603, 52},
-        {"31/99", u'1', Body3199, 54},
-        {"66/98", u'0', Body6698, 54},
+const Body Bodies[] = {
+        {u"14202", Body14202, 52},
+        {u"7603", Body7603, 52},
+        {u"3199", Body3199, 54},
+        {u"6698", Body6698, 54},
 };
+
+/// The body of \a version; every version of the table has one.
+const Body &bodyOf(const LayoutVersion &version)
+{
+    for (const Body &body : Bodies)
+        if (body.versionName == version.name)
+            return body;
+    qFatal("no generated body for version %s", qPrintable(version.label.toString()));
+}
 
 struct Workload
 {
-    const Version &version;
+    const LayoutVersion &version;
     qint64 lines;
 };
 
@@ -123,15 +132,14 @@ void generate(const QString &path, const Workload &work)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
-    const QByteArray header
-            = HeaderBeforeCode + QByteArray(1, work.version.structureCode.toLatin1()) + "31";
+    const QByteArray header = HeaderBeforeCode + QByteArray(1, char(work.version.code)) + "31";
     QByteArray chunk = header + "\r\n" + Address + "\r\n";
-    const std::span<const char *const> body = work.version.body;
+    const Body &body = bodyOf(work.version);
     for (qint64 number = 2; number < work.lines - 1; ++number) {
-        QByteArray line(body[std::size_t(number) % body.size()]);
+        QByteArray line(body.lines[std::size_t(number) % body.lines.size()]);
         Q_ASSERT(line.size() == 126);
         if (number % FaultEvery == 0 && line.startsWith("50"))
-            line[work.version.faultOffset] = 'X';
+            line[body.faultOffset] = 'X';
         chunk += line + "\r\n";
         if (chunk.size() > (1 << 20)) {
             file.write(chunk);
@@ -160,7 +168,7 @@ struct CheckRun
 /// One check of the file; with \a letEventsThrough, events run every 5 ms as in the window.
 CheckRun timeCheck(const QString &path, const Workload &work, bool letEventsThrough)
 {
-    const std::unique_ptr<FileChecker> checker = checkerForCode(work.version.structureCode);
+    const std::unique_ptr<FileChecker> checker = work.version.createChecker(nullptr);
     CheckRun run;
     QCryptographicHash digest(QCryptographicHash::Sha1);
     QObject::connect(checker.get(), &FileChecker::Erro, checker.get(),
@@ -214,8 +222,8 @@ void measure(const Workload &work, const QString &awkScript, int runs)
     const double awk = median(validations);
     std::printf("%-6s %9lld  %8.1f ms  %6.1f ms %6.1fx  %7.1f ms %5.2fx  %+7.1f MB %6.1f MB  "
                 "%5lld %s %d  %8.1f ms %6.2f ms\n",
-                work.version.name, static_cast<long long>(work.lines), check, wc, check / wc, awk,
-                check / awk, double(peakGrowthKb) / 1024,
+                qPrintable(work.version.label.toString()), static_cast<long long>(work.lines),
+                check, wc, check / wc, awk, check / awk, double(peakGrowthKb) / 1024,
                 double(statusKilobytes("VmHWM").value_or(-1)) / 1024,
                 static_cast<long long>(last.problems), last.digest.constData(), int(last.verdict),
                 withEvents.ms, withEvents.longestWaitMs);
@@ -241,13 +249,13 @@ int main(int argc, char *argv[])
     std::printf("%-6s %9s  %11s  %16s  %17s  %20s  %5s %-12s %s  %18s\n", "layout", "lines",
                 "check", "wc -l", "awk validator", "peak memory", "found", "digest", "ok",
                 "with events, wait");
-    const Version &v142 = Versions[0];
-    const Version &v76 = Versions[1];
-    const Workload workloads[] = {
-            {v142, 100'000},  {v142, 1'000'000}, {v142, HugeFile},         {v76, 100'000},
-            {v76, 1'000'000}, {v76, HugeFile},   {Versions[2], 1'000'000}, {Versions[3], 1'000'000},
-    };
-    for (const Workload &work : workloads)
-        measure(work, awkScript, work.lines >= HugeFile ? std::min(runs, 3) : runs);
+    for (const LayoutVersion &version : layoutVersions()) {
+        // The versions with a layout dictionary at every size, the older ones at one.
+        const std::vector<qint64> sizes
+                = version.dictionary ? std::vector<qint64>{100'000, 1'000'000, HugeFile}
+                                     : std::vector<qint64>{1'000'000};
+        for (const qint64 lines : sizes)
+            measure({version, lines}, awkScript, lines >= HugeFile ? std::min(runs, 3) : runs);
+    }
     return 0;
 }

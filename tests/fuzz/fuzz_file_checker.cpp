@@ -3,7 +3,7 @@
 #include "FuzzInput.h"
 
 #include "core/verification/FileChecker.h"
-#include "core/verification/VersionCheckers.h"
+#include "core/versions/LayoutVersions.h"
 
 #include <memory>
 
@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     const QString path = ScratchFile::write(bytes);
     const qint32 lines = qint32(bytes.count('\n')) + 1;
-    for (const QChar code : {u'0', u'1', u'2', u'3'}) {
-        const std::unique_ptr<FileChecker> checker = checkerForCode(code);
+    for (const LayoutVersion &version : layoutVersions()) {
+        const std::unique_ptr<FileChecker> checker = version.createChecker(nullptr);
         QObject::connect(checker.get(), &FileChecker::Erro, [lines](const QString &, qint32 line) {
             expect(line >= 0 && line <= lines, "a finding names a line of the file, or none");
         });

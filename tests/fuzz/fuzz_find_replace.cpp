@@ -7,11 +7,11 @@
 #include "core/dictionary/modConvenios.h"
 #include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
-#include "core/layouts/v142_02/modConv142_02.h"
-#include "core/layouts/v76_03/modConv76_03.h"
 #include "core/search/DocumentSearch.h"
 #include "core/search/SearchLayout.h"
 #include "core/search/SearchTextCheck.h"
+#include "core/versions/DictionaryVersion.h"
+#include "core/versions/LayoutVersions.h"
 
 #include <QStringList>
 
@@ -19,7 +19,6 @@
 
 using namespace Lumis;
 using namespace Lumis::Fuzz;
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -48,18 +47,20 @@ struct Version
     std::shared_ptr<const clsConvenio> dictionary;
 };
 
-/// The four versions, the dictionaries of 142/02 and 76/03 built once.
+/// The versions of the version table, in its order, their layout dictionaries built once.
 const std::vector<Version> &versions()
 {
     static const std::vector<Version> all = [] {
-        modConv142_02::MontaConvenio();
-        const std::shared_ptr<const clsConvenio> v142_02 = modConvenios::gConvenio();
-        modConv76_03::MontaConvenio();
-        return std::vector<Version>{
-                {u"6698"_s, nullptr},
-                {u"3199"_s, nullptr},
-                {modConv142_02::RetornaNomeConvenio(), v142_02},
-                {modConv76_03::RetornaNomeConvenio(), modConvenios::gConvenio()}};
+        std::vector<Version> built;
+        for (const LayoutVersion &version : layoutVersions()) {
+            std::shared_ptr<const clsConvenio> dictionary;
+            if (version.dictionary) {
+                buildLiveDictionary(*version.dictionary);
+                dictionary = modConvenios::gConvenio();
+            }
+            built.push_back({version.name.toString(), dictionary});
+        }
+        return built;
     }();
     return all;
 }
@@ -117,7 +118,7 @@ void runCommands(FuzzInput &input, DocumentSearch &search, TextDocument &documen
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     FuzzInput input(data, size);
-    const Version &version = versions().at(input.number(3));
+    const Version &version = versions().at(input.number(quint32(versions().size() - 1)));
     const QByteArray bytes = input.rest();
 
     modDocument::gsConvenio = version.name;

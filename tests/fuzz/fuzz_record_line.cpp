@@ -10,10 +10,10 @@
 #include "core/document/RecordKey.h"
 #include "core/document/Windows1252.h"
 #include "core/layouts/FieldRuleDispatch.h"
-#include "core/layouts/v142_02/modConv142_02.h"
 #include "core/layouts/v31_99/RecordTables3199.h"
 #include "core/layouts/v66_98/RecordTables6698.h"
-#include "core/layouts/v76_03/modConv76_03.h"
+#include "core/versions/DictionaryVersion.h"
+#include "core/versions/LayoutVersions.h"
 
 #include <memory>
 
@@ -22,15 +22,18 @@ using namespace Lumis::Fuzz;
 
 namespace {
 
-/// The dictionaries of 142/02 and 76/03, built once.
+/// The layout dictionaries of the versions of the version table that have one, built once.
 const std::vector<std::shared_ptr<const clsConvenio>> &dictionaries()
 {
     static const std::vector<std::shared_ptr<const clsConvenio>> built = [] {
-        modConv142_02::MontaConvenio();
-        std::vector<std::shared_ptr<const clsConvenio>> both{modConvenios::gConvenio()};
-        modConv76_03::MontaConvenio();
-        both.push_back(modConvenios::gConvenio());
-        return both;
+        std::vector<std::shared_ptr<const clsConvenio>> all;
+        for (const LayoutVersion &version : layoutVersions()) {
+            if (!version.dictionary)
+                continue;
+            buildLiveDictionary(*version.dictionary);
+            all.push_back(modConvenios::gConvenio());
+        }
+        return all;
     }();
     return built;
 }

@@ -1,6 +1,9 @@
 #include "core/document/DocumentState.h"
 #include "core/document/RecordTypeMoves.h"
 #include "core/document/modTRs.h"
+#include "core/versions/LayoutVersions.h"
+
+#include "../versions/VersionTestSupport.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -78,12 +81,12 @@ void TestRecordScan::recognisesVersions_data()
 {
     QTest::addColumn<QString>("codigo");
     QTest::addColumn<QString>("nome");
-    QTest::newRow("0") << u"0"_s << u"6698"_s;
-    QTest::newRow("1") << u"1"_s << u"3199"_s;
-    QTest::newRow("2") << u"2"_s << u"14202"_s;
-    QTest::newRow("3") << u"3"_s << u"7603"_s;
+    for (const LayoutVersion &version : layoutVersions())
+        QTest::newRow(qPrintable(version.label.toString()))
+                << QString(QChar(version.code)) << version.name.toString();
     QTest::newRow("blanks around") << u" 2 "_s << u"14202"_s;
-    QTest::newRow("4") << u"4"_s << QString();
+    QTest::newRow("unused code") << QString(QChar(VersionTestSupport::unusedStructureCode()))
+                                 << QString();
     QTest::newRow("letter") << u"A"_s << QString();
     QTest::newRow("blank") << u" "_s << QString();
     QTest::newRow("empty") << QString() << QString();

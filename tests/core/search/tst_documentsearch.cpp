@@ -3,11 +3,12 @@
 #include "core/document/RecordKey.h"
 #include "core/document/TextDocument.h"
 #include "core/document/modTRs.h"
-#include "core/layouts/legacy/LegacyModules.h"
 #include "core/layouts/v142_02/modConv142_02.h"
 #include "core/layouts/v76_03/modConv76_03.h"
 #include "core/search/DocumentSearch.h"
 #include "core/search/SearchLayout.h"
+#include "core/versions/DictionaryVersion.h"
+#include "core/versions/LayoutVersions.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -98,10 +99,8 @@ struct Fixture
         document.setBuffer(DocumentBuffer(bytes));
         modDocument::gsConvenio = version;
         modDocument::gbAlterado = false;
-        if (version == modConv76_03::RetornaNomeConvenio())
-            modConv76_03::MontaConvenio();
-        else if (legacyVersionFromName(version) == std::nullopt)
-            modConv142_02::MontaConvenio();
+        if (const LayoutVersion *row = layoutVersionNamed(version); row && row->dictionary)
+            buildLiveDictionary(*row->dictionary);
         layout = searchLayoutFor(version);
         search = std::make_unique<DocumentSearch>(*layout, ui);
     }
@@ -130,8 +129,6 @@ struct Fixture
     RecordingInteraction ui;
     std::unique_ptr<DocumentSearch> search;
 };
-
-const QStringList versions{u"6698"_s, u"3199"_s, u"14202"_s, u"7603"_s};
 
 /// Bytes the fields of a damaged or random file hold: zeros above all (overlapping occurrences
 /// of "00"), other digits, letters of both cases with and without accents, blanks, a CR and a
@@ -375,8 +372,8 @@ void TestDocumentSearch::findsOccurrencesWhollyInsideTheRange()
 void TestDocumentSearch::findsInOneColumnOfOneRecordType_data()
 {
     QTest::addColumn<QString>("version");
-    for (const QString &version : versions)
-        QTest::newRow(qPrintable(version)) << version;
+    for (const LayoutVersion &version : layoutVersions())
+        QTest::newRow(qPrintable(version.name.toString())) << version.name.toString();
 }
 
 void TestDocumentSearch::findsInOneColumnOfOneRecordType()

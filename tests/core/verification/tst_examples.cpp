@@ -57,10 +57,11 @@ void TestExamples::examplesAreCompleteAndClean_data()
 {
     QTest::addColumn<QString>("fileName");
     QTest::addColumn<QChar>("code");
-    QTest::newRow("66/98") << u"exemplo-66-98.txt"_s << QChar(u'0');
-    QTest::newRow("31/99") << u"exemplo-31-99.txt"_s << QChar(u'1');
-    QTest::newRow("142/02") << u"exemplo-142-02.txt"_s << QChar(u'2');
-    QTest::newRow("76/03") << u"exemplo-76-03.txt"_s << QChar(u'3');
+    for (const LayoutVersion &version : layoutVersions()) {
+        QString fileName = u"exemplo-"_s + version.label + u".txt"_s;
+        QTest::newRow(qPrintable(version.label.toString()))
+                << fileName.replace(u'/', u'-') << QChar(version.code);
+    }
 }
 
 void TestExamples::examplesAreCompleteAndClean()

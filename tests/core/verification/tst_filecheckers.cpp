@@ -5,6 +5,7 @@
 #include "core/verification/FileChecker.h"
 #include "core/verification/Problem.h"
 #include "core/verification/VersionCheckers.h"
+#include "core/versions/LayoutVersions.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,22 +48,15 @@ QList<Problem> expectedProblems(const QString &path)
     return problems;
 }
 
-/// The structure code of the checker a fixture is meant for, from its folder's name.
-QChar structureCodeOf(const QString &caseName)
+/// The version whose checker a fixture is meant for, named by its folder's prefix ("14202_…");
+/// none for a folder that names no version.
+const LayoutVersion *versionOfCase(const QString &caseName)
 {
-    // clang-format off
-    const std::pair<QString, QChar> prefixes[] = {
-        {u"6698_"_s,  u'0'},
-        {u"3199_"_s,  u'1'},
-        {u"14202_"_s, u'2'},
-        {u"7603_"_s,  u'3'},
-    };
-    // clang-format on
-    for (const auto &[prefix, code] : prefixes) {
-        if (caseName.startsWith(prefix))
-            return code;
+    for (const LayoutVersion &version : layoutVersions()) {
+        if (caseName.startsWith(version.name + u'_'))
+            return &version;
     }
-    return u'2';
+    return nullptr;
 }
 
 struct Run
@@ -107,6 +101,7 @@ class TestFileCheckers : public QObject
 private Q_SLOTS:
     void goldenFixtures_data();
     void goldenFixtures();
+    void everyVersionHasFixtures();
     void documentBoundsTheRun();
     void cancel_data();
     void cancel();
@@ -116,8 +111,8 @@ private Q_SLOTS:
 };
 
 /// Every folder under tests/data/verification is one case: input.txt and expected.txt. The
-/// folder's prefix names the checker; the "_damaged_records" cases are generated files with
-/// random damage.
+/// folder's prefix names the version whose checker runs; the "_damaged_records" cases are generated
+/// files with random damage.
 void TestFileCheckers::goldenFixtures_data()
 {
     QTest::addColumn<QString>("caseName");
@@ -134,10 +129,24 @@ void TestFileCheckers::goldenFixtures()
     const QString input = folder + u"/input.txt"_s;
     const QList<Problem> expected = expectedProblems(folder + u"/expected.txt"_s);
 
-    const Run run = check(structureCodeOf(caseName), input, editorLineCount(readAll(input)));
+    const LayoutVersion *version = versionOfCase(caseName);
+    QVERIFY2(version, "the folder's name starts with no version's name and \"_\"");
+    const Run run = check(version->code, input, editorLineCount(readAll(input)));
 
     QCOMPARE(join(run.problems), join(expected));
     QCOMPARE(run.verdict, !expected.isEmpty() && expected.last() == CleanEnd);
+}
+
+/// A clean file and one of every record check stand for each version among the fixtures.
+void TestFileCheckers::everyVersionHasFixtures()
+{
+    for (const LayoutVersion &version : layoutVersions()) {
+        for (const QString &suffix : {u"_clean"_s, u"_record_checks"_s}) {
+            const QString caseName = version.name + suffix;
+            QVERIFY2(QFile::exists(fixturesFolder() + u'/' + caseName + u"/input.txt"_s),
+                     qPrintable(caseName));
+        }
+    }
 }
 
 /// The run reads the saved file through the document's line count: lines beyond it are not read.

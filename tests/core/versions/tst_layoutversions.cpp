@@ -6,8 +6,35 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace Lumis;
 using namespace Qt::StringLiterals;
+
+namespace {
+
+/// What each row of the version table holds; the table has no other rows.
+struct ExpectedVersion
+{
+    char16_t code;
+    QStringView name;
+    QStringView label;
+    QStringView module;
+    const char *checker;
+    bool hasDictionary;
+    int recordTypes;
+};
+
+// clang-format off
+constexpr ExpectedVersion ExpectedVersions[] = {
+    {u'0', u"6698",  u"66/98",  u"modConv66_98",  "Lumis::clsConv66_98",  false, 13},
+    {u'1', u"3199",  u"31/99",  u"modConv31_99",  "Lumis::clsConv31_99",  false, 14},
+    {u'2', u"14202", u"142/02", u"modConv142_02", "Lumis::clsConv142_02", true,  21},
+    {u'3', u"7603",  u"76/03",  u"modConv76_03",  "Lumis::clsConv76_03",  true,  24},
+};
+// clang-format on
+
+} // namespace
 
 class TestLayoutVersions : public QObject
 {
@@ -28,13 +55,11 @@ void TestLayoutVersions::rows_data()
     QTest::addColumn<QByteArray>("checker");
     QTest::addColumn<bool>("hasDictionary");
     QTest::addColumn<int>("recordTypes");
-
-    // clang-format off
-    QTest::newRow("66/98")  << QChar(u'0') << u"6698"_s  << u"66/98"_s  << u"modConv66_98"_s  << "Lumis::clsConv66_98"_ba  << false << 13;
-    QTest::newRow("31/99")  << QChar(u'1') << u"3199"_s  << u"31/99"_s  << u"modConv31_99"_s  << "Lumis::clsConv31_99"_ba  << false << 14;
-    QTest::newRow("142/02") << QChar(u'2') << u"14202"_s << u"142/02"_s << u"modConv142_02"_s << "Lumis::clsConv142_02"_ba << true  << 21;
-    QTest::newRow("76/03")  << QChar(u'3') << u"7603"_s  << u"76/03"_s  << u"modConv76_03"_s  << "Lumis::clsConv76_03"_ba  << true  << 24;
-    // clang-format on
+    for (const ExpectedVersion &row : ExpectedVersions)
+        QTest::newRow(qPrintable(row.label.toString()))
+                << QChar(row.code) << row.name.toString() << row.label.toString()
+                << row.module.toString() << QByteArray(row.checker) << row.hasDictionary
+                << row.recordTypes;
 }
 
 /// Each row is found by its code and its name, and its factories make that version's checker,
@@ -78,11 +103,17 @@ void TestLayoutVersions::rows()
     QCOMPARE(version->createSearchLayout()->recordTypes().size(), recordTypes);
 }
 
+/// The table holds the rows above and no others.
 void TestLayoutVersions::unknownVersions()
 {
-    QCOMPARE(layoutVersions().size(), 4);
-    for (const QChar code : {u'4', u' ', u'\0'})
-        QVERIFY(!layoutVersionOfCode(code));
+    QCOMPARE(layoutVersions().size(), qsizetype(std::size(ExpectedVersions)));
+    const auto listed = [](char16_t code) {
+        return std::any_of(std::cbegin(ExpectedVersions), std::cend(ExpectedVersions),
+                           [code](const ExpectedVersion &row) { return row.code == code; });
+    };
+    // Every digit, a blank and the NUL that ends the literal.
+    for (const char16_t code : u"0123456789 ")
+        QCOMPARE(bool(layoutVersionOfCode(code)), listed(code));
     for (const QString &name : {u""_s, u"142/02"_s, u"1420"_s})
         QVERIFY(!layoutVersionNamed(name));
     QVERIFY(!dictionaryVersionNamed(u"6698"));

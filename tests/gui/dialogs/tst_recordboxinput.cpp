@@ -5,10 +5,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordEditing.h"
-#include "gui/dialogs/v142_02/RecordDialogs142_02.h"
-#include "gui/dialogs/v31_99/RecordDialogs3199.h"
-#include "gui/dialogs/v66_98/RecordDialogs6698.h"
-#include "gui/dialogs/v76_03/RecordDialogs7603.h"
+#include "gui/versions/VersionRegistrations.h"
 
 #include <QClipboard>
 #include <QDropEvent>
@@ -115,10 +112,7 @@ void TestRecordBoxInput::initTestCase()
     window->show();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    Dialogs142_02::registerVersion();
-    Dialogs7603::registerVersion();
-    Dialogs3199::registerVersion();
-    Dialogs6698::registerVersion();
+    registerLayoutVersions();
 }
 
 void TestRecordBoxInput::cleanup()

@@ -1,6 +1,9 @@
 #include "DocumentTestSupport.h"
 
+#include "core/versions/VersionTestSupport.h"
+
 #include "core/document/TextDocument.h"
+#include "core/versions/LayoutVersions.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/navigation/Navigators.h"
 #include "gui/navigation/RecordNavigation.h"
@@ -70,10 +73,9 @@ void TestDocumentWindow::opensEveryVersion_data()
 {
     QTest::addColumn<char>("code");
     QTest::addColumn<QString>("version");
-    QTest::newRow("0") << '0' << u"Arquivo do convênio 66/98"_s;
-    QTest::newRow("1") << '1' << u"Arquivo do convênio 31/99"_s;
-    QTest::newRow("2") << '2' << u"Arquivo do convênio 142/02"_s;
-    QTest::newRow("3") << '3' << u"Arquivo do convênio 76/03"_s;
+    for (const LayoutVersion &version : layoutVersions())
+        QTest::newRow(qPrintable(version.label.toString()))
+                << char(version.code) << QString(u"Arquivo do convênio "_s + version.label);
 }
 
 void TestDocumentWindow::opensEveryVersion()
@@ -95,7 +97,7 @@ void TestDocumentWindow::opensEveryVersion()
 void TestDocumentWindow::refusesUnknownVersions_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("code 4") << fiscalFile('4');
+    QTest::newRow("unused code") << fiscalFile(char(VersionTestSupport::unusedStructureCode()));
     QTest::newRow("blank code") << fiscalFile(' ');
     QTest::newRow("line 1 shorter than 124") << QByteArray("10").leftJustified(123, '2');
     QTest::newRow("empty file") << QByteArray();

@@ -1,5 +1,6 @@
 #include "core/layouts/legacy/LegacyColumns.h"
 #include "core/layouts/legacy/LegacyModules.h"
+#include "core/versions/LayoutVersions.h"
 
 #include <QTest>
 
@@ -94,11 +95,14 @@ void TestLegacyLayouts::everyLayoutTilesTheLine_data()
 {
     QTest::addColumn<LegacyVersion>("version");
     QTest::addColumn<QString>("key");
-    for (const LegacyVersion version : {LegacyVersion::Conv31_99, LegacyVersion::Conv66_98})
-        for (const LegacyRecordType &type : legacyRecordTypes(version))
-            QTest::addRow("%s %s", version == LegacyVersion::Conv31_99 ? "31/99" : "66/98",
+    for (const LayoutVersion &row : layoutVersions()) {
+        if (!row.legacy)
+            continue;
+        for (const LegacyRecordType &type : row.legacy->recordTypes)
+            QTest::addRow("%s %s", qPrintable(row.label.toString()),
                           qPrintable(type.key.toString()))
-                    << version << type.key.toString();
+                    << row.legacy->version << type.key.toString();
+    }
 }
 
 void TestLegacyLayouts::everyLayoutTilesTheLine()
