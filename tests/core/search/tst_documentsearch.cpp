@@ -762,13 +762,22 @@ void TestDocumentSearch::stoppedSearchChangesNothing()
 
 void TestDocumentSearch::replaceAllMatchesThePlainRule_data()
 {
-    findsInOneColumnOfOneRecordType_data();
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<quint32>("seed");
+    for (const LayoutVersion &version : layoutVersions()) {
+        const QString name = version.name.toString();
+        QTest::newRow(qPrintable(name)) << name << quint32(qHash(name) + 1);
+    }
+    // A seed whose trials replace "400" by "000" in "4400": the replacement makes a new
+    // occurrence, which a second cycle would replace too.
+    QTest::newRow("14202, a replacement makes a new hit") << u"14202"_s << quint32(64);
 }
 
 void TestDocumentSearch::replaceAllMatchesThePlainRule()
 {
     QFETCH(QString, version);
-    QRandomGenerator random(qHash(version) + 1);
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
     const QStringList types = Fixture(version, QStringList()).layout->recordTypes();
     const QStringList replacements{u"RJ"_s, u"0"_s, u"000"_s, u"X\u00C7Y"_s, QString(), u"0\n0"_s};
     for (int trial = 0; trial < 150; ++trial) {
@@ -776,8 +785,9 @@ void TestDocumentSearch::replaceAllMatchesThePlainRule()
         Fixture f(version, bytes);
         const SearchCriteria criteria = randomCriteria(random, f, types);
         const QString valor = replacements.at(random.bounded(replacements.size()));
-        // Yes to the length question, No to the wrap question.
-        f.ui.answers = {6, 7};
+        // Yes to the length question, when it comes; No to the wrap question.
+        if (criteria.texto.size() != valor.size())
+            f.ui.answers = {6};
         const QString expected = plainReplaceAll(f, criteria, valor);
         f.search->SubstituirTudo(f.document, criteria, valor);
         // A refused replacement (same text, a column the rules refuse, at times silently)
