@@ -80,6 +80,15 @@ RecordBox *boxWithNonRecordCharacter(const QList<RecordBox *> &boxes)
     return found == boxes.cend() ? nullptr : *found;
 }
 
+// The record frame's area for the boxes: the design's, but starting below the frame's title and
+// border, which a style may draw lower than the design's frame did.
+QRect boxArea(const QGroupBox &frame)
+{
+    const QRect design = twips(90, 240, 8235, 2880);
+    const int top = std::max(design.top(), frame.contentsRect().top());
+    return QRect(QPoint(design.left(), top), design.bottomRight());
+}
+
 // The line stands above the first row of boxes in the boxes' area.
 void addSecondTitleLine(QWidget *area, QStringView text)
 {
@@ -156,7 +165,7 @@ QGroupBox *RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
     frame1->resize(frame1->width() + titleOverflow, frame1->height());
     resize(width() + titleOverflow, height());
     auto *area = new QWidget(frame1);
-    area->setGeometry(twips(90, 240, 8235, 2880));
+    area->setGeometry(boxArea(*frame1));
     arrangeBlocks(area, buildBoxRows(area, design.boxes));
     if (!design.secondTitleLine.isEmpty())
         addSecondTitleLine(area, design.secondTitleLine);
