@@ -509,10 +509,11 @@ void RecordDialog::cmdAtualizar_Click()
     if (!ValidaCampos())
         return;
     const std::optional<BuiltLine> built = MontaLinha();
-    if (!built || !writeBack(built->line))
+    const std::optional<QString> written = built ? writeBack(built->line) : std::nullopt;
+    if (!written)
         return;
     applyBoxTexts(built->boxes);
-    modTRs::gsLinha = built->line;
+    modTRs::gsLinha = *written;
     modDocument::gbAlterado = true;
     modGeneral::BloqueiaEdicao(this);
     setEscapeCancels(false);
@@ -520,32 +521,36 @@ void RecordDialog::cmdAtualizar_Click()
     lineWritten();
 }
 
-bool RecordDialog::writeBack(const QString &line)
+std::optional<QString> RecordDialog::writeBack(const QString &record)
 {
     // Refused, the dialog stays in edit mode with the user's edits in its boxes.
-    if (const std::optional<QString> refusal = recordLineRefusal(line)) {
+    if (const std::optional<QString> refusal = recordLineRefusal(record)) {
         modGeneral::Mensagem(*refusal + u" "_s + EditsKeptMessage,
                              boxWithNonRecordCharacter(m_boxes));
-        return false;
+        return std::nullopt;
     }
     DocumentView *document = activeDocument();
     if (!document) {
         modGeneral::Mensagem(u"O registro não pode ser gravado porque não há arquivo aberto. "_s
                              + EditsKeptMessage);
-        return false;
+        return std::nullopt;
     }
     if (m_line < 1 || m_line > document->lineCount()) {
         modGeneral::Mensagem(u"O registro não pode ser gravado porque a linha "_s
                              + QLocale().toString(m_line) + u" não existe no arquivo. "_s
                              + EditsKeptMessage);
-        return false;
+        return std::nullopt;
     }
     const qint64 start = document->selectionStart();
     const qint64 length = document->selectionLength();
-    document->setSelection(document->lineStart(m_line - 1), document->lineLength(m_line - 1));
-    document->replaceSelection(line);
+    // Only LF ends a line: what stands past the record (a lone CR and the record after it, or
+    // an over-long line's rest) is kept.
+    const qint32 lineIndex = m_line - 1;
+    document->setSelection(document->lineStart(lineIndex),
+                           std::min<qint32>(document->lineLength(lineIndex), RecordLineWidth));
+    document->replaceSelection(record);
     document->setSelection(start, length);
-    return true;
+    return document->lineText(lineIndex);
 }
 
 void RecordDialog::keyPressEvent(QKeyEvent *event)
