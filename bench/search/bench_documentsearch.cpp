@@ -8,7 +8,6 @@
 #include "core/document/DocumentState.h"
 #include "core/document/RecordTypeMoves.h"
 #include "core/document/TextDocument.h"
-#include "core/document/modTRs.h"
 #include "core/layouts/v142_02/modConv142_02.h"
 #include "core/layouts/v76_03/modConv76_03.h"
 #include "core/search/DocumentSearch.h"
@@ -172,7 +171,6 @@ void measure(const Version &version, qint64 lines, const QTemporaryDir &folder)
     std::printf("== %s, %lld lines (%.0f MB), medians of %d runs\n", version.name,
                 static_cast<long long>(lines), double(bytes.size()) / 1e6, runs);
 
-    modGeneral::gsArquivo = path;
     modDocument::gsConvenio = version.versionName;
     version.montaConvenio();
     const auto layout = searchLayoutFor(version.versionName);
@@ -213,11 +211,9 @@ void measure(const Version &version, qint64 lines, const QTemporaryDir &folder)
          {std::pair{"previous record type (from 90)", &RecordTypeMoves::previousTypeLine},
           std::pair{"next record type (from 90)", &RecordTypeMoves::nextTypeLine}}) {
         const Timing timing = timed(runs, [&] {
-            QFile saved(path);
-            saved.open(QIODevice::ReadOnly);
             BusyEventPass events;
             events.start();
-            move(saved, u"90"_s, [&events] { return events.keepGoing(); });
+            move(document, u"90"_s, [&events] { return events.keepGoing(); });
         });
         row(work, timing, "wc -l", wc, "<= 3x");
     }
