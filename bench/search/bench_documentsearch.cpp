@@ -8,7 +8,6 @@
 #include "core/document/DocumentState.h"
 #include "core/document/RecordTypeMoves.h"
 #include "core/document/TextDocument.h"
-#include "core/document/modTRs.h"
 #include "core/search/DocumentSearch.h"
 #include "core/search/SearchLayout.h"
 #include "core/versions/DictionaryVersion.h"
@@ -175,7 +174,6 @@ void measure(const LayoutVersion &version, qint64 lines, const QTemporaryDir &fo
                 qPrintable(version.label.toString()), static_cast<long long>(lines),
                 double(bytes.size()) / 1e6, runs);
 
-    modGeneral::gsArquivo = path;
     modDocument::gsConvenio = version.name.toString();
     buildLiveDictionary(*version.dictionary);
     const auto layout = version.createSearchLayout();
@@ -216,11 +214,9 @@ void measure(const LayoutVersion &version, qint64 lines, const QTemporaryDir &fo
          {std::pair{"previous record type (from 90)", &RecordTypeMoves::previousTypeLine},
           std::pair{"next record type (from 90)", &RecordTypeMoves::nextTypeLine}}) {
         const Timing timing = timed(runs, [&] {
-            QFile saved(path);
-            saved.open(QIODevice::ReadOnly);
             BusyEventPass events;
             events.start();
-            move(saved, u"90"_s, [&events] { return events.keepGoing(); });
+            move(document, u"90"_s, [&events] { return events.keepGoing(); });
         });
         row(work, timing, "wc -l", wc, "<= 3x");
     }

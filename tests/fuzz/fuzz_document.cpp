@@ -67,14 +67,17 @@ qint32 checkLineIndex(const DocumentBuffer &buffer)
     return longest;
 }
 
-/// The first and last 0-based lines of \a tipo as a plain line-by-line read finds them.
+/// The first and last 0-based lines of \a tipo as a plain line-by-line read of the file finds
+/// them: a line's key is made of its first three characters, its line break included on a
+/// short line.
 std::pair<qint32, qint32> linesOfTypeReadOneByOne(QByteArray bytes, const QString &tipo)
 {
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     std::pair<qint32, qint32> found{-1, -2};
     for (qint32 index = 0; !file.atEnd(); ++index) {
-        const QString key = modTRs::LeTipoLinha(file);
+        const QString key = modConvenios::RetornaTipoTR(
+                Windows1252::decode(file.readLine().left(RecordKeyWithSubtypeLength)));
         if (key == tipo) {
             if (found.first < 0)
                 found.first = index;
@@ -96,17 +99,12 @@ void readAsOpeningDoes(const QByteArray &bytes, TextDocument &document, FuzzInpu
     const QString tipo = modConvenios::RetornaTipoTR(modGeneral::RetornaLinha(document, line));
     qint32 primeira = 0;
     qint32 ultima = 0;
-    expect(modTRs::LocalizaLinhasTipo(ScratchFile::write(bytes), tipo, primeira, ultima),
-           "the saved file can be scanned");
+    modTRs::LocalizaLinhasTipo(document, tipo, primeira, ultima);
     expect(std::pair(primeira, ultima) == linesOfTypeReadOneByOne(bytes, tipo),
-           "the record-type scan finds the lines a line-by-line read finds");
+           "the record-type scan finds the lines a line-by-line read of the file finds");
 
-    QByteArray saved = bytes;
-    QBuffer savedFile(&saved);
-    savedFile.open(QIODevice::ReadOnly);
-    const qint32 previous = RecordTypeMoves::previousTypeLine(savedFile, tipo);
-    savedFile.seek(0);
-    const qint32 next = RecordTypeMoves::nextTypeLine(savedFile, tipo);
+    const qint32 previous = RecordTypeMoves::previousTypeLine(document, tipo);
+    const qint32 next = RecordTypeMoves::nextTypeLine(document, tipo);
     expect(previous >= 0 && previous <= lines && next >= 0 && next <= lines,
            "record-type moves land on a line");
 

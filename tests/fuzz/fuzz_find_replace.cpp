@@ -1,6 +1,6 @@
-// Finds and replaces in a document of the input's bytes, saved as its file, with criteria, answers
-// and commands taken from the input, as the find window drives the search of one layout version;
-// then undoes every replacement: the bytes must come back exactly.
+// Finds and replaces in a document of the input's bytes, with criteria, answers and commands
+// taken from the input, as the find window drives the search of one layout version; then undoes
+// every replacement: the bytes must come back exactly.
 
 #include "FuzzInput.h"
 
@@ -123,7 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     modDocument::gsConvenio = version.name;
     modConvenios::setGConvenio(version.dictionary);
-    modGeneral::gsArquivo = ScratchFile::write(bytes);
     TextDocument document;
     document.setBuffer(DocumentBuffer(bytes));
     const std::unique_ptr<SearchLayout> layout = searchLayoutFor(version.name);

@@ -29,10 +29,11 @@ QString loginKey(const QString &login, const QString &fact)
     return u"Logins/"_s + QString::fromLatin1(QUrl::toPercentEncoding(login)) + u'/' + fact;
 }
 
-// The PBKDF2 rounds an instance may ask for. Outside this range its facts are damaged: a count
-// of billions would keep the login check busy for hours.
+// The PBKDF2 rounds an instance may ask for. Outside this range its facts are damaged: each
+// login check at start-up runs on the GUI thread with nothing painted, and a million rounds
+// already cost about a second.
 constexpr int FewestIterations = 10'000;
-constexpr int MostIterations = 10'000'000;
+constexpr int MostIterations = 1'000'000;
 
 std::optional<int> saneIterations(const QVariant &fact)
 {

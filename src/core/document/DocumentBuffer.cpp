@@ -125,6 +125,13 @@ QByteArrayView DocumentBuffer::lineBytes(qint32 lineIndex) const
     return lineBytes(m_lines[std::size_t(lineIndex)]);
 }
 
+QByteArrayView DocumentBuffer::lineBreakBytes(qint32 lineIndex) const
+{
+    if (lineIndex < 0 || lineIndex >= lineCount())
+        return QByteArrayView();
+    return breakBytes(m_lines[std::size_t(lineIndex)]);
+}
+
 qint64 DocumentBuffer::characterCount() const
 {
     const Line &last = m_lines.back();

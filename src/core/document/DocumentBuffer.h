@@ -38,6 +38,8 @@ public:
     QString lineText(qint32 lineIndex) const;
     /// The bytes of a line without its break, in place; empty when the line does not exist.
     QByteArrayView lineBytes(qint32 lineIndex) const;
+    /// The break that ends a line: CR LF, LF, or nothing for the last line.
+    QByteArrayView lineBreakBytes(qint32 lineIndex) const;
     /// Number of characters, line breaks included.
     qint64 characterCount() const;
     qint32 longestLineLength() const;

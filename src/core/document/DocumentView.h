@@ -35,6 +35,8 @@ public:
     /// The same line as the file's own Windows-1252 bytes, one per character, read in place:
     /// valid until the document changes.
     virtual QByteArrayView lineBytes(qint32 lineIndex) const = 0;
+    /// The break that ends a line as the file has it: CR LF, LF, or nothing for the last line.
+    virtual QByteArrayView lineBreakBytes(qint32 lineIndex) const = 0;
     /// Text from position \a from up to \a to (exclusive), clipped to the document.
     virtual QString textRange(qint64 from, qint64 to) const = 0;
 

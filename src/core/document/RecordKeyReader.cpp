@@ -1,56 +1,44 @@
 #include "core/document/RecordKeyReader.h"
 
-#include <QIODevice>
+#include "core/document/DocumentView.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace Lumis {
 
 namespace {
 
-constexpr qsizetype BlockSize = 1 << 20;
-constexpr char LineFeed = '\n';
+/// The number of lines a file of \a document's text holds: the empty line after a final line
+/// break (or of an empty text) has no line of its own there.
+qint32 linesInFile(const DocumentView &document)
+{
+    const qint32 last = document.lineCount() - 1;
+    return document.lineLength(last) == 0 ? last : last + 1;
+}
 
 } // namespace
 
-RecordKeyReader::RecordKeyReader(QIODevice &file)
-    : m_file(file)
+RecordKeyReader::RecordKeyReader(const DocumentView &document)
+    : m_document(document)
+    , m_lineCount(linesInFile(document))
 { }
-
-bool RecordKeyReader::readBlock()
-{
-    m_block.resize(BlockSize);
-    const qint64 read = m_file.read(m_block.data(), BlockSize);
-    m_block.resize(std::max<qint64>(read, 0));
-    m_position = 0;
-    return !m_block.isEmpty();
-}
 
 std::optional<RecordKeyBytes> RecordKeyReader::next()
 {
-    // The head of a line that runs over the end of a block is gathered across blocks.
-    char head[RecordKeyWithSubtypeLength];
-    qsizetype headLength = 0;
-    bool lineStarted = false;
-    for (;;) {
-        if (m_position == m_block.size() && !readBlock())
-            break;
-        lineStarted = true;
-        const char *from = m_block.constData() + m_position;
-        const qsizetype available = m_block.size() - m_position;
-        const auto *lineFeed = static_cast<const char *>(std::memchr(from, LineFeed, available));
-        const qsizetype lineRest = lineFeed ? lineFeed - from + 1 : available;
-        const qsizetype taken = std::min(RecordKeyWithSubtypeLength - headLength, lineRest);
-        std::copy_n(from, taken, head + headLength);
-        headLength += taken;
-        m_position += lineRest;
-        if (lineFeed)
-            break;
-    }
-    if (!lineStarted)
+    if (m_line == m_lineCount)
         return std::nullopt;
-    return RecordKeyBytes::of(QByteArrayView(head, headLength));
+    const qint32 line = m_line++;
+    const QByteArrayView bytes = m_document.lineBytes(line);
+    if (bytes.size() >= RecordKeyWithSubtypeLength)
+        return RecordKeyBytes::of(bytes);
+    // A short line's break stands among its first bytes.
+    char head[RecordKeyWithSubtypeLength];
+    const QByteArrayView lineBreak = m_document.lineBreakBytes(line);
+    const qsizetype fromBreak
+            = std::min(RecordKeyWithSubtypeLength - bytes.size(), lineBreak.size());
+    std::copy_n(bytes.data(), bytes.size(), head);
+    std::copy_n(lineBreak.data(), fromBreak, head + bytes.size());
+    return RecordKeyBytes::of(QByteArrayView(head, bytes.size() + fromBreak));
 }
 
 } // namespace Lumis

@@ -2,38 +2,36 @@
 
 #include "core/document/RecordKey.h"
 
-#include <QByteArray>
+#include <QtGlobal>
 
 #include <optional>
 
-class QIODevice;
-
 namespace Lumis {
 
-/// Reads the record key of each line of a file, as LeTipoLinha does line by line, but in large
-/// blocks and without decoding anything: a file of a million lines is read at the speed of the
-/// disk. A line ends at LF; its first bytes (the line break included, on a short line) make its
-/// key. A read failure ends the file.
+class DocumentView;
+
+/// Reads the record key of each line of the open text, in order, as a line-by-line read of the
+/// same text saved to a file gives them, without decoding anything: a line's first bytes, its
+/// line break included on a short line, make its key. The empty line after a final line break
+/// is no line. Each line is read in place, in constant time.
 class RecordKeyReader
 {
 public:
-    /// The key of the line LeTipoLinha reads at the end of a file (a line of "0"): a line of
-    /// this key ends a scan of the file.
-    static inline const RecordKeyBytes EndOfFileKey = RecordKeyBytes::of("00");
+    /// The key of a line of "0": a line of this key ends a scan, as the end of the text does.
+    static inline const RecordKeyBytes EndOfTextKey = RecordKeyBytes::of("00");
     /// How many lines a scan reads between two questions whether to go on.
     static constexpr qint32 LinesBetweenQuestions = 1 << 14;
 
-    explicit RecordKeyReader(QIODevice &file);
+    /// Reads \a document, which must not change while the reader is in use.
+    explicit RecordKeyReader(const DocumentView &document);
 
-    /// The key of the next line; no value at the end of the file.
+    /// The key of the next line; no value after the last line.
     std::optional<RecordKeyBytes> next();
 
 private:
-    bool readBlock();
-
-    QIODevice &m_file;
-    QByteArray m_block;
-    qsizetype m_position = 0;
+    const DocumentView &m_document;
+    qint32 m_lineCount;
+    qint32 m_line = 0;
 };
 
 } // namespace Lumis

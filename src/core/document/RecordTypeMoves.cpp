@@ -8,7 +8,7 @@ namespace Lumis::RecordTypeMoves {
 
 namespace {
 
-/// The key of line \a line, read next; no value at the end of the file, at a line of key "00"
+/// The key of line \a line, read next; no value after the last line, at a line of key "00"
 /// or when \a continuar says No.
 std::optional<RecordKeyBytes> nextKey(RecordKeyReader &keys, qint32 line,
                                       const std::function<bool()> &continuar)
@@ -16,16 +16,16 @@ std::optional<RecordKeyBytes> nextKey(RecordKeyReader &keys, qint32 line,
     if (continuar && line % RecordKeyReader::LinesBetweenQuestions == 0 && !continuar())
         return std::nullopt;
     const std::optional<RecordKeyBytes> key = keys.next();
-    return key == RecordKeyReader::EndOfFileKey ? std::nullopt : key;
+    return key == RecordKeyReader::EndOfTextKey ? std::nullopt : key;
 }
 
 } // namespace
 
-qint32 previousTypeLine(QIODevice &savedFile, const QString &current,
+qint32 previousTypeLine(const DocumentView &document, const QString &current,
                         const std::function<bool()> &continuar)
 {
     const std::optional<RecordKeyBytes> currentKey = RecordKeyBytes::fromText(current);
-    RecordKeyReader keys(savedFile);
+    RecordKeyReader keys(document);
     std::optional<RecordKeyBytes> previous;
     qint32 target = 0;
     for (qint32 line = 1;; ++line) {
@@ -40,11 +40,11 @@ qint32 previousTypeLine(QIODevice &savedFile, const QString &current,
     return previous ? target : 0;
 }
 
-qint32 nextTypeLine(QIODevice &savedFile, const QString &current,
+qint32 nextTypeLine(const DocumentView &document, const QString &current,
                     const std::function<bool()> &continuar)
 {
     const std::optional<RecordKeyBytes> currentKey = RecordKeyBytes::fromText(current);
-    RecordKeyReader keys(savedFile);
+    RecordKeyReader keys(document);
     bool metCurrent = false;
     for (qint32 line = 1;; ++line) {
         const std::optional<RecordKeyBytes> key = nextKey(keys, line, continuar);

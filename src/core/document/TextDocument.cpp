@@ -55,6 +55,11 @@ QByteArrayView TextDocument::lineBytes(qint32 lineIndex) const
     return m_buffer.lineBytes(lineIndex);
 }
 
+QByteArrayView TextDocument::lineBreakBytes(qint32 lineIndex) const
+{
+    return m_buffer.lineBreakBytes(lineIndex);
+}
+
 QString TextDocument::textRange(qint64 from, qint64 to) const
 {
     return m_buffer.text(from, to);

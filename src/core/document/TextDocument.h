@@ -32,6 +32,7 @@ public:
     qint32 lineFromPosition(qint64 position) const override;
     QString lineText(qint32 lineIndex) const override;
     QByteArrayView lineBytes(qint32 lineIndex) const override;
+    QByteArrayView lineBreakBytes(qint32 lineIndex) const override;
     QString textRange(qint64 from, qint64 to) const override;
 
     qint64 selectionStart() const override;

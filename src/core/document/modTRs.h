@@ -4,9 +4,11 @@
 
 #include <functional>
 
-class QIODevice;
+namespace Lumis {
+class DocumentView;
+}
 
-/// Recognition of a file's layout version and scans of the file as saved on disk.
+/// Recognition of a file's layout version and scans of the open text for a record type's lines.
 namespace Lumis::modTRs {
 
 /// The layout version code of a header line: its character 124, empty for a shorter line.
@@ -16,17 +18,11 @@ QString versionCode(const QString &header);
 /// line 1, blanks around it ignored; the empty text for any other code.
 QString IdentificaConvenio(const QString &codigo);
 
-/// The 0-based indexes of the first and the last line of record key \a tipo in the file named
-/// by modGeneral::gsArquivo; -1 and -2 when no line has the key. The scan stops at a line
-/// whose key is "00" (as the end of the file reads). Returns false when the file cannot be read.
-bool LocalizaLinhasTipo(const QString &tipo, qint32 &primeira, qint32 &ultima);
-/// As above over a file given by path. \a continuar, when given, is asked every few thousand
-/// lines whether to go on; its No stops the scan with the lines found so far.
-bool LocalizaLinhasTipo(const QString &caminho, const QString &tipo, qint32 &primeira,
+/// The 0-based indexes of the first and the last line of record key \a tipo in the open text
+/// \a document; -1 and -2 when no line has the key. The scan stops at a line whose key is "00"
+/// (as the end of the text reads). \a continuar, when given, is asked every few thousand lines
+/// whether to go on; its No stops the scan with the lines found so far.
+void LocalizaLinhasTipo(const DocumentView &document, const QString &tipo, qint32 &primeira,
                         qint32 &ultima, const std::function<bool()> &continuar = {});
-
-/// Reads the next line of \a arquivo and returns its record key; at the end of the file, the
-/// key of a line of 126 "0", that is "00".
-QString LeTipoLinha(QIODevice &arquivo);
 
 } // namespace Lumis::modTRs

@@ -363,7 +363,7 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
     if (!m_continuing) {
         mbAchou = false;
         qint32 ultima = -2;
-        modTRs::LocalizaLinhasTipo(modGeneral::gsArquivo, criteria.tipo, m_firstLine, ultima,
+        modTRs::LocalizaLinhasTipo(document, criteria.tipo, m_firstLine, ultima,
                                    [this] { return keepGoing(); });
         if (m_stopped)
             return stopped();
@@ -379,7 +379,7 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
     if (m_continuing) {
         mlInicio = afterSelection;
     } else if (m_firstLine < 0) {
-        // No line of the record type in the saved file: nothing can be a hit.
+        // No line of the record type in the text: nothing can be a hit.
         m_interaction.warn(NotFoundMessage, Focus::None);
         startNewCycle();
         m_interaction.setBusy(false);

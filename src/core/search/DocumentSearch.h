@@ -42,14 +42,15 @@ public:
     /// The version's rules trimmed the replacement text to \a text.
     virtual void replacementTextChanged(const QString &text) = 0;
     /// Asked now and then while a long search or replacement runs, so that the window can
-    /// answer; false when the user asked to stop. A stopped search changes nothing.
+    /// answer; false when the user asked to stop. Nothing may change the document meanwhile.
+    /// A stopped search changes nothing.
     virtual bool keepGoing() { return true; }
 };
 
 /// Find and replace in the open document, within the lines of one record type and one column.
 ///
-/// The lines of the record type are those of the file as saved (modGeneral::gsArquivo); the
-/// occurrences are looked for in the document itself, which only replacements change. Every
+/// The record type's lines and its occurrences are looked for in the open document, the text
+/// the user sees and saves, which only replacements change while a search runs. Every
 /// replacement is one undoable step of the document and sets modDocument::gbAlterado. Warnings
 /// and questions go to the SearchInteraction; a search never fails otherwise.
 class DocumentSearch

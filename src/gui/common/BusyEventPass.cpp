@@ -31,9 +31,6 @@ bool isUserInput(const QEvent &event)
     case QEvent::DragMove:
     case QEvent::Drop:
         return true;
-    case QEvent::Close:
-        // A window's close box; the program's own closing is not the user's input here.
-        return event.spontaneous();
     default:
         return false;
     }
@@ -51,11 +48,16 @@ bool BusyEventPass::keepGoing()
 {
     if (!m_stopAsked && m_sincePass.isValid() && m_sincePass.elapsed() >= PassIntervalMs) {
         QCoreApplication::instance()->installEventFilter(this);
-        QCoreApplication::processEvents();
+        m_closeRequests.holdDuring([] { QCoreApplication::processEvents(); });
         QCoreApplication::instance()->removeEventFilter(this);
         m_sincePass.start();
     }
     return !m_stopAsked;
+}
+
+void BusyEventPass::finish()
+{
+    m_closeRequests.release();
 }
 
 bool BusyEventPass::eventFilter(QObject *watched, QEvent *event)

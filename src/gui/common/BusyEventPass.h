@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/common/CloseRequestHold.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 
@@ -8,7 +10,8 @@ namespace Lumis {
 /// Keeps the windows answering while a long piece of work runs on the GUI thread: now and then
 /// it lets the pending events through (painting, resizing, timers), drops the user's input
 /// meanwhile so that nothing the work reads can change under it, and takes Esc as the user's
-/// request to stop.
+/// request to stop. A window's close box clicked meanwhile closes its window once the work has
+/// ended (finish(), or the pass's destruction).
 class BusyEventPass : public QObject
 {
 public:
@@ -19,6 +22,8 @@ public:
     bool keepGoing();
     /// Whether the user pressed Esc since the start.
     bool stopAsked() const { return m_stopAsked; }
+    /// Ends the piece of work: the windows whose closing was asked meanwhile are asked again.
+    void finish();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -26,6 +31,7 @@ protected:
 private:
     QElapsedTimer m_sincePass;
     bool m_stopAsked = false;
+    CloseRequestHold m_closeRequests;
 };
 
 } // namespace Lumis

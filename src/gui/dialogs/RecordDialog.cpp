@@ -80,6 +80,15 @@ RecordBox *boxWithNonRecordCharacter(const QList<RecordBox *> &boxes)
     return found == boxes.cend() ? nullptr : *found;
 }
 
+// The record frame's area for the boxes: the design's, but starting below the frame's title and
+// border, which a style may draw lower than the design's frame did.
+QRect boxArea(const QGroupBox &frame)
+{
+    const QRect design = twips(90, 240, 8235, 2880);
+    const int top = std::max(design.top(), frame.contentsRect().top());
+    return QRect(QPoint(design.left(), top), design.bottomRight());
+}
+
 // The line stands above the first row of boxes in the boxes' area.
 void addSecondTitleLine(QWidget *area, QStringView text)
 {
@@ -156,7 +165,7 @@ QGroupBox *RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
     frame1->resize(frame1->width() + titleOverflow, frame1->height());
     resize(width() + titleOverflow, height());
     auto *area = new QWidget(frame1);
-    area->setGeometry(twips(90, 240, 8235, 2880));
+    area->setGeometry(boxArea(*frame1));
     arrangeBlocks(area, buildBoxRows(area, design.boxes));
     if (!design.secondTitleLine.isEmpty())
         addSecondTitleLine(area, design.secondTitleLine);
@@ -509,10 +518,11 @@ void RecordDialog::cmdAtualizar_Click()
     if (!ValidaCampos())
         return;
     const std::optional<BuiltLine> built = MontaLinha();
-    if (!built || !writeBack(built->line))
+    const std::optional<QString> written = built ? writeBack(built->line) : std::nullopt;
+    if (!written)
         return;
     applyBoxTexts(built->boxes);
-    modTRs::gsLinha = built->line;
+    modTRs::gsLinha = *written;
     modDocument::gbAlterado = true;
     modGeneral::BloqueiaEdicao(this);
     setEscapeCancels(false);
@@ -520,32 +530,36 @@ void RecordDialog::cmdAtualizar_Click()
     lineWritten();
 }
 
-bool RecordDialog::writeBack(const QString &line)
+std::optional<QString> RecordDialog::writeBack(const QString &record)
 {
     // Refused, the dialog stays in edit mode with the user's edits in its boxes.
-    if (const std::optional<QString> refusal = recordLineRefusal(line)) {
+    if (const std::optional<QString> refusal = recordLineRefusal(record)) {
         modGeneral::Mensagem(*refusal + u" "_s + EditsKeptMessage,
                              boxWithNonRecordCharacter(m_boxes));
-        return false;
+        return std::nullopt;
     }
     DocumentView *document = activeDocument();
     if (!document) {
         modGeneral::Mensagem(u"O registro não pode ser gravado porque não há arquivo aberto. "_s
                              + EditsKeptMessage);
-        return false;
+        return std::nullopt;
     }
     if (m_line < 1 || m_line > document->lineCount()) {
         modGeneral::Mensagem(u"O registro não pode ser gravado porque a linha "_s
                              + QLocale().toString(m_line) + u" não existe no arquivo. "_s
                              + EditsKeptMessage);
-        return false;
+        return std::nullopt;
     }
     const qint64 start = document->selectionStart();
     const qint64 length = document->selectionLength();
-    document->setSelection(document->lineStart(m_line - 1), document->lineLength(m_line - 1));
-    document->replaceSelection(line);
+    // Only LF ends a line: what stands past the record (a lone CR and the record after it, or
+    // an over-long line's rest) is kept.
+    const qint32 lineIndex = m_line - 1;
+    document->setSelection(document->lineStart(lineIndex),
+                           std::min<qint32>(document->lineLength(lineIndex), RecordLineWidth));
+    document->replaceSelection(record);
     document->setSelection(start, length);
-    return true;
+    return document->lineText(lineIndex);
 }
 
 void RecordDialog::keyPressEvent(QKeyEvent *event)

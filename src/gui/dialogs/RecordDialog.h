@@ -48,7 +48,8 @@ dictionaryFieldWidths(const DictionaryVersion &version, QStringView formName);
 /// from a design table. It holds no layout of its own: every handler looks its record type up
 /// anew in the live dictionary by the dialog's name, splits the line into the boxes, shows a
 /// field's help, filters keys and validates through the version's rules, and writes the rebuilt
-/// line back over the document line it was filled from, as one undoable step.
+/// record back over the first 126 characters of the document line it was filled from, as one
+/// undoable step, keeping whatever the line holds past them.
 ///
 /// A new dialog is in view mode ("Editar"), hidden in a frameless subwindow of the main
 /// window's MDI area unless a parent is given; loading one sets only its own mode, never moves
@@ -156,7 +157,9 @@ private:
     void bindBox(RecordBox *box);
     void applyBoxTexts(const BoxTexts &texts);
     void showHelpText(const QString &text);
-    bool writeBack(const QString &line);
+    /// Writes \a record over the first 126 characters of the line the boxes were filled from
+    /// and answers the whole line as it now reads; nothing (after a message) when refused.
+    std::optional<QString> writeBack(const QString &record);
     void setEscapeCancels(bool cancels);
 
     RecordRules m_rules;

@@ -14,6 +14,7 @@
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 namespace Lumis::modDocument {
 
@@ -36,9 +37,12 @@ QString chooseFile(QFileDialog::AcceptMode mode, const QString &title, const QSt
 
 void showDocumentWindow(frmDocument *document)
 {
-    QMdiSubWindow *subWindow
-            = frmMDI::instance()->mdiArea()->addSubWindow(document, Qt::FramelessWindowHint);
-    subWindow->show();
+    QMdiArea *area = frmMDI::instance()->mdiArea();
+    // Whatever the last document was scrolled to, a new one starts at the area's top left edge,
+    // its first line and record dialog in view.
+    area->horizontalScrollBar()->setValue(0);
+    area->verticalScrollBar()->setValue(0);
+    area->addSubWindow(document, Qt::FramelessWindowHint)->show();
 }
 
 bool saveTo(const QString &path)

@@ -1,15 +1,11 @@
 #include "gui/navigation/RecordNavigation.h"
 
-#include "core/document/DocumentState.h"
 #include "core/document/RecordTypeMoves.h"
 #include "core/document/TextDocument.h"
 #include "gui/common/BusyEventPass.h"
 #include "gui/common/WarningBox.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
-#include "gui/document/modDocument.h"
-
-#include <QFile>
 
 namespace Lumis::RecordNavigation {
 
@@ -17,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using TypeLineFinder = qint32 (*)(QIODevice &savedFile, const QString &current,
+using TypeLineFinder = qint32 (*)(const DocumentView &document, const QString &current,
                                   const std::function<bool()> &continuar);
 
 /// Puts the caret at the start of the 0-based line and shows its record.
@@ -32,17 +28,12 @@ void moveToRecordType(TypeLineFinder findLine, const QString &noneMessage)
     frmDocument *document = frmDocument::loaded();
     if (!document)
         return;
-    QFile savedFile(modGeneral::gsArquivo);
-    if (!savedFile.open(QIODevice::ReadOnly)) {
-        modGeneral::Mensagem(modDocument::OpenFailureMessage
-                             + QString::number(int(savedFile.error())) + u" - "_s
-                             + savedFile.errorString());
-        return;
-    }
-    // A large file is read with the window answering; Esc stops the move where it stands.
+    // A large text is read with the window answering, the user's input held back so that the
+    // text cannot change under the scan; Esc stops the move where it stands.
     BusyEventPass events;
     events.start();
-    const qint32 line = findLine(savedFile, modGeneral::RetornaTRLinhaAtual(document->documento()),
+    const TextDocument &text = document->documento();
+    const qint32 line = findLine(text, modGeneral::RetornaTRLinhaAtual(text),
                                  [&events] { return events.keepGoing(); });
     if (events.stopAsked())
         return;

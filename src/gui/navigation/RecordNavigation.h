@@ -1,7 +1,7 @@
 #pragma once
 
 /// The main window's commands that move the document's caret and show the record reached. The
-/// record-type moves scan the saved file while paint events go on; Esc stops the scan and leaves
+/// record-type moves scan the open text while paint events go on; Esc stops the scan and leaves
 /// the caret where it was.
 namespace Lumis::RecordNavigation {
 
@@ -9,10 +9,10 @@ namespace Lumis::RecordNavigation {
 void IrParaInicio();
 /// Caret to the start of the last line.
 void IrParaFinal();
-/// Caret to the first line of the record type before the caret line's, in the saved file;
+/// Caret to the first line of the record type before the caret line's, in the open text;
 /// "Você está no primeiro TR do arquivo!" when there is none.
 void ExibeTrAnterior();
-/// Caret to the first line of the record type after the caret line's, in the saved file;
+/// Caret to the first line of the record type after the caret line's, in the open text;
 /// "Você está no último TR do arquivo!" when there is none.
 void ExibeProximoTr();
 /// Copies the document's selection to the clipboard.

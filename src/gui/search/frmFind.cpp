@@ -343,8 +343,7 @@ void frmFind::cmdFind_Click(TabControls &tab)
     DocumentView *document = activeDocument();
     if (!document || !mayRun(tab, false))
         return;
-    m_events.start();
-    m_search.LocalizarNoDocumento(*document, criteriaOf(tab), false);
+    runSearch([&] { m_search.LocalizarNoDocumento(*document, criteriaOf(tab), false); });
 }
 
 void frmFind::cmdReplace_Click()
@@ -352,8 +351,9 @@ void frmFind::cmdReplace_Click()
     DocumentView *document = activeDocument();
     if (!document || !mayRun(m_replace, true))
         return;
-    m_events.start();
-    m_search.Substituir(*document, criteriaOf(m_replace), cboReplace->currentText());
+    runSearch([&] {
+        m_search.Substituir(*document, criteriaOf(m_replace), cboReplace->currentText());
+    });
 }
 
 void frmFind::cmdReplaceAll_Click()
@@ -361,8 +361,16 @@ void frmFind::cmdReplaceAll_Click()
     DocumentView *document = activeDocument();
     if (!document || !mayRun(m_replace, true))
         return;
+    runSearch([&] {
+        m_search.SubstituirTudo(*document, criteriaOf(m_replace), cboReplace->currentText());
+    });
+}
+
+void frmFind::runSearch(const std::function<void()> &search)
+{
     m_events.start();
-    m_search.SubstituirTudo(*document, criteriaOf(m_replace), cboReplace->currentText());
+    search();
+    m_events.finish();
 }
 
 void frmFind::hideWindow()

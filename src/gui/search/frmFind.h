@@ -7,6 +7,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -70,6 +71,8 @@ private:
     void cmdFind_Click(TabControls &tab);
     void cmdReplace_Click();
     void cmdReplaceAll_Click();
+    /// Runs \a search as one piece of long work (see BusyEventPass).
+    void runSearch(const std::function<void()> &search);
     void hideWindow();
     void NavegarRegistro(qint32 line, qint16 coluna, const QString &tipo);
 

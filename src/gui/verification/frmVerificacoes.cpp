@@ -157,6 +157,14 @@ void frmVerificacoes::Verificar()
 {
     if (mVerificando)
         return;
+    // The run lets events through: a window whose close box is clicked meanwhile closes once
+    // the run has ended.
+    m_closeRequests.holdDuring([this] { runCheck(); });
+    m_closeRequests.release();
+}
+
+void frmVerificacoes::runCheck()
+{
     mVerificando = true;
     m_cmdVerificar->setEnabled(false);
     m_cmdCorrigir->setEnabled(false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/common/CloseRequestHold.h"
 #include "gui/common/NamedWindow.h"
 
 #include <QDialog>
@@ -52,6 +53,7 @@ private:
     void cmdVerificar_Click();
     void cmdCancelar_Click();
     void cmdCorrigir_Click();
+    void runCheck();
     void cConv_Erro(const QString &sMsgErro, qint32 lLinha);
     void VSFlexGrid1_RowColChange();
     void resetGrid();
@@ -79,6 +81,7 @@ private:
     bool m_highlighting = false;
     std::unique_ptr<FileChecker> m_checker;
     QElapsedTimer m_sinceYield;
+    CloseRequestHold m_closeRequests;
 };
 
 } // namespace Lumis

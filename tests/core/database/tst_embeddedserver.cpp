@@ -205,6 +205,8 @@ void TestEmbeddedServer::acceptsOnlyASaneNumberOfRounds_data()
     QTest::addColumn<bool>("accepted");
     QTest::newRow("fewest") << 10'000 << true;
     QTest::newRow("one fewer") << 9'999 << false;
+    QTest::newRow("most") << 1'000'000 << true;
+    QTest::newRow("one more") << 1'000'001 << false;
 }
 
 void TestEmbeddedServer::acceptsOnlyASaneNumberOfRounds()

@@ -1,5 +1,7 @@
-#include "core/document/DocumentState.h"
+#include "core/document/RecordKey.h"
 #include "core/document/RecordTypeMoves.h"
+#include "core/document/TextDocument.h"
+#include "core/document/Windows1252.h"
 #include "core/document/modTRs.h"
 #include "core/versions/LayoutVersions.h"
 
@@ -7,15 +9,16 @@
 
 #include <QBuffer>
 #include <QRandomGenerator>
-#include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-/// A saved file whose lines carry the given record keys, CR LF after each.
+/// A text whose lines carry the given record keys, CR LF after each.
 QByteArray fileOfKeys(const QStringList &keys)
 {
     QByteArray bytes;
@@ -24,9 +27,26 @@ QByteArray fileOfKeys(const QStringList &keys)
     return bytes;
 }
 
-/// A file of more than one reading block whose lines have random keys and lengths: short
-/// lines, lines without CR, keys in small letters, a "00" line now and then, at times no line
-/// break at the end.
+/// The open text of \a bytes.
+std::unique_ptr<TextDocument> documentOf(const QByteArray &bytes)
+{
+    auto document = std::make_unique<TextDocument>();
+    document->setBuffer(DocumentBuffer(bytes));
+    return document;
+}
+
+/// The record key of the next line of \a file read as a plain line-by-line reading does: the
+/// line's first three characters, its line break included on a short line; "00" at the end.
+QString keyOfNextLine(QIODevice &file)
+{
+    if (file.atEnd())
+        return u"00"_s;
+    return modConvenios::RetornaTipoTR(
+            Windows1252::decode(file.readLine().left(RecordKeyWithSubtypeLength)));
+}
+
+/// A text of some thousand lines with random keys and lengths: short lines, lines without CR,
+/// keys in small letters, a "00" line now and then, at times no line break at the end.
 QByteArray randomFile(QRandomGenerator &random)
 {
     const QList<QByteArray> keys{"10", "50", "54", "60m", "60A", "60X", "61r", "90", "00", "5", ""};
@@ -46,14 +66,14 @@ QByteArray randomFile(QRandomGenerator &random)
     return bytes;
 }
 
-/// The 0-based lines of each record key up to the first "00", by LeTipoLinha.
+/// The 0-based lines of each record key up to the first "00", read line by line.
 QMap<QString, QList<qint32>> linesByKey(QByteArray bytes)
 {
     QBuffer file(&bytes);
     file.open(QIODevice::ReadOnly);
     QMap<QString, QList<qint32>> lines;
     for (qint32 index = 0; !file.atEnd(); ++index) {
-        const QString key = modTRs::LeTipoLinha(file);
+        const QString key = keyOfNextLine(file);
         lines[key] << index;
         if (key == u"00")
             break;
@@ -118,16 +138,11 @@ void TestRecordScan::findsFirstAndLastLineOfAType()
     QFETCH(QString, tipo);
     QFETCH(int, primeira);
     QFETCH(int, ultima);
-    QTemporaryDir folder;
-    modGeneral::gsArquivo = folder.filePath(u"saved.txt"_s);
-    QFile file(modGeneral::gsArquivo);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(fileOfKeys({u"10"_s, u"50"_s, u"60a"_s, u"60X"_s, u"50"_s, u"00"_s, u"90"_s}));
-    file.close();
-
+    const auto document = documentOf(
+            fileOfKeys({u"10"_s, u"50"_s, u"60a"_s, u"60X"_s, u"50"_s, u"00"_s, u"90"_s}));
     qint32 first = 0;
     qint32 last = 0;
-    QVERIFY(modTRs::LocalizaLinhasTipo(tipo, first, last));
+    modTRs::LocalizaLinhasTipo(*document, tipo, first, last);
     QCOMPARE(first, primeira);
     QCOMPARE(last, ultima);
 }
@@ -155,45 +170,37 @@ void TestRecordScan::movesBetweenRecordTypes()
     QFETCH(QString, current);
     QFETCH(int, previous);
     QFETCH(int, next);
-    QByteArray bytes = fileOfKeys(keys);
-    QBuffer savedFile(&bytes);
-    QVERIFY(savedFile.open(QIODevice::ReadOnly));
-    QCOMPARE(RecordTypeMoves::previousTypeLine(savedFile, current), previous);
-    QVERIFY(savedFile.seek(0));
-    QCOMPARE(RecordTypeMoves::nextTypeLine(savedFile, current), next);
+    const auto document = documentOf(fileOfKeys(keys));
+    QCOMPARE(RecordTypeMoves::previousTypeLine(*document, current), previous);
+    QCOMPARE(RecordTypeMoves::nextTypeLine(*document, current), next);
 }
 
 void TestRecordScan::scansAsLineByLineReading()
 {
     QRandomGenerator random(7);
-    QTemporaryDir folder;
-    modGeneral::gsArquivo = folder.filePath(u"saved.txt"_s);
     for (int trial = 0; trial < 4; ++trial) {
         QByteArray bytes = randomFile(random);
-        QFile file(modGeneral::gsArquivo);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-        file.close();
+        const auto document = documentOf(bytes);
         const QMap<QString, QList<qint32>> expected = linesByKey(bytes);
         for (const QString &tipo : {u"10"_s, u"50"_s, u"60M"_s, u"60A"_s, u"60"_s, u"61R"_s,
-                                    u"5\r"_s, u"\r\n"_s, u"00"_s, u"70"_s}) {
+                                    u"5\r"_s, u"5\n"_s, u"\r\n"_s, u"00"_s, u"70"_s}) {
             qint32 first = 0;
             qint32 last = 0;
-            QVERIFY(modTRs::LocalizaLinhasTipo(tipo, first, last));
+            modTRs::LocalizaLinhasTipo(*document, tipo, first, last);
             const QList<qint32> lines = expected.value(tipo);
             QCOMPARE(first, lines.isEmpty() ? -1 : lines.first());
             QCOMPARE(last, lines.isEmpty() ? -2 : lines.last());
 
-            // The moves by LeTipoLinha, line by line, as the keys come.
-            QBuffer saved(&bytes);
-            QVERIFY(saved.open(QIODevice::ReadOnly));
+            // The moves by the keys of a line-by-line reading, as they come.
+            QBuffer file(&bytes);
+            QVERIFY(file.open(QIODevice::ReadOnly));
             QString previousKey;
             qint32 previous = 0;
             qint32 next = 0;
             bool metCurrent = false;
             bool previousDone = false;
             for (qint32 line = 1;; ++line) {
-                const QString key = modTRs::LeTipoLinha(saved);
+                const QString key = keyOfNextLine(file);
                 if (key == u"00")
                     break;
                 previousDone = previousDone || key == tipo;
@@ -205,10 +212,8 @@ void TestRecordScan::scansAsLineByLineReading()
                     next = line;
                 metCurrent = metCurrent || key == tipo;
             }
-            QVERIFY(saved.seek(0));
-            QCOMPARE(RecordTypeMoves::previousTypeLine(saved, tipo), previous);
-            QVERIFY(saved.seek(0));
-            QCOMPARE(RecordTypeMoves::nextTypeLine(saved, tipo), next);
+            QCOMPARE(RecordTypeMoves::previousTypeLine(*document, tipo), previous);
+            QCOMPARE(RecordTypeMoves::nextTypeLine(*document, tipo), next);
         }
     }
 }

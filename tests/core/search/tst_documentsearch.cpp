@@ -11,6 +11,7 @@
 #include "core/versions/LayoutVersions.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -218,7 +219,7 @@ QList<qint64> plainCycle(const Fixture &f, const SearchCriteria &criteria)
 {
     qint32 first = -1;
     qint32 last = -2;
-    modTRs::LocalizaLinhasTipo(criteria.tipo, first, last);
+    modTRs::LocalizaLinhasTipo(f.document, criteria.tipo, first, last);
     const QList<SearchColumnEntry> entries = f.layout->columnEntries(criteria.tipo);
     if (first < 0
         || (criteria.coluna >= 0
@@ -257,7 +258,7 @@ QString plainReplaceAll(const Fixture &f, const SearchCriteria &criteria, const 
     QString text = wholeText(f.document);
     qint32 first = -1;
     qint32 last = -2;
-    modTRs::LocalizaLinhasTipo(criteria.tipo, first, last);
+    modTRs::LocalizaLinhasTipo(f.document, criteria.tipo, first, last);
     const QList<SearchColumnEntry> entries = f.layout->columnEntries(criteria.tipo);
     if (first < 0)
         return text;
@@ -328,6 +329,8 @@ private Q_SLOTS:
     void replaceAllMatchesThePlainRule();
     void stoppedReplaceAllChangesNothing();
     void replaceAllInTheKeyLeavesTheRestOfTheLine();
+    void searchesTheOpenTextWhenTheFileChanges_data();
+    void searchesTheOpenTextWhenTheFileChanges();
 };
 
 void TestDocumentSearch::findsOccurrencesWhollyInsideTheRange_data()
@@ -403,7 +406,7 @@ void TestDocumentSearch::endsOfTheSearch_data()
     QTest::newRow("wrap answered yes") << u"yes"_s;
     QTest::newRow("first cycle from the caret wraps silently") << u"caret"_s;
     QTest::newRow("nothing to find") << u"nothing"_s;
-    QTest::newRow("record type not in the saved file") << u"unsaved"_s;
+    QTest::newRow("record type not in the text") << u"absent"_s;
 }
 
 void TestDocumentSearch::endsOfTheSearch()
@@ -434,9 +437,6 @@ void TestDocumentSearch::endsOfTheSearch()
         QCOMPARE(f.ui.focuses, QList<Focus>{Focus::None});
         QVERIFY(f.search->isNewSearch());
     } else {
-        // A record 53 typed on screen but not saved.
-        f.document.setSelection(f.document.lineStart(5), 2);
-        f.document.replaceSelection(u"53"_s);
         QVERIFY(!f.find(f.criteria(u"53"_s, QString(), u"53"_s)));
         QCOMPARE(f.ui.warnings, QStringList{NotFound});
     }
@@ -835,6 +835,41 @@ void TestDocumentSearch::replaceAllInTheKeyLeavesTheRestOfTheLine()
         QCOMPARE(f.lineText(index).at(50), u'M');
     }
     QCOMPARE(f.ui.questions, QStringList{Wrap});
+}
+
+void TestDocumentSearch::searchesTheOpenTextWhenTheFileChanges_data()
+{
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("file cut to half") << false;
+    QTest::newRow("file renamed away") << true;
+}
+
+void TestDocumentSearch::searchesTheOpenTextWhenTheFileChanges()
+{
+    QFETCH(bool, renamed);
+    QStringList lines{line(u"10"_s)};
+    for (int count = 0; count < 300; ++count)
+        lines << record50(Cnpj1);
+    lines << line(u"90"_s);
+    Fixture f(u"14202"_s, lines);
+    // Another program changes the file after it was opened.
+    const QString path = modGeneral::gsArquivo;
+    if (renamed)
+        QVERIFY(QFile::rename(path, f.folder.filePath(u"elsewhere.txt"_s)));
+    else
+        QVERIFY(QFile::resize(path, QFileInfo(path).size() / 2));
+    const SearchCriteria criteria = f.criteria(u"50"_s, u"CNPJ"_s, Cnpj1);
+
+    // From the caret on line 251, past the cut, the next hit is on that line.
+    f.document.setSelection(f.document.lineStart(250), 0);
+    QVERIFY(f.find(criteria));
+    QCOMPARE(f.ui.hits, QList<qint32>{251});
+
+    f.search->SubstituirTudo(f.document, criteria, Cnpj2);
+    lines.replaceInStrings(Cnpj1, Cnpj2);
+    QCOMPARE(wholeText(f.document), lines.join(u'\n') + u'\n');
+    QCOMPARE(f.ui.questions, QStringList{Wrap});
+    QVERIFY(f.ui.warnings.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestDocumentSearch)

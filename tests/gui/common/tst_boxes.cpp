@@ -1,4 +1,5 @@
 #include "core/common/Twips.h"
+#include "gui/common/DialogWindow.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
@@ -29,6 +30,7 @@ private Q_SLOTS:
     void quebraLinhas_data();
     void quebraLinhas();
     void mensagemShowsAWarning();
+    void mensagemLeavesRoomForItsTitle();
     void mensagemSelectsAnEnabledBox();
     void mensagemLeavesADisabledBox();
     void mensagemEndsTheHourglassOnly();
@@ -214,6 +216,22 @@ void TestBoxes::mensagemShowsAWarning()
     QCOMPARE(title, u"Lumis  -  Atenção"_s);
     QCOMPARE(text, u"Informe o CNPJ."_s);
     QCOMPARE(icon, QMessageBox::Warning);
+}
+
+// A short text makes a narrow box; the window manager still shows the whole title.
+void TestBoxes::mensagemLeavesRoomForItsTitle()
+{
+    int width = 0;
+    int titleWidth = 0;
+    ModalSeam::answerNext([&](QDialog &dialog) {
+        dialog.show(); // the box takes its size when shown
+        width = dialog.width();
+        titleWidth = titleBarWidth(dialog, dialog.windowTitle());
+        dialog.hide();
+        return int(QMessageBox::Ok);
+    });
+    modGeneral::Mensagem(u"Texto não encontrado."_s);
+    QVERIFY2(width >= titleWidth, qPrintable(u"%1 < %2"_s.arg(width).arg(titleWidth)));
 }
 
 void TestBoxes::mensagemSelectsAnEnabledBox()

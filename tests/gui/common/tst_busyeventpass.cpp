@@ -1,3 +1,5 @@
+#include "../CloseBox.h"
+
 #include "gui/common/BusyEventPass.h"
 
 #include <QKeyEvent>
@@ -32,6 +34,8 @@ class TestBusyEventPass : public QObject
 private Q_SLOTS:
     void letsEventsThroughButNotInput();
     void escapeStopsTheWork();
+    void closeBoxClosesOnceTheWorkHasEnded_data();
+    void closeBoxClosesOnceTheWorkHasEnded();
 };
 
 void TestBusyEventPass::letsEventsThroughButNotInput()
@@ -74,6 +78,38 @@ void TestBusyEventPass::escapeStopsTheWork()
     QVERIFY(!pass.keepGoing());
     pass.start();
     QVERIFY(pass.keepGoing());
+}
+
+void TestBusyEventPass::closeBoxClosesOnceTheWorkHasEnded_data()
+{
+    QTest::addColumn<bool>("finished");
+    QTest::newRow("work finished") << true;
+    QTest::newRow("pass destroyed") << false;
+}
+
+void TestBusyEventPass::closeBoxClosesOnceTheWorkHasEnded()
+{
+    QFETCH(bool, finished);
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    bool clickedDuringTheWork = false;
+    QTimer::singleShot(0, this, [&] {
+        clickCloseBox(window);
+        clickedDuringTheWork = true;
+    });
+    {
+        BusyEventPass pass;
+        pass.start();
+        QThread::msleep(LongWhileMs);
+        QVERIFY(pass.keepGoing());
+        QVERIFY(clickedDuringTheWork);
+        QVERIFY(window.isVisible());
+        if (finished)
+            pass.finish();
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!window.isVisible());
 }
 
 QTEST_MAIN(TestBusyEventPass)

@@ -1,5 +1,6 @@
 #include "gui/document/DocumentTestSupport.h"
 
+#include "core/dictionary/CurrentRecord.h"
 #include "core/document/TextDocument.h"
 #include "core/document/Windows1252.h"
 #include "gui/dialogs/RecordBox.h"
@@ -61,17 +62,14 @@ struct EditedRecord
     RecordBox *box = nullptr;
 };
 
-/// Opens \a file, shows the record dialog of its line 2 (a record 11 in every example), enters
-/// edit mode and focuses the box named \a box; a null box when any step fails.
-EditedRecord editRecord11(const QString &file, const QString &box)
+/// Shows the record dialog of the 1-based line \a line of the open \a window, enters edit mode
+/// and focuses the box named \a box; a null box when any step fails.
+EditedRecord editLine(frmDocument *window, qint32 line, const QString &box)
 {
-    EditedRecord edited;
-    edited.window = open(file);
-    if (!edited.window)
-        return edited;
-    TextDocument &document = edited.window->documento();
-    document.setSelection(document.lineStart(1), 0);
-    edited.window->rtfText_Click();
+    EditedRecord edited{window};
+    TextDocument &document = window->documento();
+    document.setSelection(document.lineStart(line - 1), 0);
+    window->rtfText_Click();
     edited.dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
     if (!edited.dialog)
         return edited;
@@ -82,11 +80,43 @@ EditedRecord editRecord11(const QString &file, const QString &box)
     return edited;
 }
 
+/// Opens \a file and edits the box named \a box of its line 2 (a record 11 in every example).
+EditedRecord editRecord11(const QString &file, const QString &box)
+{
+    frmDocument *window = open(file);
+    return window ? editLine(window, 2, box) : EditedRecord{};
+}
+
+/// Clicks "Atualizar" and answers the text of the warning it showed, if any.
+QString atualizar(RecordDialog &dialog)
+{
+    QString shown;
+    answerBox(QMessageBox::Ok, &shown);
+    dialog.cmdAtualizar()->click();
+    ModalSeam::clearAnswers();
+    return shown;
+}
+
+QString testData(const QString &file)
+{
+    return qEnvironmentVariable("LUMIS_TEST_DATA") + u'/' + file;
+}
+
+/// A box of the record dialog of a 1-based line and the text typed into it.
+struct BoxEdit
+{
+    qint32 line;
+    QString box;
+    QString text;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(QList<BoxEdit>)
 
-/// Whatever the user puts into a record dialog's box, "Atualizar" writes one whole record.
+/// Whatever the user puts into a record dialog's box, "Atualizar" writes one whole record, over
+/// the first 126 characters of its line.
 class TestRecordBoxInput : public QObject
 {
     Q_OBJECT
@@ -99,6 +129,8 @@ private Q_SLOTS:
     void boxesTakeOnlyWhatARecordHolds();
     void refusedEntryKeepsTheSelectedText_data();
     void refusedEntryKeepsTheSelectedText();
+    void atualizarKeepsWhatFollowsTheRecord_data();
+    void atualizarKeepsWhatFollowsTheRecord();
 
 private:
     QTemporaryDir m_folder;
@@ -172,12 +204,8 @@ void TestRecordBoxInput::boxesTakeOnlyWhatARecordHolds()
     QTest::keyClick(target, Qt::Key_Backspace);
 
     enter(*target, entry, text);
-    QString shown;
-    answerBox(QMessageBox::Ok, &shown);
-    dialog->findChild<QPushButton *>(u"cmdAtualizar"_s)->click();
-    ModalSeam::clearAnswers();
 
-    QCOMPARE(shown, QString());
+    QCOMPARE(atualizar(*dialog), QString());
     const QList<QByteArray> before = original.split('\n');
     const QList<QByteArray> after = document.buffer().toBytes().split('\n');
     QCOMPARE(after.size(), before.size());
@@ -222,6 +250,53 @@ void TestRecordBoxInput::refusedEntryKeepsTheSelectedText()
 
     QCOMPARE(target->text(), before);
     QCOMPARE(target->selectedText(), before);
+}
+
+void TestRecordBoxInput::atualizarKeepsWhatFollowsTheRecord_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QList<BoxEdit>>("edits");
+    // Line 1 is the header, a lone CR and the record 11; line 2 a record 50 of 137 characters;
+    // line 4 a record 90 cut short before its count, which the update writes whole.
+    const QList<BoxEdit> edits{{1, u"txtNome"_s, u"FERRAGENS NOVA ERA LTDA"_s},
+                               {2, u"txtNro"_s, u"777"_s},
+                               {4, u"txtNumRegT90"_s, u"2"_s}};
+    QTest::newRow("142/02 (dictionary)") << u"v142_02"_s << edits;
+    QTest::newRow("66/98 (legacy)") << u"v66_98"_s << edits;
+}
+
+void TestRecordBoxInput::atualizarKeepsWhatFollowsTheRecord()
+{
+    QFETCH(QString, folder);
+    QFETCH(QList<BoxEdit>, edits);
+    const QByteArray original = readFile(testData(folder + u"/over_long_lines.txt"_s));
+    QVERIFY(!original.isEmpty());
+    const QString path = writeFile(m_folder, folder + u".txt"_s, original);
+    frmDocument *window = open(path);
+    QVERIFY(window);
+    TextDocument &document = window->documento();
+
+    QList<QByteArray> oldLines;
+    for (const BoxEdit &edit : edits) {
+        oldLines.append(document.lineBytes(edit.line - 1).toByteArray());
+        const EditedRecord edited = editLine(window, edit.line, edit.box);
+        QVERIFY(edited.box);
+        edited.box->clear();
+        QTest::keyClicks(edited.box, edit.text);
+        QCOMPARE(atualizar(*edited.dialog), QString());
+        QCOMPARE(edited.dialog->cmdCancelar()->text(), u"Editar");
+        QCOMPARE(modTRs::gsLinha, document.lineText(edit.line - 1));
+    }
+    QVERIFY(modDocument::SalvaArquivo());
+    QCOMPARE(readFile(path), readFile(testData(folder + u"/over_long_lines_edited.txt"_s)));
+
+    // Each undo gives its line back byte for byte.
+    for (qsizetype step = edits.size() - 1; step >= 0; --step) {
+        document.undo();
+        QCOMPARE(document.lineBytes(edits.at(step).line - 1).toByteArray(), oldLines.at(step));
+    }
+    QVERIFY(!document.canUndo());
+    QCOMPARE(document.buffer().toBytes(), original);
 }
 
 QTEST_MAIN(TestRecordBoxInput)

@@ -11,7 +11,11 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordDialogSet.h"
+#include "gui/dialogs/legacy/LegacyDialogSet.h"
+#include "gui/dialogs/legacy/LegacyRecordDialog.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
+#include "gui/dialogs/v31_99/RecordDialogs3199.h"
+#include "gui/dialogs/v66_98/RecordDialogs6698.h"
 #include "gui/dialogs/v76_03/RecordDialogs7603.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
@@ -147,6 +151,8 @@ private Q_SLOTS:
     void loadsInViewMode();
     void longTitlesAndFieldNamesShowWhole_data();
     void longTitlesAndFieldNamesShowWhole();
+    void rowsStandBetweenTheFramesBorderAndItsButtons_data();
+    void rowsStandBetweenTheFramesBorderAndItsButtons();
     void showingLaysOutUnderDocument();
     void editarEntersEditModeOnFirstBox();
     void helpPanelFollowsFocus_data();
@@ -298,6 +304,75 @@ void TestRecordDialog::longTitlesAndFieldNamesShowWhole()
     const auto *helpText = dialog->findChild<QWidget *>(u"txtMsg"_s);
     QVERIFY(helpText->y() >= lblCampo->geometry().bottom());
     QVERIFY(helpFrame->rect().contains(helpText->geometry()));
+}
+
+namespace {
+
+// Every record dialog of every version, by form name.
+RecordDialog *recordDialog(const QString &formName)
+{
+    if (RecordDialog *found = Dialogs142_02::dialog(formName))
+        return found;
+    if (RecordDialog *found = Dialogs7603::dialog(formName))
+        return found;
+    for (LegacyDialogSet *set : {&Dialogs3199::dialogs(), &Dialogs6698::dialogs()}) {
+        for (const RecordDialogDesign &design : set->designs()) {
+            if (design.formName == formName)
+                return set->dialog(legacyDialogKey(design));
+        }
+    }
+    return nullptr;
+}
+
+// A box or sub-frame by its name, a label by its text.
+QString nameOf(const QWidget *row)
+{
+    const auto *label = qobject_cast<const QLabel *>(row);
+    return label ? label->text() : row->objectName();
+}
+
+} // namespace
+
+void TestRecordDialog::rowsStandBetweenTheFramesBorderAndItsButtons_data()
+{
+    QTest::addColumn<QString>("formName");
+    const auto addDesigns = [](std::span<const RecordDialogDesign> designs) {
+        for (const RecordDialogDesign &design : designs)
+            QTest::newRow(design.formName.toUtf8().constData()) << design.formName.toString();
+    };
+    addDesigns(Dialogs142_02::designs());
+    addDesigns(Dialogs7603::designs());
+    addDesigns(Dialogs3199::dialogs().designs());
+    addDesigns(Dialogs6698::dialogs().designs());
+}
+
+// The record frame's border runs under its title: no label, box or sub-frame crosses it (the
+// second title line of 61R included), and none reaches down to the buttons.
+void TestRecordDialog::rowsStandBetweenTheFramesBorderAndItsButtons()
+{
+    QFETCH(QString, formName);
+    RecordDialog *dialog = recordDialog(formName);
+    QVERIFY(dialog);
+    frmMDI::instance()->show();
+    dialog->show();
+    dialog->parentWidget()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(frmMDI::instance()));
+    QApplication::processEvents();
+
+    const auto *recordFrame = dialog->findChild<QGroupBox *>(u"Frame1"_s);
+    const int buttonsTop = dialog->findChild<QPushButton *>(u"cmdCancelar"_s)->y();
+    QList<QWidget *> rows;
+    for (QWidget *row : recordFrame->findChildren<QWidget *>()) {
+        if (qobject_cast<QLabel *>(row) || qobject_cast<RecordBox *>(row)
+            || qobject_cast<QGroupBox *>(row))
+            rows.append(row);
+    }
+    QVERIFY(!rows.isEmpty());
+    for (const QWidget *row : std::as_const(rows)) {
+        const QRect inFrame(row->mapTo(recordFrame, QPoint()), row->size());
+        QVERIFY2(inFrame.top() >= recordFrame->contentsRect().top(), qPrintable(nameOf(row)));
+        QVERIFY2(inFrame.bottom() < buttonsTop, qPrintable(nameOf(row)));
+    }
 }
 
 void TestRecordDialog::showingLaysOutUnderDocument()

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 
 using namespace Lumis;
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void unmodifiedDocumentClosesWithoutQuestion();
     void closedDocumentLetsItsTextGoAtOnce();
     void movesBetweenRecordTypes();
+    void movesFollowTheOpenTextWhenTheFileChanges_data();
+    void movesFollowTheOpenTextWhenTheFileChanges();
     void firstAndLastLine();
     void keysMoveWithoutChangingText();
     void copiesTheSelection();
@@ -299,6 +302,44 @@ void TestDocumentWindow::movesBetweenRecordTypes()
     RecordNavigation::ExibeTrAnterior();
     QCOMPARE(message, u"Você está no primeiro TR do arquivo!"_s);
     QCOMPARE(caretLine(), 1);
+}
+
+void TestDocumentWindow::movesFollowTheOpenTextWhenTheFileChanges_data()
+{
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("file cut to half") << false;
+    QTest::newRow("file renamed away") << true;
+}
+
+void TestDocumentWindow::movesFollowTheOpenTextWhenTheFileChanges()
+{
+    QFETCH(bool, renamed);
+    // Lines 3-102 are records 50, 103-202 records 51, 203-302 records 53, 303 the record 90.
+    QList<QByteArray> keys{"11"};
+    for (const char *key : {"50", "51", "53"})
+        keys << QList<QByteArray>(100, QByteArray(key));
+    keys << "90";
+    const QString path = writeFile(m_folder, u"changed.txt"_s, fiscalFile('2', keys));
+    frmDocument *document = open(path);
+    QVERIFY(document);
+    // Another program changes the file after it was opened.
+    if (renamed)
+        QVERIFY(QFile::rename(path, m_folder.filePath(u"elsewhere.txt"_s)));
+    else
+        QVERIFY(QFile::resize(path, QFileInfo(path).size() / 2));
+    TextDocument &text = document->documento();
+    const auto caretLine = [&text] { return modGeneral::RetornaLinhaAtual(text); };
+    // No box may come; one that comes anyway is answered and its text shown below.
+    QString message;
+    answerBox(QMessageBox::Ok, &message);
+
+    text.setSelection(text.lineStart(249), 0);
+    RecordNavigation::ExibeProximoTr();
+    QCOMPARE(caretLine(), 303);
+    RecordNavigation::ExibeTrAnterior();
+    QCOMPARE(caretLine(), 203);
+    QCOMPARE(message, QString());
+    ModalSeam::clearAnswers();
 }
 
 void TestDocumentWindow::firstAndLastLine()

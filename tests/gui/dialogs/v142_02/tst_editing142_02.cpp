@@ -16,11 +16,13 @@
 #include "gui/document/frmTrInvalido.h"
 #include "gui/navigation/Navigators.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QToolBar>
 
 using namespace Lumis;
@@ -60,6 +62,7 @@ private Q_SLOTS:
     void boxedFieldUnderTheCaretIsSelected();
     void unknownSubtypeShowsTheInvalidPanel();
     void dictionaryIsKeptForTheSameVersion();
+    void anotherFileOpensAtTheAreasTopLeft();
     void headerRefusesFinalDateBeforeInitial();
     void headerDeclaresThePeriod();
     void totalsWriteEmptyPairsAsBlanks();
@@ -221,6 +224,32 @@ void TestEditing142_02::dictionaryIsKeptForTheSameVersion()
     QVERIFY(modConvenios::gConvenio() != first);
     QCOMPARE(modConvenios::gConvenio()->sNome, u"14202");
     QCOMPARE(showLine(2)->recordType(), modConvenios::gConvenio()->Retorna_TR_Tipo(u"11"_s));
+}
+
+// In a small main window the area scrolls to reach the record dialog; the next file opened starts
+// at the area's top left edge, its first line and its record dialog in view.
+void TestEditing142_02::anotherFileOpensAtTheAreasTopLeft()
+{
+    frmMDI *window = frmMDI::instance();
+    window->resize(420, 360);
+    QApplication::processEvents();
+    QMdiArea *area = window->mdiArea();
+    QScrollBar *horizontal = area->horizontalScrollBar();
+    QScrollBar *vertical = area->verticalScrollBar();
+    horizontal->setValue(horizontal->maximum());
+    vertical->setValue(vertical->maximum());
+    QVERIFY(horizontal->value() > 0);
+    QVERIFY(vertical->value() > 0);
+
+    answerFileDialog(writeFile(m_folder, u"next.txt"_s, fixture()));
+    window->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();
+    QApplication::processEvents();
+    QVERIFY(frmDocument::loaded());
+    QCOMPARE(horizontal->value(), 0);
+    QCOMPARE(vertical->value(), 0);
+    QCOMPARE(frmDocument::loaded()->parentWidget()->pos(), QPoint(0, 0));
+    QCOMPARE(modGeneral::gfrmTRAtual->objectName(), u"frm14202_Tr10"_s);
+    QCOMPARE(modGeneral::gfrmTRAtual->parentWidget()->x(), 0);
 }
 
 void TestEditing142_02::headerRefusesFinalDateBeforeInitial()
