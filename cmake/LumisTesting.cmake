@@ -3,17 +3,10 @@
 # Builds one QtTest executable and registers it with CTest. Every test runs on the offscreen
 # platform with a pinned locale and a private home, so no test reads or writes the user's
 # settings, configuration or lookup database. DBUS runs the test inside its own session bus,
-# whose configuration is the standard session one plus LUMIS_TEST_DBUS_SERVICES, so the bus can
-# start the services built here (and none installed for the user) by activation.
+# whose configuration is the standard session one plus LUMIS_TEST_DBUS_SERVICES, so the bus
+# starts the services built here by activation, never a copy installed on the system.
 set(LUMIS_TEST_DBUS_SERVICES "${PROJECT_BINARY_DIR}/test-dbus/services")
-file(CONFIGURE OUTPUT "${PROJECT_BINARY_DIR}/test-dbus/session.conf" CONTENT [[
-<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <include>/usr/share/dbus-1/session.conf</include>
-  <servicedir>@LUMIS_TEST_DBUS_SERVICES@</servicedir>
-</busconfig>
-]] @ONLY)
+lumis_session_bus_config("${PROJECT_BINARY_DIR}/test-dbus")
 
 function(lumis_add_test name)
     cmake_parse_arguments(ARG "DBUS" "" "SOURCES;LIBS" ${ARGN})

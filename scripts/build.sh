@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds Lumis in build/ (Ninja, release with debug information).
-# Arguments starting with -D configure the build; any other argument names a target to build
-# instead of everything. Builds with CMAKE_BUILD_PARALLEL_LEVEL jobs, by default one per core.
+# Configures and builds Lumis in build/ (Ninja, release with debug information, warnings as
+# errors): scripts/run.sh and scripts/test.sh share this one configuration, so either only
+# rebuilds what changed since the other ran. Arguments starting with -D configure the build;
+# any other argument names a target to build instead of everything. Builds with
+# CMAKE_BUILD_PARALLEL_LEVEL jobs, by default one per core.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/jobs.sh
 options=()
 targets=()
 for argument in "$@"; do
@@ -13,5 +16,6 @@ for argument in "$@"; do
         targets+=(--target "$argument")
     fi
 done
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
-cmake --build build --parallel "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" "${targets[@]}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIS_WERROR=ON "${options[@]}" \
+    >/dev/null
+cmake --build build --parallel "$jobs" "${targets[@]}"

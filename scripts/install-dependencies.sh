@@ -1,11 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Lumis needs to build, run and test, when any is missing.
+# Installs the Debian packages a command needs, when any is missing: "run" to build and start
+# Lumis (scripts/run.sh), "test" to build it and run the tests (scripts/test.sh), "sanitize" for
+# the clang build under the sanitizers (scripts/test-sanitized.sh, scripts/fuzz.sh).
 # As root it installs them with apt-get; otherwise it prints the command to run.
+#
+# Usage: scripts/install-dependencies.sh run|test|sanitize...
 set -euo pipefail
 
-packages=(cmake g++ make ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev dbus-daemon dbus-x11
-          xvfb xauth fonts-dejavu-core fonts-liberation2
-          qt6-translations-l10n clang-14 libclang-rt-14-dev llvm-14)
+# What every command needs: the build, the bus the auxiliary program runs on, the fonts and
+# Qt's own Portuguese texts.
+packages=(cmake g++ make ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev dbus-daemon
+          fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
+for group in "$@"; do
+    case $group in
+        run) packages+=(dbus-x11 xvfb xauth) ;;
+        test) ;;
+        sanitize) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
+        *)
+            echo "Unknown package group: $group (run, test or sanitize)" >&2
+            exit 2
+            ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do

@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 
 namespace {
 
@@ -27,7 +26,7 @@ int main(int argc, char *argv[])
     QApplication::setOrganizationName(QStringLiteral("Lumis"));
     QApplication::setApplicationName(QStringLiteral("Lumis"));
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());
-    Lumis::installQtTranslations(application, QLocale());
+    Lumis::installQtTranslations(application);
 
     Lumis::registerLayoutVersions();
     Lumis::StartupEnvironment environment;

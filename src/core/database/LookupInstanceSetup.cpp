@@ -176,6 +176,13 @@ QString ownLookupServerName()
     return modGeneral::NomeServidor(u"(LOCAL)"_s, modApi::RetornaNomeComputador());
 }
 
+QString ownLookupInstanceFolder()
+{
+    const auto instance = EmbeddedInstance::locate(EmbeddedInstance::defaultServersFolder(),
+                                                   ownLookupServerName());
+    return instance ? instance->path() : QString();
+}
+
 Result<LookupSetupOutcome> setUpOwnLookupInstance(const QString &dataFolder)
 {
     return setUpLookupInstance(EmbeddedInstance::defaultServersFolder(), ownLookupServerName(),

@@ -30,6 +30,11 @@ Result<LookupSetupOutcome> setUpLookupInstance(const QString &serversFolder,
 /// The server name of this computer's own lookup instance ("<host name>\SQLNORVIK").
 QString ownLookupServerName();
 
+/// The folder of this computer's own lookup instance among the user's instances (its name is
+/// the server name percent-encoded: "<host name>%5CSQLNORVIK"); empty when no folder can carry
+/// the name.
+QString ownLookupInstanceFolder();
+
 /// setUpLookupInstance for this computer's own server among the user's instances, with the login
 /// of the settings: what the set-up tool does, and an installed program at its first start.
 Result<LookupSetupOutcome> setUpOwnLookupInstance(const QString &dataFolder);

@@ -7,10 +7,11 @@
 
 namespace Lumis {
 
-bool installQtTranslations(QCoreApplication &application, const QLocale &locale)
+bool installQtTranslations(QCoreApplication &application)
 {
     auto *translator = new QTranslator(&application);
-    if (!translator->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (!translator->load(QLocale(QLocale::Portuguese, QLocale::Brazil), QStringLiteral("qtbase"),
+                          QStringLiteral("_"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
         return false;

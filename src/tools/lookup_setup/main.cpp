@@ -28,9 +28,12 @@ int main(int argc, char *argv[])
         errors << "The lookup database could not be created: " << outcome.message() << '\n';
         return 1;
     }
-    if (*outcome == LookupSetupOutcome::Created)
-        out << "Created the lookup database of server " << serverName << ".\n";
-    else
-        out << "The lookup database of server " << serverName << " exists; left as it is.\n";
+    const QString folder = ownLookupInstanceFolder();
+    if (*outcome == LookupSetupOutcome::Created) {
+        out << "Created the lookup database of server " << serverName << " in " << folder << ".\n";
+    } else {
+        out << "The lookup database of server " << serverName << " exists in " << folder
+            << "; left as it is. To build it again, delete that folder and run this again.\n";
+    }
     return 0;
 }
