@@ -165,6 +165,7 @@ private Q_SLOTS:
     void undoOfReplacementRunsMatchesSingleReplacements();
     void repeatedReplaceAllsHoldFewBytesPerReplacement();
     void copySharesTheTextUntilEitherSideChanges();
+    void releasingMemoryKeepsACopysText();
     void saveKeepsPermissions();
     void failedSaveLeavesTheOldFileWhole();
     void saveToReadOnlyFolderFails();
@@ -496,6 +497,22 @@ void TestDocumentBuffer::copySharesTheTextUntilEitherSideChanges()
         document.undo();
     QCOMPARE(document.buffer().toBytes(), edited);
     QCOMPARE(copy.toBytes().first(12), QByteArray("50BA\r\n50SP\r\n"));
+}
+
+void TestDocumentBuffer::releasingMemoryKeepsACopysText()
+{
+    // Large enough that the released text gives whole pages back.
+    QByteArray text;
+    for (int line = 0; line < 20000; ++line)
+        text += "50SP\r\n";
+    DocumentBuffer buffer(text);
+    buffer.replace(2, 2, u"RJ"_s);
+    const DocumentBuffer copy = buffer;
+    buffer.releaseMemory();
+    QCOMPARE(buffer.toBytes(), QByteArray());
+    QCOMPARE(copy.toBytes(), QByteArray(text).replace(2, 2, "RJ"));
+    QCOMPARE(copy.lineStart(19999), qint64(19999 * 5));
+    QCOMPARE(text.first(6), QByteArray("50SP\r\n"));
 }
 
 void TestDocumentBuffer::saveKeepsPermissions()
