@@ -23,7 +23,7 @@ constexpr char CarriageReturn = '\r';
 constexpr qint64 WriteChunkSize = 1 << 20;
 
 /// How much memory releaseMemory() gives back in one go.
-constexpr quintptr ReleaseStepSize = 4 << 20;
+constexpr quintptr ReleaseStepSize = 1 << 20;
 
 /// Gives the whole pages of \a size bytes at \a data back to the system, a step at a time;
 /// they read as zeros afterwards.
