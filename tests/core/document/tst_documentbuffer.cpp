@@ -93,7 +93,7 @@ qint64 heapInUse()
 bool heapReportsUse()
 {
     const qint64 before = heapInUse();
-    const std::vector<char> probe(1 << 20, 'x');
+    const QByteArray probe(1 << 20, 'x');
     return heapInUse() - before >= qint64(probe.size());
 }
 
