@@ -9,25 +9,39 @@
 // and its line feeds counted). Every run is a process of its own, so each first open is a real
 // first open; the runs use a private home, so no user setting is read or written.
 //
-// Usage: bench_open [lines ...] [--runs N]
+// With --edits (5,000,000 lines unless sizes are given) it measures instead a document that is
+// edited at length: after the open, five "Substituir tudo" of the find window over the UF of
+// every record 50 (two lines in thirteen, "SP" to "RJ" and back), each with the resident memory
+// after it as a multiple of the file and the longest event-loop stall while it ran; then "Salvar"
+// and the open of a second file, each with its longest stall, and the peak memory of that open.
+// Their references are `wc -l` and `grep -c -F SP` of the file.
+//
+// Usage: bench_open [lines ...] [--runs N] [--edits]
 
+#include "core/document/DocumentState.h"
+#include "core/document/TextDocument.h"
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
+#include "gui/common/FormLookup.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RunState.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
+#include "gui/search/frmFind.h"
 #include "gui/versions/VersionRegistrations.h"
 
 #include "BenchSupport.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +49,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -74,16 +89,45 @@ void print(const char *format, auto... values)
     std::fflush(stdout);
 }
 
-void generate(const QString &path, qint64 lines)
+/// Record keys of the body lines of the edited document: record 50 two lines in thirteen.
+const char *const EditedBodyKeys[]
+        = {"50", "51", "53", "54", "50", "55", "56", "60M", "61", "70", "75", "76", "77"};
+/// 1-based line and column of a record 50's UF in the edited document.
+constexpr int EditedLine = 2;
+constexpr int UfColumn = 39;
+constexpr int ReplaceAllCount = 5;
+
+QByteArray bodyRecord(const QByteArray &key, qint64 number)
+{
+    return record(key + "12345678000195" + QByteArray::number(number).rightJustified(20, '0'));
+}
+
+QByteArray bodyLine(qint64 number)
+{
+    return bodyRecord(BodyKeys[number % qint64(std::size(BodyKeys))], number);
+}
+
+const char *editedKey(qint64 number)
+{
+    return EditedBodyKeys[(number - 1) % qint64(std::size(EditedBodyKeys))];
+}
+
+/// Record 50 carries an exempt state registration, a date and the UF "SP" (columns 39-40).
+QByteArray editedBodyLine(qint64 number)
+{
+    if (std::strcmp(editedKey(number), "50") == 0)
+        return record("5012345678000195ISENTO        20020101SP");
+    return bodyRecord(editedKey(number), number);
+}
+
+void generate(const QString &path, qint64 lines, QByteArray (*line)(qint64))
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         qFatal("cannot write %s", qPrintable(path));
     QByteArray chunk = header() + "\r\n";
     for (qint64 number = 1; number < lines; ++number) {
-        const QByteArray key = BodyKeys[number % qint64(std::size(BodyKeys))];
-        chunk += record(key + "12345678000195" + QByteArray::number(number).rightJustified(20, '0'))
-                 + "\r\n";
+        chunk += line(number) + "\r\n";
         if (chunk.size() > (1 << 20)) {
             file.write(chunk);
             chunk.clear();
@@ -201,7 +245,7 @@ struct CommandFigures
     double settled = 0;
 };
 
-CommandFigures timedCommand(QAction *tool)
+CommandFigures timedCommand(const std::function<void()> &command)
 {
     CommandFigures figures;
     StallMeter meter;
@@ -209,7 +253,7 @@ CommandFigures timedCommand(QAction *tool)
     meter.start();
     sinceStart.start();
     QTimer::singleShot(0, [&] {
-        tool->trigger();
+        command();
         figures.command = double(sinceStart.nsecsElapsed()) / 1e6;
     });
     int windows = subWindowCount();
@@ -228,10 +272,16 @@ CommandFigures timedCommand(QAction *tool)
     return figures;
 }
 
+CommandFigures timedTool(QStringView toolName)
+{
+    QAction *tool = frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", toolName);
+    return timedCommand([tool] { tool->trigger(); });
+}
+
 CommandFigures timedOpen(const QString &path)
 {
     answerFileDialog(path);
-    return timedCommand(frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir"));
+    return timedTool(u"Abrir");
 }
 
 /// Clicks lines of changing record types. Answers the medians of the time from the click to the
@@ -275,12 +325,8 @@ ClickFigures clickFigures()
             median(samples[u"paintedBusy"_s]), *std::max_element(painted.begin(), painted.end())};
 }
 
-int runOnce(const QString &first, const QString &second)
+void showMainWindow()
 {
-    int argc = 1;
-    char name[] = "bench_open";
-    char *argv[] = {name, nullptr};
-    QApplication application(argc, argv);
     QApplication::setOrganizationName(u"Lumis"_s);
     QApplication::setApplicationName(u"Lumis"_s);
     registerLayoutVersions();
@@ -288,7 +334,10 @@ int runOnce(const QString &first, const QString &second)
     mainWindow->resize(1280, 1000);
     mainWindow->show();
     runEventsFor(200);
+}
 
+int runOnce(const QString &first, const QString &second)
+{
     const CommandFigures open = timedOpen(first);
     const ClickFigures click = clickFigures();
 
@@ -297,8 +346,7 @@ int runOnce(const QString &first, const QString &second)
     resetPeakMemory();
     const CommandFigures again = timedOpen(second);
     const qint64 peak = statusKilobytes("VmHWM").value_or(0);
-    const CommandFigures save
-            = timedCommand(frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Salvar"));
+    const CommandFigures save = timedTool(u"Salvar");
     print("stall=%.2f busy=%.2f command=%.2f settled=%.2f click=%.3f clickbusy=%.3f painted=%.3f "
           "paintedbusy=%.3f clickmax=%.3f rss=%lld hwm=%lld stall2=%.2f busy2=%.2f "
           "savestall=%.2f savebusy=%.2f\n",
@@ -308,10 +356,69 @@ int runOnce(const QString &first, const QString &second)
     return 0;
 }
 
+/// The find window on its replace tab, its criteria taken from the UF of a record 50, as a click
+/// on that field and the find tool give them.
+frmFind *replaceWindow()
+{
+    TextDocument &document = frmDocument::loaded()->documento();
+    document.setSelection(document.lineStart(EditedLine - 1) + UfColumn - 1, 0);
+    frmDocument::loaded()->rtfText_Click();
+    frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Localizar")->trigger();
+    auto *window = qobject_cast<frmFind *>(modGeneral::RetornaForm(u"frmFind"_s));
+    if (!window)
+        qFatal("the find window did not open");
+    // It takes the caret's record type and field when it becomes active.
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the find window did not become active");
+    window->findChild<QTabWidget *>(u"SSTab1"_s)->setCurrentIndex(1);
+    return window;
+}
+
+/// "Substituir tudo" from \a from to \a to; the wrap question after the run is answered "Não".
+CommandFigures timedReplaceAll(frmFind *window, const QString &from, const QString &to)
+{
+    window->findChild<QComboBox *>(u"cboFindS"_s)->setEditText(from);
+    window->findChild<QComboBox *>(u"cboReplace"_s)->setEditText(to);
+    ModalSeam::answerNext([](QDialog &dialog) {
+        dialog.findChild<QPushButton *>(u"CmdNao"_s)->click();
+        return dialog.result();
+    });
+    auto *button = window->findChild<QPushButton *>(u"cmdReplaceAll"_s);
+    const CommandFigures figures = timedCommand([button] { button->click(); });
+    if (ModalSeam::pendingAnswers() != 0)
+        qFatal("the replace-all from %s to %s ended without its wrap question", qPrintable(from),
+               qPrintable(to));
+    return figures;
+}
+
+int runEdits(const QString &first, const QString &second)
+{
+    timedOpen(first);
+    print("openrss=%lld", static_cast<long long>(statusKilobytes("VmRSS").value_or(0)));
+    frmFind *window = replaceWindow();
+    for (int run = 1; run <= ReplaceAllCount; ++run) {
+        const bool toRj = run % 2 == 1;
+        const CommandFigures replaced
+                = timedReplaceAll(window, toRj ? u"SP"_s : u"RJ"_s, toRj ? u"RJ"_s : u"SP"_s);
+        print(" replace%dstall=%.2f replace%dbusy=%.2f replace%drss=%lld", run, replaced.stall, run,
+              replaced.busy, run, static_cast<long long>(statusKilobytes("VmRSS").value_or(0)));
+    }
+    const CommandFigures save = timedTool(u"Salvar");
+    resetPeakMemory();
+    const CommandFigures again = timedOpen(second);
+    print(" savestall=%.2f savebusy=%.2f againstall=%.2f againbusy=%.2f againhwm=%lld\n",
+          save.stall, save.busy, again.stall, again.busy,
+          static_cast<long long>(statusKilobytes("VmHWM").value_or(0)));
+    return 0;
+}
+
 // ---- the driver -------------------------------------------------------------------------------
 
+using Samples = std::map<QString, std::vector<double>>;
+
 std::map<QString, double> runChild(const QString &program, const QTemporaryDir &home,
-                                   const QString &first, const QString &second)
+                                   const QStringList &arguments)
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -322,7 +429,7 @@ std::map<QString, double> runChild(const QString &program, const QTemporaryDir &
     environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(program, {u"--once"_s, first, second});
+    child.start(program, arguments);
     child.waitForFinished(-1);
     std::map<QString, double> figures;
     for (const QByteArray &pair : child.readAllStandardOutput().trimmed().split(' ')) {
@@ -335,25 +442,43 @@ std::map<QString, double> runChild(const QString &program, const QTemporaryDir &
     return figures;
 }
 
-void measure(const QString &program, const QTemporaryDir &folder, qint64 lines, int runs)
+/// The medians of \a runs runs of the child \a arguments name, each in a process and a home of
+/// its own, with the references \a measureReferences takes before each run.
+std::map<QString, double> medianFigures(const QString &program, const QStringList &arguments,
+                                        int runs,
+                                        const std::function<void(Samples &)> &measureReferences)
 {
-    const QString first = folder.filePath(u"first_%1.txt"_s.arg(lines));
-    const QString second = folder.filePath(u"second_%1.txt"_s.arg(lines));
-    generate(first, lines);
-    QFile::copy(first, second);
-    const double fileMegabytes = double(QFile(first).size()) / 1e6;
-    std::map<QString, std::vector<double>> samples;
+    Samples samples;
     for (int run = 0; run < runs; ++run) {
-        samples[u"wc"_s].push_back(timeProgram(u"wc"_s, {u"-l"_s, first}));
-        samples[u"scan"_s].push_back(byteScanMilliseconds(first));
+        measureReferences(samples);
         QTemporaryDir home;
-        for (const auto &[key, value] : runChild(program, home, first, second))
+        for (const auto &[key, value] : runChild(program, home, arguments))
             samples[key].push_back(value);
     }
     std::map<QString, double> m;
     for (const auto &[key, values] : samples)
         m[key] = median(values);
-    const double peakMegabytes = m[u"hwm"_s] * 1024 / 1e6;
+    return m;
+}
+
+double megabytes(double kilobytes)
+{
+    return kilobytes * 1024 / 1e6;
+}
+
+void measure(const QString &program, const QTemporaryDir &folder, qint64 lines, int runs)
+{
+    const QString first = folder.filePath(u"first_%1.txt"_s.arg(lines));
+    const QString second = folder.filePath(u"second_%1.txt"_s.arg(lines));
+    generate(first, lines, &bodyLine);
+    QFile::copy(first, second);
+    const double fileMegabytes = double(QFile(first).size()) / 1e6;
+    std::map<QString, double> m
+            = medianFigures(program, {u"--once"_s, first, second}, runs, [&](Samples &samples) {
+                  samples[u"wc"_s].push_back(timeProgram(u"wc"_s, {u"-l"_s, first}));
+                  samples[u"scan"_s].push_back(byteScanMilliseconds(first));
+              });
+    const double peakMegabytes = megabytes(m[u"hwm"_s]);
     print("== %lld lines, %.1f MB, median of %d runs\n", static_cast<long long>(lines),
           fileMegabytes, runs);
     print("  references:  wc -l %.1f ms   byte scan %.1f ms\n", m[u"wc"_s], m[u"scan"_s]);
@@ -369,34 +494,102 @@ void measure(const QString &program, const QTemporaryDir &folder, qint64 lines, 
           m[u"clickbusy"_s], m[u"painted"_s], m[u"paintedbusy"_s], m[u"clickmax"_s]);
     print("  second open: peak memory (VmHWM) %.1f MB = %.2f x the file (resident before %.1f "
           "MB)\n",
-          peakMegabytes, peakMegabytes / fileMegabytes, m[u"rss"_s] * 1024 / 1e6);
-    print("  second open: longest event-loop stall %.1f ms (processor time %.1f ms)\n",
-          m[u"stall2"_s], m[u"busy2"_s]);
-    print("  save unchanged: longest event-loop stall %.1f ms (processor time %.1f ms)\n",
-          m[u"savestall"_s], m[u"savebusy"_s]);
+          peakMegabytes, peakMegabytes / fileMegabytes, megabytes(m[u"rss"_s]));
+    print("  second open: longest event-loop stall %.1f ms (%.2f x wc -l; processor time %.1f "
+          "ms)\n",
+          m[u"stall2"_s], m[u"stall2"_s] / m[u"wc"_s], m[u"busy2"_s]);
+    print("  save unchanged: longest event-loop stall %.1f ms (%.2f x wc -l; processor time %.1f "
+          "ms)\n",
+          m[u"savestall"_s], m[u"savestall"_s] / m[u"wc"_s], m[u"savebusy"_s]);
+}
+
+qint64 editedRecord50Count(qint64 lines)
+{
+    qint64 count = 0;
+    for (qint64 number = 1; number < lines; ++number)
+        count += std::strcmp(editedKey(number), "50") == 0 ? 1 : 0;
+    return count;
+}
+
+void measureEdits(const QString &program, const QTemporaryDir &folder, qint64 lines, int runs)
+{
+    const QString first = folder.filePath(u"edited_%1.txt"_s.arg(lines));
+    const QString second = folder.filePath(u"other_%1.txt"_s.arg(lines));
+    generate(second, lines, &editedBodyLine);
+    const double fileMegabytes = double(QFile(second).size()) / 1e6;
+    std::map<QString, double> m = medianFigures(
+            program, {u"--edits-once"_s, first, second}, runs, [&](Samples &samples) {
+                // Each run saves its edits over the first file: it starts from a fresh copy.
+                QFile::remove(first);
+                QFile::copy(second, first);
+                samples[u"wc"_s].push_back(timeProgram(u"wc"_s, {u"-l"_s, first}));
+                samples[u"grep"_s].push_back(
+                        timeProgram(u"grep"_s, {u"-c"_s, u"-F"_s, u"SP"_s, first}));
+            });
+    const double wc = m[u"wc"_s];
+    const double grep = m[u"grep"_s];
+    const auto stall = [&](const char *work, const QString &key) {
+        print("  %-32s longest event-loop stall %7.1f ms (%5.2f x wc -l, %5.2f x grep -c; "
+              "processor time %6.1f ms)  goal <= 100 ms\n",
+              work, m[key + u"stall"_s], m[key + u"stall"_s] / wc, m[key + u"stall"_s] / grep,
+              m[key + u"busy"_s]);
+    };
+    const auto memory = [&](const char *work, const QString &key) {
+        print("  %-32s resident memory %7.1f MB = %.2f x the file  goal <= 2 x\n", work,
+              megabytes(m[key]), megabytes(m[key]) / fileMegabytes);
+    };
+    print("== edits: %lld lines, %.1f MB, %lld records 50 with UF \"SP\", median of %d runs\n",
+          static_cast<long long>(lines), fileMegabytes,
+          static_cast<long long>(editedRecord50Count(lines)), runs);
+    print("  references:  wc -l %.1f ms   grep -c -F SP %.1f ms\n", wc, grep);
+    memory("after the open", u"openrss"_s);
+    for (int run = 1; run <= ReplaceAllCount; ++run) {
+        const QByteArray work = "replace-all " + QByteArray::number(run)
+                                + (run % 2 == 1 ? " (SP to RJ)" : " (RJ to SP)");
+        const QString key = u"replace%1"_s.arg(run);
+        stall(work.constData(), key);
+        memory(work.constData(), key + u"rss"_s);
+    }
+    stall("save after the edits", u"save"_s);
+    stall("second open", u"again"_s);
+    print("  %-32s peak memory (VmHWM) %.1f MB = %.2f x the file  goal <= 2 x\n", "second open",
+          megabytes(m[u"againhwm"_s]), megabytes(m[u"againhwm"_s]) / fileMegabytes);
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    if (argc == 4 && std::strcmp(argv[1], "--once") == 0)
-        return runOnce(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    const bool isRun = argc == 4 && std::strcmp(argv[1], "--once") == 0;
+    if (isRun || (argc == 4 && std::strcmp(argv[1], "--edits-once") == 0)) {
+        int applicationArgc = 1;
+        QApplication application(applicationArgc, argv);
+        showMainWindow();
+        const QString first = QString::fromLocal8Bit(argv[2]);
+        const QString second = QString::fromLocal8Bit(argv[3]);
+        return isRun ? runOnce(first, second) : runEdits(first, second);
+    }
 
     QCoreApplication application(argc, argv);
     std::vector<qint64> sizes;
     int runs = 5;
+    bool edits = false;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype index = 0; index < arguments.size(); ++index) {
         if (arguments[index] == u"--runs" && index + 1 < arguments.size())
             runs = std::max(arguments[++index].toInt(), 1);
+        else if (arguments[index] == u"--edits")
+            edits = true;
         else
             sizes.push_back(arguments[index].toLongLong());
     }
-    if (sizes.empty())
+    if (sizes.empty() && edits)
+        sizes = {5'000'000};
+    else if (sizes.empty())
         sizes = {100'000, 1'000'000, 5'000'000};
     QTemporaryDir folder;
     for (const qint64 lines : sizes)
-        measure(QCoreApplication::applicationFilePath(), folder, lines, runs);
+        (edits ? measureEdits : measure)(QCoreApplication::applicationFilePath(), folder, lines,
+                                         runs);
     return 0;
 }

@@ -4,9 +4,11 @@
 #include <QThread>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <thread>
+#include <utility>
 
 namespace Lumis {
 
@@ -22,12 +24,23 @@ void runKeepingEventsRunning(const std::function<void()> &work)
     worker->wait();
 }
 
+/// Ready once every text handed to releaseInBackground() so far has been freed.
+std::shared_future<void> &releasesDone()
+{
+    static std::shared_future<void> done;
+    return done;
+}
+
 } // namespace
 
 Result<DocumentBuffer> loadKeepingEventsRunning(const QString &path)
 {
     std::optional<Result<DocumentBuffer>> loaded;
-    runKeepingEventsRunning([&loaded, &path] { loaded.emplace(DocumentBuffer::load(path)); });
+    runKeepingEventsRunning([&loaded, &path, released = releasesDone()] {
+        if (released.valid())
+            released.wait();
+        loaded.emplace(DocumentBuffer::load(path));
+    });
     return std::move(*loaded);
 }
 
@@ -40,8 +53,15 @@ Result<void> saveKeepingEventsRunning(DocumentBuffer text, const QString &path)
 
 void releaseInBackground(DocumentBuffer text)
 {
-    std::thread([text = std::move(text)]() mutable {
-        DocumentBuffer released = std::move(text);
+    std::promise<void> freed;
+    std::shared_future<void> freedBefore
+            = std::exchange(releasesDone(), freed.get_future().share());
+    std::thread([text = std::move(text), freedBefore = std::move(freedBefore),
+                 freed = std::move(freed)]() mutable {
+        text.releaseMemory();
+        if (freedBefore.valid())
+            freedBefore.wait();
+        freed.set_value();
     }).detach();
 }
 

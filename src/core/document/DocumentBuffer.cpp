@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace Lumis {
 
@@ -17,6 +21,22 @@ namespace {
 constexpr char LineFeed = '\n';
 constexpr char CarriageReturn = '\r';
 constexpr qint64 WriteChunkSize = 1 << 20;
+
+/// How much memory releaseMemory() gives back in one go.
+constexpr quintptr ReleaseStepSize = 1 << 20;
+
+/// Gives the whole pages of \a size bytes at \a data back to the system, a step at a time;
+/// they read as zeros afterwards.
+void discardPages(const void *data, qsizetype size)
+{
+    const auto pageSize = quintptr(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<quintptr>(data);
+    const quintptr end = (start + quintptr(size)) & ~(pageSize - 1);
+    for (quintptr page = (start + pageSize - 1) & ~(pageSize - 1); page < end;
+         page += ReleaseStepSize)
+        madvise(reinterpret_cast<void *>(page), std::min(ReleaseStepSize, end - page),
+                MADV_DONTNEED);
+}
 
 QString failureText(const QFileDevice &file)
 {
@@ -64,7 +84,7 @@ void DocumentBuffer::indexLines()
     m_lines.clear();
     const char *const data = m_bytes.constData();
     const qint64 size = m_bytes.size();
-    m_lines.reserve(std::size_t(size / 128 + 1));
+    m_lines.reserve(size / 128 + 1);
     qint64 offset = 0;
     qint64 position = 0;
     for (;;) {
@@ -93,36 +113,55 @@ qint64 DocumentBuffer::lineStart(qint32 lineIndex) const
 {
     if (lineIndex < 0 || lineIndex >= lineCount())
         return -1;
-    return m_lines[std::size_t(lineIndex)].position;
+    return m_lines[lineIndex].position;
 }
 
 qint32 DocumentBuffer::lineLength(qint32 lineIndex) const
 {
     if (lineIndex < 0 || lineIndex >= lineCount())
         return 0;
-    return m_lines[std::size_t(lineIndex)].length;
+    return m_lines[lineIndex].length;
 }
 
 qint32 DocumentBuffer::lineFromPosition(qint64 position) const
 {
+    return std::max(lineFromPosition(position, 0, lineCount()), 0);
+}
+
+qint32 DocumentBuffer::lineFromPosition(qint64 position, qint32 first, qint32 end) const
+{
     const auto after = std::upper_bound(
-            m_lines.begin(), m_lines.end(), position,
+            m_lines.cbegin() + first, m_lines.cbegin() + end, position,
             [](qint64 value, const Line &line) { return value < line.position; });
-    return std::max(qint32(after - m_lines.begin()) - 1, 0);
+    return qint32(after - m_lines.cbegin()) - 1;
+}
+
+qint32 DocumentBuffer::lineFromPositionAfter(qint64 position, qint32 lineIndex) const
+{
+    // Steps that double from the line until one passes the position, then a binary search
+    // behind it: the nearby lines of a run in order are found in a few steps that stay in the
+    // processor's cache, where a search of the whole index misses it at every step.
+    qint32 step = 1;
+    while (lineIndex + step < lineCount()
+           && std::as_const(m_lines)[lineIndex + step].position <= position) {
+        lineIndex += step;
+        step *= 2;
+    }
+    return lineFromPosition(position, lineIndex, std::min(lineIndex + step, lineCount()));
 }
 
 QString DocumentBuffer::lineText(qint32 lineIndex) const
 {
     if (lineIndex < 0 || lineIndex >= lineCount())
         return QString();
-    return Windows1252::decode(lineBytes(m_lines[std::size_t(lineIndex)]));
+    return Windows1252::decode(lineBytes(m_lines[lineIndex]));
 }
 
 QByteArrayView DocumentBuffer::lineBytes(qint32 lineIndex) const
 {
     if (lineIndex < 0 || lineIndex >= lineCount())
         return QByteArrayView();
-    return lineBytes(m_lines[std::size_t(lineIndex)]);
+    return lineBytes(m_lines[lineIndex]);
 }
 
 QByteArrayView DocumentBuffer::lineBreakBytes(qint32 lineIndex) const
@@ -149,7 +188,7 @@ QString DocumentBuffer::text(qint64 from, qint64 to) const
     to = std::clamp<qint64>(to, from, characterCount());
     QString result;
     for (qint32 index = lineFromPosition(from); index < lineCount(); ++index) {
-        const Line &line = m_lines[std::size_t(index)];
+        const Line &line = m_lines[index];
         if (line.position > to)
             break;
         if (line.position > from)
@@ -170,8 +209,8 @@ DocumentBuffer::Change DocumentBuffer::replace(qint64 start, qint64 length, cons
     const qint64 end = std::clamp<qint64>(start + length, start, characterCount());
     const qint32 first = lineFromPosition(start);
     const qint32 last = lineFromPosition(end);
-    const Line &firstLine = m_lines[std::size_t(first)];
-    const Line &lastLine = m_lines[std::size_t(last)];
+    const Line &firstLine = std::as_const(m_lines)[first];
+    const Line &lastLine = std::as_const(m_lines)[last];
 
     // Copies, not views: the new lines are appended to m_editedBytes, which may move.
     const QByteArray before = lineBytes(firstLine).first(start - firstLine.position).toByteArray();
@@ -196,55 +235,77 @@ DocumentBuffer::Change DocumentBuffer::replace(qint64 start, qint64 length, cons
     change.m_removedLength = end - start;
     change.m_firstLine = first;
     change.m_insertedLineCount = qint32(newLines.size());
-    change.m_removedLines.assign(m_lines.begin() + first, m_lines.begin() + last + 1);
+    change.m_removedLines.assign(m_lines.cbegin() + first, m_lines.cbegin() + last + 1);
     m_isEdited = true;
     spliceLines(first, last - first + 1, newLines);
     return change;
 }
 
-std::vector<DocumentBuffer::Change>
-DocumentBuffer::replaceInLines(std::span<const TextReplacement> replacements)
+void DocumentBuffer::replaceInLines(std::span<const TextReplacement> replacements, LineEdits &edits)
 {
-    std::vector<Change> changes;
-    changes.reserve(replacements.size());
+    edits.m_steps.reserve(edits.m_steps.size() + replacements.size());
     // Positions stay as they were until the end: the growth of the replacements before a start
     // takes it back to them.
     qint64 growth = 0;
     qint64 growthBeforeLine = 0;
     qint32 currentLine = -1;
     qint32 firstResized = lineCount();
-    for (const TextReplacement &replacement : replacements) {
-        const qint32 index = lineFromPosition(replacement.start - growth);
+    QString previousText;
+    QByteArray encoded;
+    for (std::size_t done = 0; done < replacements.size(); ++done) {
+        const TextReplacement &replacement = replacements[done];
+        const qint32 index
+                = currentLine < 0 ? lineFromPosition(replacement.start - growth)
+                                  : lineFromPositionAfter(replacement.start - growth, currentLine);
         if (index != currentLine) {
             currentLine = index;
             growthBeforeLine = growth;
         }
-        Line &line = m_lines[std::size_t(index)];
+        Line &line = m_lines[index];
         const qint64 offset = replacement.start - line.position - growthBeforeLine;
         Q_ASSERT(offset >= 0 && offset + replacement.length <= line.length);
-        QByteArray content = lineBytes(line).toByteArray();
-        content.replace(offset, replacement.length, Windows1252::encode(replacement.text));
-
-        Change change;
-        change.m_start = replacement.start;
-        change.m_removedLength = replacement.length;
-        change.m_firstLine = index;
-        change.m_insertedLineCount = 1;
-        change.m_removedLines.assign(1, line);
-        changes.push_back(std::move(change));
-
-        const Line edited = appendEditedLine(content, line.breakLength);
-        if (edited.length != line.length)
+        // A replace-all hands over one text many times: it is encoded once.
+        if (encoded.isNull() || replacement.text != previousText) {
+            previousText = replacement.text;
+            encoded = Windows1252::encode(replacement.text);
+        }
+        const bool isInPlace = line.isEdited && encoded.size() == replacement.length;
+        edits.m_steps.push_back({index, qint32(offset), qint32(replacement.length), isInPlace});
+        if (isInPlace) {
+            overwrite(line, offset, encoded, edits.m_overwrittenBytes);
+            continue;
+        }
+        // Room for the rest of the run at once: the lines of a run are alike.
+        if (edits.m_replacedLines.capacity() == edits.m_replacedLines.size())
+            edits.m_replacedLines.reserve(edits.m_replacedLines.size() + replacements.size()
+                                          - done);
+        edits.m_replacedLines.push_back(line);
+        const qint32 lengthChange = giveNewBytes(line, offset, replacement.length, encoded);
+        if (lengthChange != 0)
             firstResized = std::min(firstResized, index);
-        growth += edited.length - line.length;
-        const qint64 position = line.position;
-        line = edited;
-        line.position = position;
+        growth += lengthChange;
     }
     m_isEdited = m_isEdited || !replacements.empty();
     if (firstResized < lineCount())
         updatePositionsFrom(firstResized + 1);
-    return changes;
+}
+
+void DocumentBuffer::overwrite(const Line &line, qint64 offset, QByteArrayView text,
+                               QByteArray &overwritten)
+{
+    char *const at = m_editedBytes.data() + line.byteOffset + offset;
+    overwritten.append(at, text.size());
+    std::memcpy(at, text.data(), std::size_t(text.size()));
+}
+
+qint32 DocumentBuffer::giveNewBytes(Line &line, qint64 offset, qint64 length, QByteArrayView text)
+{
+    QByteArray content = lineBytes(line).toByteArray();
+    content.replace(offset, length, text);
+    const Line old = line;
+    line = appendEditedLine(content, old.breakLength);
+    line.position = old.position;
+    return line.length - old.length;
 }
 
 DocumentBuffer::Line DocumentBuffer::appendEditedLine(const QByteArray &content, quint8 breakLength)
@@ -254,39 +315,70 @@ DocumentBuffer::Line DocumentBuffer::appendEditedLine(const QByteArray &content,
     line.byteOffset = m_editedBytes.size();
     line.length = qint32(content.size());
     line.breakLength = breakLength;
+    // Room is made here, where the system can grow the block in place; an append that runs out
+    // of room copies every edited byte into new memory, a long wait at millions of lines.
+    if (m_editedBytes.capacity() - m_editedBytes.size() < content.size())
+        m_editedBytes.reserve(
+                std::max(2 * m_editedBytes.capacity(), m_editedBytes.size() + content.size()));
     m_editedBytes += content;
     m_longestLineLength = std::max(m_longestLineLength, line.length);
     return line;
 }
 
-void DocumentBuffer::revert(const Change &change)
+DocumentBuffer::Span DocumentBuffer::revert(const Change &change)
 {
     spliceLines(change.m_firstLine, change.m_insertedLineCount, change.m_removedLines);
+    return {change.m_start, change.m_removedLength};
+}
+
+DocumentBuffer::Span DocumentBuffer::revertLast(LineEdits &edits)
+{
+    Q_ASSERT(!edits.isEmpty());
+    const LineEdits::Step step = edits.m_steps.back();
+    edits.m_steps.pop_back();
+    if (step.isInPlace) {
+        const qsizetype kept = edits.m_overwrittenBytes.size() - step.removedLength;
+        const Line &line = std::as_const(m_lines)[step.lineIndex];
+        std::memcpy(m_editedBytes.data() + line.byteOffset + step.offset,
+                    edits.m_overwrittenBytes.constData() + kept, std::size_t(step.removedLength));
+        edits.m_overwrittenBytes.truncate(kept);
+    } else {
+        setLineRecord(step.lineIndex, edits.m_replacedLines.back());
+        edits.m_replacedLines.pop_back();
+    }
+    // The step's line starts where it did before the step: only the lines after it moved.
+    return {lineStart(step.lineIndex) + step.offset, step.removedLength};
 }
 
 void DocumentBuffer::spliceLines(qint32 first, qint32 count, const std::vector<Line> &newLines)
 {
     if (count == 1 && newLines.size() == 1) {
-        // A change inside one line keeps every line in its place: only the positions after it
-        // move, and none when its length stays (as in a replace-all over a large file).
-        Line &line = m_lines[std::size_t(first)];
-        const Line old = line;
-        line = newLines.front();
-        line.position = old.position;
-        if (line.length != old.length)
-            updatePositionsFrom(first + 1);
+        setLineRecord(first, newLines.front());
         return;
     }
-    m_lines.erase(m_lines.begin() + first, m_lines.begin() + first + count);
-    m_lines.insert(m_lines.begin() + first, newLines.begin(), newLines.end());
+    m_lines.remove(first, count);
+    m_lines.insert(first, qsizetype(newLines.size()), Line());
+    std::copy(newLines.begin(), newLines.end(), m_lines.begin() + first);
     updatePositionsFrom(first);
+}
+
+void DocumentBuffer::setLineRecord(qint32 lineIndex, const Line &record)
+{
+    // A change inside one line keeps every line in its place: only the positions after it
+    // move, and none when its length stays (as in a replace-all over a large file).
+    Line &line = m_lines[lineIndex];
+    const Line old = line;
+    line = record;
+    line.position = old.position;
+    if (line.length != old.length)
+        updatePositionsFrom(lineIndex + 1);
 }
 
 void DocumentBuffer::updatePositionsFrom(qint32 lineIndex)
 {
     qint64 position = 0;
     if (lineIndex > 0) {
-        const Line &previous = m_lines[std::size_t(lineIndex - 1)];
+        const Line &previous = std::as_const(m_lines)[lineIndex - 1];
         position = previous.position + previous.length + 1;
     }
     for (auto line = m_lines.begin() + lineIndex; line != m_lines.end(); ++line) {
@@ -304,6 +396,18 @@ QByteArrayView DocumentBuffer::lineBytes(const Line &line) const
 QByteArrayView DocumentBuffer::breakBytes(const Line &line)
 {
     return QByteArrayView("\r\n").last(line.breakLength);
+}
+
+void DocumentBuffer::releaseMemory()
+{
+    // Only what no copy shares: a copy still reads its bytes.
+    if (m_bytes.isDetached())
+        discardPages(m_bytes.constData(), m_bytes.size());
+    if (m_editedBytes.isDetached())
+        discardPages(m_editedBytes.constData(), m_editedBytes.size());
+    if (m_lines.isDetached())
+        discardPages(m_lines.constData(), m_lines.size() * qsizetype(sizeof(Line)));
+    *this = DocumentBuffer();
 }
 
 QByteArray DocumentBuffer::toBytes() const

@@ -1,7 +1,6 @@
 #include "core/document/TextDocument.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace Lumis {
 
@@ -98,8 +97,8 @@ void TextDocument::moveCaret(qint64 position, bool extend)
 void TextDocument::replaceSelection(const QString &text)
 {
     const qint64 lengthBefore = m_buffer.characterCount();
-    m_undoSteps.push_back(m_buffer.replace(selectionStart(), selectionLength(), text));
-    const DocumentBuffer::Change &change = m_undoSteps.back();
+    const DocumentBuffer::Change &change = std::get<DocumentBuffer::Change>(
+            m_undoSteps.emplace_back(m_buffer.replace(selectionStart(), selectionLength(), text)));
     m_anchor = m_caret
             = change.start() + change.removedLength() + m_buffer.characterCount() - lengthBefore;
     Q_EMIT textChanged();
@@ -110,9 +109,9 @@ void TextDocument::replaceEach(std::span<const TextReplacement> replacements)
 {
     if (replacements.empty())
         return;
-    std::vector<DocumentBuffer::Change> changes = m_buffer.replaceInLines(replacements);
-    m_undoSteps.insert(m_undoSteps.end(), std::make_move_iterator(changes.begin()),
-                       std::make_move_iterator(changes.end()));
+    DocumentBuffer::LineEdits edits;
+    m_buffer.replaceInLines(replacements, edits);
+    m_undoSteps.emplace_back(std::move(edits));
     const TextReplacement &last = replacements.back();
     m_anchor = m_caret = last.start + last.text.size();
     Q_EMIT textChanged();
@@ -123,10 +122,14 @@ void TextDocument::undo()
 {
     if (m_undoSteps.empty())
         return;
-    m_buffer.revert(m_undoSteps.back());
-    m_anchor = m_undoSteps.back().start();
-    m_caret = m_anchor + m_undoSteps.back().removedLength();
-    m_undoSteps.pop_back();
+    auto *edits = std::get_if<DocumentBuffer::LineEdits>(&m_undoSteps.back());
+    const DocumentBuffer::Span restored
+            = edits ? m_buffer.revertLast(*edits)
+                    : m_buffer.revert(std::get<DocumentBuffer::Change>(m_undoSteps.back()));
+    if (!edits || edits->isEmpty())
+        m_undoSteps.pop_back();
+    m_anchor = restored.start;
+    m_caret = restored.start + restored.length;
     Q_EMIT textChanged();
     Q_EMIT selectionChanged();
 }

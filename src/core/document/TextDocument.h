@@ -5,12 +5,15 @@
 
 #include <QObject>
 
+#include <variant>
 #include <vector>
 
 namespace Lumis {
 
 /// The open document: its text over the file's bytes, the caret and selection, and the undo
-/// list of replacements. The document window shows it; every reader goes through DocumentView.
+/// list of replacements, where each replacement is a step of its own and the runs of
+/// replaceEach() are kept compactly. The document window shows it; every reader goes through
+/// DocumentView.
 class TextDocument
     : public QObject
     , public DocumentView
@@ -61,7 +64,8 @@ private:
     DocumentBuffer m_buffer;
     qint64 m_anchor = 0;
     qint64 m_caret = 0;
-    std::vector<DocumentBuffer::Change> m_undoSteps;
+    // Undo takes the last step of the last entry.
+    std::vector<std::variant<DocumentBuffer::Change, DocumentBuffer::LineEdits>> m_undoSteps;
 };
 
 } // namespace Lumis

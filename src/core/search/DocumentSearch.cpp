@@ -27,7 +27,7 @@ constexpr int AnswerNo = 7;
 /// How many lines a search walks between two questions whether to go on.
 constexpr qint32 LinesBetweenQuestions = 1024;
 /// How many replacements a replace-all makes between two passes of the window's events.
-constexpr qsizetype ReplacementsBetweenPasses = 1 << 14;
+constexpr qsizetype ReplacementsBetweenPasses = 1 << 12;
 
 const QString TextLongerThanFieldMessage
         = u"Você está tentando fazer a pesquisar com um texto maior do que o "_s
@@ -268,7 +268,11 @@ public:
         m_last = Hit{lineStartNow(occurrence) + offset, occurrence.line, fieldStart, field};
         if (field <= 0)
             return;
-        m_replacements.push_back({m_last.start, m_textLength, m_replacement});
+        if (m_runs.empty() || qsizetype(m_runs.back().size()) == ReplacementsBetweenPasses) {
+            m_runs.emplace_back();
+            m_runs.back().reserve(ReplacementsBetweenPasses);
+        }
+        m_runs.back().push_back({m_last.start, m_textLength, m_replacement});
         if (offset < RecordKeyWithSubtypeLength) {
             QByteArray key = keyBytes(m_line, bytes).first(offset).toByteArray();
             key += m_replacementBytes;
@@ -282,18 +286,23 @@ public:
 
     bool isEmpty() const { return m_last.line < 0; }
     const Hit &last() const { return m_last; }
-    /// The replacements of every hit before the last one.
-    std::span<const TextReplacement> replacementsBeforeLast() const
+    /// The replacements of every hit before the last one, in runs of at most
+    /// ReplacementsBetweenPasses.
+    std::vector<std::span<const TextReplacement>> runsBeforeLast() const
     {
-        const std::span<const TextReplacement> all(m_replacements);
-        return m_last.field > 0 ? all.first(all.size() - 1) : all;
+        std::vector<std::span<const TextReplacement>> runs(m_runs.begin(), m_runs.end());
+        if (m_last.field > 0)
+            runs.back() = runs.back().first(runs.back().size() - 1);
+        return runs;
     }
 
 private:
     QString m_replacement;
     QByteArray m_replacementBytes;
     qsizetype m_textLength;
-    std::vector<TextReplacement> m_replacements;
+    // Runs filled one after the other, each with its room made at once: growing one never
+    // moves the replacements before it, which at millions of hits would keep the window waiting.
+    std::vector<std::vector<TextReplacement>> m_runs;
     Hit m_last;
     qint32 m_line = -1;
     qint64 m_growthInLine = 0;
@@ -432,18 +441,17 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
 
     if (replaced && !replaced->isEmpty()) {
         // The hits are made in one go; the window is shown the last one, as after a hit.
-        const std::span<const TextReplacement> before = replaced->replacementsBeforeLast();
-        for (qsizetype done = 0; done < qsizetype(before.size());
-             done += ReplacementsBetweenPasses) {
+        qint64 madeBefore = 0;
+        for (const std::span<const TextReplacement> run : replaced->runsBeforeLast()) {
             // Once begun, the replacements are all made: a stop ends the next search instead.
             m_interaction.keepGoing();
-            document.replaceEach(before.subspan(
-                    done, std::min<qsizetype>(ReplacementsBetweenPasses, before.size() - done)));
+            document.replaceEach(run);
+            madeBefore += qint64(run.size());
         }
-        if (!before.empty()) {
+        if (madeBefore > 0) {
             modDocument::gbAlterado = true;
             if (mlFim >= 0)
-                mlFim += qint64(before.size()) * (substituto->size() - criteria.texto.size());
+                mlFim += madeBefore * (substituto->size() - criteria.texto.size());
         }
         const ReplacedHits::Hit &last = replaced->last();
         takeHit(document, criteria, last.start, last.line, last.fieldStart, last.field);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <cerrno>
@@ -81,7 +82,66 @@ private:
     rlimit m_old{};
 };
 
+/// Bytes this thread's heap has handed out, mapped blocks included.
+qint64 heapInUse()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+}
+
+/// Whether heapInUse() sees allocations (an instrumented allocator may not report them).
+bool heapReportsUse()
+{
+    const qint64 before = heapInUse();
+    const QByteArray probe(1 << 20, 'x');
+    return heapInUse() - before >= qint64(probe.size());
+}
+
+/// Replacements as the find window's replace-all makes them (one run), or as many single
+/// replacements of the selection.
+struct Operation
+{
+    std::vector<TextReplacement> replacements;
+    bool isRun = true;
+};
+using Script = std::vector<Operation>;
+
+Operation inRun(std::vector<TextReplacement> replacements)
+{
+    return {std::move(replacements), true};
+}
+
+Operation alone(qint64 start, qint64 length, const QString &text)
+{
+    return {{{start, length, text}}, false};
+}
+
+void apply(TextDocument &document, const Operation &operation, bool asRun)
+{
+    if (asRun) {
+        document.replaceEach(operation.replacements);
+        return;
+    }
+    for (const TextReplacement &replacement : operation.replacements) {
+        document.setSelection(replacement.start, replacement.length);
+        document.replaceSelection(replacement.text);
+    }
+}
+
+/// Compares what a reader of the two documents sees: bytes, lines and selection.
+void compareDocuments(const TextDocument &actual, const TextDocument &expected)
+{
+    QCOMPARE(actual.buffer().toBytes(), expected.buffer().toBytes());
+    QCOMPARE(actual.lineCount(), expected.lineCount());
+    for (qint32 line = 0; line < expected.lineCount(); ++line)
+        QCOMPARE(actual.lineStart(line), expected.lineStart(line));
+    QCOMPARE(actual.selectionStart(), expected.selectionStart());
+    QCOMPARE(actual.selectionLength(), expected.selectionLength());
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Script)
 
 class TestDocumentBuffer : public QObject
 {
@@ -101,6 +161,11 @@ private Q_SLOTS:
     void editsThenUndoSaveTheOriginalBytes();
     void carriageReturnInTextIsData();
     void runOfReplacementsInLinesActsAsOneAfterTheOther();
+    void undoOfReplacementRunsMatchesSingleReplacements_data();
+    void undoOfReplacementRunsMatchesSingleReplacements();
+    void repeatedReplaceAllsHoldFewBytesPerReplacement();
+    void copySharesTheTextUntilEitherSideChanges();
+    void releasingMemoryKeepsACopysText();
     void saveKeepsPermissions();
     void failedSaveLeavesTheOldFileWhole();
     void saveToReadOnlyFolderFails();
@@ -303,17 +368,151 @@ void TestDocumentBuffer::runOfReplacementsInLinesActsAsOneAfterTheOther()
         expected.push_back(
                 oneByOne.replace(replacement.start, replacement.length, replacement.text));
     DocumentBuffer inOneRun{QByteArray(bytes)};
-    std::vector<DocumentBuffer::Change> changes = inOneRun.replaceInLines(run);
+    DocumentBuffer::LineEdits edits;
+    inOneRun.replaceInLines(run, edits);
     QCOMPARE(inOneRun.toBytes(), oneByOne.toBytes());
     QCOMPARE(inOneRun.lineStart(3), oneByOne.lineStart(3));
     QCOMPARE(inOneRun.characterCount(), oneByOne.characterCount());
-    for (std::size_t index = 0; index < changes.size(); ++index)
-        QCOMPARE(changes[index].start(), expected[index].start());
-    while (!changes.empty()) {
-        inOneRun.revert(changes.back());
-        changes.pop_back();
+    QCOMPARE(edits.stepCount(), qsizetype(run.size()));
+    for (; !expected.empty(); expected.pop_back()) {
+        const DocumentBuffer::Span restored = inOneRun.revertLast(edits);
+        QCOMPARE(restored.start, expected.back().start());
+        QCOMPARE(restored.length, expected.back().removedLength());
     }
+    QVERIFY(edits.isEmpty());
     QCOMPARE(inOneRun.toBytes(), bytes);
+}
+
+void TestDocumentBuffer::undoOfReplacementRunsMatchesSingleReplacements_data()
+{
+    // The text: "50AAAASPBBBB" (CR LF) at 0, "51CCCCSPDDDD" (LF) at 13, "50EEEESPFF\xC7F" (CR LF)
+    // at 26, "90SPSP" without a break at 39.
+    QTest::addColumn<Script>("script");
+    const Operation spToRj = inRun({{6, 2, u"RJ"_s}, {19, 2, u"RJ"_s}, {32, 2, u"RJ"_s}});
+    const Operation rjToSp = inRun({{6, 2, u"SP"_s}, {19, 2, u"SP"_s}, {32, 2, u"SP"_s}});
+    QTest::newRow("same length, lines never changed") << Script{spToRj};
+    QTest::newRow("same length, again over the lines changed")
+            << Script{spToRj, rjToSp, spToRj, rjToSp};
+    QTest::newRow("two in one line, then in place over them")
+            << Script{inRun({{41, 2, u"RJ"_s}, {43, 2, u"RJ"_s}}),
+                      inRun({{41, 2, u"\u00C7\u00C7"_s}, {43, 1, u"x"_s}})};
+    // Shorter, longer and empty texts move the lines after them, then texts of the same length
+    // go over the lines they left.
+    QTest::newRow("other lengths, then in place over them")
+            << Script{inRun({{6, 2, u"R"_s}, {18, 2, u"RJX"_s}, {32, 2, QString()}}),
+                      inRun({{6, 1, u"Q"_s}, {18, 3, u"XYZ"_s}, {39, 2, u"RJ"_s}})};
+    // Single replacements change a line, split one and join three, between runs over them.
+    QTest::newRow("mixed with single replacements")
+            << Script{alone(0, 2, u"60"_s),  inRun({{6, 2, u"RJ"_s}, {19, 2, u"RJ"_s}}),
+                      alone(14, 0, u"\n"_s), inRun({{20, 2, u"SP"_s}}),
+                      alone(10, 6, u"x"_s),  inRun({{6, 2, u"SP"_s}, {14, 2, u"RJ"_s}})};
+}
+
+void TestDocumentBuffer::undoOfReplacementRunsMatchesSingleReplacements()
+{
+    QFETCH(Script, script);
+    const QByteArray text = "50AAAASPBBBB\r\n51CCCCSPDDDD\n50EEEESPFF\xC7"
+                            "F\r\n90SPSP";
+    TextDocument runs;
+    runs.setBuffer(DocumentBuffer(text));
+    TextDocument singles;
+    singles.setBuffer(DocumentBuffer(text));
+    // Twice: the second time over the bytes the first round's edits left in the buffer.
+    for (int round = 0; round < 2; ++round) {
+        for (const Operation &operation : script) {
+            apply(runs, operation, operation.isRun);
+            apply(singles, operation, false);
+            compareDocuments(runs, singles);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // Each replacement of a run is an undo step of its own.
+        while (singles.canUndo()) {
+            QVERIFY(runs.canUndo());
+            runs.undo();
+            singles.undo();
+            compareDocuments(runs, singles);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(!runs.canUndo());
+        QCOMPARE(runs.buffer().toBytes(), text);
+    }
+}
+
+void TestDocumentBuffer::repeatedReplaceAllsHoldFewBytesPerReplacement()
+{
+    if (!heapReportsUse())
+        QSKIP("the allocator does not report its use");
+    constexpr qint32 LineCount = 20000;
+    QByteArray text;
+    for (qint32 line = 0; line < LineCount; ++line)
+        text += QByteArray("5012345678000195ISENTO        20020101SP").leftJustified(126, ' ')
+                + "\r\n";
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(text));
+    const auto replaceAll = [&document](const QString &replacement) {
+        std::vector<TextReplacement> run;
+        for (qint32 line = 0; line < LineCount; ++line)
+            run.push_back({document.lineStart(line) + 38, 2, replacement});
+        document.replaceEach(run);
+    };
+    // The first change of a line gives it bytes of its own; the undo steps of the replace-alls
+    // after it keep only what each replacement overwrote.
+    replaceAll(u"RJ"_s);
+    const qint64 before = heapInUse();
+    for (const QString &replacement : {u"SP"_s, u"RJ"_s, u"SP"_s, u"RJ"_s})
+        replaceAll(replacement);
+    const qint64 perReplacement = (heapInUse() - before) / (4 * LineCount);
+    QVERIFY2(perReplacement <= 32, qPrintable(u"%1 bytes"_s.arg(perReplacement)));
+    for (qint32 step = 0; step < 5 * LineCount; ++step)
+        document.undo();
+    QVERIFY(!document.canUndo());
+    QCOMPARE(document.buffer().toBytes(), text);
+}
+
+void TestDocumentBuffer::copySharesTheTextUntilEitherSideChanges()
+{
+    QByteArray text;
+    for (int line = 0; line < 20000; ++line)
+        text += "50SP\r\n";
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(text));
+    document.replaceEach(std::vector<TextReplacement>{{2, 2, u"RJ"_s}});
+    const QByteArray edited = document.buffer().toBytes();
+    // A save takes a copy on the caller's thread: it must not copy the line index.
+    const qint64 before = heapInUse();
+    DocumentBuffer copy = document.buffer();
+    if (heapReportsUse())
+        QVERIFY2(heapInUse() - before < 4096, qPrintable(u"%1 bytes"_s.arg(heapInUse() - before)));
+    // A change in place, one that gives a line new bytes, a new line and their undo stay on
+    // their side; so does a change of the copy.
+    document.replaceEach(std::vector<TextReplacement>{{2, 2, u"MG"_s}, {7, 2, u"PR"_s}});
+    document.setSelection(10, 0);
+    document.replaceSelection(u"\n"_s);
+    QCOMPARE(document.buffer().toBytes().first(14), QByteArray("50MG\r\n50PR\r\n\r\n"));
+    QCOMPARE(copy.toBytes(), edited);
+    copy.replace(2, 2, u"BA"_s);
+    for (int step = 0; step < 3; ++step)
+        document.undo();
+    QCOMPARE(document.buffer().toBytes(), edited);
+    QCOMPARE(copy.toBytes().first(12), QByteArray("50BA\r\n50SP\r\n"));
+}
+
+void TestDocumentBuffer::releasingMemoryKeepsACopysText()
+{
+    // Large enough that the released text gives whole pages back.
+    QByteArray text;
+    for (int line = 0; line < 20000; ++line)
+        text += "50SP\r\n";
+    DocumentBuffer buffer(text);
+    buffer.replace(2, 2, u"RJ"_s);
+    const DocumentBuffer copy = buffer;
+    buffer.releaseMemory();
+    QCOMPARE(buffer.toBytes(), QByteArray());
+    QCOMPARE(copy.toBytes(), QByteArray(text).replace(2, 2, "RJ"));
+    QCOMPARE(copy.lineStart(19999), qint64(19999 * 5));
+    QCOMPARE(text.first(6), QByteArray("50SP\r\n"));
 }
 
 void TestDocumentBuffer::saveKeepsPermissions()
