@@ -120,6 +120,11 @@ QString serveError(const QString &name)
     return error;
 }
 
+bool serviceRuns()
+{
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(Service);
+}
+
 // The resident size of a process in KiB, from its status file.
 qint64 residentKib(uint pid)
 {
@@ -161,15 +166,15 @@ void TestAuxFlood::init()
     m_servicePid = QDBusConnection::sessionBus().interface()->servicePid(Service);
 }
 
-// A program that stopped answering would outlive the test's bus and hold the test's output open.
+// The program ends with the last object released; one that stopped answering would outlive the
+// test's bus and hold the test's output open. Either way it is gone before the next test.
 void TestAuxFlood::cleanup()
 {
-    if (!QTest::currentTestFailed()) {
+    if (!QTest::currentTestFailed())
         QVERIFY(QDBusReply<void>(m_holder->Release(m_held)).isValid());
-    } else if (m_servicePid != 0) {
+    else if (m_servicePid != 0)
         ::kill(pid_t(m_servicePid), SIGKILL);
-        QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(Service));
-    }
+    QTRY_VERIFY_WITH_TIMEOUT(!serviceRuns(), CallTimeoutMs);
 }
 
 void TestAuxFlood::servesFreshClientsAfterABurst()

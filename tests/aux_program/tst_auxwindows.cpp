@@ -44,6 +44,7 @@ private Q_SLOTS:
     void secondDropDownMovesAndStartsOver();
     void windowClosedByItselfIsLoadedAnew_data();
     void windowClosedByItselfIsLoadedAnew();
+    void dropDownGoesWithTheFocusInside();
 
 private:
     static void processDeletions();
@@ -365,6 +366,19 @@ void TestAuxWindows::windowClosedByItselfIsLoadedAnew()
     QPointer<QWidget> shown = show();
     processDeletions();
     QVERIFY(shown && shown->isVisible());
+}
+
+// A window's deletion moves the focus out of it; the window must not hear of that any more.
+void TestAuxWindows::dropDownGoesWithTheFocusInside()
+{
+    clsAux opener(*m_windows);
+    opener.ExibeCalendarioDropDown(100, 200, 285, QString());
+    QWidget *dropDown = m_windows->dropDown();
+    QVERIFY(QTest::qWaitForWindowActive(dropDown));
+    dropDown->findChild<QComboBox *>(u"cboMonth"_s)->setFocus();
+    QVERIFY(dropDown->isAncestorOf(QApplication::focusWidget()));
+    delete dropDown;
+    QVERIFY(!m_windows->dropDown());
 }
 
 QTEST_MAIN(TestAuxWindows)
