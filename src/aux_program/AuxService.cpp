@@ -2,20 +2,40 @@
 
 #include "aux_program/AuxBusObject.h"
 #include "aux_program/AuxNames.h"
+#include "aux_program/BusReading.h"
 #include "aux_program/FactoryAdaptor.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+
+#ifdef __GLIBC__
+#    include <malloc.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
 namespace NorvikAux {
 
+namespace {
+// What a client's calls took stays with the allocator, which gives back only the top of its
+// heaps; after a burst of long messages that is most of it.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+} // namespace
+
 AuxService::AuxService(const QDBusConnection &connection, AuxWindows &windows)
     : m_connection(connection)
     , m_registry(windows)
+    , m_calls(connection)
     , m_owners(QString(), connection, QDBusServiceWatcher::WatchForUnregistration)
 {
+    readWithoutPause(m_connection);
     new FactoryAdaptor(this);
     connect(&m_owners, &QDBusServiceWatcher::serviceUnregistered, this,
             &AuxService::releaseObjectsOf);
@@ -32,34 +52,54 @@ QDBusObjectPath AuxService::Create()
     const QString owner = message().service();
     const QString path = m_registry.create(owner);
     m_connection.registerObject(
-            path, new AuxBusObject(m_registry.object(path), owner, path, m_connection));
+            path, new AuxBusObject(m_registry.object(path), owner, path, m_connection, m_calls));
     m_owners.addWatchedService(owner);
-    // The creator may have gone before the watch was set.
-    if (!m_connection.interface()->isServiceRegistered(owner))
-        releaseObjectsOf(owner);
+    releaseIfGone(owner);
     return QDBusObjectPath(path);
+}
+
+// The creator may have gone before the watch was set. The bus answers after what it has for this
+// program already, perhaps a burst of another client's calls: the answer is not waited for.
+void AuxService::releaseIfGone(const QString &owner)
+{
+    auto *answer = new QDBusPendingCallWatcher(
+            m_connection.interface()->asyncCall(u"NameHasOwner"_s, owner), this);
+    connect(answer, &QDBusPendingCallWatcher::finished, this, [this, answer, owner] {
+        const QDBusPendingReply<bool> registered = *answer;
+        if (registered.isValid() && !registered.value())
+            releaseObjectsOf(owner);
+        answer->deleteLater();
+    });
 }
 
 void AuxService::Release(const QDBusObjectPath &path)
 {
-    const QString owner = message().service();
-    switch (m_registry.release(path.path(), owner)) {
+    m_calls.take(message(), 0, [this, path = path.path()](const QDBusMessage &request) {
+        return release(path, request);
+    });
+}
+
+QDBusMessage AuxService::release(const QString &path, const QDBusMessage &request)
+{
+    const QString owner = request.service();
+    switch (m_registry.release(path, owner)) {
     case AuxObjectRegistry::Access::Granted:
-        unpublishObjects({path.path()}, owner);
+        unpublishObjects({path}, owner);
         break;
     case AuxObjectRegistry::Access::UnknownObject:
-        sendErrorReply(QDBusError::UnknownObject, u"No such auxiliary object."_s);
-        break;
+        return request.createErrorReply(QDBusError::UnknownObject, u"No such auxiliary object."_s);
     case AuxObjectRegistry::Access::Denied:
-        sendErrorReply(QDBusError::AccessDenied,
-                       u"Only the creator of this object may release it."_s);
-        break;
+        return request.createErrorReply(QDBusError::AccessDenied,
+                                        u"Only the creator of this object may release it."_s);
     }
+    return request.createReply();
 }
 
 void AuxService::releaseObjectsOf(const QString &owner)
 {
+    m_calls.dropCallsOf(owner);
     unpublishObjects(m_registry.releaseAllOf(owner), owner);
+    returnFreedMemory();
 }
 
 void AuxService::unpublishObjects(const QStringList &paths, const QString &owner)

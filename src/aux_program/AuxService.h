@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aux_program/AuxCallQueue.h"
 #include "aux_program/AuxObjectRegistry.h"
 
 #include <QDBusConnection>
@@ -13,7 +14,8 @@ namespace NorvikAux {
 class AuxWindows;
 
 /// The factory on the bus: creates one auxiliary object per call for the calling peer and
-/// releases it on that peer's request or when the peer leaves the bus.
+/// releases it on that peer's request, in turn with the peer's other calls, or when the peer
+/// leaves the bus, whose waiting calls are then dropped.
 class AuxService
     : public QObject
     , protected QDBusContext
@@ -35,11 +37,14 @@ Q_SIGNALS:
     void lastObjectReleased();
 
 private:
+    void releaseIfGone(const QString &owner);
+    QDBusMessage release(const QString &path, const QDBusMessage &request);
     void unpublishObjects(const QStringList &paths, const QString &owner);
     void releaseObjectsOf(const QString &owner);
 
     QDBusConnection m_connection;
     AuxObjectRegistry m_registry;
+    AuxCallQueue m_calls;
     QDBusServiceWatcher m_owners;
 };
 

@@ -9,7 +9,14 @@
 namespace NorvikAux {
 
 namespace {
-// Closing deletes the window later; it is gone for the program at once.
+// Closing deletes the window later; it is gone for the program at once, whether the program or
+// the user closed it.
+template<typename Window>
+Window *loaded(const QPointer<Window> &window)
+{
+    return window && window->isVisible() ? window.data() : nullptr;
+}
+
 template<typename Window>
 void unload(QPointer<Window> &window)
 {
@@ -26,22 +33,22 @@ AuxWindows::~AuxWindows()
 
 frmMsg *AuxWindows::waitWindow() const
 {
-    return m_waitWindow;
+    return loaded(m_waitWindow);
 }
 
 frmCalendario *AuxWindows::calendarWindow() const
 {
-    return m_calendarWindow;
+    return loaded(m_calendarWindow);
 }
 
 frmCalendarioDropDown *AuxWindows::dropDown() const
 {
-    return m_dropDown;
+    return loaded(m_dropDown);
 }
 
 void AuxWindows::showCalendar(const QString &title)
 {
-    if (!m_calendarWindow)
+    if (!calendarWindow())
         m_calendarWindow = new frmCalendario;
     m_calendarWindow->setWindowTitle(title);
     m_calendarWindow->show();
@@ -50,14 +57,14 @@ void AuxWindows::showCalendar(const QString &title)
 
 quint64 AuxWindows::showDropDown(int left, int top, int height, const QString &date, clsAux *opener)
 {
-    if (!m_dropDown)
+    if (!dropDown())
         m_dropDown = new frmCalendarioDropDown;
     return m_dropDown->Exibe(left, top, height, date, opener);
 }
 
 void AuxWindows::showWaitMessage(const QString &message)
 {
-    if (!m_waitWindow) {
+    if (!waitWindow()) {
         m_waitWindow = new frmMsg;
         const QSize size(Lumis::pixelsToTwips(m_waitWindow->width()),
                          Lumis::pixelsToTwips(m_waitWindow->height()));

@@ -65,6 +65,12 @@ frmCalendarioDropDown::frmCalendarioDropDown()
     Module1::PosicionaJanela(this, LoadPosition);
 }
 
+// The calendar's deletion moves the focus out of it, after this window's own part is gone.
+frmCalendarioDropDown::~frmCalendarioDropDown()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
 void frmCalendarioDropDown::replaceCalendar()
 {
     if (m_calendar) {

@@ -20,6 +20,7 @@ class frmCalendarioDropDown : public QWidget
 
 public:
     frmCalendarioDropDown();
+    ~frmCalendarioDropDown() override;
 
     /// Places the window at the client's field (\a pLeft, \a pTop: its top-left corner in screen
     /// pixels; \a pHeight: its height in twips), shows the date written in \a pText (today when

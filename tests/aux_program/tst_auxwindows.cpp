@@ -42,6 +42,9 @@ private Q_SLOTS:
     void dropDownClosesWithoutEvent_data();
     void dropDownClosesWithoutEvent();
     void secondDropDownMovesAndStartsOver();
+    void windowClosedByItselfIsLoadedAnew_data();
+    void windowClosedByItselfIsLoadedAnew();
+    void dropDownGoesWithTheFocusInside();
 
 private:
     static void processDeletions();
@@ -335,6 +338,47 @@ void TestAuxWindows::secondDropDownMovesAndStartsOver()
     QCOMPARE(firstPicked.count(), 0);
     QCOMPARE(secondPicked.count(), 1);
     QCOMPARE(secondPicked.at(0).at(0).toDate(), firstOfMonth);
+}
+
+void TestAuxWindows::windowClosedByItselfIsLoadedAnew_data()
+{
+    QTest::addColumn<bool>("dropDown");
+    QTest::newRow("calendar") << false;
+    QTest::newRow("drop-down") << true;
+}
+
+// A window the user closed goes only when the event loop next runs; a call coming first must not
+// show that window again, only to see it go.
+void TestAuxWindows::windowClosedByItselfIsLoadedAnew()
+{
+    QFETCH(bool, dropDown);
+    clsAux opener(*m_windows);
+    const auto show = [&]() -> QWidget * {
+        if (dropDown) {
+            opener.ExibeCalendarioDropDown(100, 200, 285, QString());
+            return m_windows->dropDown();
+        }
+        opener.ExibeCalendario(u"LUMIS"_s);
+        return m_windows->calendarWindow();
+    };
+    QPointer<QWidget> closed = show();
+    QTest::keyClick(closed->findChild<QComboBox *>(u"cboMonth"_s), Qt::Key_Escape);
+    QPointer<QWidget> shown = show();
+    processDeletions();
+    QVERIFY(shown && shown->isVisible());
+}
+
+// A window's deletion moves the focus out of it; the window must not hear of that any more.
+void TestAuxWindows::dropDownGoesWithTheFocusInside()
+{
+    clsAux opener(*m_windows);
+    opener.ExibeCalendarioDropDown(100, 200, 285, QString());
+    QWidget *dropDown = m_windows->dropDown();
+    QVERIFY(QTest::qWaitForWindowActive(dropDown));
+    dropDown->findChild<QComboBox *>(u"cboMonth"_s)->setFocus();
+    QVERIFY(dropDown->isAncestorOf(QApplication::focusWidget()));
+    delete dropDown;
+    QVERIFY(!m_windows->dropDown());
 }
 
 QTEST_MAIN(TestAuxWindows)

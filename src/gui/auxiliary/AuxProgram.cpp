@@ -3,6 +3,9 @@
 #include "aux_program/AuxInterface.h"
 #include "aux_program/FactoryInterface.h"
 
+#include <QDBusPendingCallWatcher>
+#include <QEventLoop>
+
 using namespace Qt::StringLiterals;
 
 namespace Lumis {
@@ -10,7 +13,20 @@ namespace Lumis {
 namespace {
 const QString Service = u"br.lumis.NorvikAux"_s;
 const QString FactoryPath = u"/br/lumis/NorvikAux"_s;
-constexpr int CallTimeout = 10000; // milliseconds; covers the program's start by the bus
+constexpr int CreateTimeout = 10000; // milliseconds; covers the program's start by the bus
+constexpr int CallTimeout = 3000;    // milliseconds; the program runs already
+
+// Waits for the answer to \a call (or for its timeout) as long work waits: the windows go on
+// painting, and the user's input waits until the answer has come.
+void waitKeepingWindowsPainted(const QDBusPendingCall &call)
+{
+    if (call.isFinished())
+        return;
+    QDBusPendingCallWatcher answer(call);
+    QEventLoop loop;
+    QObject::connect(&answer, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
 } // namespace
 
 std::unique_ptr<AuxProgram> AuxProgram::create(const QDBusConnection &bus)
@@ -18,8 +34,9 @@ std::unique_ptr<AuxProgram> AuxProgram::create(const QDBusConnection &bus)
     if (!bus.isConnected())
         return nullptr;
     auto factory = std::make_unique<BrLumisNorvikAuxFactoryInterface>(Service, FactoryPath, bus);
-    factory->setTimeout(CallTimeout);
-    QDBusReply<QDBusObjectPath> created = factory->Create();
+    factory->setTimeout(CreateTimeout);
+    QDBusPendingReply<QDBusObjectPath> created = factory->Create();
+    waitKeepingWindowsPainted(created);
     if (!created.isValid())
         return nullptr;
     return std::unique_ptr<AuxProgram>(new AuxProgram(std::move(factory), created.value().path()));
@@ -42,7 +59,9 @@ AuxProgram::~AuxProgram()
 
 bool AuxProgram::ExibeCalendario(const QString &pAppName)
 {
-    return QDBusReply<void>(m_object->ExibeCalendario(pAppName)).isValid();
+    QDBusPendingReply<> shown = m_object->ExibeCalendario(pAppName);
+    waitKeepingWindowsPainted(shown);
+    return shown.isValid();
 }
 
 } // namespace Lumis

@@ -12,6 +12,8 @@ namespace Lumis {
 
 /// The main window's object of the auxiliary program NorvikAux, reached over the session bus.
 /// The bus starts the program on the first request; the object is released when this goes.
+/// While a call waits for its answer the windows go on painting and the user's input waits, as
+/// during any long work; a call left unanswered for a few seconds has failed.
 class AuxProgram
 {
 public:

@@ -1,0 +1,211 @@
+#include "aux_program/AuxInterface.h"
+#include "aux_program/FactoryInterface.h"
+
+#include <QDBusConnectionInterface>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <limits>
+#include <memory>
+
+#if defined(__has_feature)
+#    if __has_feature(address_sanitizer)
+#        define LUMIS_ADDRESS_SANITIZER
+#    endif
+#elif defined(__SANITIZE_ADDRESS__)
+#    define LUMIS_ADDRESS_SANITIZER
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString Service = u"br.lumis.NorvikAux"_s;
+const QString FactoryPath = u"/br/lumis/NorvikAux"_s;
+// Under the address sanitizer the program reads a burst several times slower, and its freed
+// memory is held aside for a while: the wait grows with it, and its memory is not weighed.
+#ifdef LUMIS_ADDRESS_SANITIZER
+constexpr int Slowdown = 4;
+constexpr bool WeighMemory = false;
+#else
+constexpr int Slowdown = 1;
+constexpr bool WeighMemory = true;
+#endif
+constexpr int CallTimeoutMs = 10'000 * Slowdown;
+constexpr qint64 MemoryLeftKib = 64 * 1024; // what the burst may leave taken, generously
+constexpr int BurstCalls = 2'000;
+constexpr qsizetype LongText = 1'000'000;
+// More than the bus library holds of a connection's messages before it stops reading (63 MiB).
+constexpr qsizetype OversizedText = 70'000'000;
+
+// Words of a long message, with a lone surrogate among them: no valid UTF-16.
+QString longText()
+{
+    QString text;
+    text.reserve(LongText);
+    while (text.size() < LongText)
+        text += u"Processando registros "_s;
+    text[LongText / 2] = QChar(0xD800);
+    return text.left(LongText);
+}
+
+QString invalidUtf16()
+{
+    return u"Aguarde "_s + QChar(0xDC00) + u" lendo "_s + QChar(0xD800);
+}
+
+int extreme(QRandomGenerator &random)
+{
+    return random.bounded(2) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+}
+
+// One client's calls, made without waiting for their answers; then the client leaves the bus.
+// The service's name is asked of the bus last: the answer comes once the bus has every call, so
+// none is lost when the client leaves.
+void callAndLeave(const QString &name,
+                  const std::function<void(BrLumisNorvikAuxAuxInterface &object)> &makeCalls)
+{
+    auto connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+    BrLumisNorvikAuxFactoryInterface factory(Service, FactoryPath, connection);
+    factory.setTimeout(CallTimeoutMs);
+    QDBusReply<QDBusObjectPath> created = factory.Create();
+    QVERIFY2(created.isValid(), qPrintable(created.error().message()));
+    BrLumisNorvikAuxAuxInterface object(Service, created.value().path(), connection);
+    makeCalls(object);
+    QVERIFY(connection.interface()->isServiceRegistered(Service));
+    QDBusConnection::disconnectFromBus(name);
+}
+
+// Wait messages of 1 MB about a third of the time, drop-downs at the ends of 32 bits, texts that
+// are no valid UTF-16.
+void burst(BrLumisNorvikAuxAuxInterface &object)
+{
+    const QString large = longText();
+    QRandomGenerator random(18);
+    for (int call = 0; call < BurstCalls; ++call) {
+        const QString text = random.bounded(3) == 0 ? large : invalidUtf16();
+        switch (random.bounded(3)) {
+        case 0:
+            object.ShowAguarde(text);
+            break;
+        case 1:
+            object.AtualizaMsgAguarde(text);
+            break;
+        default:
+            object.ExibeCalendarioDropDown(extreme(random), extreme(random), extreme(random),
+                                           invalidUtf16());
+        }
+    }
+}
+
+// Whether a new client gets an object and an answer to a call on it, each within the timeout.
+QString serveError(const QString &name)
+{
+    auto connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+    BrLumisNorvikAuxFactoryInterface factory(Service, FactoryPath, connection);
+    factory.setTimeout(CallTimeoutMs);
+    QDBusReply<QDBusObjectPath> created = factory.Create();
+    QString error = created.isValid() ? QString() : u"Create: "_s + created.error().message();
+    if (error.isEmpty()) {
+        BrLumisNorvikAuxAuxInterface object(Service, created.value().path(), connection);
+        object.setTimeout(CallTimeoutMs);
+        QDBusReply<void> shown = object.ShowAguarde(u"Aguarde"_s);
+        if (!shown.isValid())
+            error = u"ShowAguarde: "_s + shown.error().message();
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return error;
+}
+
+bool serviceRuns()
+{
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(Service);
+}
+
+// The resident size of a process in KiB, from its status file.
+qint64 residentKib(uint pid)
+{
+    QFile status(u"/proc/%1/status"_s.arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpression line(uR"(VmRSS:\s+(\d+) kB)"_s);
+    return line.match(QString::fromLatin1(status.readAll())).captured(1).toLongLong();
+}
+} // namespace
+
+// The program itself, started by the test's session bus, while a client holds an object as the
+// main program does, under calls of another client that a well-behaved client would not make.
+class TestAuxFlood : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void servesFreshClientsAfterABurst();
+    void servesAfterACallBeyondTheReadLimit();
+
+private:
+    std::unique_ptr<BrLumisNorvikAuxFactoryInterface> m_holder;
+    QDBusObjectPath m_held;
+    uint m_servicePid = 0;
+};
+
+void TestAuxFlood::init()
+{
+    m_servicePid = 0;
+    m_holder = std::make_unique<BrLumisNorvikAuxFactoryInterface>(Service, FactoryPath,
+                                                                  QDBusConnection::sessionBus());
+    m_holder->setTimeout(CallTimeoutMs);
+    QDBusReply<QDBusObjectPath> held = m_holder->Create();
+    QVERIFY2(held.isValid(), qPrintable(held.error().message()));
+    m_held = held.value();
+    m_servicePid = QDBusConnection::sessionBus().interface()->servicePid(Service);
+}
+
+// The program ends with the last object released; one that stopped answering would outlive the
+// test's bus and hold the test's output open. Either way it is gone before the next test.
+void TestAuxFlood::cleanup()
+{
+    if (!QTest::currentTestFailed())
+        QVERIFY(QDBusReply<void>(m_holder->Release(m_held)).isValid());
+    else if (m_servicePid != 0)
+        ::kill(pid_t(m_servicePid), SIGKILL);
+    QTRY_VERIFY_WITH_TIMEOUT(!serviceRuns(), CallTimeoutMs);
+}
+
+void TestAuxFlood::servesFreshClientsAfterABurst()
+{
+    const qint64 residentBefore = residentKib(m_servicePid);
+    callAndLeave(u"flooder"_s, burst);
+    if (QTest::currentTestFailed())
+        return;
+    for (int client = 0; client < 5; ++client) {
+        if (client > 0)
+            QTest::qWait(5'000);
+        const QString error = serveError(u"fresh%1"_s.arg(client));
+        QVERIFY2(error.isEmpty(), qPrintable(u"client %1: %2"_s.arg(client).arg(error)));
+    }
+    const qint64 residentAfter = residentKib(m_servicePid);
+    qInfo("NorvikAux resident: %lld KiB before the burst, %lld KiB after", residentBefore,
+          residentAfter);
+    if (WeighMemory)
+        QCOMPARE_LE(residentAfter - residentBefore, MemoryLeftKib);
+}
+
+void TestAuxFlood::servesAfterACallBeyondTheReadLimit()
+{
+    callAndLeave(u"sender"_s, [](BrLumisNorvikAuxAuxInterface &object) {
+        object.ShowAguarde(QString(OversizedText, u'a'));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    const QString error = serveError(u"fresh"_s);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+QTEST_GUILESS_MAIN(TestAuxFlood)
+#include "tst_auxflood.moc"
