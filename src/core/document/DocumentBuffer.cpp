@@ -168,7 +168,7 @@ QByteArrayView DocumentBuffer::lineBreakBytes(qint32 lineIndex) const
 {
     if (lineIndex < 0 || lineIndex >= lineCount())
         return QByteArrayView();
-    return breakBytes(m_lines[std::size_t(lineIndex)]);
+    return breakBytes(m_lines[lineIndex]);
 }
 
 qint64 DocumentBuffer::characterCount() const
