@@ -6,6 +6,8 @@
 #include "core/document/TextDocument.h"
 #include "gui/document/DocumentTextView.h"
 
+#include "BenchSupport.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
@@ -48,12 +51,10 @@ void generate(const QString &path, qint64 lines)
 
 QString residentMemory()
 {
-    QFile status(u"/proc/self/status"_s);
-    status.open(QIODevice::ReadOnly);
     QString result;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS") || line.startsWith("VmHWM"))
-            result += QString::fromLatin1(line.simplified()) + u"  "_s;
+    for (const char *name : {"VmHWM", "VmRSS"}) {
+        if (const std::optional<qint64> kilobytes = Bench::statusKilobytes(name))
+            result += u"%1: %2 kB  "_s.arg(QLatin1StringView(name)).arg(*kilobytes);
     }
     return result;
 }
