@@ -1,6 +1,7 @@
 #include "core/document/BackgroundLoad.h"
 
-#include <QEventLoop>
+#include "core/common/EventWait.h"
+
 #include <QThread>
 
 #include <functional>
@@ -16,11 +17,8 @@ namespace {
 
 void runKeepingEventsRunning(const std::function<void()> &work)
 {
-    QEventLoop loop;
     const std::unique_ptr<QThread> worker(QThread::create(work));
-    QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    worker->start();
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    waitHandlingEvents(worker.get(), &QThread::finished, [&worker] { worker->start(); });
     worker->wait();
 }
 

@@ -2,9 +2,9 @@
 
 #include "aux_program/AuxInterface.h"
 #include "aux_program/FactoryInterface.h"
+#include "core/common/EventWait.h"
 
 #include <QDBusPendingCallWatcher>
-#include <QEventLoop>
 
 using namespace Qt::StringLiterals;
 
@@ -22,10 +22,8 @@ void waitKeepingWindowsPainted(const QDBusPendingCall &call)
 {
     if (call.isFinished())
         return;
-    QDBusPendingCallWatcher answer(call);
-    QEventLoop loop;
-    QObject::connect(&answer, &QDBusPendingCallWatcher::finished, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const QDBusPendingCallWatcher answer(call);
+    waitHandlingEvents(&answer, &QDBusPendingCallWatcher::finished);
 }
 } // namespace
 

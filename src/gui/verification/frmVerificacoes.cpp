@@ -8,6 +8,7 @@
 #include "core/verification/VersionCheckers.h"
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/KeyForwarding.h"
+#include "gui/common/CloseRequestHold.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/frmMsgBox.h"
 #include "gui/document/frmDocument.h"
@@ -158,9 +159,9 @@ void frmVerificacoes::Verificar()
     if (mVerificando)
         return;
     // The run lets events through: a window whose close box is clicked meanwhile closes once
-    // the run has ended.
-    m_closeRequests.holdDuring([this] { runCheck(); });
-    m_closeRequests.release();
+    // the run has ended, when the hold goes.
+    CloseRequestHold closeRequests;
+    closeRequests.holdDuring([this] { runCheck(); });
 }
 
 void frmVerificacoes::runCheck()

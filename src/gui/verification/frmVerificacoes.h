@@ -1,6 +1,5 @@
 #pragma once
 
-#include "gui/common/CloseRequestHold.h"
 #include "gui/common/NamedWindow.h"
 
 #include <QDialog>
@@ -81,7 +80,6 @@ private:
     bool m_highlighting = false;
     std::unique_ptr<FileChecker> m_checker;
     QElapsedTimer m_sinceYield;
-    CloseRequestHold m_closeRequests;
 };
 
 } // namespace Lumis

@@ -276,6 +276,26 @@ void TestRecordDialog::loadsInViewMode()
     QCOMPARE(modTRs::gsLinha, linha11());
 }
 
+namespace {
+
+// Every record dialog of every version, by form name.
+RecordDialog *recordDialog(const QString &formName)
+{
+    if (RecordDialog *found = Dialogs142_02::dialog(formName))
+        return found;
+    if (RecordDialog *found = Dialogs7603::dialog(formName))
+        return found;
+    for (LegacyDialogSet *set : {&Dialogs3199::dialogs(), &Dialogs6698::dialogs()}) {
+        for (const RecordDialogDesign &design : set->designs()) {
+            if (design.formName == formName)
+                return set->dialog(legacyDialogKey(design));
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void TestRecordDialog::longTitlesAndFieldNamesShowWhole_data()
 {
     QTest::addColumn<QString>("formName");
@@ -287,8 +307,8 @@ void TestRecordDialog::longTitlesAndFieldNamesShowWhole_data()
 void TestRecordDialog::longTitlesAndFieldNamesShowWhole()
 {
     QFETCH(QString, formName);
-    RecordDialog *dialog = formName.startsWith(u"frm7603") ? Dialogs7603::dialog(formName)
-                                                           : Dialogs142_02::dialog(formName);
+    RecordDialog *dialog = recordDialog(formName);
+    QVERIFY(dialog);
     const auto *recordFrame = dialog->findChild<QGroupBox *>(u"Frame1"_s);
     const auto *helpFrame = dialog->findChild<QGroupBox *>(u"Frame2"_s);
     QVERIFY(recordFrame->width() >= recordFrame->minimumSizeHint().width());
@@ -307,22 +327,6 @@ void TestRecordDialog::longTitlesAndFieldNamesShowWhole()
 }
 
 namespace {
-
-// Every record dialog of every version, by form name.
-RecordDialog *recordDialog(const QString &formName)
-{
-    if (RecordDialog *found = Dialogs142_02::dialog(formName))
-        return found;
-    if (RecordDialog *found = Dialogs7603::dialog(formName))
-        return found;
-    for (LegacyDialogSet *set : {&Dialogs3199::dialogs(), &Dialogs6698::dialogs()}) {
-        for (const RecordDialogDesign &design : set->designs()) {
-            if (design.formName == formName)
-                return set->dialog(legacyDialogKey(design));
-        }
-    }
-    return nullptr;
-}
 
 // A box or sub-frame by its name, a label by its text.
 QString nameOf(const QWidget *row)

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QEventLoop>
+#include <QObject>
+
+#include <functional>
+
+namespace Lumis {
+
+/// Waits until \a sender emits \a finished, as the program waits for work done elsewhere (a
+/// worker thread, another program): this thread goes on handling its events (painting, timers)
+/// and the user's input waits. \a start, when given, sets the work going once the wait listens,
+/// so that an early end is not missed.
+template<typename Sender, typename Signal>
+void waitHandlingEvents(const Sender *sender, Signal finished,
+                        const std::function<void()> &start = {})
+{
+    QEventLoop loop;
+    QObject::connect(sender, finished, &loop, &QEventLoop::quit);
+    if (start)
+        start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+} // namespace Lumis
