@@ -115,20 +115,20 @@ constexpr auto fields10 = legacyBoxes(LegacyLayoutTables::tr10_6698, {
 });
 
 constexpr std::array rules10{
-    Rule{u"txtIE",         emptyText,                   MsgIe},
-    Rule{u"txtIE",         invalidRegistration,       MsgIeValida},
-    Rule{u"txtCNPJ",       notNumeric,             MsgCnpj},
-    Rule{u"txtNome",       emptyText,                   u"Informe o nome do Contribuinte."},
-    Rule{u"txtMunicipio",  emptyText,                   u"Informe o Município."},
-    Rule{u"txtUF",         emptyText,                   MsgUf},
-    Rule{u"txtUF",         invalidState,              MsgUfValida},
-    Rule{u"txtDtInicial",  leadsWithZero,                 u"Informe a data inicial das operações prestadas."},
-    Rule{u"txtDtInicial",  invalidDate,            u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
-    Rule{u"txtDtFinal",    leadsWithZero,                 u"Informe a data final das operações prestadas."},
-    Rule{u"txtDtFinal",    invalidDate,            u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
-    Rule{u"txtDtFinal",    endDateBeforeStart, MsgDataFinalMaior},
-    Rule{u"txtPadrao",     invalidStandard,          u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."},
-    Rule{u"txtFinalidade", codeOutOfRange<5>,      u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
+    Rule{u"txtIE",         emptyText,           MsgIe},
+    Rule{u"txtIE",         invalidRegistration, MsgIeValida},
+    Rule{u"txtCNPJ",       notNumeric,          MsgCnpj},
+    Rule{u"txtNome",       emptyText,           u"Informe o nome do Contribuinte."},
+    Rule{u"txtMunicipio",  emptyText,           u"Informe o Município."},
+    Rule{u"txtUF",         emptyText,           MsgUf},
+    Rule{u"txtUF",         invalidState,        MsgUfValida},
+    Rule{u"txtDtInicial",  leadsWithZero,       u"Informe a data inicial das operações prestadas."},
+    Rule{u"txtDtInicial",  invalidDate,         u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
+    Rule{u"txtDtFinal",    leadsWithZero,       u"Informe a data final das operações prestadas."},
+    Rule{u"txtDtFinal",    invalidDate,         u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
+    Rule{u"txtDtFinal",    endDateBeforeStart,  MsgDataFinalMaior},
+    Rule{u"txtPadrao",     invalidStandard,     u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."},
+    Rule{u"txtFinalidade", codeOutOfRange<5>,   u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
 };
 
 // Record 11, the informant's address and contact, is the one of 31/99.
@@ -158,19 +158,19 @@ constexpr auto fields50 = legacyBoxes(LegacyLayoutTables::tr50, {
 });
 
 constexpr std::array rules50{
-    Rule{u"txtIE",       invalidRegistration, MsgIeValida},
+    Rule{u"txtIE",       invalidRegistration,   MsgIeValida},
     Rule{u"txtUF",       emptyText,             MsgUf},
-    Rule{u"txtUF",       neitherStateNorAbroad,   MsgUfValida},
-    Rule{u"txtCNPJ",     notNumeric,       MsgCnpj},
-    Rule{u"txtModelo",   leadsWithZero,           MsgModeloNota},
-    Rule{u"txtModelo",   unknownModel, MsgModeloValido},
-    Rule{u"txtNro",      leadsWithZero,           MsgNroNota},
-    Rule{u"txtData",     invalidDate,      MsgData},
-    Rule{u"txtData",     outsidePeriod,     MsgPeriodo},
-    Rule{u"txtCfop",     leadsWithZero,           MsgCfop},
-    Rule{u"txtCfop",     unknownCfop,   MsgCfopValido},
-    Rule{u"txtVlrTotal", leadsWithZero,           MsgVlrTotalNF},
-    Rule{u"txtAliquota", leadsWithZero,           MsgAliquotaIcms},
+    Rule{u"txtUF",       neitherStateNorAbroad, MsgUfValida},
+    Rule{u"txtCNPJ",     notNumeric,            MsgCnpj},
+    Rule{u"txtModelo",   leadsWithZero,         MsgModeloNota},
+    Rule{u"txtModelo",   unknownModel,          MsgModeloValido},
+    Rule{u"txtNro",      leadsWithZero,         MsgNroNota},
+    Rule{u"txtData",     invalidDate,           MsgData},
+    Rule{u"txtData",     outsidePeriod,         MsgPeriodo},
+    Rule{u"txtCfop",     leadsWithZero,         MsgCfop},
+    Rule{u"txtCfop",     unknownCfop,           MsgCfopValido},
+    Rule{u"txtVlrTotal", leadsWithZero,         MsgVlrTotalNF},
+    Rule{u"txtAliquota", leadsWithZero,         MsgAliquotaIcms},
     Rule{u"txtSituacao", neitherSNorN,          MsgSituacao},
 };
 
@@ -203,16 +203,16 @@ constexpr auto fields51 = legacyBoxes(LegacyLayoutTables::tr51_6698, {
 });
 
 constexpr std::array rules51{
-    Rule{u"txtIE",       invalidRegistration, MsgIeValida},
+    Rule{u"txtIE",       invalidRegistration,   MsgIeValida},
     Rule{u"txtUF",       emptyText,             MsgUf},
-    Rule{u"txtUF",       neitherStateNorAbroad,   MsgUfValida},
-    Rule{u"txtCNPJ",     notNumeric,       MsgCnpj},
-    Rule{u"txtNro",      leadsWithZero,           MsgNroNota},
-    Rule{u"txtData",     invalidDate,      MsgData},
-    Rule{u"txtData",     outsidePeriod,     MsgPeriodo},
-    Rule{u"txtCfop",     leadsWithZero,           MsgCfop},
-    Rule{u"txtCfop",     unknownCfop,   MsgCfopValido},
-    Rule{u"txtVlrTotal", leadsWithZero,           MsgVlrTotalNF},
+    Rule{u"txtUF",       neitherStateNorAbroad, MsgUfValida},
+    Rule{u"txtCNPJ",     notNumeric,            MsgCnpj},
+    Rule{u"txtNro",      leadsWithZero,         MsgNroNota},
+    Rule{u"txtData",     invalidDate,           MsgData},
+    Rule{u"txtData",     outsidePeriod,         MsgPeriodo},
+    Rule{u"txtCfop",     leadsWithZero,         MsgCfop},
+    Rule{u"txtCfop",     unknownCfop,           MsgCfopValido},
+    Rule{u"txtVlrTotal", leadsWithZero,         MsgVlrTotalNF},
     Rule{u"txtSituacao", neitherSNorN,          MsgSituacao},
 };
 
@@ -237,17 +237,17 @@ constexpr auto fields53 = legacyBoxes(LegacyLayoutTables::tr53, {
 
 constexpr std::array rules53{
     Rule{u"txtIE",       invalidRegistration, MsgIeValida},
-    Rule{u"txtUF",       emptyText,             MsgUf},
+    Rule{u"txtUF",       emptyText,           MsgUf},
     Rule{u"txtUF",       invalidState,        MsgUfValida},
-    Rule{u"txtCNPJ",     notNumeric,       MsgCnpj},
-    Rule{u"txtModelo",   leadsWithZero,           MsgModeloNota},
-    Rule{u"txtModelo",   unknownModel, MsgModeloValido},
-    Rule{u"txtNro",      leadsWithZero,           MsgNroNota},
-    Rule{u"txtData",     invalidDate,      MsgData},
-    Rule{u"txtData",     outsidePeriod,     MsgPeriodo},
-    Rule{u"txtCfop",     leadsWithZero,           MsgCfop},
-    Rule{u"txtCfop",     unknownCfop,   MsgCfopValido},
-    Rule{u"txtSituacao", neitherSNorN,          MsgSituacao},
+    Rule{u"txtCNPJ",     notNumeric,          MsgCnpj},
+    Rule{u"txtModelo",   leadsWithZero,       MsgModeloNota},
+    Rule{u"txtModelo",   unknownModel,        MsgModeloValido},
+    Rule{u"txtNro",      leadsWithZero,       MsgNroNota},
+    Rule{u"txtData",     invalidDate,         MsgData},
+    Rule{u"txtData",     outsidePeriod,       MsgPeriodo},
+    Rule{u"txtCfop",     leadsWithZero,       MsgCfop},
+    Rule{u"txtCfop",     unknownCfop,         MsgCfopValido},
+    Rule{u"txtSituacao", neitherSNorN,        MsgSituacao},
 };
 
 // Record 54: an item of an invoice.
@@ -281,18 +281,18 @@ constexpr auto fields54 = legacyBoxes(LegacyLayoutTables::tr54_6698, {
 });
 
 constexpr std::array rules54{
-    Rule{u"txtCNPJ",       notNumeric,       MsgCnpj},
-    Rule{u"txtUF",         emptyText,             MsgUf},
-    Rule{u"txtUF",         invalidState,        MsgUfValida},
-    Rule{u"txtModelo",     leadsWithZero,           MsgModeloNota},
-    Rule{u"txtModelo",     unknownModel, MsgModeloValido},
-    Rule{u"txtNro",        leadsWithZero,           MsgNroNota},
-    Rule{u"txtData",       invalidDate,      MsgData},
-    Rule{u"txtData",       outsidePeriod,     MsgPeriodo},
-    Rule{u"txtNroItem",    leadsWithZero,           u"Informe o Número de Ordem do Item na NF."},
-    Rule{u"txtUnidade",    emptyText,             u"Informe a Unidade de Medida do produto."},
-    Rule{u"txtQtd",        notNumeric,       u"Informe a Quatidade do produto."},
-    Rule{u"txtVlrProduto", notNumeric,       u"Informe o Valor do produto."},
+    Rule{u"txtCNPJ",       notNumeric,    MsgCnpj},
+    Rule{u"txtUF",         emptyText,     MsgUf},
+    Rule{u"txtUF",         invalidState,  MsgUfValida},
+    Rule{u"txtModelo",     leadsWithZero, MsgModeloNota},
+    Rule{u"txtModelo",     unknownModel,  MsgModeloValido},
+    Rule{u"txtNro",        leadsWithZero, MsgNroNota},
+    Rule{u"txtData",       invalidDate,   MsgData},
+    Rule{u"txtData",       outsidePeriod, MsgPeriodo},
+    Rule{u"txtNroItem",    leadsWithZero, u"Informe o Número de Ordem do Item na NF."},
+    Rule{u"txtUnidade",    emptyText,     u"Informe a Unidade de Medida do produto."},
+    Rule{u"txtQtd",        notNumeric,    u"Informe a Quatidade do produto."},
+    Rule{u"txtVlrProduto", notNumeric,    u"Informe o Valor do produto."},
 };
 
 // Record 55: a state tax collection form (GNR).
@@ -319,22 +319,22 @@ constexpr auto fields55 = legacyBoxes(LegacyLayoutTables::tr55_6698, {
 });
 
 constexpr std::array rules55{
-    Rule{u"txtIE",        emptyText,               MsgIe},
-    Rule{u"txtIE",        invalidRegistration,     MsgIeValida},
-    Rule{u"txtUF",        emptyText,               u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
-    Rule{u"txtUF",        invalidState,            u"Informe uma sigla de UF válida para o substituto tributário."},
-    Rule{u"txtCNPJ",      leadsWithZero,           u"Informe o CNPJ."},
-    Rule{u"txtCNPJ",      invalidCnpj,             u"Informe um CNPJ válido."},
-    Rule{u"txtData",      leadsWithZero,           u"Informe Data de Pagamento da GNR."},
-    Rule{u"txtData",      invalidDate,             MsgDataMinuscula},
-    Rule{u"txtBanco",     leadsWithZero,           u"Informe o código do Banco onde foi efetuado o recolhimento."},
-    Rule{u"txtAgencia",   leadsWithZero,           u"Informe a Agência onde foi efetuado o recolhimento."},
-    Rule{u"txtNumero",    leadsWithZero,           u"Informe o Número de autenticação bancária do documento de arrecadação."},
-    Rule{u"txtVlrGnr",    leadsWithZero,           u"Informe o Valor recolhido."},
-    Rule{u"txtDataVenc",  leadsWithZero,           u"Informe Data de Vencimento do ICMS substituído."},
-    Rule{u"txtDataVenc",  invalidDate,             MsgDataMinuscula},
-    Rule{u"txtMesAnoRef", leadsWithZero,           u"Informe Mês/Ano referente à ocorrência do fato gerador."},
-    Rule{u"txtMesAnoRef", invalidMonthYear,        u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
+    Rule{u"txtIE",        emptyText,           MsgIe},
+    Rule{u"txtIE",        invalidRegistration, MsgIeValida},
+    Rule{u"txtUF",        emptyText,           u"Informe a sigla da Unidade da Federação do\nsubstituto tributário."},
+    Rule{u"txtUF",        invalidState,        u"Informe uma sigla de UF válida para o substituto tributário."},
+    Rule{u"txtCNPJ",      leadsWithZero,       u"Informe o CNPJ."},
+    Rule{u"txtCNPJ",      invalidCnpj,         u"Informe um CNPJ válido."},
+    Rule{u"txtData",      leadsWithZero,       u"Informe Data de Pagamento da GNR."},
+    Rule{u"txtData",      invalidDate,         MsgDataMinuscula},
+    Rule{u"txtBanco",     leadsWithZero,       u"Informe o código do Banco onde foi efetuado o recolhimento."},
+    Rule{u"txtAgencia",   leadsWithZero,       u"Informe a Agência onde foi efetuado o recolhimento."},
+    Rule{u"txtNumero",    leadsWithZero,       u"Informe o Número de autenticação bancária do documento de arrecadação."},
+    Rule{u"txtVlrGnr",    leadsWithZero,       u"Informe o Valor recolhido."},
+    Rule{u"txtDataVenc",  leadsWithZero,       u"Informe Data de Vencimento do ICMS substituído."},
+    Rule{u"txtDataVenc",  invalidDate,         MsgDataMinuscula},
+    Rule{u"txtMesAnoRef", leadsWithZero,       u"Informe Mês/Ano referente à ocorrência do fato gerador."},
+    Rule{u"txtMesAnoRef", invalidMonthYear,    u"Informe uma data válida, com o seguinte\nformato: MMAAAA."},
 };
 
 // Record 60: a day of fiscal coupons of one equipment.
@@ -361,14 +361,14 @@ constexpr auto fields60 = legacyBoxes(LegacyLayoutTables::tr60_6698, {
 });
 
 constexpr std::array rules60{
-    Rule{u"txtData",           leadsWithZero,             u"Informe Data de Emissão dos cupons fiscais."},
-    Rule{u"txtData",           invalidDate,               MsgDataMinuscula},
-    Rule{u"txtNroEquipamento", leadsWithZero,             MsgEquipamento},
-    Rule{u"txtModelo",         emptyText,                 u"Informe o Modelo do cupom fiscal."},
-    Rule{u"txtModelo",         notACouponModel,           u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D."},
-    Rule{u"txtNroInicial",     leadsWithZero,             u"Informe o Número do 1º cupom fiscal emitido no dia."},
-    Rule{u"txtNroFinal",       leadsWithZero,             u"Informe o Número do último cupom fiscal emitido no dia."},
-    Rule{u"txtVlrTotal",       leadsWithZero,             u"Informe o Valor do Total diário."},
+    Rule{u"txtData",           leadsWithZero,   u"Informe Data de Emissão dos cupons fiscais."},
+    Rule{u"txtData",           invalidDate,     MsgDataMinuscula},
+    Rule{u"txtNroEquipamento", leadsWithZero,   MsgEquipamento},
+    Rule{u"txtModelo",         emptyText,       u"Informe o Modelo do cupom fiscal."},
+    Rule{u"txtModelo",         notACouponModel, u"Informe um código de Modelo válido.\nCódigos aceitos: 2B, 2C e 2D."},
+    Rule{u"txtNroInicial",     leadsWithZero,   u"Informe o Número do 1º cupom fiscal emitido no dia."},
+    Rule{u"txtNroFinal",       leadsWithZero,   u"Informe o Número do último cupom fiscal emitido no dia."},
+    Rule{u"txtVlrTotal",       leadsWithZero,   u"Informe o Valor do Total diário."},
 };
 
 // Record 61: a day of other fiscal documents of one series.
@@ -391,13 +391,13 @@ constexpr auto fields61 = legacyBoxes(LegacyLayoutTables::tr61_6698, {
 });
 
 constexpr std::array rules61{
-    Rule{u"txtData",       leadsWithZero,              u"Informe Data de Emissão dos documentos fiscais"},
-    Rule{u"txtData",       invalidDate,                u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD"},
-    Rule{u"txtModelo",     emptyText,                  u"Informe o Modelo do documento fiscal"},
-    Rule{u"txtModelo",     neither2ANorTableModel,     u"Informe um código de Modelo válido.\nCódigos aceitos: 2A ou algum dos códigos de\nmodelo disponíveis para consulta no menu Tabelas"},
-    Rule{u"txtNroInicial", leadsWithZero,              u"Informe o Número do 1º documento fiscal emitido no dia"},
-    Rule{u"txtNroFinal",   leadsWithZero,              u"Informe o Número do último documento fiscal emitido no dia"},
-    Rule{u"txtVlrTotal",   leadsWithZero,              u"Informe o Valor Total/Movimento Diário"},
+    Rule{u"txtData",       leadsWithZero,          u"Informe Data de Emissão dos documentos fiscais"},
+    Rule{u"txtData",       invalidDate,            u"Informe uma data válida, com o seguinte\nformato: AAAAMMDD"},
+    Rule{u"txtModelo",     emptyText,              u"Informe o Modelo do documento fiscal"},
+    Rule{u"txtModelo",     neither2ANorTableModel, u"Informe um código de Modelo válido.\nCódigos aceitos: 2A ou algum dos códigos de\nmodelo disponíveis para consulta no menu Tabelas"},
+    Rule{u"txtNroInicial", leadsWithZero,          u"Informe o Número do 1º documento fiscal emitido no dia"},
+    Rule{u"txtNroFinal",   leadsWithZero,          u"Informe o Número do último documento fiscal emitido no dia"},
+    Rule{u"txtVlrTotal",   leadsWithZero,          u"Informe o Valor Total/Movimento Diário"},
 };
 
 // Record 70: a transport document.
@@ -431,19 +431,19 @@ constexpr auto fields70 = legacyBoxes(LegacyLayoutTables::tr70, {
 
 constexpr std::array rules70{
     Rule{u"txtIE",       emptyText,             MsgIe},
-    Rule{u"txtIE",       invalidRegistration, MsgIeValida},
+    Rule{u"txtIE",       invalidRegistration,   MsgIeValida},
     Rule{u"txtUF",       emptyText,             MsgUf},
-    Rule{u"txtUF",       neitherStateNorAbroad,   MsgUfValida},
-    Rule{u"txtCNPJ",     notNumeric,       MsgCnpj},
-    Rule{u"txtModelo",   leadsWithZero,           u"Informe o modelo do documento fiscal."},
-    Rule{u"txtModelo",   unknownModel, MsgModeloValido},
-    Rule{u"txtNro",      leadsWithZero,           u"Informe o Número do documento fiscal."},
-    Rule{u"txtData",     invalidDate,      MsgData},
-    Rule{u"txtData",     outsidePeriod,     MsgPeriodo},
-    Rule{u"txtCfop",     leadsWithZero,           MsgCfop},
-    Rule{u"txtCfop",     unknownCfop,   MsgCfopValido},
-    Rule{u"txtVlrTotal", leadsWithZero,           u"Informe o Valor Total do documento fiscal."},
-    Rule{u"txtCifFob",   invalidFreightMode,      u"Informe a Modalidade do frete.\nValores aceitos para este campo: 1 (CIF) ou 2 (FOB)."},
+    Rule{u"txtUF",       neitherStateNorAbroad, MsgUfValida},
+    Rule{u"txtCNPJ",     notNumeric,            MsgCnpj},
+    Rule{u"txtModelo",   leadsWithZero,         u"Informe o modelo do documento fiscal."},
+    Rule{u"txtModelo",   unknownModel,          MsgModeloValido},
+    Rule{u"txtNro",      leadsWithZero,         u"Informe o Número do documento fiscal."},
+    Rule{u"txtData",     invalidDate,           MsgData},
+    Rule{u"txtData",     outsidePeriod,         MsgPeriodo},
+    Rule{u"txtCfop",     leadsWithZero,         MsgCfop},
+    Rule{u"txtCfop",     unknownCfop,           MsgCfopValido},
+    Rule{u"txtVlrTotal", leadsWithZero,         u"Informe o Valor Total do documento fiscal."},
+    Rule{u"txtCifFob",   invalidFreightMode,    u"Informe a Modalidade do frete.\nValores aceitos para este campo: 1 (CIF) ou 2 (FOB)."},
     Rule{u"txtSituacao", neitherSNorN,          MsgSituacao},
 };
 
@@ -472,26 +472,26 @@ constexpr auto fields71 = legacyBoxes(LegacyLayoutTables::tr71, {
 
 constexpr std::array rules71{
     Rule{u"txtIET",       emptyText,             u"Informe a Inscrição Estadual do tomador."},
-    Rule{u"txtIET",       invalidRegistration, MsgIeValida},
+    Rule{u"txtIET",       invalidRegistration,   MsgIeValida},
     Rule{u"txtUFT",       emptyText,             u"Informe a sigla da Unidade da Federação do tomador."},
-    Rule{u"txtUFT",       neitherStateNorAbroad,   u"Informe uma sigla de UF válida para o tomador."},
-    Rule{u"txtCNPJT",     notNumeric,       u"Informe o CNPJ/CPF do Tomador."},
-    Rule{u"txtDataCon",   invalidDate,      u"Informe uma Data de Emissão do Conhecimento válida, com o seguinte\nformato: AAAAMMDD."},
-    Rule{u"txtDataCon",   outsidePeriod,     u"Informe a Data de Emissão do Conhecimento no período de '%1' até '%2'."},
-    Rule{u"txtModeloCon", leadsWithZero,           u"Informe o modelo do conhecimento."},
-    Rule{u"txtModeloCon", unknownModel, MsgModeloValido},
-    Rule{u"txtNroCon",    leadsWithZero,           u"Informe o Número do conhecimento."},
+    Rule{u"txtUFT",       neitherStateNorAbroad, u"Informe uma sigla de UF válida para o tomador."},
+    Rule{u"txtCNPJT",     notNumeric,            u"Informe o CNPJ/CPF do Tomador."},
+    Rule{u"txtDataCon",   invalidDate,           u"Informe uma Data de Emissão do Conhecimento válida, com o seguinte\nformato: AAAAMMDD."},
+    Rule{u"txtDataCon",   outsidePeriod,         u"Informe a Data de Emissão do Conhecimento no período de '%1' até '%2'."},
+    Rule{u"txtModeloCon", leadsWithZero,         u"Informe o modelo do conhecimento."},
+    Rule{u"txtModeloCon", unknownModel,          MsgModeloValido},
+    Rule{u"txtNroCon",    leadsWithZero,         u"Informe o Número do conhecimento."},
     Rule{u"txtIERD",      emptyText,             u"Informe a Inscrição Estadual do remetente/destinatário."},
-    Rule{u"txtIERD",      invalidRegistration, MsgIeValida},
+    Rule{u"txtIERD",      invalidRegistration,   MsgIeValida},
     Rule{u"txtUFRD",      emptyText,             u"Informe a sigla da Unidade da Federação do remetente/destinatário."},
-    Rule{u"txtUFRD",      neitherStateNorAbroad,   u"Informe uma sigla de UF válida para o remetente/destinatário."},
-    Rule{u"txtCnpjRD",    notNumeric,       u"Informe o CNPJ/CPF do Remtente/Destinatário."},
-    Rule{u"txtDataNF",    leadsWithZero,           u"Informe Data de Emissão da NF."},
-    Rule{u"txtDataNF",    invalidDate,      MsgDataMinuscula},
-    Rule{u"txtModeloNF",  leadsWithZero,           u"Informe o modelo da NF."},
-    Rule{u"txtModeloNF",  unknownModel, MsgModeloValido},
-    Rule{u"txtNroNF",     leadsWithZero,           u"Informe o Número da NF."},
-    Rule{u"txtVlrTotal",  leadsWithZero,           MsgVlrTotalNF},
+    Rule{u"txtUFRD",      neitherStateNorAbroad, u"Informe uma sigla de UF válida para o remetente/destinatário."},
+    Rule{u"txtCnpjRD",    notNumeric,            u"Informe o CNPJ/CPF do Remtente/Destinatário."},
+    Rule{u"txtDataNF",    leadsWithZero,         u"Informe Data de Emissão da NF."},
+    Rule{u"txtDataNF",    invalidDate,           MsgDataMinuscula},
+    Rule{u"txtModeloNF",  leadsWithZero,         u"Informe o modelo da NF."},
+    Rule{u"txtModeloNF",  unknownModel,          MsgModeloValido},
+    Rule{u"txtNroNF",     leadsWithZero,         u"Informe o Número da NF."},
+    Rule{u"txtVlrTotal",  leadsWithZero,         MsgVlrTotalNF},
 };
 
 // Record 75: a product or service code.
@@ -504,9 +504,9 @@ constexpr auto fields75 = legacyBoxes(LegacyLayoutTables::tr75_6698, {
 });
 
 constexpr std::array rules75{
-    Rule{u"txtCNPJ",      notNumeric,      MsgCnpj},
-    Rule{u"txtCodigo",    emptyText,       u"Informe o Código do produto ou serviço.\nCódigos da NCM e NBM estão disponíveis para consulta no menu Tabelas."},
-    Rule{u"txtDescricao", emptyText,       u"Informe a Descrição do produto ou serviço."},
+    Rule{u"txtCNPJ",      notNumeric, MsgCnpj},
+    Rule{u"txtCodigo",    emptyText,  u"Informe o Código do produto ou serviço.\nCódigos da NCM e NBM estão disponíveis para consulta no menu Tabelas."},
+    Rule{u"txtDescricao", emptyText,  u"Informe a Descrição do produto ou serviço."},
 };
 
 // Record 90: the file's totals.
