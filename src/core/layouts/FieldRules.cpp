@@ -239,18 +239,26 @@ Veredito regraDoCodigo(const VersionRules &version, const clsCampo &field, const
     }
 }
 
+// The tax-situation table numbers origin 0 and taxation 00 as well, so "000" is a code that the
+// check judges, not a value left out.
+bool takesZeroAsCode(const clsCampo &field)
+{
+    return CheckCode(field.FuncaoValidacao) == CheckCode::TaxSituation;
+}
+
 } // namespace
 
 std::optional<QString> validateField(const VersionRules &version, const clsCampo &field,
                                      const QString &valor)
 {
+    if (field.CampoObrigatorio && trimBlanks(valor).isEmpty())
+        return field.MensagemObrigatorio;
     if (field.Formato == u"N") {
-        if (field.CampoObrigatorio && leadingNumber(valor) == 0)
-            return trimBlanks(valor).isEmpty() ? field.MensagemObrigatorio : field.MensagemInvalido;
+        // A mandatory number of zero reads as left out, unless zero is one of its codes.
+        if (field.CampoObrigatorio && leadingNumber(valor) == 0 && !takesZeroAsCode(field))
+            return field.MensagemInvalido;
         if (!onlyDigits(trimBlanks(valor)))
             return field.MensagemInvalido;
-    } else if (field.CampoObrigatorio && trimBlanks(valor).isEmpty()) {
-        return field.MensagemObrigatorio;
     }
     return regraDoCodigo(version, field, valor);
 }

@@ -105,6 +105,7 @@ void TestFieldRules142_02::checkCodes_data()
     row("11 month 00", u"55"_s, mesAno, u"002002"_s, invalido(mesAno));
     row("12 three", u"56"_s, u"Tipo de Operação"_s, u"3"_s, u""_s);
     row("12 four", u"56"_s, u"Tipo de Operação"_s, u"4"_s, invalido(u"Tipo de Operação"_s));
+    row("12 zero", u"56"_s, u"Tipo de Operação"_s, u"0"_s, invalido(u"Tipo de Operação"_s));
     const QString modeloDoc = u"Modelo do Documento Fiscal"_s;
     row("13 2B", u"60I"_s, modeloDoc, u"2B"_s, u""_s);
     row("13 2b", u"60I"_s, modeloDoc, u"2b"_s, invalido(modeloDoc));
@@ -123,12 +124,14 @@ void TestFieldRules142_02::checkCodes_data()
     row("17 two", u"76"_s, u"Tipo de Receita"_s, u"2"_s, u""_s);
     row("17 three", u"76"_s, u"Tipo de Receita"_s, u"3"_s, invalido(u"Tipo de Receita"_s));
     const QString sit = u"Situação Tributária"_s;
-    for (const char *aceito : {"010", "120", "290"})
+    // Origin 0 with taxation 00 is the mandatory field's code "000", not a missing value.
+    for (const char *aceito : {"000", "010", "120", "290"})
         row(qPrintable(u"18 accepts "_s + QLatin1StringView(aceito)), u"75"_s, sit,
             QString::fromLatin1(aceito), u""_s);
-    for (const char *refused : {"081", "301", "011", "10", "000"})
+    for (const char *refused : {"081", "301", "011", "10", "0 0"})
         row(qPrintable(u"18 refuses "_s + QLatin1StringView(refused)), u"75"_s, sit,
             QString::fromLatin1(refused), invalido(sit));
+    row("18 blank", u"75"_s, sit, u""_s, obrigatorio(sit));
     row("19 blank", u"54"_s, u"CST"_s, u""_s, invalido(u"CST"_s));
     row("19 two digits", u"54"_s, u"CST"_s, u"12"_s,
         u"CST não possui quantidade de dígitos válidos.\nNúmero de dígitos válidos é 3."_s);

@@ -238,6 +238,7 @@ void tst_RecordTables3199::fieldRules_data()
     row("75 situation 080", u"75"_s, u"txtSitTributaria"_s, u"080"_s, u"txtSitTributaria"_s,
         u"A Situação Tributária é composta por:\n1º dígito: 0, 1 ou 2\n2º dígito: de 0 a 9, exceto 8\n3º dígito: sempre 0"_s);
     row("75 situation 090", u"75"_s, u"txtSitTributaria"_s, u"090"_s, {}, {});
+    row("75 situation 000", u"75"_s, u"txtSitTributaria"_s, u"000"_s, {}, {});
     row("75 period outside the file's", u"75"_s, u"txtDtFinal"_s, u"20301231"_s, {}, {});
     row("90 pair without total", u"90"_s, u"txtTotTipo2"_s, u"0"_s, u"txtTotTipo2"_s,
         u"Informe o Total do 2º Tipo"_s);

@@ -181,6 +181,7 @@ void TestRecordTables6698::refusals_data()
     QTest::newRow("50 date 30 Feb")       << "50" << "txtData"       << "20020230" << "txtData"       << date;
     QTest::newRow("50 CFOP 000")          << "50" << "txtCfop"       << "000"      << "txtCfop"       << "Informe o CFOP.";
     QTest::newRow("50 total zero")        << "50" << "txtVlrTotal"   << ""         << "txtVlrTotal"   << "Informe o Valor Total da NF.";
+    QTest::newRow("50 total zeros")       << "50" << "txtVlrTotal"   << "0000000000000" << "txtVlrTotal" << "Informe o Valor Total da NF.";
     QTest::newRow("50 rate zeros")        << "50" << "txtAliquota"   << "0000"     << "txtAliquota"   << "Informe a Alíquota do ICMS.";
     QTest::newRow("50 situation X")       << "50" << "txtSituacao"   << "X"        << "txtSituacao"   << sn;
     QTest::newRow("50 situation s")       << "50" << "txtSituacao"   << "s"        << "txtSituacao"   << sn;
