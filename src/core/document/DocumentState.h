@@ -11,6 +11,6 @@ extern QString gsArquivo;
 namespace Lumis::modDocument {
 /// The document has changes that are not saved.
 extern bool gbAlterado;
-/// Version name of the open file ("6698", "3199", "14202", "7603").
+/// Version name of the open file: the name of its row in the version table, e.g. "3199".
 extern QString gsConvenio;
 } // namespace Lumis::modDocument

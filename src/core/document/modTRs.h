@@ -14,8 +14,8 @@ namespace Lumis::modTRs {
 /// The layout version code of a header line: its character 124, empty for a shorter line.
 QString versionCode(const QString &header);
 
-/// The version name ("6698", "3199", "14202", "7603") of the code at character 124 of
-/// line 1, blanks around it ignored; the empty text for any other code.
+/// The version name (e.g. "3199") that the version table gives the code at character 124 of
+/// line 1, blanks around it ignored; the empty text for a code the table does not hold.
 QString IdentificaConvenio(const QString &codigo);
 
 /// The 0-based indexes of the first and the last line of record key \a tipo in the open text

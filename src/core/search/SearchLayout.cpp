@@ -13,7 +13,7 @@ namespace Lumis {
 
 namespace {
 
-/// The fixed tables of the legacy versions 31/99 or 66/98.
+/// The fixed tables of a version of the legacy family.
 class LegacySearchLayout final : public SearchLayout
 {
 public:

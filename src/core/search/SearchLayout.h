@@ -43,7 +43,7 @@ public:
 /// version table; the live layout dictionary's for a name the table does not hold.
 std::unique_ptr<SearchLayout> searchLayoutFor(const QString &versionName);
 
-/// The layout of the fixed tables of the legacy versions 31/99 or 66/98.
+/// The layout of the fixed tables of legacy version \a version.
 std::unique_ptr<SearchLayout> legacySearchLayout(LegacyVersion version);
 
 /// The layout of the live layout dictionary (modConvenios::gConvenio), which it keeps. Its

@@ -2,9 +2,10 @@
 
 #include "core/verification/FieldCheck.h"
 
-/// The record checks that the 66/98 and the 31/99 checkers share: records 50, 51, 53, 71
-/// and most of 70 are tested alike in both layouts. Rows run in order; the first failure ends
-/// the check.
+/// The record checks of the versions laid out by fixed tables, for their checkers to share:
+/// records 50, 51, 53, 71 and most of 70 are tested alike by 66/98 and 31/99; the tables named
+/// "_3199" are 31/99's own, here for a version laid out as 31/99. Rows run in order; the first
+/// failure ends the check.
 namespace Lumis::LegacyRecordChecks {
 
 using enum FieldRule;
@@ -48,7 +49,32 @@ inline constexpr FieldCheck VerificaTR53[] = {
     { 83, 13, Numeric,        Always, u" - Valor Despesas não numérico no registro tipo 53: "},
 };
 
-/// Record 70 from its Valor Total on; the two layouts check the fields before it in different
+inline constexpr FieldCheck VerificaTR54_3199[] = {
+    {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 54: "},
+    { 17,  2, Numeric,        Always, u" - Modelo DF não numérico no registro tipo 54: "},
+    { 24,  6, Numeric,        Always, u" - Nro DF não numérico no registro tipo 54: "},
+    { 30,  3, Numeric,        Always, u" - CFOP não numérico no registro tipo 54: "},
+    { 33,  3, Numeric,        Always, u" - Nro de Item não numérico no registro tipo 54: "},
+    { 50, 13, Numeric,        Always, u" - Quantidade não numérica no registro tipo 54: "},
+    { 63, 12, Numeric,        Always, u" - Valor Produto não numérico no registro tipo 54: "},
+    { 75, 12, Numeric,        Always, u" - Valor Despesas não numérico no registro tipo 54: "},
+    { 87, 12, Numeric,        Always, u" - Base de Cálculo não numérica no registro tipo 54: "},
+    { 99, 12, Numeric,        Always, u" - Base de Cálculo ST não numérica no registro tipo 54: "},
+    {111, 12, Numeric,        Always, u" - Valor IPI não numérico no registro tipo 54: "},
+    {123,  4, Numeric,        Always, u" - Valor Alíquota ICMS não numérica no registro tipo 54: "},
+};
+
+/// Record 70 of 31/99 up to its CFOP.
+inline constexpr FieldCheck VerificaTR70_AteCFOP_3199[] = {
+    {  3, 14, Numeric,        Always, u" - CNPJ/CPF não numérico no registro tipo 70: "},
+    { 31,  8, Date,           Always, u" - Data inválida no registro tipo 70: "},
+    { 31,  8, InPeriod,       Then,   u" - Data fora do período da declaração: "},
+    { 41,  2, Numeric,        Always, u" - Modelo DF não numérico no registro tipo 70: "},
+    { 46,  6, Numeric,        Always, u" - Nro DF não numérico no registro tipo 70: "},
+    { 52,  3, Numeric,        Always, u" - CFOP não numérico no registro tipo 70: "},
+};
+
+/// Record 70 from its Valor Total on; 66/98 and 31/99 check the fields before it in different
 /// orders.
 inline constexpr FieldCheck VerificaTR70_Valores[] = {
     { 55, 14, Numeric,        Always, u" - Valor Total não numérico no registro tipo 70: "},
@@ -72,6 +98,16 @@ inline constexpr FieldCheck VerificaTR71[] = {
     { 90,  2, Numeric,        Always, u" - Modelo NF não numérico no registro tipo 71: "},
     { 96,  6, Numeric,        Always, u" - Nro NF não numérico no registro tipo 71: "},
     {102, 14, Numeric,        Always, u" - Valor Total NF não numérico no registro tipo 71: "},
+};
+
+inline constexpr FieldCheck VerificaTR75_3199[] = {
+    {  3,  8, Date,           Always, u" - Data inválida no registro tipo 75: "},
+    { 11,  8, Date,           Always, u" - Data inválida no registro tipo 75: "},
+    {100,  3, Numeric,        Always, u" - Situação Tributária não numérica no registro tipo 75: "},
+    {103,  4, Numeric,        Always, u" - Alíquota IPI não numérica no registro tipo 75: "},
+    {107,  4, Numeric,        Always, u" - Alíquota ICMS não numérica no registro tipo 75: "},
+    {111,  4, Numeric,        Always, u" - Percentual redução BCálculo não numérico no registro tipo 75: "},
+    {115, 12, Numeric,        Always, u" - Base cálculo ST não numérico no registro tipo 75: "},
 };
 // clang-format on
 

@@ -10,8 +10,8 @@ namespace Lumis {
 
 class FileChecker;
 
-/// The checker of the layout version named by structure code \a code ("0" 66/98, "1" 31/99,
-/// "2" 142/02, "3" 76/03); nullptr for any other code.
+/// The checker of the layout version whose row of the version table holds structure code
+/// \a code; nullptr for a code the table does not hold.
 std::unique_ptr<FileChecker> checkerForCode(QChar code, QObject *parent = nullptr);
 
 } // namespace Lumis

@@ -43,7 +43,7 @@ std::span<const LayoutVersion> layoutVersions();
 /// The version of structure code \a code; null for any other code.
 const LayoutVersion *layoutVersionOfCode(QChar code);
 
-/// The version named \a name ("6698", "3199", "14202", "7603"); null for any other name.
+/// The version named \a name (its row's name, e.g. "3199"); null for any other name.
 const LayoutVersion *layoutVersionNamed(QStringView name);
 
 /// The version whose layout dictionary is \a dictionary, which must be one of the table's.

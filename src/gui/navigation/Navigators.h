@@ -22,7 +22,7 @@ using Navigator = std::function<void(DocumentView &box, qint32 line, qint16 colu
 /// Builds the version's layout dictionary (doing nothing when it is already the live one).
 using DictionaryBuilder = std::function<void()>;
 
-/// Registers the navigator of version \a versionName ("6698", "3199", "14202", "7603").
+/// Registers the navigator of version \a versionName, a name of the version table ("3199" …).
 void setNavigator(const QString &versionName, Navigator navigator);
 /// The navigator of \a versionName, or the stand-in that shows frmTrInvalido.
 Navigator navigator(const QString &versionName);

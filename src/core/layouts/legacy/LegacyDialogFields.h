@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/common/Blanks.h"
 #include "core/dictionary/LineBinding.h"
 #include "core/layouts/FieldRuleVerdict.h"
 #include "core/layouts/NumericText.h"
@@ -199,6 +200,15 @@ LegacyCheck invalidCnpj(QStringView texto, const BoxTexts &);
 LegacyCheck invalidMonthYear(QStringView texto, const BoxTexts &);
 /// A freight mode other than "1" (CIF) and "2" (FOB).
 LegacyCheck invalidFreightMode(QStringView texto, const BoxTexts &);
+
+/// Anything but the structure code of the version whose fixed tables are \a Version, the code
+/// its row of the version table holds (blanks around the text ignored). A version's record tables
+/// name their own: `otherThanStructureCode<Tables>` inside its module namespace.
+template<const LegacyTables &Version>
+LegacyCheck otherThanStructureCode(QStringView texto, const BoxTexts &)
+{
+    return failsWhen(blanksTrimmed(texto) != legacyStructureCode(Version.version));
+}
 
 /// A code read as a number outside 1 to \a Maximo; Error for a text that is no number.
 template<int Maximo>

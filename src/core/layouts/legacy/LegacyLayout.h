@@ -7,7 +7,8 @@
 
 namespace Lumis {
 
-/// The two legacy layout versions, whose record layouts are fixed tables in the code.
+/// The layout versions of the legacy family, whose record layouts are fixed tables in the code;
+/// each has its row in the version table, which points at its LegacyTables.
 enum class LegacyVersion { Conv31_99, Conv66_98 };
 
 /// How a field is written when a line is rebuilt.
@@ -70,6 +71,11 @@ extern const LegacyTables Tables;
 
 /// The record types of \a version, in the order the find window lists them.
 std::span<const LegacyRecordType> legacyRecordTypes(LegacyVersion version);
+
+/// The structure code of \a version (character 124 of its header line), as its row of the
+/// version table holds it: the rules that check a header's code read it here, so a version's
+/// own code is checked without naming it in a shared rule.
+QStringView legacyStructureCode(LegacyVersion version);
 
 /// The record type of \a version whose key equals \a key exactly (case-sensitive); none for any
 /// other key.

@@ -60,6 +60,12 @@ std::span<const LegacyRecordType> legacyRecordTypes(LegacyVersion version)
     return layoutVersionOf(version).legacy->recordTypes;
 }
 
+QStringView legacyStructureCode(LegacyVersion version)
+{
+    const LayoutVersion &row = layoutVersionOf(version);
+    return QStringView(&row.code, 1);
+}
+
 const LegacyRecordType *findLegacyRecordType(LegacyVersion version, QStringView key)
 {
     const std::span<const LegacyRecordType> types = legacyRecordTypes(version);

@@ -7,8 +7,9 @@
 
 namespace Lumis {
 
-/// The legacy layout version of an open file's version name (modDocument::gsConvenio): "3199"
-/// or "6698"; none for the versions that have a layout dictionary, or any other name.
+/// The legacy layout version of an open file's version name (modDocument::gsConvenio), as its
+/// row of the version table gives it; none for a version with a layout dictionary, or any other
+/// name.
 std::optional<LegacyVersion> legacyVersionFromName(QStringView versionName);
 
 /// The find window's questions to one legacy layout version, under the module names the rest of

@@ -27,7 +27,7 @@ enum class Test {
     Period,             ///< a date inside the declared period (the message names the period)
     Model,              ///< a document model of the lookup table
     YesOrNo,            ///< "S" or "N", any case
-    One,                ///< exactly "1"
+    StructureCode,      ///< exactly the structure code of the version being replaced
     OneOrTwo,           ///< exactly "1" or "2"
     OneToThree,         ///< a number from 1 to 3
     OneToFour,          ///< a number from 1 to 4
@@ -55,7 +55,9 @@ struct RuleRow
     qint16 column;
     Versions versions;
     Test test;
-    QStringView message; ///< unused by Period, whose message is built from the period
+    /// Unused by Period, whose message is built from the period; StructureCode's is followed by
+    /// the version's code.
+    QStringView message;
 };
 
 constexpr Versions V3199 = only(LegacyVersion::Conv31_99);
@@ -126,7 +128,7 @@ constexpr std::array rules{
     RuleRow{u"10",  8, Both,  Test::NonZero,            u"Informe a data final das operações prestadas."},
     RuleRow{u"10",  8, Both,  Test::Date,               MsgEndDate},
     RuleRow{u"10",  8, V6698, Test::Period,             {}},
-    RuleRow{u"10",  9, V3199, Test::One,                u"Informe o Código de Identificação do Convênio.\nValor aceito para este campo: 1"},
+    RuleRow{u"10",  9, V3199, Test::StructureCode,      u"Informe o Código de Identificação do Convênio.\nValor aceito para este campo: "},
     RuleRow{u"10", 10, V3199, Test::OneToThree,         u"Informe o Código da Natureza das operações informadas.\nValores aceitos para este campo: 1, 2 ou 3"},
     RuleRow{u"10", 11, V3199, Test::OneToFive,          MsgPurpose},
     RuleRow{u"10",  9, V6698, Test::OneToFour,          u"Informe o Código do Padrão utilizado no arquivo magnético.\nValores aceitos para este campo: 01, 02, 03 ou 04."},
@@ -400,7 +402,7 @@ bool isValidCnpjOrZero(QStringView valor)
     return isZero(valor) || modGeneral::ValidaCNPJ(cnpj);
 }
 
-bool passes(Test test, const QString &valor)
+bool passes(Test test, const QString &valor, LegacyVersion version)
 {
     const QString capitals = valor.toUpper();
     bool isRate = false;
@@ -425,8 +427,8 @@ bool passes(Test test, const QString &valor)
         return isModelInTable(valor);
     case Test::YesOrNo:
         return isOneOf(capitals, {u"S", u"N"});
-    case Test::One:
-        return valor == u"1";
+    case Test::StructureCode:
+        return valor == legacyStructureCode(version);
     case Test::OneOrTwo:
         return isOneOf(valor, {u"1", u"2"});
     case Test::OneToThree:
@@ -461,6 +463,20 @@ QString periodMessage()
            + locale.toString(modGeneral::gDtFinal, QLocale::ShortFormat) + u"'.";
 }
 
+/// The message of \a row refusing a value of \a version. The period and the structure code are
+/// the version's own, so a row that names them holds for any version.
+QString refusalMessage(const RuleRow &row, LegacyVersion version)
+{
+    switch (row.test) {
+    case Test::Period:
+        return periodMessage();
+    case Test::StructureCode:
+        return row.message + legacyStructureCode(version);
+    default:
+        return row.message.toString();
+    }
+}
+
 /// The kind stage: whether column \a coluna may take \a valor at all.
 bool isKindAccepted(const LegacyRecordType &type, int coluna, QStringView valor,
                     const MessageSink &showMessage)
@@ -492,9 +508,9 @@ bool isRuleAccepted(LegacyVersion version, QStringView tipo, int coluna, const Q
     for (const RuleRow &row : rules) {
         if (row.key != tipo || row.column != coluna || !holdsFor(row.versions, version))
             continue;
-        if (passes(row.test, valor))
+        if (passes(row.test, valor, version))
             continue;
-        showMessage(row.test == Test::Period ? periodMessage() : row.message.toString());
+        showMessage(refusalMessage(row, version));
         return false;
     }
     return true;

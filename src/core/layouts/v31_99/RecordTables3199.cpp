@@ -26,11 +26,6 @@ constexpr LegacyKeyFilter FL = LegacyKeyFilter::FiltraLetras;
 constexpr LegacyKeyFilter FB = LegacyKeyFilter::FiltraBrancos;
 constexpr LegacyKeyFilter FA = LegacyKeyFilter::FiltraAliquota;
 
-LegacyCheck standardOtherThanOne(QStringView texto, const BoxTexts &)
-{
-    return failsWhen(trimBlanks(texto) != u"1");
-}
-
 // The model of a fiscal-receipt equipment: "2B", "2C", "2D" or a model of the lookup table.
 LegacyCheck invalidCouponModel(QStringView texto, const BoxTexts &)
 {
@@ -109,21 +104,21 @@ constexpr auto camposTr10 = legacyBoxes(LegacyLayoutTables::tr10_3199, {
      u"5 - Desfazimento. Arquivo de informação referente a operações/prestações não efetivadas. Neste caso, o arquivo deverá conter, além dos registro tipo 10 e tipo 90, apenas os registros referentes as operações/pretações não efetivadas"},
 });
 constexpr LegacyRule regrasTr10[] = {
-    {u"txtIE",         emptyText,            MsgIe},
-    {u"txtIE",         invalidRegistration,  MsgIeValida},
-    {u"txtCNPJ",       notNumeric,           MsgCnpj},
-    {u"txtNome",       emptyText,            u"Informe o nome do Contribuinte."},
-    {u"txtMunicipio",  emptyText,            u"Informe o Município."},
-    {u"txtUF",         emptyText,            MsgUf},
-    {u"txtUF",         invalidState,         MsgUfValida},
-    {u"txtDtInicial",  leadsWithZero,        u"Informe a data inicial das operações prestadas."},
-    {u"txtDtInicial",  invalidDate,          u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
-    {u"txtDtFinal",    leadsWithZero,        u"Informe a data final das operações prestadas."},
-    {u"txtDtFinal",    invalidDate,          u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
-    {u"txtDtFinal",    endDateBeforeStart,   MsgDataFinalMaior},
-    {u"txtPadrao",     standardOtherThanOne, u"Informe o Código de Identificação do Convênio.\nValor aceito para este campo: 1"},
-    {u"txtNatureza",   codeOutOfRange<3>,    u"Informe o Código da Natureza das operações informadas.\nValores aceitos para este campo: 1, 2 ou 3"},
-    {u"txtFinalidade", codeOutOfRange<5>,    u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
+    {u"txtIE",         emptyText,                      MsgIe},
+    {u"txtIE",         invalidRegistration,            MsgIeValida},
+    {u"txtCNPJ",       notNumeric,                     MsgCnpj},
+    {u"txtNome",       emptyText,                      u"Informe o nome do Contribuinte."},
+    {u"txtMunicipio",  emptyText,                      u"Informe o Município."},
+    {u"txtUF",         emptyText,                      MsgUf},
+    {u"txtUF",         invalidState,                   MsgUfValida},
+    {u"txtDtInicial",  leadsWithZero,                  u"Informe a data inicial das operações prestadas."},
+    {u"txtDtInicial",  invalidDate,                    u"Informe uma data inicial válida, com o\nseguinte formato: AAAAMMDD."},
+    {u"txtDtFinal",    leadsWithZero,                  u"Informe a data final das operações prestadas."},
+    {u"txtDtFinal",    invalidDate,                    u"Informe uma data final válida, com o\nseguinte formato: AAAAMMDD."},
+    {u"txtDtFinal",    endDateBeforeStart,             MsgDataFinalMaior},
+    {u"txtPadrao",     otherThanStructureCode<Tables>, u"Informe o Código de Identificação do Convênio.\nValor aceito para este campo: 1"},
+    {u"txtNatureza",   codeOutOfRange<3>,              u"Informe o Código da Natureza das operações informadas.\nValores aceitos para este campo: 1, 2 ou 3"},
+    {u"txtFinalidade", codeOutOfRange<5>,              u"Informe o Código da Finalidade do arquivo magnético.\nValores aceitos para este campo: 1, 2, 3, 4 ou 5."},
 };
 
 constexpr auto camposTr50 = legacyBoxes(LegacyLayoutTables::tr50, {

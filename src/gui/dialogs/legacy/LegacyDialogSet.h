@@ -22,7 +22,7 @@ struct LegacyTabChain
     std::span<const QStringView> controls;
 };
 
-/// What one of the legacy versions (31/99, 66/98) brings to its record dialogs: the version
+/// What a version laid out by fixed tables brings to its record dialogs: the version
 /// (whose row of the version table gives its name and the module its error texts name), the
 /// designs (each form name ends with "_Tr" and the record key), the boxes and checks of each
 /// record key, and the Tab chains that differ from the designs.

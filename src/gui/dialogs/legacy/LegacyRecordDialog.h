@@ -5,7 +5,7 @@
 
 namespace Lumis {
 
-/// A record dialog of the legacy versions (31/99, 66/98): the record dialog built from
+/// A record dialog of a version laid out by fixed tables: the record dialog built from
 /// the design table \a design, bound to the boxes of \a fields instead of the live dictionary.
 /// The boxes are filled from modTRs::gsLinha, their help panel shows the field's title,
 /// "Numérico" or "AlfaNumérico", its width and help, each box filters keys by its own kind, the

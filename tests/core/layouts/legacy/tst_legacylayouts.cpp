@@ -1,6 +1,6 @@
 #include "core/layouts/legacy/LegacyColumns.h"
 #include "core/layouts/legacy/LegacyModules.h"
-#include "core/versions/LayoutVersions.h"
+#include "core/layouts/legacy/LegacyTestSupport.h"
 
 #include <QTest>
 
@@ -61,7 +61,6 @@ Columns columnsOfKind(const LegacyRecordType &type, ReplacementKind kind)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Lumis::LegacyVersion)
 Q_DECLARE_METATYPE(Lumis::LegacyFieldKind)
 
 class TestLegacyLayouts : public QObject
@@ -93,16 +92,7 @@ private Q_SLOTS:
 
 void TestLegacyLayouts::everyLayoutTilesTheLine_data()
 {
-    QTest::addColumn<LegacyVersion>("version");
-    QTest::addColumn<QString>("key");
-    for (const LayoutVersion &row : layoutVersions()) {
-        if (!row.legacy)
-            continue;
-        for (const LegacyRecordType &type : row.legacy->recordTypes)
-            QTest::addRow("%s %s", qPrintable(row.label.toString()),
-                          qPrintable(type.key.toString()))
-                    << row.legacy->version << type.key.toString();
-    }
+    LegacyTestSupport::addRecordTypeRows();
 }
 
 void TestLegacyLayouts::everyLayoutTilesTheLine()

@@ -1,6 +1,7 @@
 #include "../../database/LookupInstanceFixture.h"
 #include "core/database/LookupQueries.h"
-#include "core/layouts/legacy/LegacyModules.h"
+#include "core/layouts/legacy/LegacyReplacement.h"
+#include "core/layouts/legacy/LegacyTestSupport.h"
 #include "core/validators/FieldValidators.h"
 
 #include <QLocale>
@@ -9,8 +10,6 @@
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
-
-Q_DECLARE_METATYPE(Lumis::LegacyVersion)
 
 namespace {
 
@@ -38,9 +37,7 @@ Outcome check(LegacyVersion version, const QString &key, int column, QString &va
     Outcome outcome{false, {}};
     const MessageSink sink
             = [&outcome](const QString &message) { outcome.messages.append(message); };
-    outcome.accepted = version == LegacyVersion::Conv31_99
-                               ? modConv31_99::ValidaSubstituicao(key, column, value, sink)
-                               : modConv66_98::ValidaSubstituicao(key, column, value, sink);
+    outcome.accepted = legacyReplacementAllowed(version, key, column, value, sink);
     return outcome;
 }
 
@@ -65,6 +62,8 @@ private Q_SLOTS:
     void replacementChecks_data();
     void replacementChecks();
     void valueIsTrimmedOnceTheKindAccepts();
+    void everyLegacyRecordTypeHasRules_data();
+    void everyLegacyRecordTypeHasRules();
     void modelsAreLookedUp_data();
     void modelsAreLookedUp();
 };
@@ -282,6 +281,27 @@ void TestLegacyReplacement::valueIsTrimmedOnceTheKindAccepts()
     QString refusedByKind = u" 1A "_s;
     QVERIFY(!check(LegacyVersion::Conv66_98, u"50"_s, 1, refusedByKind).accepted);
     QCOMPARE(refusedByKind, u" 1A "_s);
+}
+
+void TestLegacyReplacement::everyLegacyRecordTypeHasRules_data()
+{
+    LegacyTestSupport::addRecordTypeRows();
+}
+
+// Every record type has a column that must not be emptied: where the rules forget a version or
+// one of its record types, every value would be written unchecked.
+void TestLegacyReplacement::everyLegacyRecordTypeHasRules()
+{
+    QFETCH(LegacyVersion, version);
+    QFETCH(QString, key);
+    const LegacyRecordType *type = findLegacyRecordType(version, key);
+    QVERIFY(type);
+    QStringList refusals;
+    for (int column = 1; legacyColumn(*type, column); ++column) {
+        QString empty;
+        refusals += check(version, key, column, empty).messages;
+    }
+    QVERIFY2(!refusals.isEmpty(), "no column refuses an empty value: the rules miss this record");
 }
 
 void TestLegacyReplacement::modelsAreLookedUp_data()
