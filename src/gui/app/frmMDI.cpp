@@ -8,6 +8,7 @@
 #include "gui/commandbar/CommandBarLayout.h"
 #include "gui/commandbar/CustomizeBarsDialog.h"
 #include "gui/common/ApplicationTitle.h"
+#include "gui/common/CloseRequestHold.h"
 #include "gui/common/FormLookup.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RecordPanel.h"
@@ -220,8 +221,12 @@ void frmMDI::registerOwnTools()
     setToolAction(QStringLiteral("Sair"), [this] { close(); });
     setToolAction(QStringLiteral("Calculadora"), [this] { ExibeCalculadora(); });
     setToolAction(QStringLiteral("Calendario"), [this] {
-        if (!gcAux || !gcAux->ExibeCalendario(QStringLiteral("LUMIS")))
-            modGeneral::Mensagem(QStringLiteral("O calendário não está disponível."));
+        // The wait for the program lets events through: a close asked meanwhile acts once the
+        // calendar is shown, or once the message that it is not available has been answered.
+        CloseRequestHold().holdDuring([this] {
+            if (!gcAux || !gcAux->ExibeCalendario(QStringLiteral("LUMIS")))
+                modGeneral::Mensagem(QStringLiteral("O calendário não está disponível."));
+        });
     });
     registerDocumentTools(*this);
     registerTableTools(*this);

@@ -10,12 +10,13 @@ namespace Lumis {
 /// Keeps the windows answering while a long piece of work runs on the GUI thread: now and then
 /// it lets the pending events through (painting, resizing, timers), drops the user's input
 /// meanwhile so that nothing the work reads can change under it, and takes Esc as the user's
-/// request to stop. A window's close box clicked meanwhile closes its window once the work has
-/// ended (finish(), or the pass's destruction).
+/// request to stop. A window's close box clicked meanwhile, up to the answer of a box that ends
+/// the work, closes its window once the work has ended (finish(), or the pass's destruction).
 class BusyEventPass : public QObject
 {
 public:
-    /// Starts a piece of work: events next pass after a short while, Esc is not yet pressed.
+    /// Starts a piece of work: events next pass after a short while, Esc is not yet pressed, the
+    /// windows' close requests are held.
     void start();
     /// Lets the pending events through when a while has passed since they last did; false once
     /// the user pressed Esc.

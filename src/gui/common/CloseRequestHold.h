@@ -15,23 +15,40 @@ namespace Lumis {
 /// the work has ended. Acted on at once, a request would close windows, and the document, under
 /// the running work; dropped, the user's request would be lost. Made again, it goes as it would
 /// have gone, questions included, as a request that comes during a save or an open does.
+///
+/// A box that ends the work, or asks during it, is part of the work: the requests are held until
+/// it has been answered (see takeQueuedRequests()), and the box's own close box answers it.
 class CloseRequestHold : public QObject
 {
 public:
     /// Makes again the requests still held.
     ~CloseRequestHold() override;
 
-    /// Runs \a work holding the close requests that come meanwhile. Not nested.
+    /// Starts holding the close requests, unless this hold holds already.
+    void hold();
+    /// Runs \a work holding the close requests that come meanwhile, then releases them.
     void holdDuring(const std::function<void()> &work);
-    /// Makes again, through the event loop and once per window, the requests held since the
-    /// last release; a window gone meanwhile is passed over.
+    /// Lets the pending events through once, the user's input dropped so that nothing the work
+    /// reads can change under it. Only while this hold holds.
+    void letPendingEventsThrough();
+    /// Stops holding, and makes again, through the event loop and once per window, the requests
+    /// held; a window gone meanwhile is passed over.
     void release();
+
+    /// Called before a modal box blocks the windows. The box's loop would drop the close
+    /// requests the window system queued for the windows it blocks (and their input): while a
+    /// hold holds, they are taken into it first, the input dropped.
+    static void takeQueuedRequests();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QList<QPointer<QWindow>> m_held;
+    bool m_holding = false;
+    bool m_droppingInput = false;
+    /// The hold that held when this one began: work started by the user during other work.
+    CloseRequestHold *m_outer = nullptr;
 };
 
 } // namespace Lumis

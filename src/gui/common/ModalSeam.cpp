@@ -1,5 +1,7 @@
 #include "gui/common/ModalSeam.h"
 
+#include "gui/common/CloseRequestHold.h"
+
 #include <QList>
 
 namespace Lumis {
@@ -14,6 +16,7 @@ QList<ModalSeam::Answerer> &queuedAnswerers()
 
 int ModalSeam::exec(QDialog &dialog)
 {
+    CloseRequestHold::takeQueuedRequests();
     auto &answerers = queuedAnswerers();
     if (answerers.isEmpty())
         return dialog.exec();

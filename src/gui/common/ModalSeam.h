@@ -12,6 +12,9 @@ namespace Lumis {
 /// In the program, exec() runs the dialog's own modal loop. A test queues answerers with
 /// answerNext(); the next exec() hands its dialog to the first answerer instead (which may
 /// fill it in, click its buttons, or inspect it) and returns what the answerer returns.
+///
+/// A box shown while long work holds the windows' close requests first takes those already
+/// queued into the hold (CloseRequestHold::takeQueuedRequests()), so that they are not lost.
 class ModalSeam
 {
 public:

@@ -1,4 +1,5 @@
 #include "../CloseBox.h"
+#include "../auxiliary/SilentAuxStandIn.h"
 #include "../document/DocumentTestSupport.h"
 
 #include "core/document/TextDocument.h"
@@ -21,7 +22,7 @@ using namespace Lumis::DocumentTestSupport;
 namespace {
 
 /// The long pieces of work that let events through, each along its own path.
-enum Work { ReplaceAll, Verification };
+enum Work { ReplaceAll, Verification, CalendarWait, FindNothing };
 
 /// Longer than the longest time long work lets the events wait.
 constexpr int LongWhileMs = 60;
@@ -36,10 +37,9 @@ QByteArray replaceFixture()
     return fiscalFile('2', {record50, record50, "90"});
 }
 
-/// Opens a file and sets the find window up to replace the CNPJ of the records 50 by a shorter
-/// text; the length question is answered after a while, so that the work then lets the events
-/// through, and the end of the search asks nothing more.
-frmFind *prepareReplaceAll(const QTemporaryDir &folder)
+/// Opens a file whose caret stands in the CNPJ of its first record 50, and shows the find
+/// window, which takes that record type and column.
+frmFind *showFindWindow(const QTemporaryDir &folder)
 {
     if (!open(writeFile(folder, u"replace.txt"_s, replaceFixture())))
         return nullptr;
@@ -52,7 +52,16 @@ frmFind *prepareReplaceAll(const QTemporaryDir &folder)
         return nullptr;
     // Shown, the window takes the caret's record type and column.
     QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
+/// Sets the find window up to replace the CNPJ of the records 50 by a shorter text; the length
+/// question is answered after a while, so that the work then lets the events through, and the
+/// end of the search asks nothing more.
+frmFind *prepareReplaceAll(const QTemporaryDir &folder)
+{
+    frmFind *window = showFindWindow(folder);
+    if (!window)
         return nullptr;
     window->findChild<QTabWidget *>(u"SSTab1"_s)->setCurrentIndex(1);
     window->findChild<QComboBox *>(u"cboColunasS"_s)->setCurrentIndex(0);
@@ -65,6 +74,33 @@ frmFind *prepareReplaceAll(const QTemporaryDir &folder)
     });
     answerQuestion(false);
     return window;
+}
+
+/// Sets the find window up to look, in any column, for a text the file does not hold: a search
+/// too short to let the events through, which ends with its message.
+frmFind *prepareFindNothing(const QTemporaryDir &folder)
+{
+    frmFind *window = showFindWindow(folder);
+    if (!window)
+        return nullptr;
+    window->findChild<QComboBox *>(u"cboColunas"_s)->setCurrentIndex(0);
+    window->findChild<QComboBox *>(u"cboFind"_s)->setEditText(u"ZZZZ"_s);
+    return window;
+}
+
+/// Answers the next box as its own modal loop would meet it, having let the pending events
+/// through first: a question with "Não", a message with OK; notes its text in \a asked.
+void answerAfterPendingEvents(QStringList &asked)
+{
+    ModalSeam::answerNext([&asked](QDialog &dialog) {
+        QCoreApplication::processEvents();
+        asked.append(boxText(dialog));
+        auto *no = dialog.findChild<QPushButton *>(u"CmdNao"_s);
+        if (!no)
+            return int(QMessageBox::Ok);
+        no->click();
+        return dialog.result();
+    });
 }
 
 } // namespace
@@ -82,11 +118,15 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_folder;
+    /// The main window's auxiliary program, which no longer answers.
+    SilentAuxStandIn m_auxProgram;
 };
 
 void TestCloseDuringWork::initTestCase()
 {
     Dialogs142_02::registerVersion();
+    // Before the first main window, which creates its object of the program when it loads.
+    QVERIFY(m_auxProgram.publish());
 }
 
 void TestCloseDuringWork::init()
@@ -107,25 +147,42 @@ void TestCloseDuringWork::cleanup()
 void TestCloseDuringWork::closeBoxActsOnceTheWorkHasEnded_data()
 {
     QTest::addColumn<int>("work");
+    QTest::addColumn<QString>("closingMessage");
     QTest::addColumn<bool>("asksToSave");
-    QTest::newRow("replace-all") << int(ReplaceAll) << true;
-    QTest::newRow("verification") << int(Verification) << false;
+    QTest::newRow("replace-all") << int(ReplaceAll) << QString() << true;
+    QTest::newRow("verification") << int(Verification) << QString() << false;
+    QTest::newRow("calendar wait")
+            << int(CalendarWait) << u"O calendário não está disponível."_s << true;
+    // Too short to let the events through: the request waits until the closing message comes.
+    QTest::newRow("find, nothing found") << int(FindNothing) << u"Texto não encontrado."_s << false;
 }
 
 void TestCloseDuringWork::closeBoxActsOnceTheWorkHasEnded()
 {
     QFETCH(int, work);
+    QFETCH(QString, closingMessage);
     QFETCH(bool, asksToSave);
     frmFind *findWindow = nullptr;
     if (work == ReplaceAll) {
         findWindow = prepareReplaceAll(m_folder);
         QVERIFY(findWindow);
+    } else if (work == FindNothing) {
+        findWindow = prepareFindNothing(m_folder);
+        QVERIFY(findWindow);
+    } else if (work == CalendarWait) {
+        QVERIFY(open(writeFile(m_folder, u"calendar.txt"_s, replaceFixture())));
+        modDocument::gbAlterado = true;
     } else {
         QVERIFY(open(qEnvironmentVariable("LUMIS_TEST_DATA")
                      + u"/verification/14202_record_checks/input.txt"_s));
     }
+    QStringList asked;
+    if (!closingMessage.isEmpty())
+        answerAfterPendingEvents(asked);
+    if (asksToSave)
+        answerAfterPendingEvents(asked);
     const QPointer<frmMDI> mainWindow = frmMDI::instance();
-    // Timers run only where the work lets the events through.
+    // Timers run only where the work lets the events through, or in a box's modal loop.
     bool clickedDuringTheWork = false;
     QTimer::singleShot(0, this, [&] {
         clickCloseBox(*mainWindow);
@@ -134,19 +191,25 @@ void TestCloseDuringWork::closeBoxActsOnceTheWorkHasEnded()
 
     if (work == ReplaceAll)
         findWindow->findChild<QPushButton *>(u"cmdReplaceAll"_s)->click();
+    else if (work == FindNothing)
+        findWindow->findChild<QPushButton *>(u"cmdFind"_s)->click();
+    else if (work == CalendarWait)
+        mainWindow->ActiveBar()->tool(u"BarraFerramentas", u"Calendario")->trigger();
     else
         frmVerificacoes::instance()->Verificar();
 
     QVERIFY(clickedDuringTheWork);
     QVERIFY(mainWindow && mainWindow->isVisible());
     QVERIFY(frmDocument::loaded());
-    QString question;
-    if (asksToSave)
-        answerQuestion(false, &question);
     QTRY_VERIFY(!mainWindow);
     QVERIFY(!frmDocument::loaded());
+    // The work's own message first; the close's question once it has been answered.
+    QCOMPARE(asked.size(), int(!closingMessage.isEmpty()) + int(asksToSave));
+    if (!closingMessage.isEmpty())
+        QCOMPARE(asked.first(), closingMessage);
     if (asksToSave)
-        QVERIFY2(question.contains(u"Deseja salvar estas alterações?"), qPrintable(question));
+        QVERIFY2(asked.last().contains(u"Deseja salvar estas alterações?"),
+                 qPrintable(asked.last()));
 }
 
 QTEST_MAIN(TestCloseDuringWork)
