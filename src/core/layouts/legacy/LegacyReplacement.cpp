@@ -6,8 +6,6 @@
 #include "core/validators/FieldValidators.h"
 #include "core/validators/LegacyLayoutChecks.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <array>
 
@@ -455,10 +453,7 @@ bool passes(Test test, const QString &valor)
 
 QString periodMessage()
 {
-    const QLocale locale = QLocale::system();
-    return u"Informe uma Data no período de '"
-           + locale.toString(modGeneral::gDtInicial, QLocale::ShortFormat) + u"' até '"
-           + locale.toString(modGeneral::gDtFinal, QLocale::ShortFormat) + u"'.";
+    return modGeneral::withDeclaredPeriod(u"Informe uma Data no período de '%1' até '%2'.");
 }
 
 /// The kind stage: whether column \a coluna may take \a valor at all.
