@@ -12,17 +12,22 @@ set(LUMIS_INSTALL_LOOKUPDIR "${CMAKE_INSTALL_DATADIR}/lumis/lookup")
 file(RELATIVE_PATH LUMIS_BIN_TO_LOOKUP_DATA "${CMAKE_INSTALL_FULL_BINDIR}"
     "${CMAKE_INSTALL_FULL_DATADIR}/lumis/lookup")
 
-# lumis_install_naming_program(<template> <destination> <variable> <program>)
+# Writes a file that starts a program, quoting the program's path (LumisWriteExecFile.cmake).
+set(LUMIS_WRITE_EXEC_FILE "${CMAKE_CURRENT_LIST_DIR}/LumisWriteExecFile.cmake")
+
+# lumis_install_naming_program(<template> <destination> <program>)
 #
 # Installs the file made from <template> (its name without ".in") into <destination>, with
-# @<variable>@ replaced by the full path of the installed <program>. The path is worked out at
-# install time, so a prefix given to `cmake --install --prefix` is the one written.
-function(lumis_install_naming_program template destination variable program)
+# @EXEC@ replaced by the Exec= value that starts the installed <program>. The path is worked out
+# at install time, so a prefix given to `cmake --install --prefix` is the one written.
+function(lumis_install_naming_program template destination program)
     get_filename_component(name "${template}" NAME_WLE)
     set(staged "${CMAKE_CURRENT_BINARY_DIR}/install/${name}")
     install(CODE "
-        set(${variable} \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\")
-        configure_file(\"${CMAKE_CURRENT_SOURCE_DIR}/${template}\" \"${staged}\" @ONLY)
+        set(template \"${CMAKE_CURRENT_SOURCE_DIR}/${template}\")
+        set(output \"${staged}\")
+        set(program \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/${program}\")
+        include(\"${LUMIS_WRITE_EXEC_FILE}\")
         file(INSTALL \"${staged}\" DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${destination}\")
     ")
 endfunction()

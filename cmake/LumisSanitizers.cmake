@@ -18,6 +18,9 @@ endif()
 add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
                     -fsanitize=fuzzer-no-link -fno-omit-frame-pointer)
 add_link_options(-fsanitize=address,undefined)
+# Checks of invariants whose breach no sanitizer would see stay in this build
+# (core/common/InternalCheck.h).
+add_compile_definitions(LUMIS_INTERNAL_CHECKS)
 
 # Reports name functions and lines only through the symbolizer of the compiler's own release.
 string(REGEX MATCH "^[0-9]+" clang_major "${CMAKE_CXX_COMPILER_VERSION}")

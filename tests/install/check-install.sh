@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# Installs the build into a fresh prefix as the README says and checks that the installed tree
-# is a working desktop program: every file in its place, the desktop entry and the bus service
-# naming the installed programs, the calendar library found through the RPATH, a first start of
-# the installed Lumis creating this user's lookup database from the installed data, and the
-# session bus starting the installed NorvikAux also after scripts/run.sh ran from a checkout
-# that has gone since.
+# Installs the build into a fresh prefix holding a space as the README says and checks that
+# the installed tree is a working desktop program: every file in its place, the desktop entry
+# and the bus service naming the installed programs, the calendar library found through the
+# RPATH, a first start of the installed Lumis creating this user's lookup database from the
+# installed data, the menu entry starting the installed Lumis, and the session bus starting the
+# installed NorvikAux also after scripts/run.sh ran from a checkout that has gone since. Then
+# scripts/run.sh's bus starts NorvikAux from a checkout whose path holds characters that the
+# readers of Exec= treat specially, and gio starts a menu entry's program from there.
 #
 # Usage: check-install.sh BUILD-FOLDER WORK-FOLDER BINDIR LIBDIR DATADIR SCRIPTS-FOLDER
 set -euo pipefail
 build=$1 work=$2 bindir=$3 libdir=$4 datadir=$5 scripts=$6
 here=$(dirname "$0")
-prefix=$work/prefix
+repository=$scripts/..
+prefix="$work/pre fix"
 home=$work/home
 failures=0
 
@@ -49,15 +52,18 @@ for file in "${expected[@]}"; do
 done
 
 has_line() { grep -qxF "$2" "$prefix/$1" 2>/dev/null || fail "$1 lacks the line: $2"; }
-has_line "$datadir/dbus-1/services/br.lumis.NorvikAux.service" "Exec=$prefix/$bindir/NorvikAux"
-has_line "$datadir/dbus-1/services/br.lumis.NorvikAux.service" "Name=br.lumis.NorvikAux"
+service=$datadir/dbus-1/services/br.lumis.NorvikAux.service
+has_line "$service" "Exec=\"$prefix/$bindir/NorvikAux\""
+has_line "$service" "Name=br.lumis.NorvikAux"
 desktop=$datadir/applications/br.lumis.Lumis.desktop
-has_line "$desktop" "Exec=$prefix/$bindir/Lumis"
+has_line "$desktop" "Exec=\"$prefix/$bindir/Lumis\""
 has_line "$desktop" "Categories=Office;Finance;"
 has_line "$desktop" "Icon=br.lumis.Lumis"
 
 library=$(realpath "$prefix/$libdir/libdiarix.so.2")
-resolved=$(env -u LD_LIBRARY_PATH ldd "$prefix/$bindir/NorvikAux" | awk '$1 == "libdiarix.so.2" { print $3 }')
+# ldd writes "libdiarix.so.2 => <path> (<address>)", and the path may hold spaces.
+resolved=$(env -u LD_LIBRARY_PATH ldd "$prefix/$bindir/NorvikAux" \
+    | sed -n 's/^\s*libdiarix\.so\.2 => \(.*\) (0x[0-9a-f]*)$/\1/p')
 [[ -n $resolved && $(realpath "$resolved") == "$library" ]] \
     || fail "the installed NorvikAux loads libdiarix from '${resolved:-nowhere}'"
 
@@ -80,6 +86,45 @@ kill "$lumis" 2>/dev/null || true
 wait "$lumis" 2>/dev/null || true
 compgen -G "$servers/*/databases/*" >/dev/null \
     || fail "the first start created no lookup database: $(cat "$work/lumis.log")"
+
+# The ids of the processes running the program file $1.
+running() {
+    local exe
+    for exe in /proc/[0-9]*/exe; do
+        if [[ $exe -ef $1 ]]; then
+            exe=${exe#/proc/}
+            echo "${exe%/exe}"
+        fi
+    done
+}
+# Waits up to 10 seconds for the command $@ to succeed.
+await() {
+    local tenths
+    for ((tenths = 0; tenths < 100; ++tenths)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+# The menu entry, as gio reads it, starts the installed Lumis.
+installed_lumis=$prefix/$bindir/Lumis
+# shellcheck disable=SC2317 # called through await
+installed_lumis_runs() { [[ -n $(running "$installed_lumis") ]]; }
+# shellcheck disable=SC2317 # called through await
+installed_lumis_ended() { [[ -z $(running "$installed_lumis") ]]; }
+if command -v gio >/dev/null; then
+    "${as_user[@]}" gio launch "$prefix/$desktop" >"$work/menu.log" 2>&1 \
+        || fail "the menu entry starts nothing: $(cat "$work/menu.log")"
+    if await installed_lumis_runs; then
+        mapfile -t launched < <(running "$installed_lumis")
+        kill "${launched[@]}"
+        await installed_lumis_ended || fail "the Lumis the menu entry started does not end"
+    else
+        fail "the menu entry started no installed Lumis: $(cat "$work/menu.log")"
+    fi
+else
+    echo "No gio here: the menu entry is not launched."
+fi
 
 # The set-up tool names the instance's folder as it stands on disk.
 setup_says=$("${as_user[@]}" "$prefix/$bindir/lumis-lookup-setup" "$prefix/$datadir/lumis/lookup")
@@ -107,6 +152,45 @@ started=$(started_norvikaux "$scripts/with-build-bus.sh" "$build")
 started=$(started_norvikaux dbus-run-session --)
 [[ $started == "$(realpath "$prefix/$bindir/NorvikAux")" ]] \
     || fail "the user's session bus started '$started', not the installed NorvikAux"
+
+# Writes file $3 from template $1 naming program $2 as the build and the install do. CMake takes
+# a backslash in a path it writes for a folder separator, so the file is moved into place.
+write_exec_file() {
+    local written=$work/exec-file.${3##*.}
+    "${CMAKE:-cmake}" -Dtemplate="$1" -Doutput="$written" -Dprogram="$2" \
+        -P "$repository/cmake/LumisWriteExecFile.cmake"
+    mv "$written" "$3"
+}
+# A checkout whose path holds a space, quotes, a dollar sign, a backquote and a backslash. (Not
+# %: gio looks for a menu entry's program before it reads %% as %, and so starts no program
+# whose path holds one.)
+checkout="$work/my checkout \"1\" \$HOME \`x\` it's \\n"
+mkdir -p "$checkout/build/src/aux_program" "$checkout/build/run-dbus/services"
+ln -s "$build/src/aux_program/NorvikAux" "$checkout/build/src/aux_program/NorvikAux"
+bus_config=$(<"$build/run-dbus/session.conf")
+printf '%s\n' "${bus_config//"$build"/"$checkout/build"}" >"$checkout/build/run-dbus/session.conf"
+write_exec_file "$repository/src/aux_program/br.lumis.NorvikAux.service.in" \
+    "$checkout/build/src/aux_program/NorvikAux" \
+    "$checkout/build/run-dbus/services/br.lumis.NorvikAux.service"
+started=$(started_norvikaux "$scripts/with-build-bus.sh" "$checkout/build")
+[[ $started == "$(realpath "$build/src/aux_program/NorvikAux")" ]] \
+    || fail "the bus of scripts/run.sh in '$checkout' started '$started', not its NorvikAux"
+if command -v gio >/dev/null; then
+    # A program that tells the path it was started by.
+    cat >"$checkout/Lumis" <<'EOF'
+#!/bin/sh
+printf %s "$0" >"$LAUNCHED.new" && mv "$LAUNCHED.new" "$LAUNCHED"
+EOF
+    chmod +x "$checkout/Lumis"
+    write_exec_file "$repository/src/app/desktop/br.lumis.Lumis.desktop.in" "$checkout/Lumis" \
+        "$work/checkout.desktop"
+    "${as_user[@]}" LAUNCHED="$work/launched" gio launch "$work/checkout.desktop" \
+        >"$work/menu.log" 2>&1 || true
+    if ! await test -f "$work/launched" || [[ $(<"$work/launched") != "$checkout/Lumis" ]]; then
+        fail "a menu entry naming '$checkout/Lumis' started" \
+             "'$(cat "$work/launched" 2>/dev/null)': $(cat "$work/menu.log")"
+    fi
+fi
 
 ((failures == 0)) && echo "The installed tree under $prefix is complete."
 exit $((failures > 0))

@@ -26,7 +26,7 @@ int ProgramVersion::number() const
 QString ProgramVersion::text() const
 {
     return QString::number(major) + QLatin1Char('.') + twoDigits(minor) + QLatin1Char('.')
-            + twoDigits(revision);
+           + twoDigits(revision);
 }
 
 QString ProgramVersion::labelText() const

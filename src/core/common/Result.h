@@ -14,7 +14,9 @@ template<typename T>
 class Result
 {
 public:
-    Result(T value) : m_value(std::move(value)) { }
+    Result(T value)
+        : m_value(std::move(value))
+    { }
     static Result failure(QString message) { return Result(std::move(message), Failure{}); }
 
     bool isOk() const { return m_value.has_value(); }
@@ -31,9 +33,10 @@ public:
 
 private:
     struct Failure
-    {
-    };
-    Result(QString message, Failure) : m_message(std::move(message)) { }
+    { };
+    Result(QString message, Failure)
+        : m_message(std::move(message))
+    { }
 
     std::optional<T> m_value;
     QString m_message;

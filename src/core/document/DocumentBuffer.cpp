@@ -1,5 +1,6 @@
 #include "core/document/DocumentBuffer.h"
 
+#include "core/common/InternalCheck.h"
 #include "core/document/Windows1252.h"
 
 #include <QFile>
@@ -263,7 +264,7 @@ void DocumentBuffer::replaceInLines(std::span<const TextReplacement> replacement
         }
         Line &line = m_lines[index];
         const qint64 offset = replacement.start - line.position - growthBeforeLine;
-        Q_ASSERT(offset >= 0 && offset + replacement.length <= line.length);
+        LUMIS_INTERNAL_CHECK(offset >= 0 && offset + replacement.length <= line.length);
         // A replace-all hands over one text many times: it is encoded once.
         if (encoded.isNull() || replacement.text != previousText) {
             previousText = replacement.text;

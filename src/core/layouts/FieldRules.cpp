@@ -6,8 +6,6 @@
 #include "core/common/Blanks.h"
 #include "core/validators/FieldValidators.h"
 
-#include <QLocale>
-
 #include <algorithm>
 
 namespace Lumis {
@@ -74,10 +72,7 @@ Veredito dataNoPeriodo(const clsCampo &field, const QString &valor)
         return field.MensagemInvalido;
     if (modGeneral::DataNoPeriodo(valor))
         return aceito;
-    const QLocale local = QLocale::system();
-    return u"Informe uma Data no período de '"
-           + local.toString(modGeneral::gDtInicial, QLocale::ShortFormat) + u"' até '"
-           + local.toString(modGeneral::gDtFinal, QLocale::ShortFormat) + u"'.";
+    return modGeneral::withDeclaredPeriod(u"Informe uma Data no período de '%1' até '%2'.");
 }
 
 Veredito mesEAno(const clsCampo &field, const QString &valor)

@@ -148,6 +148,12 @@ bool DataNoPeriodo(QStringView texto)
     return data && *data >= gDtInicial && *data <= gDtFinal;
 }
 
+QString withDeclaredPeriod(QStringView message)
+{
+    const QString format = QStringLiteral("dd/MM/yyyy");
+    return message.toString().arg(gDtInicial.toString(format), gDtFinal.toString(format));
+}
+
 bool isEditingKey(int key)
 {
     return key == 3 || key == 8 || key == 22 || key == 24 || key == 26;

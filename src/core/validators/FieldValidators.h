@@ -56,6 +56,11 @@ bool SoLetras(QStringView texto);
 /// text that is not a date lies in no period.
 bool DataNoPeriodo(QStringView texto);
 
+/// \a message with "%1" and "%2" replaced by the first and last day of the declared period,
+/// written as the Brazilian short date ("01/05/2007") whatever the locale: the program speaks
+/// Portuguese.
+QString withDeclaredPeriod(QStringView message);
+
 /// Key code of no key: a key filter answers it to drop the key.
 inline constexpr int DroppedKey = 0;
 

@@ -26,7 +26,8 @@ void TestProgramVersion::texts_data()
 
     QTest::newRow("one-digit minor and revision") << 2 << 7 << 0 << 20700 << u"Versão 2.07.00"_s;
     QTest::newRow("two-digit parts") << 3 << 12 << 45 << 31245 << u"Versão 3.12.45"_s;
-    QTest::newRow("two-digit major keeps no zero") << 12 << 0 << 1 << 120001 << u"Versão 12.00.01"_s;
+    QTest::newRow("two-digit major keeps no zero")
+            << 12 << 0 << 1 << 120001 << u"Versão 12.00.01"_s;
 }
 
 void TestProgramVersion::texts()

@@ -6,8 +6,6 @@
 #include "core/layouts/legacy/LegacyReplacement.h"
 #include "core/validators/FieldValidators.h"
 
-#include <QLocale>
-
 using namespace Qt::StringLiterals;
 
 namespace Lumis {
@@ -41,9 +39,7 @@ QString withPeriod(QStringView message)
 {
     if (!message.contains(u"%1"))
         return message.toString();
-    const QLocale locale = QLocale::system();
-    return message.toString().arg(locale.toString(modGeneral::gDtInicial, QLocale::ShortFormat),
-                                  locale.toString(modGeneral::gDtFinal, QLocale::ShortFormat));
+    return modGeneral::withDeclaredPeriod(message);
 }
 
 } // namespace

@@ -98,7 +98,8 @@ using LegacyCheckFunction = LegacyCheck (*)(QStringView texto, const BoxTexts &b
 
 /// One step of a dialog's validation: the box it tests (and focuses on failure), the test and
 /// the message. "%1" and "%2" in a message stand for the first and last day of the declared
-/// period in the short date format; lines of a message are joined with a line feed alone.
+/// period as the Brazilian short date (modGeneral::withDeclaredPeriod); lines of a message are
+/// joined with a line feed alone.
 struct LegacyRule
 {
     QStringView box;

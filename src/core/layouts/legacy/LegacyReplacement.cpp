@@ -6,8 +6,6 @@
 #include "core/validators/FieldValidators.h"
 #include "core/validators/LegacyLayoutChecks.h"
 
-#include <QLocale>
-
 #include <algorithm>
 #include <array>
 
@@ -457,10 +455,7 @@ bool passes(Test test, const QString &valor, LegacyVersion version)
 
 QString periodMessage()
 {
-    const QLocale locale = QLocale::system();
-    return u"Informe uma Data no período de '"
-           + locale.toString(modGeneral::gDtInicial, QLocale::ShortFormat) + u"' até '"
-           + locale.toString(modGeneral::gDtFinal, QLocale::ShortFormat) + u"'.";
+    return modGeneral::withDeclaredPeriod(u"Informe uma Data no período de '%1' até '%2'.");
 }
 
 /// The message of \a row refusing a value of \a version. The period and the structure code are

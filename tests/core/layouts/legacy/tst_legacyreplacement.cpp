@@ -4,7 +4,6 @@
 #include "core/layouts/legacy/LegacyTestSupport.h"
 #include "core/validators/FieldValidators.h"
 
-#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,10 +44,7 @@ QString expectedMessage(const QString &message)
 {
     if (message != PeriodMessage)
         return message;
-    const QLocale locale = QLocale::system();
-    return u"Informe uma Data no período de '"_s
-           + locale.toString(QDate(2024, 1, 1), QLocale::ShortFormat) + u"' até '"_s
-           + locale.toString(QDate(2024, 1, 31), QLocale::ShortFormat) + u"'."_s;
+    return u"Informe uma Data no período de '01/01/2024' até '31/01/2024'."_s;
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "core/validators/FieldValidators.h"
 #include "core/layouts/LayoutTestSupport.h"
 
-#include <QLocale>
 #include <QTest>
 
 using namespace Lumis;
@@ -198,11 +197,8 @@ void TestFieldRules142_02::modelAndCfopAskTheOpenDatabase()
 
 void TestFieldRules142_02::periodMessageNamesThePeriod()
 {
-    const QLocale local = QLocale::system();
-    const QString esperado = u"Informe uma Data no período de '"_s
-                             + local.toString(QDate(2024, 1, 1), QLocale::ShortFormat)
-                             + u"' até '"_s
-                             + local.toString(QDate(2024, 1, 31), QLocale::ShortFormat) + u"'."_s;
+    // Brazilian short dates whatever the locale (the tests run under C).
+    const QString esperado = u"Informe uma Data no período de '01/01/2024' até '31/01/2024'."_s;
     const clsCampo &data = field(u"50"_s, u"Data Emissão/Recebimento"_s);
     QCOMPARE(modConv142_02::ValidaCampo(data, u"20240201"_s), esperado);
     QCOMPARE(modConv142_02::ValidaCampo(data, u"20231231"_s), esperado);

@@ -5,7 +5,6 @@
 #include "core/validators/FieldValidators.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QTest>
 
 using namespace Lumis;
@@ -31,13 +30,6 @@ QHash<QString, QString> fixtureLines()
             lines.insert(line.startsWith(u"60") ? line.left(3) : line.left(2), line);
     }
     return lines;
-}
-
-QString periodText(const QString &pattern)
-{
-    const QLocale locale = QLocale::system();
-    return pattern.arg(locale.toString(QDate(2026, 1, 1), QLocale::ShortFormat),
-                       locale.toString(QDate(2026, 1, 31), QLocale::ShortFormat));
 }
 
 } // namespace
@@ -134,7 +126,7 @@ void tst_RecordTables3199::fieldRules_data()
     };
     const QString ieValida = u"Informe uma Inscrição Estadual válida."_s;
     const QString ufValida = u"Informe uma sigla de UF válida."_s;
-    const QString periodo = periodText(u"Informe uma Data no período de '%1' até '%2'."_s);
+    const QString periodo = u"Informe uma Data no período de '01/01/2026' até '31/01/2026'."_s;
     const QString modelo
             = u"Informe um código de Modelo válido.\nCódigos disponíveis para consulta no menu Tabelas."_s;
     const QString cfop
@@ -229,7 +221,7 @@ void tst_RecordTables3199::fieldRules_data()
     row("71 taker IE first", u"71"_s, u"txtIET"_s, u""_s, u"txtIET"_s,
         u"Informe a Inscrição Estadual do tomador."_s);
     row("71 document date outside", u"71"_s, u"txtDataCon"_s, u"20260201"_s, u"txtDataCon"_s,
-        periodText(u"Informe a Data de Emissão de Conhecimento no período de '%1' até '%2'."_s));
+        u"Informe a Data de Emissão de Conhecimento no período de '01/01/2026' até '31/01/2026'."_s);
     row("71 invoice date outside passes", u"71"_s, u"txtDataNF"_s, u"20250101"_s, {}, {});
     row("71 sender CNPJ empty", u"71"_s, u"txtCnpjRD"_s, u""_s, u"txtCnpjRD"_s,
         u"Informe CNPJ/CPF do Remtente/Destinatário."_s);

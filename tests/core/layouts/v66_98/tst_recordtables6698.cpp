@@ -7,7 +7,6 @@
 #include "core/validators/FieldValidators.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QTest>
 
 using namespace Lumis;
@@ -47,11 +46,6 @@ BoxTexts fixtureBoxes(const QString &key)
 BuiltLine builtLine(const QString &key, const BoxTexts &boxes)
 {
     return legacyBuildLine(table(key), key, boxes);
-}
-
-QString shortDate(const QDate &date)
-{
-    return QLocale::system().toString(date, QLocale::ShortFormat);
 }
 
 } // namespace
@@ -261,8 +255,7 @@ void TestRecordTables6698::refusals()
 
 void TestRecordTables6698::periodRefusalNamesThePeriod()
 {
-    const QString tail
-            = shortDate(QDate(2002, 1, 1)) + u"' até '"_s + shortDate(QDate(2002, 1, 31)) + u"'."_s;
+    const QString tail = u"01/01/2002' até '31/01/2002'."_s;
     for (const auto &[key, box, leadIn] :
          {std::tuple{u"50"_s, u"txtData"_s, u"Informe uma Data no período de '"_s},
           std::tuple{u"54"_s, u"txtData"_s, u"Informe uma Data no período de '"_s},

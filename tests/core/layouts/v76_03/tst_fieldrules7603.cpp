@@ -6,7 +6,6 @@
 #include "core/validators/FieldValidators.h"
 #include "core/layouts/LayoutTestSupport.h"
 
-#include <QLocale>
 #include <QTest>
 
 using namespace Lumis;
@@ -240,11 +239,8 @@ void TestFieldRules7603::overflowingModelIsAnInternalFault()
 
 void TestFieldRules7603::periodMessageNamesThePeriod()
 {
-    const QLocale local = QLocale::system();
-    const QString esperado = u"Informe uma Data no período de '"_s
-                             + local.toString(QDate(2024, 1, 1), QLocale::ShortFormat)
-                             + u"' até '"_s
-                             + local.toString(QDate(2024, 1, 31), QLocale::ShortFormat) + u"'."_s;
+    // Brazilian short dates whatever the locale (the tests run under C).
+    const QString esperado = u"Informe uma Data no período de '01/01/2024' até '31/01/2024'."_s;
     QCOMPARE(modConv76_03::ValidaCampo(field(u"71"_s, u"Data Emissão"_s), u"20240201"_s), esperado);
     QCOMPARE(modConv76_03::ValidaCampo(field(u"60M"_s, u"Data de Emissão"_s), u"20231231"_s),
              esperado);
