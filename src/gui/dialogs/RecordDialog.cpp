@@ -19,8 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -128,11 +126,6 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
 {
     setObjectName(design.formName.toString());
     resize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
-    if (!parent) {
-        // Loaded hidden, frame and all; showing the dialog shows its frame.
-        frmMDI::instance()->mdiArea()->addSubWindow(this, Qt::FramelessWindowHint)->hide();
-        hide();
-    }
     // The dialogs were designed in an 8-point font: their frames hold no more at a larger one.
     setStyleSheet(u"* { font-size: 8pt; } "
                   u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
@@ -144,6 +137,12 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
     if (design.frame1Width)
         recordFrame->resize(std::max(twipsToPixels(*design.frame1Width), recordFrame->width()),
                             recordFrame->height());
+    if (!parent) {
+        // Loaded hidden, frame and all, once built at its full size; showing the dialog shows
+        // its frame. Moved before the view mode colours its boxes: the move styles them anew.
+        frmMDI::instance()->addHiddenDialog(this);
+        hide();
+    }
     // Dialogs also load in the background after an open: loading changes nothing outside.
     modGeneral::setDialogViewMode(this);
 }
