@@ -87,6 +87,17 @@ QRect boxArea(const QGroupBox &frame)
     return QRect(QPoint(design.left(), top), design.bottomRight());
 }
 
+// Lines that need more height than the boxes' area has (a style may give a sub-frame's title more
+// than the design did) close up: the space between them gives way before anything is squeezed.
+void closeUpToFit(QWidget &area)
+{
+    auto &lines = *static_cast<QBoxLayout *>(area.layout());
+    const int gaps = lines.count() - 2; // between the lines, none before the closing stretch
+    const int excess = lines.minimumSize().height() - area.height();
+    if (excess > 0 && gaps > 0)
+        lines.setSpacing(std::max(lines.spacing() - (excess + gaps - 1) / gaps, 0));
+}
+
 // The line stands above the first row of boxes in the boxes' area.
 void addSecondTitleLine(QWidget *area, QStringView text)
 {
@@ -168,6 +179,7 @@ QGroupBox *RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
     arrangeBlocks(area, buildBoxRows(area, design.boxes));
     if (!design.secondTitleLine.isEmpty())
         addSecondTitleLine(area, design.secondTitleLine);
+    closeUpToFit(*area);
 
     m_cmdAtualizar = placed(new QPushButton(u"Atualizar"_s, frame1), u"cmdAtualizar"_s,
                             twips(design.atualizarLeft.value_or(5340), 3150, 1485, 345));
