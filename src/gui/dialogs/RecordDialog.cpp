@@ -51,12 +51,6 @@ Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
     return widget;
 }
 
-// Room for the field's characters, but never wider than the record frame's field area.
-int boxWidth(const QWidget &box, int maxLength, int areaWidth)
-{
-    return std::min(box.fontMetrics().horizontalAdvance(u'0') * maxLength + 8, areaWidth);
-}
-
 // The help texts join their lines with CR LF; the help box shows one line per line.
 QString helpLines(const QString &text)
 {
@@ -228,7 +222,8 @@ QList<RecordDialog::Block> RecordDialog::buildBoxRows(QWidget *area,
         if (const std::optional<qint16> length = maxLengthOf(place))
             box->setMaxLength(*length);
         box->ensurePolished(); // measured in the dialog's own font
-        box->setFixedSize(boxWidth(*box, box->maxLength(), area->width()),
+        // Room for any value of the field, but never wider than the record frame's field area.
+        box->setFixedSize(std::min(box->widthToShow(box->maxLength()), area->width()),
                           twipsToPixels(BoxHeight));
         auto *label = new QLabel(place.label.toString(), area);
         label->setBuddy(box);
