@@ -329,6 +329,16 @@ void frmMDI::layOutDocumentAndDialog(QWidget *dialog)
                      helpText->height());
 }
 
+void frmMDI::addHiddenDialog(QWidget *dialog)
+{
+    // A hidden subwindow would otherwise stay without a size, and its layout shrink the dialog
+    // to it when shown.
+    const QSize designed = dialog->size();
+    QMdiSubWindow *frame = m_mdiArea->addSubWindow(dialog, Qt::FramelessWindowHint);
+    frame->hide();
+    frame->resize(designed);
+}
+
 void frmMDI::layOutDocumentWindow(const QRectF &geometry)
 {
     auto *document

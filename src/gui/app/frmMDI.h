@@ -73,6 +73,10 @@ public:
     /// dialog, the document window alone. A widget inside a QMdiSubWindow moves with its frame.
     /// A dialog that is a RecordPanel has its help frame stretched to its right edge.
     void layOutDocumentAndDialog(QWidget *dialog);
+    /// Adds the record dialog or panel \a dialog, hidden, to the MDI area in a frameless
+    /// subwindow of the dialog's own size, the width that layOutDocumentAndDialog() keeps in a
+    /// window too narrow to widen it.
+    void addHiddenDialog(QWidget *dialog);
 
     /// Shows the command bar's customization dialog (one at a time) and returns it.
     CustomizeBarsDialog *showCustomizeBars();

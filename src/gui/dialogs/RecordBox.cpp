@@ -1,10 +1,19 @@
 #include "gui/dialogs/RecordBox.h"
 
 #include "core/document/RecordCharacters.h"
+#include "core/document/Windows1252.h"
 #include "core/validators/FieldValidators.h"
 
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QKeyEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QValidator>
+
+#include <algorithm>
+#include <numeric>
 
 namespace Lumis {
 
@@ -24,6 +33,29 @@ int editingKeyCode(const QKeyEvent &event)
     if (event.matches(QKeySequence::Undo))
         return 26;
     return 0;
+}
+
+// QLineEdit keeps this many pixels clear between its text and its frame, on either side.
+constexpr int TextSideMargin = 2;
+
+// The advance of the widest character a record can hold, in \a font. Every box of every dialog
+// asks, so each font is measured once; boxes are made on the GUI thread only.
+qreal widestRecordCharacter(const QFont &font)
+{
+    static QHash<QString, qreal> widestByFont;
+    const auto known = widestByFont.constFind(font.key());
+    if (known != widestByFont.cend())
+        return *known;
+    QByteArray everyByte(256, '\0');
+    std::iota(everyByte.begin(), everyByte.end(), char(0));
+    const QFontMetricsF metrics(font);
+    qreal widest = 0;
+    for (const QChar character : Windows1252::decode(everyByte)) {
+        if (isRecordCharacter(character))
+            widest = std::max(widest, metrics.horizontalAdvance(character));
+    }
+    widestByFont.insert(font.key(), widest);
+    return widest;
 }
 
 } // namespace
@@ -84,12 +116,25 @@ private:
 RecordBox::RecordBox(QWidget *parent)
     : QLineEdit(parent)
 {
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setValidator(new InsertionFilter(this));
 }
 
 int RecordBox::filterKey(int key) const
 {
     return m_keyFilter ? m_keyFilter(key) : key;
+}
+
+int RecordBox::widthToShow(int characters) const
+{
+    // QLineEdit scrolls a text unless its rounded width and one pixel for the cursor fit inside
+    // its margins and frame.
+    const int text = qCeil(widestRecordCharacter(font()) * characters) + 1;
+    const QMargins margins = textMargins() + contentsMargins();
+    const QSize contents(text + 2 * TextSideMargin + margins.left() + margins.right(), height());
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, contents, this).width();
 }
 
 void RecordBox::focusInEvent(QFocusEvent *event)

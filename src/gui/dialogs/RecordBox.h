@@ -13,6 +13,10 @@ namespace Lumis {
 /// another control character, or one Windows-1252 cannot write): it is dropped like a filtered
 /// key. Only the user's edits are filtered: a text the program sets (a line's field, a padded
 /// value after "Atualizar") shows as it is.
+///
+/// Its text is in the system's fixed-pitch font, each character as wide as the next, as in the
+/// record's columns: a box as wide as widthToShow() asks for its field's width holds any value
+/// of the field.
 class RecordBox : public QLineEdit
 {
     Q_OBJECT
@@ -27,6 +31,10 @@ public:
 
     /// \a key as the key filter answers it; unchanged while there is no filter.
     int filterKey(int key) const;
+
+    /// The width that shows any \a characters characters a record holds whole, without
+    /// scrolling, in the box's font, frame and margins.
+    int widthToShow(int characters) const;
 
 Q_SIGNALS:
     /// The box has just received the focus (after its own focus handling).

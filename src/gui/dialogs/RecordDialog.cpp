@@ -19,8 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -53,12 +51,6 @@ Widget *placed(Widget *widget, const QString &name, const QRect &geometry)
     return widget;
 }
 
-// Room for the field's characters, but never wider than the record frame's field area.
-int boxWidth(const QWidget &box, int maxLength, int areaWidth)
-{
-    return std::min(box.fontMetrics().horizontalAdvance(u'0') * maxLength + 8, areaWidth);
-}
-
 // The help texts join their lines with CR LF; the help box shows one line per line.
 QString helpLines(const QString &text)
 {
@@ -87,6 +79,17 @@ QRect boxArea(const QGroupBox &frame)
     const QRect design = twips(90, 240, 8235, 2880);
     const int top = std::max(design.top(), frame.contentsRect().top());
     return QRect(QPoint(design.left(), top), design.bottomRight());
+}
+
+// Lines that need more height than the boxes' area has (a style may give a sub-frame's title more
+// than the design did) close up: the space between them gives way before anything is squeezed.
+void closeUpToFit(QWidget &area)
+{
+    auto &lines = *static_cast<QBoxLayout *>(area.layout());
+    const int gaps = lines.count() - 2; // between the lines, none before the closing stretch
+    const int excess = lines.minimumSize().height() - area.height();
+    if (excess > 0 && gaps > 0)
+        lines.setSpacing(std::max(lines.spacing() - (excess + gaps - 1) / gaps, 0));
 }
 
 // The line stands above the first row of boxes in the boxes' area.
@@ -128,11 +131,6 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
 {
     setObjectName(design.formName.toString());
     resize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
-    if (!parent) {
-        // Loaded hidden, frame and all; showing the dialog shows its frame.
-        frmMDI::instance()->mdiArea()->addSubWindow(this, Qt::FramelessWindowHint)->hide();
-        hide();
-    }
     // The dialogs were designed in an 8-point font: their frames hold no more at a larger one.
     setStyleSheet(u"* { font-size: 8pt; } "
                   u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
@@ -144,6 +142,12 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
     if (design.frame1Width)
         recordFrame->resize(std::max(twipsToPixels(*design.frame1Width), recordFrame->width()),
                             recordFrame->height());
+    if (!parent) {
+        // Loaded hidden, frame and all, once built at its full size; showing the dialog shows
+        // its frame. Moved before the view mode colours its boxes: the move styles them anew.
+        frmMDI::instance()->addHiddenDialog(this);
+        hide();
+    }
     // Dialogs also load in the background after an open: loading changes nothing outside.
     modGeneral::setDialogViewMode(this);
 }
@@ -169,6 +173,7 @@ QGroupBox *RecordDialog::buildRecordFrame(const RecordDialogDesign &design)
     arrangeBlocks(area, buildBoxRows(area, design.boxes));
     if (!design.secondTitleLine.isEmpty())
         addSecondTitleLine(area, design.secondTitleLine);
+    closeUpToFit(*area);
 
     m_cmdAtualizar = placed(new QPushButton(u"Atualizar"_s, frame1), u"cmdAtualizar"_s,
                             twips(design.atualizarLeft.value_or(5340), 3150, 1485, 345));
@@ -217,7 +222,8 @@ QList<RecordDialog::Block> RecordDialog::buildBoxRows(QWidget *area,
         if (const std::optional<qint16> length = maxLengthOf(place))
             box->setMaxLength(*length);
         box->ensurePolished(); // measured in the dialog's own font
-        box->setFixedSize(boxWidth(*box, box->maxLength(), area->width()),
+        // Room for any value of the field, but never wider than the record frame's field area.
+        box->setFixedSize(std::min(box->widthToShow(box->maxLength()), area->width()),
                           twipsToPixels(BoxHeight));
         auto *label = new QLabel(place.label.toString(), area);
         label->setBuddy(box);

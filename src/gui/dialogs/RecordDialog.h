@@ -52,13 +52,15 @@ dictionaryFieldWidths(const DictionaryVersion &version, QStringView formName);
 /// undoable step, keeping whatever the line holds past them.
 ///
 /// A new dialog is in view mode ("Editar"), hidden in a frameless subwindow of the main
-/// window's MDI area unless a parent is given; loading one sets only its own mode, never moves
-/// the focus and never unlocks the document. A title wider than the record frame widens the
-/// frame and the dialog; a long field name wraps in the help panel. Dialogs with behaviour of their
-/// own (header, totals) derive from it and override the protected steps of the update. Dialogs
-/// bound to a layout of their own instead of the dictionary (the legacy versions) override the
-/// steps that read the dictionary: PreencheCampos, PreencheNomes, FiltraTecla, ValidaCampos and
-/// MontaLinha.
+/// window's MDI area, of the dialog's designed size, unless a parent is given; loading one sets
+/// only its own mode, never moves the focus and never unlocks the document. A title wider than
+/// the record frame widens the frame and the dialog; a long field name wraps in the help panel.
+/// Each box is as wide as any value of its field needs (RecordBox::widthToShow()); rows that need
+/// more height than the record frame holds between its title and its buttons close up rather
+/// than squeeze what they hold. Dialogs with behaviour of their own (header, totals) derive from
+/// it and override the protected steps of the update. Dialogs bound to a layout of their own
+/// instead of the dictionary (the legacy versions) override the steps that read the dictionary:
+/// PreencheCampos, PreencheNomes, FiltraTecla, ValidaCampos and MontaLinha.
 class RecordDialog
     : public QWidget
     , public NamedWindow

@@ -6,8 +6,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 
@@ -97,7 +95,7 @@ frmTrInvalido *frmTrInvalido::instance()
     static QPointer<frmTrInvalido> panel;
     if (!panel) {
         panel = new frmTrInvalido;
-        frmMDI::instance()->mdiArea()->addSubWindow(panel, Qt::FramelessWindowHint)->hide();
+        frmMDI::instance()->addHiddenDialog(panel);
     }
     return panel;
 }

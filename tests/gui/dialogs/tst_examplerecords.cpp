@@ -1,0 +1,430 @@
+#include "gui/document/DocumentTestSupport.h"
+
+#include "core/dictionary/CurrentRecord.h"
+#include "core/document/TextDocument.h"
+#include "gui/common/RecordPanel.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/RecordEditing.h"
+#include "gui/versions/VersionRegistrations.h"
+
+#include <QDir>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <functional>
+
+using namespace Lumis;
+using namespace Lumis::DocumentTestSupport;
+
+namespace {
+
+// The 27 federative units and "EX", the code of a party abroad.
+const QStringList StateCodes{u"AC"_s, u"AL"_s, u"AM"_s, u"AP"_s, u"BA"_s, u"CE"_s, u"DF"_s,
+                             u"ES"_s, u"GO"_s, u"MA"_s, u"MG"_s, u"MS"_s, u"MT"_s, u"PA"_s,
+                             u"PB"_s, u"PE"_s, u"PI"_s, u"PR"_s, u"RJ"_s, u"RN"_s, u"RO"_s,
+                             u"RR"_s, u"RS"_s, u"SC"_s, u"SE"_s, u"SP"_s, u"TO"_s, u"EX"_s};
+
+// The one example line whose unchanged update stays refused: the cancelled 66/98 note ("S") has
+// a zero total, and the 66/98 rules ask for the total of every note.
+const QString CancelledNoteFile = u"exemplo-66-98.txt"_s;
+constexpr qint32 CancelledNoteLine = 7;
+const QString CancelledNoteRefusal = u"Informe o Valor Total da NF."_s;
+
+// The room QLineEdit gives its text: the style's contents rectangle of its frame panel (built as
+// QLineEdit::initStyleOption builds it), less the text margins and the 2 pixels it keeps clear
+// on either side (QLineEditPrivate::horizontalMargin).
+int textRoom(const QLineEdit &box)
+{
+    QStyleOptionFrame panel;
+    panel.initFrom(&box);
+    panel.rect = box.contentsRect();
+    panel.lineWidth = box.hasFrame()
+                              ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &panel, &box)
+                              : 0;
+    panel.state |= QStyle::State_Sunken;
+    if (box.isReadOnly())
+        panel.state |= QStyle::State_ReadOnly;
+    const QRect contents = box.style()
+                                   ->subElementRect(QStyle::SE_LineEditContents, &panel, &box)
+                                   .marginsRemoved(box.textMargins());
+    return contents.width() - 2 * 2;
+}
+
+// What QLineEdit needs to show \a text without scrolling: its rounded width and one pixel for
+// the cursor after it.
+int textNeed(const QLineEdit &box, const QString &text)
+{
+    return qRound(QFontMetricsF(box.font()).horizontalAdvance(text)) + 1;
+}
+
+bool fits(const QLineEdit &box, const QString &text)
+{
+    return textNeed(box, text) <= textRoom(box);
+}
+
+QString unfit(const QLineEdit &box, const QString &text)
+{
+    return u"%1 shows \"%2\" in %3 px, needs %4"_s.arg(box.objectName(), text)
+            .arg(textRoom(box))
+            .arg(textNeed(box, text));
+}
+
+// The leftmost column where \a box, showing \a text, differs from the box showing nothing.
+int firstInkColumn(QLineEdit &box, const QString &text)
+{
+    box.clear();
+    const QImage empty = box.grab().toImage();
+    box.setText(text);
+    const QImage shown = box.grab().toImage();
+    for (int x = 0; x < shown.width(); ++x) {
+        for (int y = 0; y < shown.height(); ++y) {
+            if (shown.pixel(x, y) != empty.pixel(x, y))
+                return x;
+        }
+    }
+    return -1;
+}
+
+QString nameOf(const QWidget &widget)
+{
+    const auto *label = qobject_cast<const QLabel *>(&widget);
+    return label ? u"label \""_s + label->text() + u'"' : widget.objectName();
+}
+
+// Where \a widget sticks out of \a dialog or out of the inside of a frame around it.
+QStringList overflowsOf(const QWidget &widget, const RecordDialog &dialog)
+{
+    QStringList overflows;
+    const QRect own(widget.mapTo(&dialog, QPoint()), widget.size());
+    if (!dialog.rect().contains(own))
+        overflows += nameOf(widget) + u" leaves the dialog"_s;
+    for (const QWidget *around = widget.parentWidget(); around && around != &dialog;
+         around = around->parentWidget()) {
+        const auto *frame = qobject_cast<const QGroupBox *>(around);
+        if (!frame)
+            continue;
+        const QRect inside(frame->mapTo(&dialog, frame->contentsRect().topLeft()),
+                           frame->contentsRect().size());
+        if (!inside.contains(own))
+            overflows += u"%1 (%2) leaves the inside of \"%3\" (%4)"_s.arg(
+                    nameOf(widget), QDebug::toString(own), frame->title(),
+                    QDebug::toString(inside));
+    }
+    return overflows;
+}
+
+// Whether the help panel calls the field of \a box numeric when the box has the focus.
+bool isNumeric(RecordDialog &dialog, RecordBox &box)
+{
+    box.setFocus();
+    return dialog.findChild<QLabel *>(u"lblTipo"_s)->text() == u"Numérico";
+}
+
+bool isStateBox(const RecordBox &box)
+{
+    return box.objectName().startsWith(u"txtUF");
+}
+
+QChar widestDigit(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    QChar widest = u'0';
+    for (QChar digit = u'1'; digit <= u'9'; digit = QChar(digit.unicode() + 1)) {
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
+            widest = digit;
+    }
+    return widest;
+}
+
+// What a field box must hold whatever the line: every state code in a state box, its field's
+// width of digits in a numeric box.
+QStringList unfitFieldValues(RecordDialog &dialog)
+{
+    QStringList problems;
+    for (RecordBox *box : dialog.boxes()) {
+        if (isStateBox(*box)) {
+            for (const QString &code : StateCodes) {
+                if (!fits(*box, code))
+                    problems += unfit(*box, code);
+            }
+        }
+        const QString digits(box->maxLength(), widestDigit(box->font()));
+        if (isNumeric(dialog, *box) && !fits(*box, digits))
+            problems += unfit(*box, digits);
+    }
+    return problems;
+}
+
+QStringList examples()
+{
+    return QDir(QStringLiteral(LUMIS_EXAMPLES_FOLDER)).entryList({u"*.txt"_s}, QDir::Files);
+}
+
+QByteArray exampleBytes(const QString &example)
+{
+    return readFile(QStringLiteral(LUMIS_EXAMPLES_FOLDER "/") + example);
+}
+
+// Shows the record of the 1-based \a line of \a window's document, as a click on the line does,
+// and answers its dialog or panel.
+QWidget *showLine(frmDocument &window, qint32 line)
+{
+    TextDocument &document = window.documento();
+    document.setSelection(document.lineStart(line - 1), 0);
+    window.rtfText_Click();
+    QApplication::processEvents();
+    return modGeneral::gfrmTRAtual.data();
+}
+
+// Lists \a problems one by one (a failure message cuts a long text short); true when none.
+bool listed(const QStringList &problems)
+{
+    for (const QString &problem : problems)
+        qWarning().noquote() << problem;
+    return problems.isEmpty();
+}
+
+} // namespace
+
+/// Every line of every example file, in its record dialog in the main window at 1100 × 800: each
+/// box stands whole inside its frames and shows what its field holds, and an unchanged update
+/// writes the line back as it was.
+class TestExampleRecords : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void textFitsWhereTheBoxDoesNotScroll();
+    void boxesStandWholeInsideTheirFrames_data();
+    void boxesStandWholeInsideTheirFrames();
+    void boxesShowWhatTheirFieldsHold_data();
+    void boxesShowWhatTheirFieldsHold();
+    void unchangedUpdateKeepsEveryLine_data();
+    void unchangedUpdateKeepsEveryLine();
+    void aNarrowWindowShowsTheDialogAtItsOwnWidth_data();
+    void aNarrowWindowShowsTheDialogAtItsOwnWidth();
+
+private:
+    void addExampleRows();
+    frmDocument *openExample(const QString &example);
+    /// Shows the record dialog of each line of \a example in turn, as a click on the line does,
+    /// and answers what \a check finds wrong, each problem after its line's number.
+    QStringList walkLines(const QString &example,
+                          const std::function<QStringList(qint32, RecordDialog &)> &check);
+
+    QTemporaryDir m_folder;
+};
+
+void TestExampleRecords::initTestCase()
+{
+    registerLayoutVersions();
+}
+
+// Each test starts with a main window of its own, so that no dialog has been laid out yet.
+void TestExampleRecords::init()
+{
+    QWidget *window = frmMDI::instance();
+    window->resize(1100, 800);
+    window->show();
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+void TestExampleRecords::cleanup()
+{
+    if (RecordDialog *editing = modGeneral::recordInEdit())
+        editing->cmdCancelar()->click();
+    modDocument::gbAlterado = false;
+    closeDocument();
+    ModalSeam::clearAnswers();
+    delete frmMDI::instance();
+}
+
+void TestExampleRecords::addExampleRows()
+{
+    QTest::addColumn<QString>("example");
+    QVERIFY(!examples().isEmpty());
+    for (const QString &example : examples())
+        QTest::newRow(qPrintable(example)) << example;
+}
+
+frmDocument *TestExampleRecords::openExample(const QString &example)
+{
+    return open(writeFile(m_folder, example, exampleBytes(example)));
+}
+
+QStringList
+TestExampleRecords::walkLines(const QString &example,
+                              const std::function<QStringList(qint32, RecordDialog &)> &check)
+{
+    frmDocument *window = openExample(example);
+    if (!window)
+        return {u"cannot open "_s + example};
+    QStringList problems;
+    for (qint32 line = 1; line <= window->documento().lineCount(); ++line) {
+        if (window->documento().lineText(line - 1).isEmpty())
+            continue;
+        auto *dialog = qobject_cast<RecordDialog *>(showLine(*window, line));
+        const QStringList found = dialog ? check(line, *dialog) : QStringList{u"no dialog"_s};
+        for (const QString &problem : found)
+            problems += u"line %1: %2"_s.arg(line).arg(problem);
+    }
+    return problems;
+}
+
+// The measure the other tests use agrees with what a box shows: "MG" in a state box as wide as
+// the measure asks stands where "M" alone does; a pixel narrower, the box scrolls its "M" left.
+void TestExampleRecords::textFitsWhereTheBoxDoesNotScroll()
+{
+    QVERIFY(openExample(u"exemplo-142-02.txt"_s));
+    auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
+    QVERIFY(dialog);
+    RecordBox *box = dialog->boxNamed(u"txtUF"_s);
+    QVERIFY(box);
+    const int frameAndMargins = box->width() - textRoom(*box);
+    const int unscrolled = firstInkColumn(*box, u"M"_s);
+
+    box->setFixedWidth(textNeed(*box, u"MG"_s) + frameAndMargins);
+    QVERIFY(fits(*box, u"MG"_s));
+    QCOMPARE(firstInkColumn(*box, u"MG"_s), unscrolled);
+
+    box->setFixedWidth(box->width() - 1);
+    QVERIFY(!fits(*box, u"MG"_s));
+    QVERIFY(firstInkColumn(*box, u"MG"_s) < unscrolled);
+}
+
+void TestExampleRecords::boxesStandWholeInsideTheirFrames_data()
+{
+    addExampleRows();
+}
+
+// Boxes, their labels, sub-frames and buttons stand inside every frame around them, the frames
+// inside the dialog, and the record frame beside the help frame.
+void TestExampleRecords::boxesStandWholeInsideTheirFrames()
+{
+    QFETCH(QString, example);
+    const QStringList problems = walkLines(example, [](qint32, RecordDialog &dialog) {
+        QStringList overflows;
+        for (const QWidget *widget : dialog.findChildren<QWidget *>()) {
+            if (qobject_cast<const QLabel *>(widget) || qobject_cast<const QLineEdit *>(widget)
+                || qobject_cast<const QGroupBox *>(widget)
+                || qobject_cast<const QPushButton *>(widget)
+                || qobject_cast<const QPlainTextEdit *>(widget))
+                overflows += overflowsOf(*widget, dialog);
+        }
+        const QRect recordFrame = dialog.findChild<QGroupBox *>(u"Frame1"_s)->geometry();
+        if (recordFrame.intersects(dialog.helpFrame()->geometry()))
+            overflows += u"the record frame runs into the help frame"_s;
+        return overflows;
+    });
+    QVERIFY2(listed(problems), qPrintable(u"%1 problems, listed above"_s.arg(problems.size())));
+}
+
+void TestExampleRecords::boxesShowWhatTheirFieldsHold_data()
+{
+    addExampleRows();
+}
+
+// Each box shows its line's text whole; every state box shows every state code, and every
+// numeric box its field's width of digits.
+void TestExampleRecords::boxesShowWhatTheirFieldsHold()
+{
+    QFETCH(QString, example);
+    QSet<const RecordDialog *> seen;
+    const QStringList problems = walkLines(example, [&seen](qint32, RecordDialog &dialog) {
+        QStringList unfitTexts;
+        for (const RecordBox *box : dialog.boxes()) {
+            if (!fits(*box, box->text()))
+                unfitTexts += unfit(*box, box->text());
+        }
+        if (!seen.contains(&dialog)) {
+            seen.insert(&dialog);
+            unfitTexts += unfitFieldValues(dialog);
+        }
+        return unfitTexts;
+    });
+    QVERIFY2(listed(problems), qPrintable(u"%1 problems, listed above"_s.arg(problems.size())));
+}
+
+void TestExampleRecords::unchangedUpdateKeepsEveryLine_data()
+{
+    addExampleRows();
+}
+
+// "Editar" and "Atualizar" with nothing changed are accepted and leave every byte of the line;
+// only the cancelled 66/98 note stays refused, as its rules want.
+void TestExampleRecords::unchangedUpdateKeepsEveryLine()
+{
+    QFETCH(QString, example);
+    const QStringList problems = walkLines(example, [&example](qint32 line, RecordDialog &dialog) {
+        const TextDocument &document = frmDocument::loaded()->documento();
+        const QByteArray before = document.lineBytes(line - 1).toByteArray();
+        dialog.cmdCancelar()->click(); // "Editar"
+        QString refusal;
+        answerBox(QMessageBox::Ok, &refusal);
+        dialog.cmdAtualizar()->click();
+        ModalSeam::clearAnswers();
+        QStringList faults;
+        const bool cancelledNote = example == CancelledNoteFile && line == CancelledNoteLine;
+        if (cancelledNote && refusal != CancelledNoteRefusal)
+            faults += u"the cancelled note's zero total is not refused"_s;
+        if (!cancelledNote && !refusal.isEmpty())
+            faults += u"refused: "_s + refusal;
+        if (modGeneral::recordInEdit() == &dialog)
+            dialog.cmdCancelar()->click();
+        if (document.lineBytes(line - 1) != before)
+            faults += u"the line changed to "_s + document.lineText(line - 1);
+        return faults;
+    });
+    QVERIFY2(listed(problems), qPrintable(u"%1 problems, listed above"_s.arg(problems.size())));
+}
+
+void TestExampleRecords::aNarrowWindowShowsTheDialogAtItsOwnWidth_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    for (const QString &example : examples())
+        QTest::newRow(qPrintable(example)) << example << exampleBytes(example);
+    // Line 2 holds a record of no type, which shows the invalid-record panel.
+    QTest::newRow("invalid record") << u"invalid.txt"_s << fiscalFile('2', {"99"});
+}
+
+// In a main window narrower than the dialogs, the dialog shown after an open and the one a click
+// on line 2 shows are visible at their own width: their frameless windows hold both their frames
+// whole.
+void TestExampleRecords::aNarrowWindowShowsTheDialogAtItsOwnWidth()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    frmMDI::instance()->resize(520, 800);
+    frmDocument *window = open(writeFile(m_folder, name, bytes));
+    QVERIFY(window);
+    for (const qint32 line : {1, 2}) {
+        QWidget *dialog = line == 1 ? modGeneral::gfrmTRAtual.data() : showLine(*window, line);
+        const auto *panel = dynamic_cast<const RecordPanel *>(dialog);
+        QVERIFY(panel);
+        QVERIFY2(!dialog->visibleRegion().isEmpty(), qPrintable(u"line %1"_s.arg(line)));
+        const QWidget *frame = dialog->parentWidget();
+        for (const QWidget *shown :
+             {dialog->findChild<QWidget *>(u"Frame1"_s), panel->helpFrame()}) {
+            const QRect inFrame(shown->mapTo(frame, QPoint()), shown->size());
+            QVERIFY2(frame->rect().contains(inFrame),
+                     qPrintable(u"line %1: %2 at %3 in a window of %4"_s.arg(line).arg(
+                             shown->objectName(), QDebug::toString(inFrame),
+                             QDebug::toString(frame->size()))));
+        }
+    }
+}
+
+QTEST_MAIN(TestExampleRecords)
+#include "tst_examplerecords.moc"
