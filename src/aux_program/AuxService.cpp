@@ -32,7 +32,7 @@ void returnFreedMemory()
 AuxService::AuxService(const QDBusConnection &connection, AuxWindows &windows)
     : m_connection(connection)
     , m_registry(windows)
-    , m_calls(connection)
+    , m_calls([connection](const QDBusMessage &answer) { connection.send(answer); })
     , m_owners(QString(), connection, QDBusServiceWatcher::WatchForUnregistration)
 {
     readWithoutPause(m_connection);
