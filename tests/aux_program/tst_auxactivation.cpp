@@ -76,6 +76,7 @@ void TestAuxActivation::endsWhenNoObjectIsCreated()
             Service, FactoryPath, u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
     QCOMPARE(QDBusConnection::sessionBus().call(ping).type(), QDBusMessage::ReplyMessage);
     const uint pid = QDBusConnection::sessionBus().interface()->servicePid(Service);
+    QVERIFY(pid != 0);
     const bool ended = QTest::qWaitFor([] { return !serviceRuns(); }, UnusedEndMs);
     if (!ended)
         ::kill(pid_t(pid), SIGKILL); // it would outlive the test's bus
