@@ -4,65 +4,74 @@ using namespace Qt::StringLiterals;
 
 namespace NorvikAux {
 
-AuxCallQueue::AuxCallQueue(const QDBusConnection &connection)
-    : m_connection(connection)
+AuxCallQueue::AuxCallQueue(Send send)
+    : m_send(std::move(send))
 { }
 
 void AuxCallQueue::take(const QDBusMessage &request, qsizetype textSize, Answer answer)
 {
     request.setDelayedReply(true);
-    if (!mayWait(request.service(), textSize)) {
-        m_connection.send(request.createErrorReply(
-                QDBusError::LimitsExceeded, u"Too many calls of this client are waiting."_s));
+    const QString client = request.service();
+    if (!mayWait(client, textSize)) {
+        m_send(request.createErrorReply(QDBusError::LimitsExceeded,
+                                        u"Too many calls of this client are waiting."_s));
         return;
     }
-    Waiting &waiting = m_waiting[request.service()];
-    ++waiting.calls;
+    ClientCalls &waiting = m_waiting[client];
+    if (waiting.calls.empty())
+        m_turns.push_back(client);
+    waiting.calls.push_back({request, textSize, std::move(answer)});
     waiting.text += textSize;
-    m_calls.push_back({request, textSize, std::move(answer)});
     scheduleNext();
 }
 
 void AuxCallQueue::dropCallsOf(const QString &client)
 {
-    std::erase_if(m_calls,
-                  [&client](const Call &call) { return call.request.service() == client; });
     m_waiting.remove(client);
+    std::erase(m_turns, client);
 }
 
 bool AuxCallQueue::mayWait(const QString &client, qsizetype textSize) const
 {
-    const Waiting waiting = m_waiting.value(client);
-    return waiting.calls == 0
-           || (waiting.calls < MaxWaitingCalls && waiting.text + textSize <= MaxWaitingText);
+    const auto waiting = m_waiting.constFind(client);
+    return waiting == m_waiting.cend()
+           || (qsizetype(waiting->calls.size()) < MaxWaitingCalls
+               && waiting->text + textSize <= MaxWaitingText);
 }
 
-void AuxCallQueue::forget(const Call &call)
+// The client whose turn it is goes to the back of the turns while it has calls left.
+AuxCallQueue::Call AuxCallQueue::takeNextInTurn()
 {
-    const auto waiting = m_waiting.find(call.request.service());
-    if (--waiting->calls == 0)
+    const QString client = m_turns.front();
+    m_turns.pop_front();
+    const auto waiting = m_waiting.find(client);
+    Call call = std::move(waiting->calls.front());
+    waiting->calls.pop_front();
+    waiting->text -= call.textSize;
+    if (waiting->calls.empty())
         m_waiting.erase(waiting);
     else
-        waiting->text -= call.textSize;
+        m_turns.push_back(client);
+    return call;
 }
 
 void AuxCallQueue::scheduleNext()
 {
-    if (m_scheduled || m_calls.empty())
+    if (m_scheduled || m_turns.empty())
         return;
     m_scheduled = true;
     QMetaObject::invokeMethod(this, &AuxCallQueue::answerNext, Qt::QueuedConnection);
 }
 
+// The call leaves the queue before it runs: running it may handle further calls, and the
+// departure of its client.
 void AuxCallQueue::answerNext()
 {
     m_scheduled = false;
-    if (m_calls.empty())
+    if (m_turns.empty())
         return;
-    Call call = std::move(m_calls.front());
-    m_calls.pop_front();
-    forget(call);
-    m_connection.send(call.answer(call.request));
+    const Call call = takeNextInTurn();
+    m_send(call.answer(call.request));
     scheduleNext();
 }
 

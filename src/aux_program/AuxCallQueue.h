@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QDBusConnection>
 #include <QDBusMessage>
 #include <QHash>
 #include <QObject>
@@ -10,23 +9,27 @@
 
 namespace NorvikAux {
 
-/// The calls that use the program's windows, answered one at a time in the order they came, each
-/// on a pass of the event loop of its own: calls of other clients keep coming in meanwhile, and
-/// none waits behind more than a few calls of any one client. What a client may have waiting is
-/// limited, so a burst of calls cannot take the program's memory; a further call is refused at
-/// once. The calls of a client that leaves the bus are dropped unanswered.
+/// The calls that use the program's windows, answered one at a time, each on a pass of the
+/// event loop of its own, so calls keep coming in and the windows paint meanwhile. The clients
+/// take turns: each pass answers the oldest call of the next client that has calls waiting, so
+/// a client's call waits behind at most one call of every other client, however many they
+/// sent. What a client may have waiting is limited, so a burst of calls cannot take the
+/// program's memory; a further call is refused at once. The calls of a client that leaves the
+/// bus are dropped unanswered.
 class AuxCallQueue : public QObject
 {
 public:
     /// Makes the answer to a call when its turn comes.
     using Answer = std::function<QDBusMessage(const QDBusMessage &request)>;
+    /// Sends an answer, or a refusal, to its caller.
+    using Send = std::function<void(const QDBusMessage &answer)>;
 
     /// What one client may have waiting: a further call is refused unless nothing of the client
     /// waits.
     static constexpr qsizetype MaxWaitingCalls = 16;
     static constexpr qsizetype MaxWaitingText = 2 * 1024 * 1024; // characters
 
-    explicit AuxCallQueue(const QDBusConnection &connection);
+    explicit AuxCallQueue(Send send);
 
     /// Takes \a request, the call being delivered, which carries \a textSize characters of
     /// text: in its turn the message \a answer makes is sent as the call's answer. Answers it at
@@ -42,20 +45,21 @@ private:
         qsizetype textSize;
         Answer answer;
     };
-    struct Waiting
+    /// One client's waiting calls, oldest first, and the text they carry.
+    struct ClientCalls
     {
-        qsizetype calls = 0;
+        std::deque<Call> calls;
         qsizetype text = 0;
     };
 
     bool mayWait(const QString &client, qsizetype textSize) const;
-    void forget(const Call &call);
+    Call takeNextInTurn();
     void scheduleNext();
     void answerNext();
 
-    QDBusConnection m_connection;
-    std::deque<Call> m_calls;
-    QHash<QString, Waiting> m_waiting;
+    Send m_send;
+    QHash<QString, ClientCalls> m_waiting; // only clients with calls waiting
+    std::deque<QString> m_turns;           // the same clients, in the order they are served
     bool m_scheduled = false;
 };
 

@@ -29,16 +29,21 @@ void returnFreedMemory()
 }
 } // namespace
 
-AuxService::AuxService(const QDBusConnection &connection, AuxWindows &windows)
+AuxService::AuxService(const QDBusConnection &connection, AuxWindows &windows,
+                       std::chrono::milliseconds unusedTimeout)
     : m_connection(connection)
     , m_registry(windows)
-    , m_calls(connection)
+    , m_calls([connection](const QDBusMessage &answer) { connection.send(answer); })
     , m_owners(QString(), connection, QDBusServiceWatcher::WatchForUnregistration)
 {
     readWithoutPause(m_connection);
     new FactoryAdaptor(this);
     connect(&m_owners, &QDBusServiceWatcher::serviceUnregistered, this,
             &AuxService::releaseObjectsOf);
+    m_unusedTimer.setSingleShot(true);
+    m_unusedTimer.setInterval(unusedTimeout);
+    connect(&m_unusedTimer, &QTimer::timeout, this, &AuxService::unused);
+    m_unusedTimer.start();
 }
 
 bool AuxService::publish()
@@ -49,6 +54,7 @@ bool AuxService::publish()
 
 QDBusObjectPath AuxService::Create()
 {
+    m_unusedTimer.stop();
     const QString owner = message().service();
     const QString path = m_registry.create(owner);
     m_connection.registerObject(
@@ -108,8 +114,10 @@ void AuxService::unpublishObjects(const QStringList &paths, const QString &owner
         m_connection.unregisterObject(path);
     if (!m_registry.ownsAny(owner))
         m_owners.removeWatchedService(owner);
-    if (!paths.isEmpty() && m_registry.isEmpty())
+    if (!paths.isEmpty() && m_registry.isEmpty()) {
+        m_unusedTimer.start();
         Q_EMIT lastObjectReleased();
+    }
 }
 
 } // namespace NorvikAux

@@ -8,6 +8,9 @@
 #include <QDBusObjectPath>
 #include <QDBusServiceWatcher>
 #include <QObject>
+#include <QTimer>
+
+#include <chrono>
 
 namespace NorvikAux {
 
@@ -15,7 +18,8 @@ class AuxWindows;
 
 /// The factory on the bus: creates one auxiliary object per call for the calling peer and
 /// releases it on that peer's request, in turn with the peer's other calls, or when the peer
-/// leaves the bus, whose waiting calls are then dropped.
+/// leaves the bus, whose waiting calls are then dropped. Tells when the program is no longer
+/// needed: its last object was released, or it has held none for a while.
 class AuxService
     : public QObject
     , protected QDBusContext
@@ -23,7 +27,12 @@ class AuxService
     Q_OBJECT
 
 public:
-    AuxService(const QDBusConnection &connection, AuxWindows &windows);
+    /// How long the program may hold no object before it is not needed: a client that has the
+    /// bus start it creates its object at once, and one that went before creating it never will.
+    static constexpr std::chrono::seconds UnusedTimeout{20};
+
+    AuxService(const QDBusConnection &connection, AuxWindows &windows,
+               std::chrono::milliseconds unusedTimeout = UnusedTimeout);
 
     /// Puts the factory on the bus and takes the service name; false when either fails.
     bool publish();
@@ -35,6 +44,8 @@ public Q_SLOTS:
 Q_SIGNALS:
     /// The last living object was released: the program has nothing left to do.
     void lastObjectReleased();
+    /// No object has been held for the unused timeout, since the start or the last release.
+    void unused();
 
 private:
     void releaseIfGone(const QString &owner);
@@ -46,6 +57,7 @@ private:
     AuxObjectRegistry m_registry;
     AuxCallQueue m_calls;
     QDBusServiceWatcher m_owners;
+    QTimer m_unusedTimer;
 };
 
 } // namespace NorvikAux

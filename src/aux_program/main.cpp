@@ -8,7 +8,7 @@
 using namespace NorvikAux;
 
 // Started by the session bus when a client asks for the service; ends when the last auxiliary
-// object has been released.
+// object has been released, or when it has held none for AuxService::UnusedTimeout.
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -20,13 +20,13 @@ int main(int argc, char *argv[])
     AuxService service(bus, windows);
     if (!bus.isConnected() || !service.publish())
         return 1;
-    QObject::connect(
-            &service, &AuxService::lastObjectReleased, &application,
-            [&bus] {
-                // Leaving the bus first also flushes the reply to the last release.
-                bus.unregisterService(AuxNames::service());
-                QApplication::quit();
-            },
-            Qt::QueuedConnection);
+    const auto leave = [&bus] {
+        // Leaving the bus first also flushes the reply to the last release.
+        bus.unregisterService(AuxNames::service());
+        QApplication::quit();
+    };
+    QObject::connect(&service, &AuxService::lastObjectReleased, &application, leave,
+                     Qt::QueuedConnection);
+    QObject::connect(&service, &AuxService::unused, &application, leave, Qt::QueuedConnection);
     return QApplication::exec();
 }

@@ -4,11 +4,15 @@
 #include <QDBusConnectionInterface>
 #include <QTest>
 
+#include <csignal>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 const QString Service = u"br.lumis.NorvikAux"_s;
 const QString FactoryPath = u"/br/lumis/NorvikAux"_s;
+// The program's 20 s without an object, and room to end.
+constexpr int UnusedEndMs = 30'000;
 
 bool serviceRuns()
 {
@@ -24,6 +28,7 @@ class TestAuxActivation : public QObject
 private Q_SLOTS:
     void startsOnFirstCallAndEndsAfterLastRelease();
     void endsWhenItsOnlyClientLeaves();
+    void endsWhenNoObjectIsCreated();
 };
 
 void TestAuxActivation::startsOnFirstCallAndEndsAfterLastRelease()
@@ -61,6 +66,21 @@ void TestAuxActivation::endsWhenItsOnlyClientLeaves()
     }
     QDBusConnection::disconnectFromBus(u"client"_s);
     QTRY_VERIFY_WITH_TIMEOUT(!serviceRuns(), 5000);
+}
+
+// Started by a call that asks for no object, as a client that goes before creating one leaves it.
+void TestAuxActivation::endsWhenNoObjectIsCreated()
+{
+    QVERIFY(!serviceRuns());
+    const QDBusMessage ping = QDBusMessage::createMethodCall(
+            Service, FactoryPath, u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
+    QCOMPARE(QDBusConnection::sessionBus().call(ping).type(), QDBusMessage::ReplyMessage);
+    const uint pid = QDBusConnection::sessionBus().interface()->servicePid(Service);
+    QVERIFY(pid != 0);
+    const bool ended = QTest::qWaitFor([] { return !serviceRuns(); }, UnusedEndMs);
+    if (!ended)
+        ::kill(pid_t(pid), SIGKILL); // it would outlive the test's bus
+    QVERIFY(ended);
 }
 
 QTEST_GUILESS_MAIN(TestAuxActivation)

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <chrono>
 #include <limits>
 #include <memory>
 
@@ -22,6 +23,7 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString Service = u"br.lumis.NorvikAux"_s;
 const QString FactoryPath = u"/br/lumis/NorvikAux"_s;
+constexpr std::chrono::milliseconds UnusedTimeout{300};
 
 // The service answers on this thread, so a client waits for a reply by running the event loop.
 bool arrives(const QDBusPendingCall &call)
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void refusesForeignPeers();
     void sendsPickedDateToOpenerOnly();
     void releasesObjectsOfPeerLeavingTheBus();
+    void unusedOnlyWhileHoldingNoObject();
     void dropDownAtAnyPositionLandsOnTheScreen_data();
     void dropDownAtAnyPositionLandsOnTheScreen();
 
@@ -86,7 +89,7 @@ void TestAuxBus::initTestCase()
     const auto bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"service"_s);
     QVERIFY(bus.isConnected());
     m_windows = std::make_unique<AuxWindows>();
-    m_service = std::make_unique<AuxService>(bus, *m_windows);
+    m_service = std::make_unique<AuxService>(bus, *m_windows, UnusedTimeout);
     QVERIFY(m_service->publish());
 }
 
@@ -174,6 +177,16 @@ void TestAuxBus::releasesObjectsOfPeerLeavingTheBus()
     }
     QVERIFY(allReleased.wait(5000));
     QVERIFY(!m_windows->waitWindow());
+}
+
+void TestAuxBus::unusedOnlyWhileHoldingNoObject()
+{
+    Client client(u"client"_s);
+    const QString path = client.create();
+    QSignalSpy unused(m_service.get(), &AuxService::unused);
+    QVERIFY(!unused.wait(int(3 * UnusedTimeout.count())));
+    QVERIFY(arrives(client.factory.Release(QDBusObjectPath(path))));
+    QVERIFY(unused.wait(5000));
 }
 
 void TestAuxBus::dropDownAtAnyPositionLandsOnTheScreen_data()

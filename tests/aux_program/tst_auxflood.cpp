@@ -7,10 +7,12 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #if defined(__has_feature)
 #    if __has_feature(address_sanitizer)
@@ -40,6 +42,11 @@ constexpr int BurstCalls = 2'000;
 constexpr qsizetype LongText = 1'000'000;
 // More than the bus library holds of a connection's messages before it stops reading (63 MiB).
 constexpr qsizetype OversizedText = 70'000'000;
+// Clients flooding together, each with more calls than it may have waiting (16), of a text that
+// takes a while to lay out.
+constexpr int Flooders = 20;
+constexpr int FloodCalls = 24;
+constexpr qsizetype FloodText = 100'000;
 
 // Words of a long message, with a lone surrogate among them: no valid UTF-16.
 QString longText()
@@ -62,21 +69,50 @@ int extreme(QRandomGenerator &random)
     return random.bounded(2) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
-// One client's calls, made without waiting for their answers; then the client leaves the bus.
-// The service's name is asked of the bus last: the answer comes once the bus has every call, so
-// none is lost when the client leaves.
+// A client of the program on a connection of its own, with an object it created; it leaves the
+// bus when it goes.
+class Client
+{
+public:
+    explicit Client(const QString &name)
+        : m_name(name)
+        , m_connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name))
+    {
+        BrLumisNorvikAuxFactoryInterface factory(Service, FactoryPath, m_connection);
+        factory.setTimeout(CallTimeoutMs);
+        QDBusReply<QDBusObjectPath> created = factory.Create();
+        if (!created.isValid()) {
+            m_error = u"Create: "_s + created.error().message();
+            return;
+        }
+        m_object = std::make_unique<BrLumisNorvikAuxAuxInterface>(Service, created.value().path(),
+                                                                  m_connection);
+        m_object->setTimeout(CallTimeoutMs);
+    }
+    ~Client() { QDBusConnection::disconnectFromBus(m_name); }
+
+    /// Why the client has no object; empty when it has one.
+    QString error() const { return m_error; }
+    BrLumisNorvikAuxAuxInterface &object() { return *m_object; }
+    /// Asks the bus for the service's name: the answer comes once the bus has every call made.
+    bool busHasEveryCall() const { return m_connection.interface()->isServiceRegistered(Service); }
+
+private:
+    QString m_name;
+    QDBusConnection m_connection;
+    std::unique_ptr<BrLumisNorvikAuxAuxInterface> m_object;
+    QString m_error;
+};
+
+// One client's calls, made without waiting for their answers; then the client leaves the bus,
+// once the bus has every call, so that none is lost.
 void callAndLeave(const QString &name,
                   const std::function<void(BrLumisNorvikAuxAuxInterface &object)> &makeCalls)
 {
-    auto connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
-    BrLumisNorvikAuxFactoryInterface factory(Service, FactoryPath, connection);
-    factory.setTimeout(CallTimeoutMs);
-    QDBusReply<QDBusObjectPath> created = factory.Create();
-    QVERIFY2(created.isValid(), qPrintable(created.error().message()));
-    BrLumisNorvikAuxAuxInterface object(Service, created.value().path(), connection);
-    makeCalls(object);
-    QVERIFY(connection.interface()->isServiceRegistered(Service));
-    QDBusConnection::disconnectFromBus(name);
+    Client client(name);
+    QVERIFY2(client.error().isEmpty(), qPrintable(client.error()));
+    makeCalls(client.object());
+    QVERIFY(client.busHasEveryCall());
 }
 
 // Wait messages of 1 MB about a third of the time, drop-downs at the ends of 32 bits, texts that
@@ -104,20 +140,18 @@ void burst(BrLumisNorvikAuxAuxInterface &object)
 // Whether a new client gets an object and an answer to a call on it, each within the timeout.
 QString serveError(const QString &name)
 {
-    auto connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
-    BrLumisNorvikAuxFactoryInterface factory(Service, FactoryPath, connection);
-    factory.setTimeout(CallTimeoutMs);
-    QDBusReply<QDBusObjectPath> created = factory.Create();
-    QString error = created.isValid() ? QString() : u"Create: "_s + created.error().message();
-    if (error.isEmpty()) {
-        BrLumisNorvikAuxAuxInterface object(Service, created.value().path(), connection);
-        object.setTimeout(CallTimeoutMs);
-        QDBusReply<void> shown = object.ShowAguarde(u"Aguarde"_s);
-        if (!shown.isValid())
-            error = u"ShowAguarde: "_s + shown.error().message();
-    }
-    QDBusConnection::disconnectFromBus(name);
-    return error;
+    Client client(name);
+    if (!client.error().isEmpty())
+        return client.error();
+    QDBusReply<void> shown = client.object().ShowAguarde(u"Aguarde"_s);
+    return shown.isValid() ? QString() : u"ShowAguarde: "_s + shown.error().message();
+}
+
+qsizetype answeredCount(const std::vector<QDBusPendingCall> &calls)
+{
+    return std::count_if(calls.begin(), calls.end(), [](const QDBusPendingCall &call) {
+        return call.isFinished() && !call.isError();
+    });
 }
 
 bool serviceRuns()
@@ -147,6 +181,7 @@ private Q_SLOTS:
     void cleanup();
     void servesFreshClientsAfterABurst();
     void servesAfterACallBeyondTheReadLimit();
+    void servesANewcomerBeforeTheFloodersBacklog();
 
 private:
     std::unique_ptr<BrLumisNorvikAuxFactoryInterface> m_holder;
@@ -183,9 +218,9 @@ void TestAuxFlood::servesFreshClientsAfterABurst()
     callAndLeave(u"flooder"_s, burst);
     if (QTest::currentTestFailed())
         return;
+    // The first client's calls reach the program behind the whole burst and the flooder's leaving:
+    // it is served once the program has read them all, the others show it goes on serving.
     for (int client = 0; client < 5; ++client) {
-        if (client > 0)
-            QTest::qWait(5'000);
         const QString error = serveError(u"fresh%1"_s.arg(client));
         QVERIFY2(error.isEmpty(), qPrintable(u"client %1: %2"_s.arg(client).arg(error)));
     }
@@ -205,6 +240,32 @@ void TestAuxFlood::servesAfterACallBeyondTheReadLimit()
         return;
     const QString error = serveError(u"fresh"_s);
     QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+// A newcomer waits behind one call of each flooder at most, not behind all their waiting calls.
+void TestAuxFlood::servesANewcomerBeforeTheFloodersBacklog()
+{
+    const QString text = longText().left(FloodText);
+    std::vector<std::unique_ptr<Client>> flooders;
+    std::vector<QDBusPendingCall> flood;
+    for (int client = 0; client < Flooders; ++client) {
+        flooders.push_back(std::make_unique<Client>(u"flooder%1"_s.arg(client)));
+        QVERIFY2(flooders.back()->error().isEmpty(), qPrintable(flooders.back()->error()));
+        for (int call = 0; call < FloodCalls; ++call)
+            flood.push_back(flooders.back()->object().ShowAguarde(text));
+    }
+    for (const auto &flooder : flooders)
+        QVERIFY(flooder->busHasEveryCall());
+
+    Client newcomer(u"newcomer"_s); // answered once the program has read the flood
+    QVERIFY2(newcomer.error().isEmpty(), qPrintable(newcomer.error()));
+    const qsizetype answeredBefore = answeredCount(flood);
+    QDBusReply<void> shown = newcomer.object().ShowAguarde(u"Aguarde"_s);
+    const qsizetype answeredMeanwhile = answeredCount(flood) - answeredBefore;
+    qInfo("flood calls answered before the newcomer's: %lld of %lld waiting", answeredMeanwhile,
+          qsizetype(flood.size()) - answeredBefore);
+    QVERIFY2(shown.isValid(), qPrintable(shown.error().message()));
+    QCOMPARE_LE(answeredMeanwhile, 2 * Flooders);
 }
 
 QTEST_GUILESS_MAIN(TestAuxFlood)

@@ -25,40 +25,64 @@ void waitKeepingWindowsPainted(const QDBusPendingCall &call)
     const QDBusPendingCallWatcher answer(call);
     waitHandlingEvents(&answer, &QDBusPendingCallWatcher::finished);
 }
+
+// The bus's answer when the program that created the object has ended, or that program's when it
+// no longer knows the object.
+bool isObjectGone(const QDBusError &error)
+{
+    return error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::UnknownObject;
+}
 } // namespace
 
 std::unique_ptr<AuxProgram> AuxProgram::create(const QDBusConnection &bus)
 {
     if (!bus.isConnected())
         return nullptr;
-    auto factory = std::make_unique<BrLumisNorvikAuxFactoryInterface>(Service, FactoryPath, bus);
-    factory->setTimeout(CreateTimeout);
-    QDBusPendingReply<QDBusObjectPath> created = factory->Create();
-    waitKeepingWindowsPainted(created);
-    if (!created.isValid())
-        return nullptr;
-    return std::unique_ptr<AuxProgram>(new AuxProgram(std::move(factory), created.value().path()));
+    std::unique_ptr<AuxProgram> program(new AuxProgram(bus));
+    return program->createObject() ? std::move(program) : nullptr;
 }
 
-AuxProgram::AuxProgram(std::unique_ptr<BrLumisNorvikAuxFactoryInterface> factory,
-                       const QString &path)
-    : m_factory(std::move(factory))
-    , m_object(std::make_unique<BrLumisNorvikAuxAuxInterface>(Service, path,
-                                                              m_factory->connection()))
+AuxProgram::AuxProgram(const QDBusConnection &bus)
+    : m_factory(std::make_unique<BrLumisNorvikAuxFactoryInterface>(Service, FactoryPath, bus))
 {
-    m_object->setTimeout(CallTimeout);
+    m_factory->setTimeout(CreateTimeout);
 }
 
 AuxProgram::~AuxProgram()
 {
     // Leaving the bus releases the object as well, so a failed release needs no answer.
-    m_factory->Release(QDBusObjectPath(m_object->path()));
+    BrLumisNorvikAuxFactoryInterface creator(m_object->service(), FactoryPath,
+                                             m_object->connection());
+    creator.Release(QDBusObjectPath(m_object->path()));
+}
+
+// The object is called at the bus name of the program that created it, never at the service's:
+// a program the bus starts in its place knows nothing of the object, and the call's failure
+// says that the object is gone instead of starting a program for it.
+bool AuxProgram::createObject()
+{
+    QDBusPendingReply<QDBusObjectPath> created = m_factory->Create();
+    waitKeepingWindowsPainted(created);
+    if (!created.isValid())
+        return false;
+    m_object = std::make_unique<BrLumisNorvikAuxAuxInterface>(
+            created.reply().service(), created.value().path(), m_factory->connection());
+    m_object->setTimeout(CallTimeout);
+    return true;
+}
+
+QDBusPendingReply<> AuxProgram::callExibeCalendario(const QString &pAppName)
+{
+    QDBusPendingReply<> shown = m_object->ExibeCalendario(pAppName);
+    waitKeepingWindowsPainted(shown);
+    return shown;
 }
 
 bool AuxProgram::ExibeCalendario(const QString &pAppName)
 {
-    QDBusPendingReply<> shown = m_object->ExibeCalendario(pAppName);
-    waitKeepingWindowsPainted(shown);
+    QDBusPendingReply<> shown = callExibeCalendario(pAppName);
+    if (isObjectGone(shown.error()) && createObject())
+        shown = callExibeCalendario(pAppName);
     return shown.isValid();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusPendingReply>
 #include <QString>
 
 #include <memory>
@@ -12,8 +13,10 @@ namespace Lumis {
 
 /// The main window's object of the auxiliary program NorvikAux, reached over the session bus.
 /// The bus starts the program on the first request; the object is released when this goes.
-/// While a call waits for its answer the windows go on painting and the user's input waits, as
-/// during any long work; a call left unanswered for a few seconds has failed.
+/// When the program has ended since (it crashed, or was ended), a call creates the object anew
+/// in the program the bus starts in its place. While a call waits for its answer the windows go
+/// on painting and the user's input waits, as during any long work; a call left unanswered for a
+/// few seconds has failed.
 class AuxProgram
 {
 public:
@@ -27,7 +30,11 @@ public:
     bool ExibeCalendario(const QString &pAppName);
 
 private:
-    AuxProgram(std::unique_ptr<BrLumisNorvikAuxFactoryInterface> factory, const QString &path);
+    explicit AuxProgram(const QDBusConnection &bus);
+
+    /// Asks the program for a new object; false when it cannot be reached.
+    bool createObject();
+    QDBusPendingReply<> callExibeCalendario(const QString &pAppName);
 
     std::unique_ptr<BrLumisNorvikAuxFactoryInterface> m_factory;
     std::unique_ptr<BrLumisNorvikAuxAuxInterface> m_object;

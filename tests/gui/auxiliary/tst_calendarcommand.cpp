@@ -6,13 +6,30 @@
 #include <QDBusConnectionInterface>
 #include <QTest>
 
+#include <csignal>
+
 using namespace Lumis;
 using namespace Qt::StringLiterals;
 
 namespace {
+const QString Service = u"br.lumis.NorvikAux"_s;
+
 bool auxiliaryProgramRuns()
 {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(u"br.lumis.NorvikAux"_s);
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(Service);
+}
+
+// Whether "Calendário" says that the calendar is not available.
+bool calendarCommandWarns(frmMDI &window)
+{
+    bool warned = false;
+    ModalSeam::answerNext([&](QDialog &) {
+        warned = true;
+        return 0;
+    });
+    window.ActiveBar()->tool(u"BarraFerramentas", u"Calendario")->trigger();
+    ModalSeam::clearAnswers();
+    return warned;
 }
 } // namespace
 
@@ -23,6 +40,7 @@ class TestCalendarCommand : public QObject
 
 private Q_SLOTS:
     void mainWindowKeepsItsObjectWhileItLives();
+    void showsCalendarAfterItsProgramWasKilled();
 };
 
 void TestCalendarCommand::mainWindowKeepsItsObjectWhileItLives()
@@ -30,14 +48,22 @@ void TestCalendarCommand::mainWindowKeepsItsObjectWhileItLives()
     QVERIFY(!auxiliaryProgramRuns());
     frmMDI *window = frmMDI::instance();
     QVERIFY(auxiliaryProgramRuns());
-    bool warned = false;
-    ModalSeam::answerNext([&](QDialog &) {
-        warned = true;
-        return 0;
-    });
-    window->ActiveBar()->tool(u"BarraFerramentas", u"Calendario")->trigger();
-    QVERIFY(!warned);
-    ModalSeam::clearAnswers();
+    QVERIFY(!calendarCommandWarns(*window));
+    delete window;
+    QTRY_VERIFY_WITH_TIMEOUT(!auxiliaryProgramRuns(), 5000);
+}
+
+// The bus starts the program anew for the next call; the object is created there again.
+void TestCalendarCommand::showsCalendarAfterItsProgramWasKilled()
+{
+    frmMDI *window = frmMDI::instance();
+    const uint pid = QDBusConnection::sessionBus().interface()->servicePid(Service);
+    QVERIFY(pid != 0);
+    ::kill(pid_t(pid), SIGKILL);
+    QTRY_VERIFY_WITH_TIMEOUT(!auxiliaryProgramRuns(), 5000);
+
+    QVERIFY(!calendarCommandWarns(*window));
+    QVERIFY(auxiliaryProgramRuns());
     delete window;
     QTRY_VERIFY_WITH_TIMEOUT(!auxiliaryProgramRuns(), 5000);
 }
