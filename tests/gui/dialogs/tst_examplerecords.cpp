@@ -233,11 +233,7 @@ void TestExampleRecords::initTestCase()
 // Each test starts with a main window of its own, so that no dialog has been laid out yet.
 void TestExampleRecords::init()
 {
-    QWidget *window = frmMDI::instance();
-    window->resize(1100, 800);
-    window->show();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(showMainWindow(1100, 800));
 }
 
 void TestExampleRecords::cleanup()

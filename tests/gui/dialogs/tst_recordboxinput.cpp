@@ -139,11 +139,7 @@ private:
 void TestRecordBoxInput::initTestCase()
 {
     // The main window holds the document and the record dialogs.
-    QWidget *window = frmMDI::instance();
-    window->resize(1000, 700);
-    window->show();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(showMainWindow(1000, 700));
     registerLayoutVersions();
 }
 

@@ -7,6 +7,7 @@
 #include "gui/document/frmDocument.h"
 #include "gui/document/modDocument.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -122,6 +123,17 @@ inline void closeDocument()
     if (frmDocument *document = frmDocument::loaded())
         document->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+/// Shows the main window, which holds the document and the record dialogs, \a width by \a height
+/// and active; false when it does not become active.
+[[nodiscard]] inline bool showMainWindow(int width, int height)
+{
+    QWidget *window = frmMDI::instance();
+    window->resize(width, height);
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
 }
 
 } // namespace Lumis::DocumentTestSupport

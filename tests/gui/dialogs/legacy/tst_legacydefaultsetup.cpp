@@ -114,11 +114,7 @@ void TestLegacyDefaultSetup::openFile(const QByteArray &bytes, QString *warning)
         answerBox(QMessageBox::Ok, warning); // opening puts the caret on the header
     modDocument::AbreArquivo();
     QVERIFY(frmDocument::loaded());
-    QWidget *window = frmMDI::instance();
-    window->resize(1000, 700);
-    window->show();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(showMainWindow(1000, 700));
 }
 
 qint32 TestLegacyDefaultSetup::lineOf(const QString &key)

@@ -92,11 +92,7 @@ void TestEditing142_02::init()
     modDocument::gbAlterado = false;
     ModalSeam::clearAnswers();
     QVERIFY(open(writeFile(m_folder, u"all.txt"_s, fixture())));
-    QWidget *window = frmMDI::instance();
-    window->resize(1000, 700);
-    window->show();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(showMainWindow(1000, 700));
 }
 
 void TestEditing142_02::cleanup()

@@ -90,11 +90,7 @@ void TestDialogs3199::init()
     modDocument::gbAlterado = false;
     ModalSeam::clearAnswers();
     QVERIFY(openFile(fixture()));
-    QWidget *window = frmMDI::instance();
-    window->resize(1000, 700);
-    window->show();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(showMainWindow(1000, 700));
 }
 
 void TestDialogs3199::cleanup()

@@ -95,11 +95,7 @@ void TestEditing6698::openFile(const QByteArray &bytes)
     modDocument::gbAlterado = false;
     closeDocument();
     QVERIFY(open(writeFile(m_folder, u"6698.txt"_s, bytes)));
-    QWidget *window = frmMDI::instance();
-    window->resize(1000, 700);
-    window->show();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(showMainWindow(1000, 700));
 }
 
 void TestEditing6698::cleanup()

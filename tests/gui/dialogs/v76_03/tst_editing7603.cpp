@@ -91,11 +91,7 @@ void TestEditing7603::init()
     modDocument::gbAlterado = false;
     ModalSeam::clearAnswers();
     openFile(u"all.txt"_s, fixture());
-    QWidget *window = frmMDI::instance();
-    window->resize(1000, 700);
-    window->show();
-    QApplication::setActiveWindow(window);
-    QVERIFY(QTest::qWaitForWindowActive(window));
+    QVERIFY(showMainWindow(1000, 700));
     showLine(1); // declares the period
 }
 
