@@ -3,6 +3,7 @@
 #include "core/common/Blanks.h"
 #include "core/common/Digits.h"
 #include "core/database/LookupQueries.h"
+#include "core/layouts/legacy/LegacySharedDialogs.h"
 #include "core/validators/FieldValidators.h"
 #include "core/validators/LegacyLayoutChecks.h"
 
@@ -453,18 +454,13 @@ bool passes(Test test, const QString &valor, LegacyVersion version)
     return false;
 }
 
-QString periodMessage()
-{
-    return modGeneral::withDeclaredPeriod(u"Informe uma Data no período de '%1' até '%2'.");
-}
-
 /// The message of \a row refusing a value of \a version. The period and the structure code are
 /// the version's own, so a row that names them holds for any version.
 QString refusalMessage(const RuleRow &row, LegacyVersion version)
 {
     switch (row.test) {
     case Test::Period:
-        return periodMessage();
+        return modGeneral::withDeclaredPeriod(LegacyShared::MsgPeriodo);
     case Test::StructureCode:
         return row.message + legacyStructureCode(version);
     default:
