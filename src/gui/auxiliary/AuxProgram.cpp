@@ -4,6 +4,7 @@
 #include "aux_program/FactoryInterface.h"
 #include "core/common/EventWait.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
 
 using namespace Qt::StringLiterals;
@@ -25,13 +26,6 @@ void waitKeepingWindowsPainted(const QDBusPendingCall &call)
     const QDBusPendingCallWatcher answer(call);
     waitHandlingEvents(&answer, &QDBusPendingCallWatcher::finished);
 }
-
-// The bus's answer when the program that created the object has ended, or that program's when it
-// no longer knows the object.
-bool isObjectGone(const QDBusError &error)
-{
-    return error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::UnknownObject;
-}
 } // namespace
 
 std::unique_ptr<AuxProgram> AuxProgram::create(const QDBusConnection &bus)
@@ -39,7 +33,8 @@ std::unique_ptr<AuxProgram> AuxProgram::create(const QDBusConnection &bus)
     if (!bus.isConnected())
         return nullptr;
     std::unique_ptr<AuxProgram> program(new AuxProgram(bus));
-    return program->createObject() ? std::move(program) : nullptr;
+    program->createObject();
+    return program;
 }
 
 AuxProgram::AuxProgram(const QDBusConnection &bus)
@@ -50,6 +45,8 @@ AuxProgram::AuxProgram(const QDBusConnection &bus)
 
 AuxProgram::~AuxProgram()
 {
+    if (!m_object)
+        return;
     // Leaving the bus releases the object as well, so a failed release needs no answer.
     BrLumisNorvikAuxFactoryInterface creator(m_object->service(), FactoryPath,
                                              m_object->connection());
@@ -61,14 +58,26 @@ AuxProgram::~AuxProgram()
 // says that the object is gone instead of starting a program for it.
 bool AuxProgram::createObject()
 {
-    QDBusPendingReply<QDBusObjectPath> created = m_factory->Create();
-    waitKeepingWindowsPainted(created);
-    if (!created.isValid())
+    QDBusPendingReply<QDBusObjectPath> created = callCreate();
+    // A program that ends as the request reaches it (it held no object for too long) cannot
+    // answer it; the bus starts another for the request sent again.
+    if (created.isError() && hasEnded(created.error(), Service))
+        created = callCreate();
+    if (!created.isValid()) {
+        m_object.reset();
         return false;
+    }
     m_object = std::make_unique<BrLumisNorvikAuxAuxInterface>(
             created.reply().service(), created.value().path(), m_factory->connection());
     m_object->setTimeout(CallTimeout);
     return true;
+}
+
+QDBusPendingReply<QDBusObjectPath> AuxProgram::callCreate()
+{
+    QDBusPendingReply<QDBusObjectPath> created = m_factory->Create();
+    waitKeepingWindowsPainted(created);
+    return created;
 }
 
 QDBusPendingReply<> AuxProgram::callExibeCalendario(const QString &pAppName)
@@ -78,10 +87,23 @@ QDBusPendingReply<> AuxProgram::callExibeCalendario(const QString &pAppName)
     return shown;
 }
 
+// The bus answers that it knows no program by that name, or the program that it no longer knows
+// the object; a program that ended while the call waited leaves other errors (no reply), but its
+// name is gone from the bus.
+bool AuxProgram::hasEnded(const QDBusError &error, const QString &name) const
+{
+    if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::UnknownObject)
+        return true;
+    const QDBusReply<bool> owned = m_factory->connection().interface()->isServiceRegistered(name);
+    return owned.isValid() && !owned.value();
+}
+
 bool AuxProgram::ExibeCalendario(const QString &pAppName)
 {
+    if (!m_object && !createObject())
+        return false;
     QDBusPendingReply<> shown = callExibeCalendario(pAppName);
-    if (isObjectGone(shown.error()) && createObject())
+    if (shown.isError() && hasEnded(shown.error(), m_object->service()) && createObject())
         shown = callExibeCalendario(pAppName);
     return shown.isValid();
 }

@@ -13,15 +13,16 @@ namespace Lumis {
 
 /// The main window's object of the auxiliary program NorvikAux, reached over the session bus.
 /// The bus starts the program on the first request; the object is released when this goes.
-/// When the program has ended since (it crashed, or was ended), a call creates the object anew
-/// in the program the bus starts in its place. While a call waits for its answer the windows go
-/// on painting and the user's input waits, as during any long work; a call left unanswered for a
-/// few seconds has failed.
+/// When there is no object (the program could not be started) or the program has ended since
+/// (it crashed, or was ended), a call creates the object anew in the program the bus starts.
+/// While a call waits for its answer the windows go on painting and the user's input waits, as
+/// during any long work; a call left unanswered for a few seconds has failed.
 class AuxProgram
 {
 public:
-    /// Creates an object of the auxiliary program on \a bus; nullptr, without a word, when there
-    /// is no bus or the program cannot be started.
+    /// The client of the auxiliary program on \a bus, which asks the program for its object at
+    /// once; nullptr when there is no bus. A program that cannot be started now is asked again
+    /// by the next call.
     static std::unique_ptr<AuxProgram> create(const QDBusConnection &bus);
     ~AuxProgram();
 
@@ -32,9 +33,13 @@ public:
 private:
     explicit AuxProgram(const QDBusConnection &bus);
 
-    /// Asks the program for a new object; false when it cannot be reached.
+    /// Asks the program for a new object; false, holding none, when it cannot be reached.
     bool createObject();
+    QDBusPendingReply<QDBusObjectPath> callCreate();
     QDBusPendingReply<> callExibeCalendario(const QString &pAppName);
+    /// Whether a call answered for the bus name \a name failed because the program behind that
+    /// name has ended.
+    bool hasEnded(const QDBusError &error, const QString &name) const;
 
     std::unique_ptr<BrLumisNorvikAuxFactoryInterface> m_factory;
     std::unique_ptr<BrLumisNorvikAuxAuxInterface> m_object;

@@ -1,9 +1,5 @@
-#include "gui/app/frmMDI.h"
-#include "gui/commandbar/CommandBar.h"
-#include "gui/common/ModalSeam.h"
+#include "CalendarCommand.h"
 
-#include <QAction>
-#include <QDBusConnectionInterface>
 #include <QTest>
 
 #include <csignal>
@@ -13,24 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString Service = u"br.lumis.NorvikAux"_s;
-
-bool auxiliaryProgramRuns()
-{
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(Service);
-}
-
-// Whether "Calendário" says that the calendar is not available.
-bool calendarCommandWarns(frmMDI &window)
-{
-    bool warned = false;
-    ModalSeam::answerNext([&](QDialog &) {
-        warned = true;
-        return 0;
-    });
-    window.ActiveBar()->tool(u"BarraFerramentas", u"Calendario")->trigger();
-    ModalSeam::clearAnswers();
-    return warned;
-}
 } // namespace
 
 // The main window with the auxiliary program on the test's own session bus.
