@@ -11,7 +11,12 @@ scripts/build.sh lumis NorvikAux diarix lumis-lookup-setup
 build/src/tools/lookup_setup/lumis-lookup-setup data/lookup
 
 lumis=(scripts/with-build-bus.sh build build/src/app/Lumis)
-if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "${lumis[@]}"
+if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
+    exec "${lumis[@]}"
 fi
-exec "${lumis[@]}"
+# The virtual display's key file lives in a folder of this script's, removed on every way out
+# (Ctrl+C included, which ends xvfb-run before it removes a folder of its own).
+display_key=$(mktemp -d -t lumis-xvfb.XXXXXX)
+trap 'rm -rf "$display_key"' EXIT
+touch "$display_key/Xauthority"
+xvfb-run -a -f "$display_key/Xauthority" -s "-screen 0 1280x1024x24" "${lumis[@]}"
