@@ -179,6 +179,7 @@ void TestCloseDuringWork::closeBoxActsOnceTheWorkHasEnded()
         QVERIFY(open(qEnvironmentVariable("LUMIS_TEST_DATA")
                      + u"/verification/14202_record_checks/input.txt"_s));
     }
+    const QString path = modGeneral::gsArquivo;
     QStringList asked;
     if (!closingMessage.isEmpty())
         answerAfterPendingEvents(asked);
@@ -207,8 +208,7 @@ void TestCloseDuringWork::closeBoxActsOnceTheWorkHasEnded()
     if (!closingMessage.isEmpty())
         QCOMPARE(asked.first(), closingMessage);
     if (asksToSave)
-        QVERIFY2(asked.last().contains(u"Deseja salvar estas alterações?"),
-                 qPrintable(asked.last()));
+        QCOMPARE(asked.last(), shownCloseQuestion(path));
 }
 
 QTEST_MAIN(TestCloseDuringWork)
