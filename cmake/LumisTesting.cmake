@@ -8,8 +8,24 @@
 set(LUMIS_TEST_DBUS_SERVICES "${PROJECT_BINARY_DIR}/test-dbus/services")
 lumis_session_bus_config("${PROJECT_BINARY_DIR}/test-dbus")
 
+# Qt's private headers come with qt6-base-private-dev, which scripts/test.sh installs and the
+# build of the programs alone (scripts/run.sh) goes without. Where they are missing, a test that
+# links Qt6::GuiPrivate stands as a test that fails and names the package, and the rest builds.
+set(LUMIS_QT_PRIVATE_HEADERS TRUE)
+get_target_property(qt_gui_private_folders Qt6::GuiPrivate INTERFACE_INCLUDE_DIRECTORIES)
+foreach(folder IN LISTS qt_gui_private_folders)
+    if(NOT EXISTS "${folder}")
+        set(LUMIS_QT_PRIVATE_HEADERS FALSE)
+    endif()
+endforeach()
+
 function(lumis_add_test name)
     cmake_parse_arguments(ARG "DBUS" "" "SOURCES;LIBS" ${ARGN})
+    if("Qt6::GuiPrivate" IN_LIST ARG_LIBS AND NOT LUMIS_QT_PRIVATE_HEADERS)
+        add_test(NAME ${name} COMMAND sh -c
+            "echo '${name} needs the package qt6-base-private-dev' >&2; exit 1")
+        return()
+    endif()
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test lumis_warnings ${ARG_LIBS})
     set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}.home")

@@ -74,14 +74,16 @@ void CloseRequestHold::holdDuring(const std::function<void()> &work)
 void CloseRequestHold::letPendingEventsThrough()
 {
     Q_ASSERT(m_holding);
-    m_droppingInput = true;
+    // Passes nest: a box that an event of this pass opens runs one of its own first.
+    const bool outerPassDrops = std::exchange(m_droppingInput, true);
     QCoreApplication::processEvents();
-    m_droppingInput = false;
+    m_droppingInput = outerPassDrops;
 }
 
 void CloseRequestHold::release()
 {
     if (m_holding) {
+        Q_ASSERT(innermostHold == this);
         QCoreApplication::instance()->removeEventFilter(this);
         innermostHold = m_outer;
         m_holding = false;
@@ -95,10 +97,16 @@ void CloseRequestHold::release()
     }
 }
 
-void CloseRequestHold::takeQueuedRequests()
+int CloseRequestHold::runBox(const std::function<int()> &box)
 {
-    if (innermostHold)
-        innermostHold->letPendingEventsThrough();
+    CloseRequestHold *hold = innermostHold;
+    if (!hold)
+        return box();
+    hold->letPendingEventsThrough();
+    const bool passDrops = std::exchange(hold->m_droppingInput, false);
+    const int answer = box();
+    hold->m_droppingInput = passDrops;
+    return answer;
 }
 
 bool CloseRequestHold::eventFilter(QObject *watched, QEvent *event)

@@ -17,7 +17,7 @@ namespace Lumis {
 /// have gone, questions included, as a request that comes during a save or an open does.
 ///
 /// A box that ends the work, or asks during it, is part of the work: the requests are held until
-/// it has been answered (see takeQueuedRequests()), and the box's own close box answers it.
+/// it has been answered (see runBox()), and the box's own close box answers it.
 class CloseRequestHold : public QObject
 {
 public:
@@ -32,13 +32,16 @@ public:
     /// reads can change under it. Only while this hold holds.
     void letPendingEventsThrough();
     /// Stops holding, and makes again, through the event loop and once per window, the requests
-    /// held; a window gone meanwhile is passed over.
+    /// held; a window gone meanwhile is passed over. Holds end in the reverse order of their
+    /// beginning.
     void release();
 
-    /// Called before a modal box blocks the windows. The box's loop would drop the close
-    /// requests the window system queued for the windows it blocks (and their input): while a
-    /// hold holds, they are taken into it first, the input dropped.
-    static void takeQueuedRequests();
+    /// Runs \a box, which shows a modal box and returns its answer. The box's loop would drop the
+    /// close requests the window system queued for the windows it blocks (and their input):
+    /// while a hold holds, they are taken into it first, the input dropped. The box then takes
+    /// the user's input, even when it came during a pass that drops it; the pass drops it again
+    /// once the box has been answered.
+    static int runBox(const std::function<int()> &box);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

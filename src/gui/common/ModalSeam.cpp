@@ -16,14 +16,15 @@ QList<ModalSeam::Answerer> &queuedAnswerers()
 
 int ModalSeam::exec(QDialog &dialog)
 {
-    CloseRequestHold::takeQueuedRequests();
-    auto &answerers = queuedAnswerers();
-    if (answerers.isEmpty())
-        return dialog.exec();
-    const Answerer answerer = answerers.takeFirst();
-    const int result = answerer(dialog);
-    dialog.setResult(result);
-    return result;
+    return CloseRequestHold::runBox([&dialog] {
+        auto &answerers = queuedAnswerers();
+        if (answerers.isEmpty())
+            return dialog.exec();
+        const Answerer answerer = answerers.takeFirst();
+        const int result = answerer(dialog);
+        dialog.setResult(result);
+        return result;
+    });
 }
 
 void ModalSeam::answerNext(Answerer answerer)

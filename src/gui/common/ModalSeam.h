@@ -14,7 +14,7 @@ namespace Lumis {
 /// fill it in, click its buttons, or inspect it) and returns what the answerer returns.
 ///
 /// A box shown while long work holds the windows' close requests first takes those already
-/// queued into the hold (CloseRequestHold::takeQueuedRequests()), so that they are not lost.
+/// queued into the hold (CloseRequestHold::runBox()), so that they are not lost.
 class ModalSeam
 {
 public:

@@ -78,15 +78,20 @@ QString frmMsgBox::QuebraLinhas(const QString &texto, const TextWidth &widthOf)
     return line + CrLf;
 }
 
-void frmMsgBox::layOut(const QString &question)
+frmMsgBox::TextWidth frmMsgBox::widthIn(const QFont &font)
 {
-    const QFontMetricsF metrics(font());
-    const auto widthOf = [&metrics](const QString &text) {
+    return [metrics = QFontMetricsF(font)](const QString &text) {
         double widest = 0;
         for (const QString &line : text.split(CrLf))
             widest = std::max(widest, metrics.horizontalAdvance(line));
         return widest * TwipsPerPixel;
     };
+}
+
+void frmMsgBox::layOut(const QString &question)
+{
+    const QFontMetricsF metrics(font());
+    const TextWidth widthOf = widthIn(font());
     const QString text = QuebraLinhas(question.trimmed(), widthOf);
     const double textHeight = double(text.count(CrLf) + 1) * metrics.lineSpacing() * TwipsPerPixel;
 

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QFont;
 class QFrame;
 class QPlainTextEdit;
 class QPushButton;
@@ -29,6 +30,9 @@ public:
 
     /// Width in twips of a text, the widest of its CR LF separated lines.
     using TextWidth = std::function<double(const QString &text)>;
+
+    /// The width of a text shown in \a font, the box's own measure.
+    static TextWidth widthIn(const QFont &font);
 
     /// Breaks \a texto before the word that would make a line wider than 7280 twips; only
     /// blanks break, and the result ends with CR LF.

@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <QTabWidget>
 #include <QThread>
-#include <QTimer>
 
 using namespace Lumis;
 using namespace Lumis::DocumentTestSupport;
@@ -88,17 +87,20 @@ frmFind *prepareFindNothing(const QTemporaryDir &folder)
     return window;
 }
 
-/// Answers the next box as its own modal loop would meet it, having let the pending events
-/// through first: a question with "Não", a message with OK; notes its text in \a asked.
+/// Answers the next box as its own modal loop would: shown, blocking the other windows, it lets
+/// the pending events through, then takes "Não" for a question, OK for a message; notes its
+/// text in \a asked.
 void answerAfterPendingEvents(QStringList &asked)
 {
     ModalSeam::answerNext([&asked](QDialog &dialog) {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
         QCoreApplication::processEvents();
         asked.append(boxText(dialog));
-        auto *no = dialog.findChild<QPushButton *>(u"CmdNao"_s);
-        if (!no)
-            return int(QMessageBox::Ok);
-        no->click();
+        if (auto *no = dialog.findChild<QPushButton *>(u"CmdNao"_s))
+            no->click();
+        else
+            dialog.done(QMessageBox::Ok);
         return dialog.result();
     });
 }
@@ -151,6 +153,7 @@ void TestCloseDuringWork::closeBoxActsOnceTheWorkHasEnded_data()
     QTest::addColumn<bool>("asksToSave");
     QTest::newRow("replace-all") << int(ReplaceAll) << QString() << true;
     QTest::newRow("verification") << int(Verification) << QString() << false;
+    // The wait lets no input through, the window system's close requests included.
     QTest::newRow("calendar wait")
             << int(CalendarWait) << u"O calendário não está disponível."_s << true;
     // Too short to let the events through: the request waits until the closing message comes.
@@ -176,18 +179,16 @@ void TestCloseDuringWork::closeBoxActsOnceTheWorkHasEnded()
         QVERIFY(open(qEnvironmentVariable("LUMIS_TEST_DATA")
                      + u"/verification/14202_record_checks/input.txt"_s));
     }
+    const QString path = modGeneral::gsArquivo;
     QStringList asked;
     if (!closingMessage.isEmpty())
         answerAfterPendingEvents(asked);
     if (asksToSave)
         answerAfterPendingEvents(asked);
     const QPointer<frmMDI> mainWindow = frmMDI::instance();
-    // Timers run only where the work lets the events through, or in a box's modal loop.
-    bool clickedDuringTheWork = false;
-    QTimer::singleShot(0, this, [&] {
-        clickCloseBox(*mainWindow);
-        clickedDuringTheWork = true;
-    });
+    // Clicked while the program is busy: the request waits in the window system's queue until
+    // the work lets the events through, or until the box that ends it comes.
+    queueCloseBoxClick(*mainWindow);
 
     if (work == ReplaceAll)
         findWindow->findChild<QPushButton *>(u"cmdReplaceAll"_s)->click();
@@ -198,7 +199,6 @@ void TestCloseDuringWork::closeBoxActsOnceTheWorkHasEnded()
     else
         frmVerificacoes::instance()->Verificar();
 
-    QVERIFY(clickedDuringTheWork);
     QVERIFY(mainWindow && mainWindow->isVisible());
     QVERIFY(frmDocument::loaded());
     QTRY_VERIFY(!mainWindow);
@@ -208,8 +208,7 @@ void TestCloseDuringWork::closeBoxActsOnceTheWorkHasEnded()
     if (!closingMessage.isEmpty())
         QCOMPARE(asked.first(), closingMessage);
     if (asksToSave)
-        QVERIFY2(asked.last().contains(u"Deseja salvar estas alterações?"),
-                 qPrintable(asked.last()));
+        QCOMPARE(asked.last(), shownCloseQuestion(path));
 }
 
 QTEST_MAIN(TestCloseDuringWork)

@@ -4,10 +4,12 @@
 #include "gui/common/ModalSeam.h"
 
 #include <QDialog>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 using namespace Lumis;
+using namespace Qt::StringLiterals;
 
 class TestCloseRequestHold : public QObject
 {
@@ -16,6 +18,7 @@ class TestCloseRequestHold : public QObject
 private Q_SLOTS:
     void requestPendingWhenABoxComesIsHeldThroughIt();
     void boxAnswersItsOwnCloseBox();
+    void boxInsideAPassTakesItsInputAndThePassDropsTheRest();
 };
 
 void TestCloseRequestHold::requestPendingWhenABoxComesIsHeldThroughIt()
@@ -60,6 +63,32 @@ void TestCloseRequestHold::boxAnswersItsOwnCloseBox()
     });
 
     QVERIFY(closedAtOnce);
+}
+
+void TestCloseRequestHold::boxInsideAPassTakesItsInputAndThePassDropsTheRest()
+{
+    QLineEdit window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QString typedInTheBox;
+    ModalSeam::answerNext([&](QDialog &box) {
+        QLineEdit answer(&box);
+        QTest::keyClick(&answer, Qt::Key_A);
+        typedInTheBox = answer.text();
+        return int(QDialog::Accepted);
+    });
+    // A box that an event of the pass opens, and the user's input that the pass meets after it.
+    QTimer::singleShot(0, &window, [&] {
+        QDialog box;
+        ModalSeam::exec(box);
+        QTest::keyClick(&window, Qt::Key_X);
+    });
+
+    CloseRequestHold hold;
+    hold.holdDuring([&hold] { hold.letPendingEventsThrough(); });
+
+    QCOMPARE(typedInTheBox, u"a"_s);
+    QCOMPARE(window.text(), QString());
 }
 
 QTEST_MAIN(TestCloseRequestHold)

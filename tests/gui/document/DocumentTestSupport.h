@@ -4,6 +4,7 @@
 #include "gui/common/ModalSeam.h"
 #include "gui/app/frmMDI.h"
 #include "gui/common/RunState.h"
+#include "gui/common/frmMsgBox.h"
 #include "gui/document/frmDocument.h"
 #include "gui/document/modDocument.h"
 
@@ -82,6 +83,16 @@ inline QString boxText(QDialog &dialog)
     if (auto *text = dialog.findChild<QPlainTextEdit *>())
         return text->toPlainText();
     return QString();
+}
+
+/// The question asked when the changed file \a path closes, as the yes/no box shows it: broken
+/// into lines by the box's own rule, each CR LF a line break of its own.
+inline QString shownCloseQuestion(const QString &path)
+{
+    const QString question
+            = u"O arquivo "_s + path + u" foi alterado.\r\nDeseja salvar estas alterações?"_s;
+    return frmMsgBox::QuebraLinhas(question, frmMsgBox::widthIn(QApplication::font()))
+            .replace(u"\r\n"_s, u"\n"_s);
 }
 
 /// Answers the next box with \a answer, noting its text.

@@ -243,9 +243,7 @@ void TestDocumentWindow::closeQuestion()
     bool focusOnNo = false;
     answerQuestion(saved, &question, &focusOnNo);
     QVERIFY(document->close());
-    // The box shows its CR LF as a line break of its own.
-    QCOMPARE(question,
-             u"O arquivo "_s + path + u" foi alterado.\nDeseja salvar estas alterações?\n"_s);
+    QCOMPARE(question, shownCloseQuestion(path));
     QVERIFY(focusOnNo);
     QVERIFY(!modDocument::gbAlterado);
     QCOMPARE(readFile(path) == bytes, !saved);
