@@ -2,6 +2,7 @@
 
 #include "core/common/Twips.h"
 #include "gui/app/DesktopCalculator.h"
+#include "gui/app/FocusScroller.h"
 #include "gui/app/frmSobre.h"
 #include "gui/auxiliary/AuxProgram.h"
 #include "gui/commandbar/CommandBar.h"
@@ -83,6 +84,8 @@ frmMDI::frmMDI()
     // A record dialog below the document stays within reach in a small window.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A box or button that Tab or the program focuses there is scrolled into view.
+    new FocusScroller(m_mdiArea);
     setCentralWidget(m_mdiArea);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     createStatusPanels();

@@ -26,9 +26,10 @@ class DesktopCalculator;
 /// The status panels stand side by side in one strip cut off at the bar's right edge, never
 /// drawn over each other; panel 1 widens when its font needs it for a seven-digit line number.
 /// The MDI area shows scroll bars as needed, so a record dialog stays reachable in a small
-/// window. The window wires its own tools: Sobre, Sair and the table tools CopiarTab,
-/// LocalizarTab, SortAscTab and SortDescTab, which act on the lookup-table window named by
-/// modGeneral::gsTabelaAtiva through its TableCommands.
+/// window, and scrolls to the widget inside it that takes the keyboard focus. The window wires its
+/// own tools: Sobre, Sair and the table tools CopiarTab, LocalizarTab, SortAscTab and SortDescTab,
+/// which act on the lookup-table window named by modGeneral::gsTabelaAtiva through its
+/// TableCommands.
 class frmMDI
     : public QMainWindow
     , public NamedWindow

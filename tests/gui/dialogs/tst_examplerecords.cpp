@@ -12,7 +12,9 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSet>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -182,6 +184,38 @@ QWidget *showLine(frmDocument &window, qint32 line)
     return modGeneral::gfrmTRAtual.data();
 }
 
+// Where \a widget stands in the MDI area's viewport.
+QRect inView(const QWidget &widget)
+{
+    const QWidget *viewport = frmMDI::instance()->mdiArea()->viewport();
+    return {widget.mapTo(viewport, QPoint()), widget.size()};
+}
+
+// How far the MDI area is scrolled.
+QPoint scrolled()
+{
+    const QMdiArea *area = frmMDI::instance()->mdiArea();
+    return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
+}
+
+// What is wrong with where \a widget stands after the view moved by \a moved to show it: out of
+// view, or not against an edge of the view along an axis the view moved along (it moved further
+// than it needed to).
+QStringList misplacement(const QWidget &widget, QPoint moved)
+{
+    const QRect view = frmMDI::instance()->mdiArea()->viewport()->rect();
+    const QRect shown = inView(widget);
+    const bool tooFarAcross
+            = moved.x() != 0 && shown.left() != view.left() && shown.right() != view.right();
+    const bool tooFarDown
+            = moved.y() != 0 && shown.top() != view.top() && shown.bottom() != view.bottom();
+    if (view.contains(shown) && !tooFarAcross && !tooFarDown)
+        return {};
+    return {u"%1 at %2 in a view of %3, moved by %4"_s.arg(
+            widget.objectName(), QDebug::toString(shown), QDebug::toString(view.size()),
+            QDebug::toString(moved))};
+}
+
 // Lists \a problems one by one (a failure message cuts a long text short); true when none.
 bool listed(const QStringList &problems)
 {
@@ -213,10 +247,16 @@ private Q_SLOTS:
     void unchangedUpdateKeepsEveryLine();
     void aNarrowWindowShowsTheDialogAtItsOwnWidth_data();
     void aNarrowWindowShowsTheDialogAtItsOwnWidth();
+    void tabBringsEachControlIntoViewInANarrowWindow_data();
+    void tabBringsEachControlIntoViewInANarrowWindow();
+    void aClickOrTheWindowsActivationKeepsTheView_data();
+    void aClickOrTheWindowsActivationKeepsTheView();
 
 private:
     void addExampleRows();
     frmDocument *openExample(const QString &example);
+    /// The header dialog of \a example in edit mode, in a main window too small to show it whole.
+    RecordDialog *editHeaderInANarrowWindow(const QString &example);
     /// Shows the record dialog of each line of \a example in turn, as a click on the line does,
     /// and answers what \a check finds wrong, each problem after its line's number.
     QStringList walkLines(const QString &example,
@@ -257,6 +297,16 @@ void TestExampleRecords::addExampleRows()
 frmDocument *TestExampleRecords::openExample(const QString &example)
 {
     return open(writeFile(m_folder, example, exampleBytes(example)));
+}
+
+RecordDialog *TestExampleRecords::editHeaderInANarrowWindow(const QString &example)
+{
+    frmMDI::instance()->resize(520, 360);
+    frmDocument *window = openExample(example);
+    auto *dialog = window ? qobject_cast<RecordDialog *>(showLine(*window, 1)) : nullptr;
+    if (dialog)
+        dialog->cmdCancelar()->click(); // "Editar"
+    return dialog;
 }
 
 QStringList
@@ -420,6 +470,67 @@ void TestExampleRecords::aNarrowWindowShowsTheDialogAtItsOwnWidth()
                              QDebug::toString(frame->size()))));
         }
     }
+}
+
+void TestExampleRecords::tabBringsEachControlIntoViewInANarrowWindow_data()
+{
+    addExampleRows();
+}
+
+// Each box and button that Tab reaches is scrolled whole into view, and no further than that:
+// every box, "Atualizar", "Cancelar" and around to the first box again.
+void TestExampleRecords::tabBringsEachControlIntoViewInANarrowWindow()
+{
+    QFETCH(QString, example);
+    RecordDialog *dialog = editHeaderInANarrowWindow(example);
+    QVERIFY(dialog);
+    QStringList misplaced;
+    QSet<const QWidget *> reached;
+    for (qsizetype step = 0; step < dialog->boxes().size() + 2; ++step) {
+        QWidget *focused = QApplication::focusWidget();
+        QVERIFY(focused && dialog->isAncestorOf(focused));
+        const QPoint before = scrolled();
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+        QVERIFY(focused && dialog->isAncestorOf(focused));
+        reached.insert(focused);
+        misplaced += misplacement(*focused, scrolled() - before);
+    }
+    QVERIFY(reached.contains(dialog->cmdCancelar()));
+    QVERIFY2(listed(misplaced), qPrintable(u"%1 misplaced, listed above"_s.arg(misplaced.size())));
+}
+
+void TestExampleRecords::aClickOrTheWindowsActivationKeepsTheView_data()
+{
+    QTest::addColumn<bool>("click");
+    QTest::newRow("a click on the box") << true;
+    QTest::newRow("the window activated again") << false;
+}
+
+// A box whose left half is scrolled out of view takes the focus where it stands when a click
+// gives it the focus, so the view does not move under the pointer, and when the main window
+// hands the focus back to it on its activation.
+void TestExampleRecords::aClickOrTheWindowsActivationKeepsTheView()
+{
+    QFETCH(bool, click);
+    RecordDialog *dialog = editHeaderInANarrowWindow(u"exemplo-142-02.txt"_s);
+    QVERIFY(dialog);
+    RecordBox *box = dialog->boxes().at(1);
+    if (!click)
+        box->setFocus();
+    QScrollBar *scrollBar = frmMDI::instance()->mdiArea()->horizontalScrollBar();
+    scrollBar->setValue(scrollBar->value() + inView(*box).center().x());
+    const QRect before = inView(*box);
+    QVERIFY(before.left() < 0 && before.right() > 0);
+
+    if (click) {
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() * 3 / 4, box->height() / 2));
+    } else {
+        QApplication::setActiveWindow(nullptr);
+        QApplication::setActiveWindow(frmMDI::instance());
+    }
+    QVERIFY(box->hasFocus());
+    QCOMPARE(inView(*box), before);
 }
 
 QTEST_MAIN(TestExampleRecords)

@@ -1,0 +1,73 @@
+#include "gui/app/FocusScroller.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QFocusEvent>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace Lumis {
+
+namespace {
+
+// A focus that Tab, a shortcut or the program moves. A click focuses what the user already sees,
+// and a window or a menu that hands the focus back has not moved it.
+bool movesTheFocus(Qt::FocusReason reason)
+{
+    return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+           || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+}
+
+// Whether \a widget stands inside one of the windows that \a viewport scrolls. The windows
+// themselves are left out: Tab passes through a window on its way to the window's first widget,
+// and showing the whole window there would move the view further than that widget needs.
+bool isInsideAWindowOf(const QWidget &viewport, const QWidget &widget)
+{
+    return widget.parentWidget() != &viewport && viewport.isAncestorOf(&widget);
+}
+
+// How far to scroll along one axis so that a span of \a length starting at \a start shows whole
+// in a view of \a extent starting at 0; a span longer than the view shows its start.
+int scrollToShow(int start, int length, int extent)
+{
+    return std::min(start, std::max(0, start + length - extent));
+}
+
+void scrollBy(QScrollBar *bar, int pixels)
+{
+    bar->setValue(bar->value() + pixels);
+}
+
+} // namespace
+
+FocusScroller::FocusScroller(QAbstractScrollArea *area)
+    : QObject(area)
+    , m_area(area)
+{
+    // The area's windows and their widgets come and go: watch the focus events of them all.
+    qApp->installEventFilter(this);
+}
+
+bool FocusScroller::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn
+        && movesTheFocus(static_cast<QFocusEvent *>(event)->reason())) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && isInsideAWindowOf(*m_area->viewport(), *widget))
+            showWhole(*widget);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void FocusScroller::showWhole(const QWidget &widget)
+{
+    const QWidget *viewport = m_area->viewport();
+    const QRect shown(widget.mapTo(viewport, QPoint()), widget.size());
+    scrollBy(m_area->horizontalScrollBar(),
+             scrollToShow(shown.left(), shown.width(), viewport->width()));
+    scrollBy(m_area->verticalScrollBar(),
+             scrollToShow(shown.top(), shown.height(), viewport->height()));
+}
+
+} // namespace Lumis
