@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 namespace Lumis {
@@ -29,5 +30,9 @@ struct clsCampo
 
     bool hasBox() const { return !CaixaTexto.isEmpty(); }
 };
+
+/// The message of a field named \a denominacao whose content its rules refuse: "Conteúdo do
+/// campo", the name in double quotation marks and "inválido.".
+QString invalidContentMessage(QStringView denominacao);
 
 } // namespace Lumis

@@ -245,6 +245,8 @@ private Q_SLOTS:
     void boxesShowWhatTheirFieldsHold();
     void unchangedUpdateKeepsEveryLine_data();
     void unchangedUpdateKeepsEveryLine();
+    void aTotalHoldingNoNumberKeepsItsLine_data();
+    void aTotalHoldingNoNumberKeepsItsLine();
     void aNarrowWindowShowsTheDialogAtItsOwnWidth_data();
     void aNarrowWindowShowsTheDialogAtItsOwnWidth();
     void tabBringsEachControlIntoViewInANarrowWindow_data();
@@ -433,6 +435,40 @@ void TestExampleRecords::unchangedUpdateKeepsEveryLine()
         return faults;
     });
     QVERIFY2(listed(problems), qPrintable(u"%1 problems, listed above"_s.arg(problems.size())));
+}
+
+void TestExampleRecords::aTotalHoldingNoNumberKeepsItsLine_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QByteArray>("total");
+    for (const QString &example : {u"exemplo-31-99.txt"_s, u"exemplo-66-98.txt"_s}) {
+        for (const char *total : {" +789052", "+789052 ", "     1e5", "     1.5", "     1,5",
+                                  "01811f34", "-0000005", "12 34567"})
+            QTest::addRow("%s \"%s\"", qPrintable(example), total) << example << QByteArray(total);
+    }
+}
+
+// "Editar" and "Atualizar" on a totals record whose first total (characters 33-40) holds no
+// number: refused with the total's message and its box focused, and the line stays as it was.
+void TestExampleRecords::aTotalHoldingNoNumberKeepsItsLine()
+{
+    QFETCH(QString, example);
+    QFETCH(QByteArray, total);
+    QByteArray bytes = exampleBytes(example);
+    const qsizetype totals = bytes.indexOf("\n90") + 1;
+    bytes.replace(totals + 32, total.size(), total);
+    frmDocument *window = open(writeFile(m_folder, example, bytes));
+    QVERIFY(window);
+    const auto line = qint32(bytes.first(totals).count('\n') + 1);
+    auto *dialog = qobject_cast<RecordDialog *>(showLine(*window, line));
+    QVERIFY(dialog);
+    dialog->cmdCancelar()->click(); // "Editar"
+    QString refusal;
+    answerBox(QMessageBox::Ok, &refusal);
+    dialog->cmdAtualizar()->click();
+    QCOMPARE(refusal, u"Informe o Total do 1º Tipo"_s);
+    QCOMPARE(QApplication::focusWidget(), dialog->boxNamed(u"txtTotTipo1"_s));
+    QCOMPARE(window->documento().buffer().toBytes(), bytes);
 }
 
 void TestExampleRecords::aNarrowWindowShowsTheDialogAtItsOwnWidth_data()

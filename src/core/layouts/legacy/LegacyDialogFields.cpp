@@ -1,6 +1,8 @@
 #include "core/layouts/legacy/LegacyDialogFields.h"
 
 #include "core/common/Blanks.h"
+#include "core/common/Digits.h"
+#include "core/dictionary/clsCampo.h"
 #include "core/layouts/CodeChecks.h"
 #include "core/layouts/NumericText.h"
 #include "core/layouts/legacy/LegacyReplacement.h"
@@ -40,6 +42,34 @@ QString withPeriod(QStringView message)
     if (!message.contains(u"%1"))
         return message.toString();
     return modGeneral::withDeclaredPeriod(message);
+}
+
+FieldRefusal refusalOf(const LegacyRule &rule)
+{
+    return FieldRefusal{rule.box.toString(), withPeriod(rule.message)};
+}
+
+// The first check of \a record that tests the box \a box, or null when none does.
+const LegacyRule *firstRuleOf(const LegacyRecordFields &record, QStringView box)
+{
+    for (const LegacyRule &rule : record.rules) {
+        if (rule.box == box)
+            return &rule;
+    }
+    return nullptr;
+}
+
+// A text that is no number cannot reach the line: zero-filled, it would hold a value nobody
+// typed, and the checks that read a leading number would judge only part of it.
+bool holdsNoNumber(const LegacyBoxField &field, const BoxTexts &boxes)
+{
+    return isLegacyNumberField(field) && !onlyDigits(trimBlanks(boxes.value(field.box.toString())));
+}
+
+bool holdsNoNumber(const LegacyRecordFields &record, QStringView box, const BoxTexts &boxes)
+{
+    const LegacyBoxField *field = legacyBoxField(record, box);
+    return field && holdsNoNumber(*field, boxes);
 }
 
 } // namespace
@@ -131,18 +161,29 @@ BuiltLine legacyBuildLine(const LegacyRecordFields &record, QStringView prefix,
     return built;
 }
 
+bool isLegacyNumberField(const LegacyBoxField &field)
+{
+    return field.kind == LegacyFieldKind::Numeric && field.type == LegacyHelpType::Numeric;
+}
+
 std::optional<FieldRefusal> legacyFirstRefusal(const LegacyRecordFields &record,
                                                const BoxTexts &boxes)
 {
     for (const LegacyRule &rule : record.rules) {
+        if (firstRuleOf(record, rule.box) == &rule && holdsNoNumber(record, rule.box, boxes))
+            return refusalOf(rule);
         switch (rule.test(boxes.value(rule.box.toString()), boxes)) {
         case LegacyCheck::Passes:
             continue;
         case LegacyCheck::Fails:
-            return FieldRefusal{rule.box.toString(), withPeriod(rule.message)};
+            return refusalOf(rule);
         case LegacyCheck::Error:
             return FieldRefusal{{}, u"Erro: "_s + record.sourceName + u"\\ValidaCampos"_s};
         }
+    }
+    for (const LegacyBoxField &field : record.fields) {
+        if (!firstRuleOf(record, field.box) && holdsNoNumber(field, boxes))
+            return FieldRefusal{field.box.toString(), invalidContentMessage(field.title)};
     }
     return std::nullopt;
 }

@@ -154,9 +154,15 @@ BoxTexts legacyBoxTexts(const LegacyRecordFields &record, QStringView line);
 BuiltLine legacyBuildLine(const LegacyRecordFields &record, QStringView prefix,
                           const BoxTexts &boxes);
 
+/// Whether \a field holds a number: it is written zero-filled and its help calls it numeric (a
+/// model written zero-filled whose codes hold letters is no number field).
+bool isLegacyNumberField(const LegacyBoxField &field);
+
 /// The first check of \a record that \a boxes fail, with its box and message; a check that
 /// cannot be carried out answers no box and "Erro: <source name>\ValidaCampos". Nothing when
-/// every check passes.
+/// every check passes. A number field whose text is more than digits with blanks around them
+/// fails before its first check, with that check's message; one that no check tests fails after
+/// the last, with invalidContentMessage of its title.
 std::optional<FieldRefusal> legacyFirstRefusal(const LegacyRecordFields &record,
                                                const BoxTexts &boxes);
 

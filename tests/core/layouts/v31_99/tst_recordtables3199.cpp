@@ -173,8 +173,8 @@ void tst_RecordTables3199::fieldRules_data()
     row("51 number zero", u"51"_s, u"txtNro"_s, u"000000"_s, u"txtNro"_s,
         u"Informe o Número da Nota Fiscal."_s);
     row("51 CFOP 050 read as 50", u"51"_s, u"txtCfop"_s, u"050"_s, u"txtCfop"_s, cfop);
-    row("51 CFOP letters after digits", u"51"_s, u"txtCfop"_s, u"5A"_s, {},
-        u"Erro: frmTr51_3199\\ValidaCampos"_s);
+    row("51 CFOP letters after digits", u"51"_s, u"txtCfop"_s, u"5A"_s, u"txtCfop"_s,
+        u"Informe o CFOP."_s);
     row("53 UF EX", u"53"_s, u"txtUF"_s, u"EX"_s, u"txtUF"_s, ufValida);
     row("53 model zeros", u"53"_s, u"txtModelo"_s, u"00"_s, u"txtModelo"_s,
         u"Informe o modelo da nota fiscal."_s);

@@ -292,11 +292,11 @@ void TestRecordTables6698::lookupsAskTheOpenDatabase_data()
     // clang-format off
     QTest::newRow("50 model, no database")  << "50" << "txtModelo"    << "99"  << false << "";
     QTest::newRow("50 model missing")       << "50" << "txtModelo"    << "99"  << true  << model;
-    QTest::newRow("50 model pasted 1A")     << "50" << "txtModelo"    << "1A"  << false << "Erro: frmTr50_6698\\ValidaCampos";
+    QTest::newRow("50 model pasted 1A")     << "50" << "txtModelo"    << "1A"  << false << "Informe o modelo da nota fiscal.";
     QTest::newRow("51 CFOP missing")        << "51" << "txtCfop"      << "999" << true  << cfop;
     QTest::newRow("53 CFOP, no database")   << "53" << "txtCfop"      << "999" << false << "";
     QTest::newRow("54 model missing")       << "54" << "txtModelo"    << "01"  << true  << model;
-    QTest::newRow("70 CFOP pasted 5X")      << "70" << "txtCfop"      << "5X"  << false << "Erro: frmTr70_6698\\ValidaCampos";
+    QTest::newRow("70 CFOP pasted 5X")      << "70" << "txtCfop"      << "5X"  << false << "Informe o CFOP.";
     QTest::newRow("71 invoice model")       << "71" << "txtModeloNF"  << "01"  << true  << model;
     QTest::newRow("61 model 2A, database")  << "61" << "txtModelo"    << "2A"  << true  << "";
     // clang-format on
