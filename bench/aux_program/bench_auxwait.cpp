@@ -29,12 +29,16 @@
 #include <QThread>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
+#include <sys/prctl.h>
 #include <unistd.h>
 
 using namespace NorvikAux;
@@ -50,6 +54,8 @@ constexpr int Flooders = 20;
 constexpr int FloodCalls = 300;
 constexpr qsizetype FloodText = 1'000'000;
 constexpr int LaterClients = 5;
+constexpr double LaterClientGoalMs = 10'000;
+constexpr double NeverServed = std::numeric_limits<double>::infinity();
 
 // \a unit repeated up to \a characters characters.
 QString filledWith(const QString &unit, qsizetype characters)
@@ -124,18 +130,24 @@ void measureSecondClient(AuxWindows &windows)
 
 // ---- the program NorvikAux ---------------------------------------------------------------------
 
-// Blocks until \a call is answered; a refused or timed-out call stops the benchmark, as its
-// figures would mean nothing.
-void answered(const QDBusPendingCall &call, const char *what)
+// The error of \a call once it is answered; empty when it succeeded.
+QString errorOf(const QDBusPendingCall &call)
 {
     QDBusPendingCall waiting = call;
     waiting.waitForFinished();
-    if (waiting.isError())
-        qFatal("%s: %s", what, qPrintable(waiting.error().message()));
+    return waiting.isError() ? waiting.error().message() : QString();
 }
 
-// A client on a connection of its own with an object it created; leaving the bus releases the
-// object.
+// Stops the benchmark on an \a error of \a what: a figure beside a failed call would mean
+// nothing.
+void require(const QString &error, const char *what)
+{
+    if (!error.isEmpty())
+        qFatal("%s: %s", what, qPrintable(error));
+}
+
+// A client on a connection of its own with an object it created, unless the program refused it;
+// leaving the bus releases the object.
 class BusClient
 {
 public:
@@ -146,13 +158,17 @@ public:
         BrLumisNorvikAuxFactoryInterface factory(Service, FactoryPath, m_connection);
         factory.setTimeout(CallTimeoutMs);
         QDBusPendingReply<QDBusObjectPath> created = factory.Create();
-        answered(created, "Create");
+        m_error = errorOf(created);
+        if (!m_error.isEmpty())
+            return;
         m_object = std::make_unique<BrLumisNorvikAuxAuxInterface>(Service, created.value().path(),
                                                                   m_connection);
         m_object->setTimeout(CallTimeoutMs);
     }
     ~BusClient() { QDBusConnection::disconnectFromBus(m_name); }
 
+    /// Why the client has no object; empty when it has one.
+    QString error() const { return m_error; }
     BrLumisNorvikAuxAuxInterface &object() { return *m_object; }
     /// Returns once the bus has every call this client made.
     void waitForTheBus() const
@@ -167,10 +183,11 @@ private:
     QString m_name;
     QDBusConnection m_connection;
     std::unique_ptr<BrLumisNorvikAuxAuxInterface> m_object;
+    QString m_error;
 };
 
 // NorvikAux started for one run on the session bus, on the offscreen platform; it ends when its
-// last object is released.
+// last object is released, or with the benchmark.
 class NorvikAuxProcess
 {
 public:
@@ -180,10 +197,12 @@ public:
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         m_process.start(QString::fromUtf8(NORVIKAUX_PROGRAM));
         QElapsedTimer timer;
         timer.start();
-        while (!QDBusConnection::sessionBus().interface()->isServiceRegistered(Service)) {
+        while (QDBusConnection::sessionBus().interface()->servicePid(Service).value()
+               != m_process.processId()) {
             if (timer.elapsed() > 10'000 || m_process.state() == QProcess::NotRunning)
                 qFatal("NorvikAux did not take the service name");
             QThread::msleep(20);
@@ -218,13 +237,15 @@ BesideFigures serveBeside(const QString &text)
 {
     NorvikAuxProcess program;
     BusClient first(u"first"_s);
-    answered(first.object().ShowAguarde(text), "ShowAguarde");
+    require(first.error(), "Create");
+    require(errorOf(first.object().ShowAguarde(text)), "ShowAguarde");
     QElapsedTimer timer;
     timer.start();
     {
         BusClient other(u"other"_s);
-        answered(other.object().ShowAguarde(u"Aguarde"_s), "ShowAguarde");
-        answered(other.object().HideAguarde(), "HideAguarde");
+        require(other.error(), "Create");
+        require(errorOf(other.object().ShowAguarde(u"Aguarde"_s)), "ShowAguarde");
+        require(errorOf(other.object().HideAguarde()), "HideAguarde");
     }
     const double otherClientMs = double(timer.nsecsElapsed()) / 1e6;
     return {otherClientMs, program.peakMegabytes()};
@@ -284,6 +305,7 @@ void measureBeside(int runs)
 int flood()
 {
     BusClient client(u"flooder"_s);
+    require(client.error(), "Create");
     const QString large = filledWith(u"Processando registros "_s, FloodText);
     for (int call = 0; call < FloodCalls; ++call) {
         const QString &text = call % 4 == 0 ? large : u"Aguarde"_s;
@@ -301,11 +323,13 @@ int flood()
 }
 
 // The time each later client takes to get an object and an answer to ShowAguarde, one after
-// another, with the flooders' calls sent first when \a flooded.
+// another, with the flooders' calls sent first when \a flooded; a client the program or the bus
+// refused is never served.
 std::vector<double> serveLaterClients(bool flooded)
 {
     NorvikAuxProcess program;
     BusClient holder(u"holder"_s); // as Lumis holds its object while flooders come and go
+    require(holder.error(), "Create");
     std::vector<std::unique_ptr<QProcess>> flooders;
     for (int index = 0; flooded && index < Flooders; ++index) {
         flooders.push_back(std::make_unique<QProcess>());
@@ -321,8 +345,12 @@ std::vector<double> serveLaterClients(bool flooded)
         QElapsedTimer timer;
         timer.start();
         BusClient later(u"later%1"_s.arg(index));
-        answered(later.object().ShowAguarde(u"Aguarde"_s), "ShowAguarde");
-        times.push_back(double(timer.nsecsElapsed()) / 1e6);
+        QString error = later.error();
+        if (error.isEmpty())
+            error = errorOf(later.object().ShowAguarde(u"Aguarde"_s));
+        if (!error.isEmpty())
+            std::printf("  later client %d not served: %s\n", index + 1, qPrintable(error));
+        times.push_back(error.isEmpty() ? double(timer.nsecsElapsed()) / 1e6 : NeverServed);
     }
     for (const auto &flooder : flooders) {
         flooder->closeWriteChannel();
@@ -349,9 +377,13 @@ void measureFlood(int runs)
     for (int index = 0; index < LaterClients; ++index) {
         const double ms = median(flooded[index]);
         const double referenceMs = median(quiet[index]);
-        std::printf("  client %d served %9.1f ms  reference %6.1f ms  ratio %8.1f  goal <= 10000 "
-                    "ms\n",
-                    index + 1, ms, referenceMs, ms / referenceMs);
+        const auto withinGoal = std::ranges::count_if(
+                flooded[index], [](double time) { return time <= LaterClientGoalMs; });
+        std::printf(
+                "  client %d served %9.1f ms  reference %6.1f ms  ratio %8.1f  goal <= %.0f ms, "
+                "met in %lld of %d runs\n",
+                index + 1, ms, referenceMs, ms / referenceMs, LaterClientGoalMs,
+                static_cast<long long>(withinGoal), runs);
     }
     std::fflush(stdout);
 }
