@@ -11,9 +11,10 @@ using namespace Qt::StringLiterals;
 
 namespace Lumis::Bench {
 
-std::optional<qint64> statusKilobytes(const char *name)
+namespace {
+std::optional<qint64> statusFileKilobytes(const QString &process, const char *name)
 {
-    QFile status(u"/proc/self/status"_s);
+    QFile status(u"/proc/%1/status"_s.arg(process));
     if (!status.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray prefix = QByteArray(name) + ':';
@@ -22,6 +23,17 @@ std::optional<qint64> statusKilobytes(const char *name)
             return line.mid(prefix.size()).simplified().split(' ').value(0).toLongLong();
     }
     return std::nullopt;
+}
+} // namespace
+
+std::optional<qint64> statusKilobytes(const char *name)
+{
+    return statusFileKilobytes(u"self"_s, name);
+}
+
+std::optional<qint64> statusKilobytes(qint64 pid, const char *name)
+{
+    return statusFileKilobytes(QString::number(pid), name);
 }
 
 void resetPeakMemory()

@@ -14,6 +14,9 @@ namespace Lumis::Bench {
 /// or the figure cannot be read.
 std::optional<qint64> statusKilobytes(const char *name);
 
+/// As statusKilobytes, of the process \a pid.
+std::optional<qint64> statusKilobytes(qint64 pid, const char *name);
+
 /// Makes VmHWM start again from the present resident size.
 void resetPeakMemory();
 

@@ -135,6 +135,13 @@ QRect waitWindowBox(QSize messageSize, QSize screenSize)
     return QRect(QPoint(orFallback(left), orFallback(top)), window);
 }
 
+QSize waitMessageRoom(QSize screenSize)
+{
+    const QSize room = screenSize - QSize(MessageMarginWidth, MessageMarginHeight)
+                       - QSize(OffScreenFallback, OffScreenFallback);
+    return room.expandedTo(QSize(0, 0));
+}
+
 QPoint waitWindowLoadPosition(QSize windowSize, QSize screenSize)
 {
     const double perPixel = Lumis::TwipsPerPixel;

@@ -27,6 +27,11 @@ QString QuebraTexto(const QString &s, const TextWidth &widthOf);
 /// top at or below zero.
 QRect waitWindowBox(QSize messageSize, QSize screenSize);
 
+/// The largest message size whose box, as waitWindowBox places it, lies on a screen of
+/// \a screenSize: the screen less the window's margins and the 200 a window too large to centre
+/// is moved to (none on a smaller screen).
+QSize waitMessageRoom(QSize screenSize);
+
 /// Where a newly loaded wait window of \a windowSize goes, in pixels: centred, 110 pixels above
 /// the centre, 200 instead of a coordinate at or below zero.
 QPoint waitWindowLoadPosition(QSize windowSize, QSize screenSize);

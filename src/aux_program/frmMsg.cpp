@@ -27,8 +27,8 @@ constexpr qreal TitlePointSize = 13.5;
 constexpr qreal TextPointSize  = 9.75;
 // clang-format on
 
-// Longer messages are cut: their layout would keep every other client waiting.
-constexpr qsizetype LongestMessage = 64 * 1024;
+// Ends a message that is cut, so that the user sees it was.
+const QString Ellipsis = u"…"_s;
 
 QFont sizedFont(const QFont &base, qreal pointSize)
 {
@@ -42,13 +42,48 @@ QString shownText(const QString &message)
     return QString(message).replace(u"\r\n"_s, u"\n"_s);
 }
 
-QString cutToLongestMessage(const QString &message)
+QSize twipsOf(QSize pixels)
 {
-    if (message.size() <= LongestMessage)
-        return message;
-    const qsizetype end = message.at(LongestMessage - 1).isHighSurrogate() ? LongestMessage - 1
-                                                                           : LongestMessage;
-    return message.left(end);
+    return QSize(Lumis::pixelsToTwips(pixels.width()), Lumis::pixelsToTwips(pixels.height()));
+}
+
+// The whole pixels within \a twips.
+QSize pixelsWithin(QSize twips)
+{
+    return QSize(twips.width() / Lumis::TwipsPerPixel, twips.height() / Lumis::TwipsPerPixel);
+}
+
+// The screen less the panels on it, in twips.
+QSize availableScreenSize()
+{
+    return twipsOf(QGuiApplication::primaryScreen()->availableGeometry().size());
+}
+
+// The message box starts a line after these (a CR LF is shown as its LF).
+bool endsLine(QChar character)
+{
+    return character == u'\n' || character == QChar::LineSeparator;
+}
+
+// \a text up to \a end, without half a surrogate pair or half a CR LF, and an ellipsis.
+QString cutAt(QStringView text, qsizetype end)
+{
+    if (end > 0 && (text.at(end - 1).isHighSurrogate() || text.at(end - 1) == u'\r'))
+        --end;
+    return text.first(end).toString() + Ellipsis;
+}
+
+// At most the first \a lines lines of \a text and its first \a characters characters; what is
+// cut ends in an ellipsis. Only what is kept is read.
+QString beginning(QStringView text, qsizetype lines, qsizetype characters)
+{
+    const qsizetype scanned = std::min(text.size(), characters);
+    qsizetype lineEnds = 0;
+    for (qsizetype index = 0; index < scanned; ++index) {
+        if (endsLine(text.at(index)) && ++lineEnds == lines)
+            return cutAt(text, index);
+    }
+    return scanned < text.size() ? cutAt(text, scanned) : text.toString();
 }
 } // namespace
 
@@ -75,8 +110,7 @@ frmMsg::frmMsg()
 
 QSize frmMsg::screenSize()
 {
-    const QSize pixels = QGuiApplication::primaryScreen()->geometry().size();
-    return QSize(Lumis::pixelsToTwips(pixels.width()), Lumis::pixelsToTwips(pixels.height()));
+    return twipsOf(QGuiApplication::primaryScreen()->geometry().size());
 }
 
 int frmMsg::textWidth(const QString &text) const
@@ -88,19 +122,66 @@ int frmMsg::textWidth(const QString &text) const
     return Lumis::pixelsToTwips(widest);
 }
 
+// In pixels, as the box lays the text out.
+int frmMsg::textHeight(const QString &text) const
+{
+    return m_text->fontMetrics().boundingRect(QRect(), int(m_text->alignment()), text).height();
+}
+
 QSize frmMsg::textSize(const QString &text) const
 {
     // The height the box needs for the text, plus what the window's growth leaves below the box.
-    const QRect shown = m_text->fontMetrics().boundingRect(QRect(), int(m_text->alignment()),
-                                                           shownText(text));
-    return QSize(textWidth(text), Lumis::pixelsToTwips(shown.height()) + MessageInset - MessageTop);
+    return QSize(textWidth(text),
+                 Lumis::pixelsToTwips(textHeight(shownText(text))) + MessageInset - MessageTop);
+}
+
+// How many lines of the box's font \a height pixels hold. The box starts each line on a whole
+// pixel, so every line after the first takes the same height.
+qsizetype frmMsg::linesFitting(int height) const
+{
+    const int first = textHeight(u" "_s);
+    const int next = textHeight(u"\n"_s) - first;
+    return std::max((height - first) / next + 1, 1);
+}
+
+// \a broken, a message broken into lines, cut to its first \a lines lines, each as textWidth
+// measures it no wider than \a width pixels; a cut ends in an ellipsis.
+QString frmMsg::fittedText(const QString &broken, qsizetype lines, int width) const
+{
+    const QFontMetrics metrics = m_text->fontMetrics();
+    QStringList measured = beginning(broken, lines, broken.size()).split(u"\r\n"_s);
+    for (QString &line : measured) {
+        if (metrics.horizontalAdvance(line) > width)
+            line = metrics.elidedText(line, Qt::ElideRight, width);
+    }
+    return measured.join(u"\r\n"_s);
+}
+
+// \a pTxt without its leading and trailing blanks, broken into lines and cut to what fits a box
+// of \a room pixels.
+QString frmMsg::fittedMessage(const QString &pTxt, QSize room) const
+{
+    qsizetype lines = linesFitting(room.height());
+    // A character that shows is at least a pixel wide, and breaking the text into lines only adds
+    // lines: what lies beyond this beginning could not show, and is never measured.
+    const QString broken = Module1::QuebraTexto(
+            beginning(Lumis::blanksTrimmed(pTxt), lines, lines * room.width()),
+            [this](const QString &text) { return textWidth(text); });
+    QString message = fittedText(broken, lines, room.width());
+    // Lines in a taller fallback font take more than their share of the height: fewer fit.
+    for (int height = textHeight(shownText(message)); height > room.height() && lines > 1;
+         height = textHeight(shownText(message))) {
+        lines = std::max<qsizetype>(lines * room.height() / height, 1);
+        message = fittedText(broken, lines, room.width());
+    }
+    return message;
 }
 
 void frmMsg::ExibeMsg(const QString &pTxt)
 {
-    const QString message
-            = Module1::QuebraTexto(Lumis::trimBlanks(cutToLongestMessage(pTxt)),
-                                   [this](const QString &text) { return textWidth(text); });
+    const QSize room = pixelsWithin(Module1::waitMessageRoom(availableScreenSize())
+                                    - QSize(0, MessageInset - MessageTop));
+    const QString message = fittedMessage(pTxt, room);
     const QRect box = Module1::waitWindowBox(textSize(message), screenSize());
     setFixedSize(Lumis::twipsToPixels(box.size()));
     move(Lumis::twipsToPixels(box.topLeft()));

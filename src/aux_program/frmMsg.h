@@ -16,8 +16,9 @@ class frmMsg : public QWidget
 public:
     frmMsg();
 
-    /// Lays out and shows \a pTxt: the message broken into lines, the window grown to fit it. Only
-    /// the first 64 Ki characters of a longer message are shown.
+    /// Lays out and shows \a pTxt: the message broken into lines, the window grown to fit it, but
+    /// never beyond the screen's available area: a message too large for it shows its first lines
+    /// that fit, each cut at the area's width, and where it is cut, an ellipsis.
     void ExibeMsg(const QString &pTxt);
 
     /// The screen's size in twips.
@@ -26,7 +27,11 @@ public:
 private:
     // Measured with the font the message box shows.
     int textWidth(const QString &text) const;
+    int textHeight(const QString &text) const;
     QSize textSize(const QString &text) const;
+    qsizetype linesFitting(int height) const;
+    QString fittedText(const QString &broken, qsizetype lines, int width) const;
+    QString fittedMessage(const QString &pTxt, QSize room) const;
 
     QFrame *m_frame;
     QLabel *m_title;

@@ -37,6 +37,9 @@ constexpr int Slowdown = 1;
 constexpr bool WeighMemory = true;
 #endif
 constexpr int CallTimeoutMs = 10'000 * Slowdown;
+// Waiting for the bus to pass on a burst is no measurement: on a busy machine that takes long,
+// and the test's own time limit still bounds the wait.
+constexpr int BusSyncTimeoutMs = 240'000;
 constexpr qint64 MemoryLeftKib = 64 * 1024; // what the burst may leave taken, generously
 constexpr int BurstCalls = 2'000;
 constexpr qsizetype LongText = 1'000'000;
@@ -95,7 +98,12 @@ public:
     QString error() const { return m_error; }
     BrLumisNorvikAuxAuxInterface &object() { return *m_object; }
     /// Asks the bus for the service's name: the answer comes once the bus has every call made.
-    bool busHasEveryCall() const { return m_connection.interface()->isServiceRegistered(Service); }
+    bool busHasEveryCall() const
+    {
+        QDBusConnectionInterface *bus = m_connection.interface();
+        bus->setTimeout(BusSyncTimeoutMs);
+        return bus->isServiceRegistered(Service);
+    }
 
 private:
     QString m_name;

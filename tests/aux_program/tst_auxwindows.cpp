@@ -1,3 +1,4 @@
+#include "aux_program/AuxCallQueue.h"
 #include "aux_program/AuxWindows.h"
 #include "aux_program/WindowPlacement.h"
 #include "aux_program/clsAux.h"
@@ -8,8 +9,10 @@
 #include "calendar_control/kvCal.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,7 +38,8 @@ private Q_SLOTS:
     void placesDropDown();
     void objectsShareOneWaitWindow();
     void messageBoxHoldsItsWholeText();
-    void longMessagesAreCut();
+    void longMessagesAreCutToTheScreen_data();
+    void longMessagesAreCutToTheScreen();
     void updateWithoutShowLoadsWaitWindow();
     void showsCalendarWindow();
     void dropDownReportsPickedDayOnce();
@@ -219,12 +223,46 @@ void TestAuxWindows::messageBoxHoldsItsWholeText()
                                 .arg(text->sizeHint().height())));
 }
 
-void TestAuxWindows::longMessagesAreCut()
+void TestAuxWindows::longMessagesAreCutToTheScreen_data()
 {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("cut");
+    const auto filled = [](const QString &unit) { // as much text as a client may send
+        const qsizetype most = AuxCallQueue::MaxWaitingText;
+        return unit.repeated(most / unit.size() + 1).left(most);
+    };
+    // clang-format off
+    QTest::newRow("\"W\\n\" repeated")  << filled(u"W\n"_s)                                 << true;
+    QTest::newRow("plain newlines")  << filled(u"\n"_s)                                  << true;
+    QTest::newRow("line separators") << filled(u"W"_s + QChar::LineSeparator)            << true;
+    QTest::newRow("taller lines")    << filled(u"漢字\r\n"_s)                            << true;
+    QTest::newRow("long words")      << filled(QString(999, u'x') + u' ')                << true;
+    QTest::newRow("one long word")   << filled(u"x"_s)                                   << true;
+    QTest::newRow("twenty lines")    << u"Registro lido\r\n"_s.repeated(19) + u"Fim"_s << false;
+    // clang-format on
+}
+
+// The window stays on the screen, showing its whole text box, whatever a client may send; a cut
+// ends in an ellipsis, and a message that fits is shown whole.
+void TestAuxWindows::longMessagesAreCutToTheScreen()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, cut);
     clsAux object(*m_windows);
-    object.ShowAguarde(QString(70'000, u'a'));
-    const QString shown = m_windows->waitWindow()->findChild<QLabel *>(u"Text1"_s)->text();
-    QCOMPARE(shown, u"\n\n"_s + QString(64 * 1024, u'a'));
+    object.ShowAguarde(text);
+    const frmMsg *window = m_windows->waitWindow();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY2(screen.contains(window->geometry()),
+             qPrintable(u"%1x%2 at %3,%4"_s.arg(window->width())
+                                .arg(window->height())
+                                .arg(window->x())
+                                .arg(window->y())));
+    const auto *box = window->findChild<QLabel *>(u"Text1"_s);
+    QVERIFY(box->contentsRect().contains(QRect(QPoint(), box->sizeHint())));
+    if (cut)
+        QVERIFY(box->text().endsWith(u'…'));
+    else
+        QCOMPARE(box->text(), u"\n"_s + QString(text).replace(u"\r\n"_s, u"\n"_s));
 }
 
 void TestAuxWindows::updateWithoutShowLoadsWaitWindow()
