@@ -20,6 +20,7 @@
 #include "aux_program/clsAux.h"
 
 #include "BenchSupport.h"
+#include "aux_program/AuxClient.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
@@ -146,44 +147,15 @@ void require(const QString &error, const char *what)
         qFatal("%s: %s", what, qPrintable(error));
 }
 
-// A client on a connection of its own with an object it created, unless the program refused it;
-// leaving the bus releases the object.
-class BusClient
+// A client of the program, its calls waiting long for answers: a slow answer is a figure.
+class BusClient : public AuxClient
 {
 public:
     explicit BusClient(const QString &name)
-        : m_name(name)
-        , m_connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name))
-    {
-        BrLumisNorvikAuxFactoryInterface factory(Service, FactoryPath, m_connection);
-        factory.setTimeout(CallTimeoutMs);
-        QDBusPendingReply<QDBusObjectPath> created = factory.Create();
-        m_error = errorOf(created);
-        if (!m_error.isEmpty())
-            return;
-        m_object = std::make_unique<BrLumisNorvikAuxAuxInterface>(Service, created.value().path(),
-                                                                  m_connection);
-        m_object->setTimeout(CallTimeoutMs);
-    }
-    ~BusClient() { QDBusConnection::disconnectFromBus(m_name); }
+        : AuxClient(name, CallTimeoutMs)
+    { }
 
-    /// Why the client has no object; empty when it has one.
-    QString error() const { return m_error; }
-    BrLumisNorvikAuxAuxInterface &object() { return *m_object; }
-    /// Returns once the bus has every call this client made.
-    void waitForTheBus() const
-    {
-        QDBusMessage ping = QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s,
-                                                           u"/org/freedesktop/DBus"_s,
-                                                           u"org.freedesktop.DBus"_s, u"GetId"_s);
-        m_connection.call(ping, QDBus::Block, CallTimeoutMs);
-    }
-
-private:
-    QString m_name;
-    QDBusConnection m_connection;
-    std::unique_ptr<BrLumisNorvikAuxAuxInterface> m_object;
-    QString m_error;
+    void waitForTheBus() const { busHasEveryCall(CallTimeoutMs); }
 };
 
 // NorvikAux started for one run on the session bus, on the offscreen platform; it ends when its

@@ -1,5 +1,4 @@
-#include "aux_program/AuxInterface.h"
-#include "aux_program/FactoryInterface.h"
+#include "AuxClient.h"
 
 #include <QDBusConnectionInterface>
 #include <QFile>
@@ -72,44 +71,16 @@ int extreme(QRandomGenerator &random)
     return random.bounded(2) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
-// A client of the program on a connection of its own, with an object it created; it leaves the
-// bus when it goes.
-class Client
+// A client of the program, its calls waiting for answers as long as the test allows.
+class Client : public AuxClient
 {
 public:
     explicit Client(const QString &name)
-        : m_name(name)
-        , m_connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name))
-    {
-        BrLumisNorvikAuxFactoryInterface factory(Service, FactoryPath, m_connection);
-        factory.setTimeout(CallTimeoutMs);
-        QDBusReply<QDBusObjectPath> created = factory.Create();
-        if (!created.isValid()) {
-            m_error = u"Create: "_s + created.error().message();
-            return;
-        }
-        m_object = std::make_unique<BrLumisNorvikAuxAuxInterface>(Service, created.value().path(),
-                                                                  m_connection);
-        m_object->setTimeout(CallTimeoutMs);
-    }
-    ~Client() { QDBusConnection::disconnectFromBus(m_name); }
+        : AuxClient(name, CallTimeoutMs)
+    { }
 
-    /// Why the client has no object; empty when it has one.
-    QString error() const { return m_error; }
-    BrLumisNorvikAuxAuxInterface &object() { return *m_object; }
-    /// Asks the bus for the service's name: the answer comes once the bus has every call made.
-    bool busHasEveryCall() const
-    {
-        QDBusConnectionInterface *bus = m_connection.interface();
-        bus->setTimeout(BusSyncTimeoutMs);
-        return bus->isServiceRegistered(Service);
-    }
-
-private:
-    QString m_name;
-    QDBusConnection m_connection;
-    std::unique_ptr<BrLumisNorvikAuxAuxInterface> m_object;
-    QString m_error;
+    /// Once the bus has every call made: a synchronisation, not a measurement.
+    bool busHasEveryCall() const { return AuxClient::busHasEveryCall(BusSyncTimeoutMs); }
 };
 
 // One client's calls, made without waiting for their answers; then the client leaves the bus,
