@@ -216,6 +216,38 @@ QStringList misplacement(const QWidget &widget, QPoint moved)
             QDebug::toString(moved))};
 }
 
+// Scrolls the MDI area, as far as it scrolls, to bring \a point of \a widget to the middle of
+// its view.
+void scrollToTheMiddle(const QWidget &widget, QPoint point)
+{
+    const QMdiArea *area = frmMDI::instance()->mdiArea();
+    const QPoint off = widget.mapTo(area->viewport(), point) - area->viewport()->rect().center();
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + off.x());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + off.y());
+}
+
+// A place of a record dialog that takes no focus: \a point of \a widget.
+struct Spot
+{
+    QWidget *widget;
+    QPoint point;
+};
+
+// In the frame \a frameName of \a dialog, its label farthest right, or with \a label false the
+// spot just inside its bottom right corner, where nothing stands.
+Spot spotIn(const RecordDialog &dialog, const QString &frameName, bool label)
+{
+    auto *frame = dialog.findChild<QGroupBox *>(frameName);
+    if (!label)
+        return {frame, QPoint(frame->width() - 2, frame->height() - 2)};
+    const QList<QLabel *> labels = frame->findChildren<QLabel *>();
+    QLabel *rightmost = *std::max_element(labels.cbegin(), labels.cend(), [frame](auto a, auto b) {
+        return a->mapTo(frame, a->rect().topRight()).x()
+               < b->mapTo(frame, b->rect().topRight()).x();
+    });
+    return {rightmost, rightmost->rect().center()};
+}
+
 // Lists \a problems one by one (a failure message cuts a long text short); true when none.
 bool listed(const QStringList &problems)
 {
@@ -253,6 +285,8 @@ private Q_SLOTS:
     void tabBringsEachControlIntoViewInANarrowWindow();
     void aClickOrTheWindowsActivationKeepsTheView_data();
     void aClickOrTheWindowsActivationKeepsTheView();
+    void aClickWhereNothingTakesTheFocusKeepsTheView_data();
+    void aClickWhereNothingTakesTheFocusKeepsTheView();
 
 private:
     void addExampleRows();
@@ -567,6 +601,39 @@ void TestExampleRecords::aClickOrTheWindowsActivationKeepsTheView()
     }
     QVERIFY(box->hasFocus());
     QCOMPARE(inView(*box), before);
+}
+
+void TestExampleRecords::aClickWhereNothingTakesTheFocusKeepsTheView_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("label");
+    QTest::newRow("a blank spot of the record frame") << u"Frame1"_s << false;
+    QTest::newRow("a label of the record frame") << u"Frame1"_s << true;
+    QTest::newRow("a blank spot of the help panel") << u"Frame2"_s << false;
+    QTest::newRow("a label of the help panel") << u"Frame2"_s << true;
+}
+
+// A click on a spot of the dialog that takes no focus gives it back to the box that had it, out
+// of view, and leaves the view where the user scrolled it.
+void TestExampleRecords::aClickWhereNothingTakesTheFocusKeepsTheView()
+{
+    QFETCH(QString, frame);
+    QFETCH(bool, label);
+    RecordDialog *dialog = editHeaderInANarrowWindow(u"exemplo-142-02.txt"_s);
+    QVERIFY(dialog);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && dialog->isAncestorOf(focused));
+    const Spot spot = spotIn(*dialog, frame, label);
+    QVERIFY(!spot.widget->childAt(spot.point));
+    scrollToTheMiddle(*spot.widget, spot.point);
+    const QRect view = frmMDI::instance()->mdiArea()->viewport()->rect();
+    QVERIFY(view.contains(inView(*spot.widget).topLeft() + spot.point));
+    QVERIFY(!view.contains(inView(*focused)));
+    const QPoint before = scrolled();
+
+    QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.point);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(scrolled(), before);
 }
 
 QTEST_MAIN(TestExampleRecords)
