@@ -6,6 +6,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordEditing.h"
+#include "gui/document/DocumentTextView.h"
 #include "gui/versions/VersionRegistrations.h"
 
 #include <QDir>
@@ -287,6 +288,8 @@ private Q_SLOTS:
     void aClickOrTheWindowsActivationKeepsTheView();
     void aClickWhereNothingTakesTheFocusKeepsTheView_data();
     void aClickWhereNothingTakesTheFocusKeepsTheView();
+    void anUpdateKeepsTheViewAndTheSelection_data();
+    void anUpdateKeepsTheViewAndTheSelection();
 
 private:
     void addExampleRows();
@@ -634,6 +637,50 @@ void TestExampleRecords::aClickWhereNothingTakesTheFocusKeepsTheView()
     QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.point);
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(scrolled(), before);
+}
+
+void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<qint32>("line");
+    QTest::addColumn<QString>("name");
+    for (const QString &example : examples()) {
+        QTest::addRow("%s header", qPrintable(example)) << example << 1 << QString();
+        QTest::addRow("%s header, name changed", qPrintable(example))
+                << example << 1 << u"OUTRA RAZAO SOCIAL"_s;
+        QTest::addRow("%s line 3", qPrintable(example)) << example << 3 << QString();
+    }
+}
+
+// In a document narrower than its lines, "Atualizar" on a record shown from the start of its
+// line, with nothing changed or a new name typed into the header, leaves the document scrolled
+// as it was and the selection as it was.
+void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection()
+{
+    QFETCH(QString, example);
+    QFETCH(qint32, line);
+    QFETCH(QString, name);
+    frmMDI::instance()->resize(700, 800);
+    frmDocument *window = openExample(example);
+    QVERIFY(window);
+    auto *dialog = qobject_cast<RecordDialog *>(showLine(*window, line));
+    QVERIFY(dialog);
+    const DocumentTextView &view = *window->rtfText();
+    QVERIFY(view.horizontalScrollBar()->maximum() > 0);
+    dialog->cmdCancelar()->click(); // "Editar"
+    if (!name.isEmpty())
+        dialog->boxNamed(u"txtNome"_s)->setText(name);
+    const TextDocument &document = window->documento();
+    const auto viewAndSelection = [&] {
+        return QList<qint64>{view.horizontalScrollBar()->value(), view.verticalScrollBar()->value(),
+                             document.selectionStart(), document.selectionLength()};
+    };
+    const QList<qint64> before = viewAndSelection();
+
+    dialog->cmdAtualizar()->click();
+    QVERIFY(!modGeneral::recordInEdit());
+    QVERIFY(document.lineText(line - 1).contains(name));
+    QCOMPARE(viewAndSelection(), before);
 }
 
 QTEST_MAIN(TestExampleRecords)
