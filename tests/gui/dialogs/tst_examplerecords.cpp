@@ -290,6 +290,8 @@ private Q_SLOTS:
     void aClickWhereNothingTakesTheFocusKeepsTheView();
     void anUpdateKeepsTheViewAndTheSelection_data();
     void anUpdateKeepsTheViewAndTheSelection();
+    void aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode_data();
+    void aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode();
 
 private:
     void addExampleRows();
@@ -681,6 +683,45 @@ void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection()
     QVERIFY(!modGeneral::recordInEdit());
     QVERIFY(document.lineText(line - 1).contains(name));
     QCOMPARE(viewAndSelection(), before);
+}
+
+void TestExampleRecords::aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<qint32>("line");
+    for (const QString &example : examples()) {
+        for (const qint32 line : {1, 3})
+            QTest::addRow("%s line %d", qPrintable(example), line) << example << line;
+    }
+}
+
+// A file closed while its record is in edit mode drops the edit: the next file shows the same
+// record type's dialog in view mode, and Esc there leaves it so.
+void TestExampleRecords::aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode()
+{
+    QFETCH(QString, example);
+    QFETCH(qint32, line);
+    frmDocument *window = openExample(example);
+    QVERIFY(window);
+    auto *dialog = qobject_cast<RecordDialog *>(showLine(*window, line));
+    QVERIFY(dialog);
+    dialog->cmdCancelar()->click(); // "Editar"
+    QCOMPARE(modGeneral::recordInEdit(), dialog);
+    closeDocument();
+
+    window = openExample(example);
+    QVERIFY(window);
+    dialog = qobject_cast<RecordDialog *>(showLine(*window, line));
+    QVERIFY(dialog);
+    for (const bool escPressed : {false, true}) {
+        if (escPressed)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!modGeneral::recordInEdit());
+        QCOMPARE(dialog->cmdCancelar()->text(), u"Editar"_s);
+        QVERIFY(dialog->cmdAtualizar()->isHidden());
+        for (const RecordBox *box : dialog->boxes())
+            QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+    }
 }
 
 QTEST_MAIN(TestExampleRecords)
