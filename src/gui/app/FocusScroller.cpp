@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace Lumis {
 
@@ -51,13 +52,29 @@ FocusScroller::FocusScroller(QAbstractScrollArea *area)
 
 bool FocusScroller::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn
-        && movesTheFocus(static_cast<QFocusEvent *>(event)->reason())) {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && isInsideAWindowOf(*m_area->viewport(), *widget))
-            showWhole(*widget);
+    if (event->type() == QEvent::FocusIn) {
+        if (auto *widget = qobject_cast<QWidget *>(watched))
+            focusEntered(*widget, static_cast<QFocusEvent *>(event)->reason());
     }
     return QObject::eventFilter(watched, event);
+}
+
+void FocusScroller::focusEntered(QWidget &widget, Qt::FocusReason reason)
+{
+    const QWidget &viewport = *m_area->viewport();
+    // A window of the area that takes the focus (a click on a spot of it that takes none) hands
+    // it on at once to the widget it last focused, for no reason of its own: the widget takes
+    // it for the window's reason.
+    const QPointer<QWidget> handingWindow = std::exchange(m_windowTakingFocus, {});
+    if (widget.parentWidget() == &viewport) {
+        m_windowTakingFocus = &widget;
+        m_windowFocusReason = reason;
+        return;
+    }
+    if (reason == Qt::OtherFocusReason && handingWindow && handingWindow->isAncestorOf(&widget))
+        reason = m_windowFocusReason;
+    if (movesTheFocus(reason) && isInsideAWindowOf(viewport, widget))
+        showWhole(widget);
 }
 
 void FocusScroller::showWhole(const QWidget &widget)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QAbstractScrollArea;
 class QWidget;
@@ -13,7 +14,8 @@ namespace Lumis {
 /// left corner when it is larger than the viewport).
 /// A click gives the focus to a widget the user already sees and leaves the view where it is, so
 /// the widget does not move away from under the pointer; so does the focus handed back to its
-/// widget when the window is activated again or a menu closes.
+/// widget when the window is activated again or a menu closes, and the focus that one of the
+/// area's windows, clicked on a spot that takes no focus, hands on to the widget it last focused.
 class FocusScroller : public QObject
 {
     Q_OBJECT
@@ -26,9 +28,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void focusEntered(QWidget &widget, Qt::FocusReason reason);
     void showWhole(const QWidget &widget);
 
     QAbstractScrollArea *m_area;
+    /// The window of the area that took the focus last, and why, until the next widget takes it.
+    QPointer<QWidget> m_windowTakingFocus;
+    Qt::FocusReason m_windowFocusReason = Qt::OtherFocusReason;
 };
 
 } // namespace Lumis

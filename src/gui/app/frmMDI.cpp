@@ -224,8 +224,10 @@ void frmMDI::registerOwnTools()
     setToolAction(QStringLiteral("Sair"), [this] { close(); });
     setToolAction(QStringLiteral("Calculadora"), [this] { ExibeCalculadora(); });
     setToolAction(QStringLiteral("Calendario"), [this] {
-        // The wait for the program lets events through: a close asked meanwhile acts once the
-        // calendar is shown, or once the message that it is not available has been answered.
+        // The wait for the program lets events through: a close asked during the wait acts once
+        // the calendar is shown, or once the message that it is not available has been
+        // answered. A close asked while that message shows is ignored, as a close of any window
+        // that a box blocks is.
         CloseRequestHold().holdDuring([this] {
             if (!gcAux || !gcAux->ExibeCalendario(QStringLiteral("LUMIS")))
                 modGeneral::Mensagem(QStringLiteral("O calendário não está disponível."));

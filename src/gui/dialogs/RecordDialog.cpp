@@ -12,6 +12,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordEditing.h"
 
+#include <QAbstractScrollArea>
 #include <QGridLayout>
 #include <QHash>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <map>
@@ -61,6 +63,23 @@ void focusDocument()
 {
     if (QWidget *box = modGeneral::documentBox())
         box->setFocus();
+}
+
+// Runs \a change, which moves the document's selection, and leaves the document box scrolled
+// where it stood: the box follows the caret, which a write-back takes to the end of the line
+// before it gives the user's selection back, and the user would no longer see where they were.
+void keepingDocumentScroll(const std::function<void()> &change)
+{
+    auto *box = qobject_cast<QAbstractScrollArea *>(modGeneral::documentBox());
+    if (!box) {
+        change();
+        return;
+    }
+    const int across = box->horizontalScrollBar()->value();
+    const int down = box->verticalScrollBar()->value();
+    change();
+    box->horizontalScrollBar()->setValue(across);
+    box->verticalScrollBar()->setValue(down);
 }
 
 /// The first box holding a character that no record holds, or nullptr.
@@ -561,10 +580,12 @@ std::optional<QString> RecordDialog::writeBack(const QString &record)
     // Only LF ends a line: what stands past the record (a lone CR and the record after it, or
     // an over-long line's rest) is kept.
     const qint32 lineIndex = m_line - 1;
-    document->setSelection(document->lineStart(lineIndex),
-                           std::min<qint32>(document->lineLength(lineIndex), RecordLineWidth));
-    document->replaceSelection(record);
-    document->setSelection(start, length);
+    keepingDocumentScroll([&] {
+        document->setSelection(document->lineStart(lineIndex),
+                               std::min<qint32>(document->lineLength(lineIndex), RecordLineWidth));
+        document->replaceSelection(record);
+        document->setSelection(start, length);
+    });
     return document->lineText(lineIndex);
 }
 

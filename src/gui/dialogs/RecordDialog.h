@@ -110,9 +110,10 @@ public:
 public Q_SLOTS:
     /// "Editar" enters edit mode, "Cancelar" leaves it; both refill the boxes from the line.
     virtual void cmdCancelar_Click();
-    /// Validates the boxes, rebuilds the line and writes it back; stays in edit mode when a field
-    /// is refused, the rebuilt line is not a whole record or holds a character no record holds,
-    /// or its document line is gone.
+    /// Validates the boxes, rebuilds the line and writes it back, leaving the document's
+    /// selection and scroll as they were; stays in edit mode when a field is refused, the rebuilt
+    /// line is not a whole record or holds a character no record holds, or its document line is
+    /// gone.
     void cmdAtualizar_Click();
 
 protected:

@@ -12,6 +12,7 @@
 #include "gui/common/WarningBox.h"
 #include "gui/common/frmMsgBox.h"
 #include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/RecordEditing.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/navigation/Navigators.h"
 #include "gui/document/modDocument.h"
@@ -272,6 +273,10 @@ void frmDocument::closeEvent(QCloseEvent *event)
 void frmDocument::unloadDocument()
 {
     if (!modDocument::gsConvenio.isEmpty()) {
+        // A record being changed goes with its file, as "Cancelar" drops it: the next file
+        // finds its dialog in view mode, as a dialog loaded anew starts.
+        if (RecordDialog *editing = modGeneral::recordInEdit())
+            editing->cmdCancelar_Click();
         hide();
         // Record dialogs live for the whole run: the current one is hidden, not destroyed.
         if (QWidget *recordDialog = modGeneral::gfrmTRAtual.data())

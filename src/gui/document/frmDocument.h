@@ -18,8 +18,9 @@ class TextDocument;
 /// file in its read-only box "rtfText" (inside the frame "Frame1") and turns every click and
 /// key release in it into showing the record of the caret line, through the navigator its
 /// version registered (DocumentNavigators). Only a key pressed in the box moves the record: the
-/// release of a key that closed a box elsewhere does nothing. Closing the window lets its text
-/// go at once, freed by a worker thread, so a second open never holds two files.
+/// release of a key that closed a box elsewhere does nothing. Closing the window drops the
+/// changes of a record dialog in edit mode, as "Cancelar" does, and lets its text go at once,
+/// freed by a worker thread, so a second open never holds two files.
 class frmDocument
     : public QWidget
     , public NamedWindow

@@ -6,6 +6,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordEditing.h"
+#include "gui/document/DocumentTextView.h"
 #include "gui/versions/VersionRegistrations.h"
 
 #include <QDir>
@@ -216,6 +217,38 @@ QStringList misplacement(const QWidget &widget, QPoint moved)
             QDebug::toString(moved))};
 }
 
+// Scrolls the MDI area, as far as it scrolls, to bring \a point of \a widget to the middle of
+// its view.
+void scrollToTheMiddle(const QWidget &widget, QPoint point)
+{
+    const QMdiArea *area = frmMDI::instance()->mdiArea();
+    const QPoint off = widget.mapTo(area->viewport(), point) - area->viewport()->rect().center();
+    area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->value() + off.x());
+    area->verticalScrollBar()->setValue(area->verticalScrollBar()->value() + off.y());
+}
+
+// A place of a record dialog that takes no focus: \a point of \a widget.
+struct Spot
+{
+    QWidget *widget;
+    QPoint point;
+};
+
+// In the frame \a frameName of \a dialog, its label farthest right, or with \a label false the
+// spot just inside its bottom right corner, where nothing stands.
+Spot spotIn(const RecordDialog &dialog, const QString &frameName, bool label)
+{
+    auto *frame = dialog.findChild<QGroupBox *>(frameName);
+    if (!label)
+        return {frame, QPoint(frame->width() - 2, frame->height() - 2)};
+    const QList<QLabel *> labels = frame->findChildren<QLabel *>();
+    QLabel *rightmost = *std::max_element(labels.cbegin(), labels.cend(), [frame](auto a, auto b) {
+        return a->mapTo(frame, a->rect().topRight()).x()
+               < b->mapTo(frame, b->rect().topRight()).x();
+    });
+    return {rightmost, rightmost->rect().center()};
+}
+
 // Lists \a problems one by one (a failure message cuts a long text short); true when none.
 bool listed(const QStringList &problems)
 {
@@ -253,6 +286,12 @@ private Q_SLOTS:
     void tabBringsEachControlIntoViewInANarrowWindow();
     void aClickOrTheWindowsActivationKeepsTheView_data();
     void aClickOrTheWindowsActivationKeepsTheView();
+    void aClickWhereNothingTakesTheFocusKeepsTheView_data();
+    void aClickWhereNothingTakesTheFocusKeepsTheView();
+    void anUpdateKeepsTheViewAndTheSelection_data();
+    void anUpdateKeepsTheViewAndTheSelection();
+    void aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode_data();
+    void aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode();
 
 private:
     void addExampleRows();
@@ -567,6 +606,122 @@ void TestExampleRecords::aClickOrTheWindowsActivationKeepsTheView()
     }
     QVERIFY(box->hasFocus());
     QCOMPARE(inView(*box), before);
+}
+
+void TestExampleRecords::aClickWhereNothingTakesTheFocusKeepsTheView_data()
+{
+    QTest::addColumn<QString>("frame");
+    QTest::addColumn<bool>("label");
+    QTest::newRow("a blank spot of the record frame") << u"Frame1"_s << false;
+    QTest::newRow("a label of the record frame") << u"Frame1"_s << true;
+    QTest::newRow("a blank spot of the help panel") << u"Frame2"_s << false;
+    QTest::newRow("a label of the help panel") << u"Frame2"_s << true;
+}
+
+// A click on a spot of the dialog that takes no focus gives it back to the box that had it, out
+// of view, and leaves the view where the user scrolled it.
+void TestExampleRecords::aClickWhereNothingTakesTheFocusKeepsTheView()
+{
+    QFETCH(QString, frame);
+    QFETCH(bool, label);
+    RecordDialog *dialog = editHeaderInANarrowWindow(u"exemplo-142-02.txt"_s);
+    QVERIFY(dialog);
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && dialog->isAncestorOf(focused));
+    const Spot spot = spotIn(*dialog, frame, label);
+    QVERIFY(!spot.widget->childAt(spot.point));
+    scrollToTheMiddle(*spot.widget, spot.point);
+    const QRect view = frmMDI::instance()->mdiArea()->viewport()->rect();
+    QVERIFY(view.contains(inView(*spot.widget).topLeft() + spot.point));
+    QVERIFY(!view.contains(inView(*focused)));
+    const QPoint before = scrolled();
+
+    QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.point);
+    QCOMPARE(QApplication::focusWidget(), focused);
+    QCOMPARE(scrolled(), before);
+}
+
+void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<qint32>("line");
+    QTest::addColumn<QString>("name");
+    for (const QString &example : examples()) {
+        QTest::addRow("%s header", qPrintable(example)) << example << 1 << QString();
+        QTest::addRow("%s header, name changed", qPrintable(example))
+                << example << 1 << u"OUTRA RAZAO SOCIAL"_s;
+        QTest::addRow("%s line 3", qPrintable(example)) << example << 3 << QString();
+    }
+}
+
+// In a document narrower than its lines, "Atualizar" on a record shown from the start of its
+// line, with nothing changed or a new name typed into the header, leaves the document scrolled
+// as it was and the selection as it was.
+void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection()
+{
+    QFETCH(QString, example);
+    QFETCH(qint32, line);
+    QFETCH(QString, name);
+    frmMDI::instance()->resize(700, 800);
+    frmDocument *window = openExample(example);
+    QVERIFY(window);
+    auto *dialog = qobject_cast<RecordDialog *>(showLine(*window, line));
+    QVERIFY(dialog);
+    const DocumentTextView &view = *window->rtfText();
+    QVERIFY(view.horizontalScrollBar()->maximum() > 0);
+    dialog->cmdCancelar()->click(); // "Editar"
+    if (!name.isEmpty())
+        dialog->boxNamed(u"txtNome"_s)->setText(name);
+    const TextDocument &document = window->documento();
+    const auto viewAndSelection = [&] {
+        return QList<qint64>{view.horizontalScrollBar()->value(), view.verticalScrollBar()->value(),
+                             document.selectionStart(), document.selectionLength()};
+    };
+    const QList<qint64> before = viewAndSelection();
+
+    dialog->cmdAtualizar()->click();
+    QVERIFY(!modGeneral::recordInEdit());
+    QVERIFY(document.lineText(line - 1).contains(name));
+    QCOMPARE(viewAndSelection(), before);
+}
+
+void TestExampleRecords::aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<qint32>("line");
+    for (const QString &example : examples()) {
+        for (const qint32 line : {1, 3})
+            QTest::addRow("%s line %d", qPrintable(example), line) << example << line;
+    }
+}
+
+// A file closed while its record is in edit mode drops the edit: the next file shows the same
+// record type's dialog in view mode, and Esc there leaves it so.
+void TestExampleRecords::aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode()
+{
+    QFETCH(QString, example);
+    QFETCH(qint32, line);
+    frmDocument *window = openExample(example);
+    QVERIFY(window);
+    auto *dialog = qobject_cast<RecordDialog *>(showLine(*window, line));
+    QVERIFY(dialog);
+    dialog->cmdCancelar()->click(); // "Editar"
+    QCOMPARE(modGeneral::recordInEdit(), dialog);
+    closeDocument();
+
+    window = openExample(example);
+    QVERIFY(window);
+    dialog = qobject_cast<RecordDialog *>(showLine(*window, line));
+    QVERIFY(dialog);
+    for (const bool escPressed : {false, true}) {
+        if (escPressed)
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        QVERIFY(!modGeneral::recordInEdit());
+        QCOMPARE(dialog->cmdCancelar()->text(), u"Editar"_s);
+        QVERIFY(dialog->cmdAtualizar()->isHidden());
+        for (const RecordBox *box : dialog->boxes())
+            QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
+    }
 }
 
 QTEST_MAIN(TestExampleRecords)
