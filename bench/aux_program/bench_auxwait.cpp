@@ -14,6 +14,7 @@
 
 #include "aux_program/AuxCallQueue.h"
 #include "aux_program/AuxInterface.h"
+#include "aux_program/AuxNames.h"
 #include "aux_program/AuxService.h"
 #include "aux_program/AuxWindows.h"
 #include "aux_program/FactoryInterface.h"
@@ -48,8 +49,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString Service = u"br.lumis.NorvikAux"_s;
-const QString FactoryPath = u"/br/lumis/NorvikAux"_s;
 constexpr int CallTimeoutMs = 120'000; // a slow answer is a figure, not a failure
 constexpr int Flooders = 20;
 constexpr int FloodCalls = 300;
@@ -113,11 +112,13 @@ void measureSecondClient(AuxWindows &windows)
     }
     auto first = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"first"_s);
     auto second = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"second"_s);
-    BrLumisNorvikAuxFactoryInterface firstFactory(Service, FactoryPath, first);
-    BrLumisNorvikAuxFactoryInterface secondFactory(Service, FactoryPath, second);
+    BrLumisNorvikAuxFactoryInterface firstFactory(AuxNames::service(), AuxNames::factoryPath(),
+                                                  first);
+    BrLumisNorvikAuxFactoryInterface secondFactory(AuxNames::service(), AuxNames::factoryPath(),
+                                                   second);
     QDBusPendingReply<QDBusObjectPath> created = firstFactory.Create();
     waitFor(created);
-    BrLumisNorvikAuxAuxInterface object(Service, created.value().path(), first);
+    BrLumisNorvikAuxAuxInterface object(AuxNames::service(), created.value().path(), first);
 
     QElapsedTimer timer;
     timer.start();
@@ -173,7 +174,7 @@ public:
         m_process.start(QString::fromUtf8(NORVIKAUX_PROGRAM));
         QElapsedTimer timer;
         timer.start();
-        while (QDBusConnection::sessionBus().interface()->servicePid(Service).value()
+        while (QDBusConnection::sessionBus().interface()->servicePid(AuxNames::service()).value()
                != m_process.processId()) {
             if (timer.elapsed() > 10'000 || m_process.state() == QProcess::NotRunning)
                 qFatal("NorvikAux did not take the service name");

@@ -1,4 +1,5 @@
 #include "aux_program/AuxInterface.h"
+#include "aux_program/AuxNames.h"
 #include "aux_program/FactoryInterface.h"
 
 #include <QDBusConnectionInterface>
@@ -6,17 +7,16 @@
 
 #include <csignal>
 
+using namespace NorvikAux;
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString Service = u"br.lumis.NorvikAux"_s;
-const QString FactoryPath = u"/br/lumis/NorvikAux"_s;
 // The program's 20 s without an object, and room to end.
 constexpr int UnusedEndMs = 30'000;
 
 bool serviceRuns()
 {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(Service);
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(AuxNames::service());
 }
 } // namespace
 
@@ -34,18 +34,19 @@ private Q_SLOTS:
 void TestAuxActivation::startsOnFirstCallAndEndsAfterLastRelease()
 {
     QVERIFY(!serviceRuns());
-    BrLumisNorvikAuxFactoryInterface factory(Service, FactoryPath, QDBusConnection::sessionBus());
+    BrLumisNorvikAuxFactoryInterface factory(AuxNames::service(), AuxNames::factoryPath(),
+                                             QDBusConnection::sessionBus());
     QDBusReply<QDBusObjectPath> created = factory.Create();
     QVERIFY2(created.isValid(), qPrintable(created.error().message()));
     QVERIFY(serviceRuns());
 
-    BrLumisNorvikAuxAuxInterface aux(Service, created.value().path(),
+    BrLumisNorvikAuxAuxInterface aux(AuxNames::service(), created.value().path(),
                                      QDBusConnection::sessionBus());
     QDBusReply<void> shown = aux.ExibeCalendario(u"LUMIS"_s);
     QVERIFY2(shown.isValid(), qPrintable(shown.error().message()));
 
     auto stranger = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"stranger"_s);
-    BrLumisNorvikAuxAuxInterface foreign(Service, created.value().path(), stranger);
+    BrLumisNorvikAuxAuxInterface foreign(AuxNames::service(), created.value().path(), stranger);
     QCOMPARE(QDBusReply<void>(foreign.ShowAguarde(u"Olá"_s)).error().type(),
              QDBusError::AccessDenied);
     QDBusConnection::disconnectFromBus(u"stranger"_s);
@@ -59,7 +60,8 @@ void TestAuxActivation::endsWhenItsOnlyClientLeaves()
 {
     {
         auto client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"client"_s);
-        BrLumisNorvikAuxFactoryInterface factory(Service, FactoryPath, client);
+        BrLumisNorvikAuxFactoryInterface factory(AuxNames::service(), AuxNames::factoryPath(),
+                                                 client);
         QDBusReply<QDBusObjectPath> created = factory.Create();
         QVERIFY(created.isValid());
         QVERIFY(serviceRuns());
@@ -72,10 +74,11 @@ void TestAuxActivation::endsWhenItsOnlyClientLeaves()
 void TestAuxActivation::endsWhenNoObjectIsCreated()
 {
     QVERIFY(!serviceRuns());
-    const QDBusMessage ping = QDBusMessage::createMethodCall(
-            Service, FactoryPath, u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
+    const QDBusMessage ping
+            = QDBusMessage::createMethodCall(AuxNames::service(), AuxNames::factoryPath(),
+                                             u"org.freedesktop.DBus.Peer"_s, u"Ping"_s);
     QCOMPARE(QDBusConnection::sessionBus().call(ping).type(), QDBusMessage::ReplyMessage);
-    const uint pid = QDBusConnection::sessionBus().interface()->servicePid(Service);
+    const uint pid = QDBusConnection::sessionBus().interface()->servicePid(AuxNames::service());
     QVERIFY(pid != 0);
     const bool ended = QTest::qWaitFor([] { return !serviceRuns(); }, UnusedEndMs);
     if (!ended)

@@ -1,4 +1,5 @@
 #include "aux_program/AuxInterface.h"
+#include "aux_program/AuxNames.h"
 #include "aux_program/FactoryInterface.h"
 #include "aux_program/AuxService.h"
 #include "aux_program/AuxWindows.h"
@@ -21,8 +22,6 @@ using namespace NorvikAux;
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString Service = u"br.lumis.NorvikAux"_s;
-const QString FactoryPath = u"/br/lumis/NorvikAux"_s;
 constexpr std::chrono::milliseconds UnusedTimeout{300};
 
 // The service answers on this thread, so a client waits for a reply by running the event loop.
@@ -37,13 +36,14 @@ struct Client
     explicit Client(const QString &connectionName)
         : name(connectionName)
         , connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName))
-        , factory(Service, FactoryPath, connection)
+        , factory(AuxNames::service(), AuxNames::factoryPath(), connection)
     { }
     ~Client() { QDBusConnection::disconnectFromBus(name); }
 
     std::unique_ptr<BrLumisNorvikAuxAuxInterface> object(const QString &path)
     {
-        return std::make_unique<BrLumisNorvikAuxAuxInterface>(Service, path, connection);
+        return std::make_unique<BrLumisNorvikAuxAuxInterface>(AuxNames::service(), path,
+                                                              connection);
     }
 
     QString create()
@@ -132,7 +132,8 @@ void TestAuxBus::refusesForeignPeers()
     QCOMPARE(errorOf(stranger.object(path)->ExibeCalendarioDropDown(1, 1, 285, QString())), denied);
     QCOMPARE(errorOf(stranger.factory.Release(QDBusObjectPath(path))), denied);
     QVERIFY(!m_windows->waitWindow() && !m_windows->dropDown());
-    QCOMPARE(errorOf(owner.factory.Release(QDBusObjectPath(u"/br/lumis/NorvikAux/Aux/999"_s))),
+    QCOMPARE(errorOf(owner.factory.Release(
+                     QDBusObjectPath(AuxNames::factoryPath() + u"/Aux/999"_s))),
              u"org.freedesktop.DBus.Error.UnknownObject"_s);
     QCOMPARE(errorOf(owner.factory.Release(QDBusObjectPath(path))), QString());
 }

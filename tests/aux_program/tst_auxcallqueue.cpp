@@ -1,4 +1,5 @@
 #include "aux_program/AuxCallQueue.h"
+#include "aux_program/AuxNames.h"
 
 #include <QTest>
 
@@ -21,8 +22,8 @@ struct RecordingQueue
     void call(const QString &client, int number, qsizetype textSize = 0)
     {
         const QDBusMessage request
-                = QDBusMessage::createMethodCall(client, u"/br/lumis/NorvikAux/Aux/1"_s,
-                                                 u"br.lumis.NorvikAux.Aux"_s, u"ShowAguarde"_s);
+                = QDBusMessage::createMethodCall(client, AuxNames::factoryPath() + u"/Aux/1"_s,
+                                                 AuxNames::auxInterface(), u"ShowAguarde"_s);
         queue.take(request, textSize, [this, client, number](const QDBusMessage &delivered) {
             answered << client + u':' + QString::number(number);
             return delivered.createReply();

@@ -1,4 +1,4 @@
-#include "AuxClient.h"
+#include "aux_program/AuxClient.h"
 
 #include <QDBusConnectionInterface>
 #include <QFile>
@@ -21,11 +21,10 @@
 #    define LUMIS_ADDRESS_SANITIZER
 #endif
 
+using namespace NorvikAux;
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString Service = u"br.lumis.NorvikAux"_s;
-const QString FactoryPath = u"/br/lumis/NorvikAux"_s;
 // Under the address sanitizer the program reads a burst several times slower, and its freed
 // memory is held aside for a while: the wait grows with it, and its memory is not weighed.
 #ifdef LUMIS_ADDRESS_SANITIZER
@@ -135,7 +134,7 @@ qsizetype answeredCount(const std::vector<QDBusPendingCall> &calls)
 
 bool serviceRuns()
 {
-    return QDBusConnection::sessionBus().interface()->isServiceRegistered(Service);
+    return QDBusConnection::sessionBus().interface()->isServiceRegistered(AuxNames::service());
 }
 
 // The resident size of a process in KiB, from its status file.
@@ -171,13 +170,13 @@ private:
 void TestAuxFlood::init()
 {
     m_servicePid = 0;
-    m_holder = std::make_unique<BrLumisNorvikAuxFactoryInterface>(Service, FactoryPath,
-                                                                  QDBusConnection::sessionBus());
+    m_holder = std::make_unique<BrLumisNorvikAuxFactoryInterface>(
+            AuxNames::service(), AuxNames::factoryPath(), QDBusConnection::sessionBus());
     m_holder->setTimeout(CallTimeoutMs);
     QDBusReply<QDBusObjectPath> held = m_holder->Create();
     QVERIFY2(held.isValid(), qPrintable(held.error().message()));
     m_held = held.value();
-    m_servicePid = QDBusConnection::sessionBus().interface()->servicePid(Service);
+    m_servicePid = QDBusConnection::sessionBus().interface()->servicePid(AuxNames::service());
 }
 
 // The program ends with the last object released; one that stopped answering would outlive the

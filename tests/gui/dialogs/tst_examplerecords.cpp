@@ -480,11 +480,9 @@ void TestExampleRecords::aTotalHoldingNoNumberKeepsItsLine_data()
 {
     QTest::addColumn<QString>("example");
     QTest::addColumn<QByteArray>("total");
-    for (const QString &example : {u"exemplo-31-99.txt"_s, u"exemplo-66-98.txt"_s}) {
-        for (const char *total : {" +789052", "+789052 ", "     1e5", "     1.5", "     1,5",
-                                  "01811f34", "-0000005", "12 34567"})
-            QTest::addRow("%s \"%s\"", qPrintable(example), total) << example << QByteArray(total);
-    }
+    // Which texts a number field refuses, the core's test tries; here, a refusal keeps the line.
+    QTest::newRow("31/99 exponent") << u"exemplo-31-99.txt"_s << QByteArray("     1e5");
+    QTest::newRow("66/98 sign") << u"exemplo-66-98.txt"_s << QByteArray("-0000005");
 }
 
 // "Editar" and "Atualizar" on a totals record whose first total (characters 33-40) holds no

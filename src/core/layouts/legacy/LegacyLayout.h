@@ -7,6 +7,8 @@
 
 namespace Lumis {
 
+struct LegacyDialogRecord;
+
 /// The layout versions of the legacy family, whose record layouts are fixed tables in the code;
 /// each has its row in the version table, which points at its LegacyTables.
 enum class LegacyVersion { Conv31_99, Conv66_98 };
@@ -59,6 +61,8 @@ struct LegacyTables
     LegacyVersion version;
     /// The record types, in the order the find window lists them.
     std::span<const LegacyRecordType> recordTypes;
+    /// The record dialogs, one per record type: boxes, help and checks.
+    std::span<const LegacyDialogRecord> (*dialogRecords)();
 };
 
 namespace modConv31_99 {

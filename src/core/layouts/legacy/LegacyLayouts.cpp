@@ -4,6 +4,8 @@
 
 #include "core/common/Blanks.h"
 #include "core/common/Digits.h"
+#include "core/layouts/v31_99/RecordTables3199.h"
+#include "core/layouts/v66_98/RecordTables6698.h"
 #include "core/versions/LayoutVersions.h"
 
 #include <algorithm>
@@ -52,8 +54,10 @@ constexpr std::array recordTypes6698{
 
 } // namespace
 
-constexpr LegacyTables modConv31_99::Tables{LegacyVersion::Conv31_99, recordTypes3199};
-constexpr LegacyTables modConv66_98::Tables{LegacyVersion::Conv66_98, recordTypes6698};
+constexpr LegacyTables modConv31_99::Tables{LegacyVersion::Conv31_99, recordTypes3199,
+                                            &modConv31_99::dialogRecords};
+constexpr LegacyTables modConv66_98::Tables{LegacyVersion::Conv66_98, recordTypes6698,
+                                            &modConv66_98::dialogRecords};
 
 std::span<const LegacyRecordType> legacyRecordTypes(LegacyVersion version)
 {

@@ -1,9 +1,9 @@
 #include "core/document/RecordKey.h"
 #include "core/document/Windows1252.h"
 #include "core/layouts/legacy/LegacyDialogFields.h"
-#include "core/layouts/v31_99/RecordTables3199.h"
-#include "core/layouts/v66_98/RecordTables6698.h"
+#include "core/layouts/legacy/LegacyTestSupport.h"
 #include "core/validators/FieldValidators.h"
+#include "core/versions/LayoutVersions.h"
 
 #include <QFile>
 #include <QTest>
@@ -13,32 +13,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A version laid out by fixed tables: its record dialogs and the fixture holding one valid line
-// of each of its record types.
-struct Version
+// The fixture of \a version holding one valid line of each of its record types, in the folder
+// its label names ("31/99": v31_99).
+QStringList fixtureLines(const LayoutVersion &version)
 {
-    QStringView label;
-    std::span<const LegacyDialogRecord> (*dialogRecords)();
-    QStringView fixture;
-};
-
-const Version Versions[] = {
-        {u"31/99", modConv31_99::dialogRecords, u"v31_99/all_record_types.txt"},
-        {u"66/98", modConv66_98::dialogRecords, u"v66_98/all_record_types.txt"},
-};
-
-const Version &versionLabelled(const QString &label)
-{
-    for (const Version &version : Versions) {
-        if (version.label == label)
-            return version;
-    }
-    qFatal("no such version");
-}
-
-QStringList fixtureLines(const Version &version)
-{
-    QFile file(qEnvironmentVariable("LUMIS_TEST_DATA") + u'/' + version.fixture);
+    const QString folder = u'v' + version.label.toString().replace(u'/', u'_');
+    QFile file(qEnvironmentVariable("LUMIS_TEST_DATA") + u'/' + folder
+               + u"/all_record_types.txt"_s);
     if (!file.open(QIODevice::ReadOnly))
         qFatal("fixture missing");
     QStringList lines = Windows1252::decode(file.readAll()).split(u"\r\n"_s);
@@ -47,9 +28,9 @@ QStringList fixtureLines(const Version &version)
 }
 
 // The fixture line of record type \a key, with the period its header declares in force.
-QString fixtureLine(const Version &version, const QString &key)
+QString fixtureLine(LegacyVersion version, const QString &key)
 {
-    const QStringList lines = fixtureLines(version);
+    const QStringList lines = fixtureLines(layoutVersionOf(version));
     modGeneral::gDtInicial = QDate::fromString(lines.first().mid(107, 8), u"yyyyMMdd");
     modGeneral::gDtFinal = QDate::fromString(lines.first().mid(115, 8), u"yyyyMMdd");
     for (const QString &line : lines) {
@@ -59,17 +40,23 @@ QString fixtureLine(const Version &version, const QString &key)
     qFatal("no fixture line");
 }
 
-const LegacyRecordFields &dialogOf(const Version &version, const QString &key)
+const LegacyRecordFields &dialogOf(LegacyVersion version, const QString &key)
 {
-    const LegacyRecordFields *record = legacyDialogRecord(version.dialogRecords(), key);
+    const LegacyRecordFields *record
+            = legacyDialogRecord(layoutVersionOf(version).legacy->dialogRecords(), key);
     if (!record)
         qFatal("no such record");
     return *record;
 }
 
-bool isNumberField(const LegacyBoxField &field)
+// The box at which \a record is refused when \a field holds \a text and every other box its text
+// of \a boxes; empty when the record is accepted.
+QString refusingBox(const LegacyRecordFields &record, BoxTexts boxes, const LegacyBoxField &field,
+                    const QString &text)
 {
-    return field.kind == LegacyFieldKind::Numeric && field.type == LegacyHelpType::Numeric;
+    boxes.insert(field.box.toString(), text);
+    const std::optional<FieldRefusal> refused = legacyFirstRefusal(record, boxes);
+    return refused ? refused->box : QString();
 }
 
 } // namespace
@@ -89,18 +76,20 @@ private Q_SLOTS:
 
 void TestLegacyNumberFields::unchangedUpdate_data()
 {
-    QTest::addColumn<QString>("version");
+    QTest::addColumn<LegacyVersion>("version");
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("text");  // what the line holds from column start on
     QTest::addColumn<QString>("box");   // refused box, empty when the update is accepted
     QTest::addColumn<QString>("shown"); // the refusal, or what the rebuilt line holds at start
     const QString total = u"Informe o Total do 1º Tipo"_s;
-    for (const Version &version : Versions) {
+    for (const LayoutVersion &version : layoutVersions()) {
+        if (!version.legacy)
+            continue;
         const auto row = [&version](const char *name, const QString &key, int start,
                                     const QString &text, const QString &box, const QString &shown) {
             QTest::addRow("%s %s", qPrintable(version.label.toString()), name)
-                    << version.label.toString() << key << start << text << box << shown;
+                    << version.legacy->version << key << start << text << box << shown;
         };
         // The first total of the totals record, characters 33-40.
         for (const QString &text : {u" +789052"_s, u"+789052 "_s, u"     1e5"_s, u"     1.5"_s,
@@ -135,15 +124,14 @@ void TestLegacyNumberFields::unchangedUpdate_data()
 // accepts and writes unchanged.
 void TestLegacyNumberFields::unchangedUpdate()
 {
-    QFETCH(QString, version);
+    QFETCH(LegacyVersion, version);
     QFETCH(QString, key);
     QFETCH(int, start);
     QFETCH(QString, text);
     QFETCH(QString, box);
     QFETCH(QString, shown);
-    const Version &tables = versionLabelled(version);
-    const LegacyRecordFields &record = dialogOf(tables, key);
-    const QString line = fixtureLine(tables, key).replace(start - 1, text.size(), text);
+    const LegacyRecordFields &record = dialogOf(version, key);
+    const QString line = fixtureLine(version, key).replace(start - 1, text.size(), text);
 
     const std::optional<FieldRefusal> refused
             = legacyFirstRefusal(record, legacyBoxTexts(record, line));
@@ -162,35 +150,32 @@ void TestLegacyNumberFields::unchangedUpdate()
 
 void TestLegacyNumberFields::everyNumberFieldRefusesText_data()
 {
-    QTest::addColumn<QString>("version");
-    QTest::addColumn<QString>("key");
-    for (const Version &version : Versions) {
-        for (const LegacyDialogRecord &dialog : version.dialogRecords())
-            QTest::addRow("%s %s", qPrintable(version.label.toString()),
-                          qPrintable(dialog.key.toString()))
-                    << version.label.toString() << dialog.key.toString();
-    }
+    LegacyTestSupport::addRecordTypeRows();
 }
 
-// Each number field of a valid line in turn holds a sign, and the record is refused; the
-// record's line stays accepted as it is.
+// Each number field of a valid line in turn holds a sign: the record is refused at that field's
+// own box, or where it is refused with a number there too (a check of another box that reads the
+// field comes first: the totals record asks for a type's total before the type). Every record has
+// number fields (dates, counts, values): one without any means the predicate lost them.
 void TestLegacyNumberFields::everyNumberFieldRefusesText()
 {
-    QFETCH(QString, version);
+    QFETCH(LegacyVersion, version);
     QFETCH(QString, key);
-    const Version &tables = versionLabelled(version);
-    const LegacyRecordFields &record = dialogOf(tables, key);
-    const BoxTexts valid = legacyBoxTexts(record, fixtureLine(tables, key));
+    const LegacyRecordFields &record = dialogOf(version, key);
+    const BoxTexts valid = legacyBoxTexts(record, fixtureLine(version, key));
     QVERIFY(!legacyFirstRefusal(record, valid));
+    int numberFields = 0;
     for (const LegacyBoxField &field : record.fields) {
-        if (!isNumberField(field))
+        if (!isLegacyNumberField(field))
             continue;
-        BoxTexts boxes = valid;
-        boxes.insert(field.box.toString(), u"-1"_s.left(field.width));
-        const std::optional<FieldRefusal> refused = legacyFirstRefusal(record, boxes);
-        QVERIFY2(refused, qPrintable(field.box.toString()));
-        QVERIFY2(!refused->box.isEmpty(), qPrintable(refused->message));
+        ++numberFields;
+        const QString own = field.box.toString();
+        const QString refused = refusingBox(record, valid, field, u"-1"_s.left(field.width));
+        const QString refusedANumber = refusingBox(record, valid, field, u"1"_s);
+        QVERIFY2(refused == own || (!refused.isEmpty() && refused == refusedANumber),
+                 qPrintable(own + u" refused at \""_s + refused + u'"'));
     }
+    QVERIFY(numberFields > 0);
 }
 
 QTEST_GUILESS_MAIN(TestLegacyNumberFields)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "aux_program/AuxInterface.h"
+#include "aux_program/AuxNames.h"
 #include "aux_program/FactoryInterface.h"
 
 #include <QDBusConnection>
@@ -18,8 +19,8 @@ public:
         : m_name(name)
         , m_connection(QDBusConnection::connectToBus(QDBusConnection::SessionBus, name))
     {
-        BrLumisNorvikAuxFactoryInterface factory(service(), QStringLiteral("/br/lumis/NorvikAux"),
-                                                 m_connection);
+        BrLumisNorvikAuxFactoryInterface factory(NorvikAux::AuxNames::service(),
+                                                 NorvikAux::AuxNames::factoryPath(), m_connection);
         factory.setTimeout(callTimeoutMs);
         QDBusPendingReply<QDBusObjectPath> created = factory.Create();
         created.waitForFinished();
@@ -27,8 +28,8 @@ public:
             m_error = created.error().message();
             return;
         }
-        m_object = std::make_unique<BrLumisNorvikAuxAuxInterface>(service(), created.value().path(),
-                                                                  m_connection);
+        m_object = std::make_unique<BrLumisNorvikAuxAuxInterface>(
+                NorvikAux::AuxNames::service(), created.value().path(), m_connection);
         m_object->setTimeout(callTimeoutMs);
     }
     ~AuxClient() { QDBusConnection::disconnectFromBus(m_name); }
@@ -50,8 +51,6 @@ public:
     }
 
 private:
-    static QString service() { return QStringLiteral("br.lumis.NorvikAux"); }
-
     QString m_name;
     QDBusConnection m_connection;
     std::unique_ptr<BrLumisNorvikAuxAuxInterface> m_object;
