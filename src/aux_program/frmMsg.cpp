@@ -42,11 +42,6 @@ QString shownText(const QString &message)
     return QString(message).replace(u"\r\n"_s, u"\n"_s);
 }
 
-QSize twipsOf(QSize pixels)
-{
-    return QSize(Lumis::pixelsToTwips(pixels.width()), Lumis::pixelsToTwips(pixels.height()));
-}
-
 // The whole pixels within \a twips.
 QSize pixelsWithin(QSize twips)
 {
@@ -56,7 +51,7 @@ QSize pixelsWithin(QSize twips)
 // The screen less the panels on it, in twips.
 QSize availableScreenSize()
 {
-    return twipsOf(QGuiApplication::primaryScreen()->availableGeometry().size());
+    return Lumis::pixelsToTwips(QGuiApplication::primaryScreen()->availableGeometry().size());
 }
 
 // The message box starts a line after these (a CR LF is shown as its LF).
@@ -110,7 +105,7 @@ frmMsg::frmMsg()
 
 QSize frmMsg::screenSize()
 {
-    return twipsOf(QGuiApplication::primaryScreen()->geometry().size());
+    return Lumis::pixelsToTwips(QGuiApplication::primaryScreen()->geometry().size());
 }
 
 int frmMsg::textWidth(const QString &text) const
