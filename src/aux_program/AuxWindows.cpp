@@ -66,8 +66,7 @@ void AuxWindows::showWaitMessage(const QString &message)
 {
     if (!waitWindow()) {
         m_waitWindow = new frmMsg;
-        const QSize size(Lumis::pixelsToTwips(m_waitWindow->width()),
-                         Lumis::pixelsToTwips(m_waitWindow->height()));
+        const QSize size = Lumis::pixelsToTwips(m_waitWindow->size());
         Module1::PosicionaJanela(m_waitWindow,
                                  Module1::waitWindowLoadPosition(size, frmMsg::screenSize()));
     }

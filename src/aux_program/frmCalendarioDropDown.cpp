@@ -17,16 +17,11 @@ namespace {
 constexpr int BorderTwips = 45;          // each side of the fixed dialog border
 constexpr QPoint LoadPosition(0, -5000); // pixels: shown, but above the screen until placed
 
-QSize twipsSize(QSize pixels)
-{
-    return QSize(Lumis::pixelsToTwips(pixels.width()), Lumis::pixelsToTwips(pixels.height()));
-}
-
 // The screens' area in twips: a client's field may be on any of them.
 QRect desktop()
 {
     const QRect pixels = QGuiApplication::primaryScreen()->virtualGeometry();
-    return QRect(Lumis::pixelsToTwips(pixels.topLeft()), twipsSize(pixels.size()));
+    return QRect(Lumis::pixelsToTwips(pixels.topLeft()), Lumis::pixelsToTwips(pixels.size()));
 }
 
 bool isInside(const QWidget *widget, const QWidget *window)
@@ -98,8 +93,8 @@ void frmCalendarioDropDown::closeWhenFocusLeaves(QWidget *now)
 quint64 frmCalendarioDropDown::Exibe(int pLeft, int pTop, int pHeight, const QString &pText,
                                      clsAux *pAux)
 {
-    const QPoint topLeft
-            = Module1::dropDownPosition(QPoint(pLeft, pTop), pHeight, twipsSize(size()), desktop());
+    const QPoint topLeft = Module1::dropDownPosition(QPoint(pLeft, pTop), pHeight,
+                                                     Lumis::pixelsToTwips(size()), desktop());
     move(Lumis::twipsToPixels(topLeft));
     if (m_placed)
         replaceCalendar(); // shown already: start over from a fresh calendar

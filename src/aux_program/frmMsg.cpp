@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <algorithm>
@@ -30,6 +31,11 @@ constexpr qreal TextPointSize  = 9.75;
 // Ends a message that is cut, so that the user sees it was.
 const QString Ellipsis = u"…"_s;
 
+// A client's line may end in CR LF, LF, CR or U+2028 (a CR LF is one end). The message's lines
+// are joined again by CR LF, the one line break that the break, the cut and the measure know.
+const QRegularExpression LineEnd(u"\r\n|[\r\n\u2028]"_s);
+const QString LineBreak = u"\r\n"_s;
+
 QFont sizedFont(const QFont &base, qreal pointSize)
 {
     QFont font = base;
@@ -37,14 +43,10 @@ QFont sizedFont(const QFont &base, qreal pointSize)
     return font;
 }
 
+// The box starts a line after each LF.
 QString shownText(const QString &message)
 {
-    return QString(message).replace(u"\r\n"_s, u"\n"_s);
-}
-
-QSize twipsOf(QSize pixels)
-{
-    return QSize(Lumis::pixelsToTwips(pixels.width()), Lumis::pixelsToTwips(pixels.height()));
+    return QString(message).replace(LineBreak, u"\n"_s);
 }
 
 // The whole pixels within \a twips.
@@ -56,34 +58,26 @@ QSize pixelsWithin(QSize twips)
 // The screen less the panels on it, in twips.
 QSize availableScreenSize()
 {
-    return twipsOf(QGuiApplication::primaryScreen()->availableGeometry().size());
+    return Lumis::pixelsToTwips(QGuiApplication::primaryScreen()->availableGeometry().size());
 }
 
-// The message box starts a line after these (a CR LF is shown as its LF).
-bool endsLine(QChar character)
-{
-    return character == u'\n' || character == QChar::LineSeparator;
-}
-
-// \a text up to \a end, without half a surrogate pair or half a CR LF, and an ellipsis.
-QString cutAt(QStringView text, qsizetype end)
-{
-    if (end > 0 && (text.at(end - 1).isHighSurrogate() || text.at(end - 1) == u'\r'))
-        --end;
-    return text.first(end).toString() + Ellipsis;
-}
-
-// At most the first \a lines lines of \a text and its first \a characters characters; what is
-// cut ends in an ellipsis. Only what is kept is read.
-QString beginning(QStringView text, qsizetype lines, qsizetype characters)
+// At most the first \a lines lines of \a text, within its first \a characters characters; where
+// that cuts the text, the last line kept ends in an ellipsis, not after half a surrogate pair.
+// Nothing beyond those characters is read.
+QStringList beginning(QStringView text, qsizetype lines, qsizetype characters)
 {
     const qsizetype scanned = std::min(text.size(), characters);
-    qsizetype lineEnds = 0;
-    for (qsizetype index = 0; index < scanned; ++index) {
-        if (endsLine(text.at(index)) && ++lineEnds == lines)
-            return cutAt(text, index);
+    const QList<QStringView> found = text.first(scanned).split(LineEnd);
+    QStringList kept;
+    for (QStringView line : found.first(std::min(found.size(), lines)))
+        kept.append(line.toString());
+    if (found.size() > lines || scanned < text.size()) {
+        QString &last = kept.back();
+        if (!last.isEmpty() && last.back().isHighSurrogate())
+            last.chop(1);
+        last += Ellipsis;
     }
-    return scanned < text.size() ? cutAt(text, scanned) : text.toString();
+    return kept;
 }
 } // namespace
 
@@ -110,12 +104,12 @@ frmMsg::frmMsg()
 
 QSize frmMsg::screenSize()
 {
-    return twipsOf(QGuiApplication::primaryScreen()->geometry().size());
+    return Lumis::pixelsToTwips(QGuiApplication::primaryScreen()->geometry().size());
 }
 
 int frmMsg::textWidth(const QString &text) const
 {
-    const QStringList lines = text.split(u"\r\n"_s);
+    const QStringList lines = text.split(LineBreak);
     int widest = 0;
     for (const QString &line : lines)
         widest = std::max(widest, m_text->fontMetrics().horizontalAdvance(line));
@@ -149,12 +143,12 @@ qsizetype frmMsg::linesFitting(int height) const
 QString frmMsg::fittedText(const QString &broken, qsizetype lines, int width) const
 {
     const QFontMetrics metrics = m_text->fontMetrics();
-    QStringList measured = beginning(broken, lines, broken.size()).split(u"\r\n"_s);
+    QStringList measured = beginning(broken, lines, broken.size());
     for (QString &line : measured) {
         if (metrics.horizontalAdvance(line) > width)
             line = metrics.elidedText(line, Qt::ElideRight, width);
     }
-    return measured.join(u"\r\n"_s);
+    return measured.join(LineBreak);
 }
 
 // \a pTxt without its leading and trailing blanks, broken into lines and cut to what fits a box
@@ -165,7 +159,7 @@ QString frmMsg::fittedMessage(const QString &pTxt, QSize room) const
     // A character that shows is at least a pixel wide, and breaking the text into lines only adds
     // lines: what lies beyond this beginning could not show, and is never measured.
     const QString broken = Module1::QuebraTexto(
-            beginning(Lumis::blanksTrimmed(pTxt), lines, lines * room.width()),
+            beginning(Lumis::blanksTrimmed(pTxt), lines, lines * room.width()).join(LineBreak),
             [this](const QString &text) { return textWidth(text); });
     QString message = fittedText(broken, lines, room.width());
     // Lines in a taller fallback font take more than their share of the height: fewer fit.

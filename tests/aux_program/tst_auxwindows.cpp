@@ -9,9 +9,12 @@
 #include "calendar_control/kvCal.h"
 
 #include <QComboBox>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -40,6 +43,8 @@ private Q_SLOTS:
     void messageBoxHoldsItsWholeText();
     void longMessagesAreCutToTheScreen_data();
     void longMessagesAreCutToTheScreen();
+    void everyLineEndBreaksAlike_data();
+    void everyLineEndBreaksAlike();
     void updateWithoutShowLoadsWaitWindow();
     void showsCalendarWindow();
     void dropDownReportsPickedDayOnce();
@@ -68,6 +73,13 @@ int fakeWidth(const QString &text)
 QString repeated(QChar character, int count)
 {
     return QString(count, character);
+}
+
+// As much text as a client may send, made of \a unit repeated.
+QString filled(const QString &unit)
+{
+    const qsizetype most = AuxCallQueue::MaxWaitingText;
+    return unit.repeated(most / unit.size() + 1).left(most);
 }
 
 QPoint pixelOfCell(int cell)
@@ -226,19 +238,18 @@ void TestAuxWindows::messageBoxHoldsItsWholeText()
 void TestAuxWindows::longMessagesAreCutToTheScreen_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family"); // of the application's font; empty for the default
     QTest::addColumn<bool>("cut");
-    const auto filled = [](const QString &unit) { // as much text as a client may send
-        const qsizetype most = AuxCallQueue::MaxWaitingText;
-        return unit.repeated(most / unit.size() + 1).left(most);
-    };
+    // Georgian, missing from Liberation Sans, is drawn in DejaVu Sans, whose lines are taller.
     // clang-format off
-    QTest::newRow("\"W\\n\" repeated")  << filled(u"W\n"_s)                                 << true;
-    QTest::newRow("plain newlines")  << filled(u"\n"_s)                                  << true;
-    QTest::newRow("line separators") << filled(u"W"_s + QChar::LineSeparator)            << true;
-    QTest::newRow("taller lines")    << filled(u"漢字\r\n"_s)                            << true;
-    QTest::newRow("long words")      << filled(QString(999, u'x') + u' ')                << true;
-    QTest::newRow("one long word")   << filled(u"x"_s)                                   << true;
-    QTest::newRow("twenty lines")    << u"Registro lido\r\n"_s.repeated(19) + u"Fim"_s << false;
+    QTest::newRow("\"W\\n\" repeated") << filled(u"W\n"_s)                               << QString()            << true;
+    QTest::newRow("\"W\\r\" repeated") << filled(u"W\r"_s)                               << QString()            << true;
+    QTest::newRow("plain newlines")    << filled(u"\n"_s)                                << QString()            << true;
+    QTest::newRow("line separators")   << filled(u"W"_s + QChar::LineSeparator)          << QString()            << true;
+    QTest::newRow("taller lines")      << filled(u"ქართული\r\n"_s)                       << u"Liberation Sans"_s << true;
+    QTest::newRow("long words")        << filled(QString(999, u'x') + u' ')              << QString()            << true;
+    QTest::newRow("one long word")     << filled(u"x"_s)                                 << QString()            << true;
+    QTest::newRow("twenty lines")      << u"Registro lido\r\n"_s.repeated(19) + u"Fim"_s << QString()            << false;
     // clang-format on
 }
 
@@ -247,7 +258,16 @@ void TestAuxWindows::longMessagesAreCutToTheScreen_data()
 void TestAuxWindows::longMessagesAreCutToTheScreen()
 {
     QFETCH(QString, text);
+    QFETCH(QString, family);
     QFETCH(bool, cut);
+    const QFont applicationFont = QApplication::font();
+    const auto restoreFont = qScopeGuard([&] { QApplication::setFont(applicationFont); });
+    if (!family.isEmpty()) {
+        QFont font = applicationFont;
+        font.setFamilies({family});
+        QCOMPARE(QFontInfo(font).family(), family); // not a stand-in
+        QApplication::setFont(font);
+    }
     clsAux object(*m_windows);
     object.ShowAguarde(text);
     const frmMsg *window = m_windows->waitWindow();
@@ -263,6 +283,40 @@ void TestAuxWindows::longMessagesAreCutToTheScreen()
         QVERIFY(box->text().endsWith(u'…'));
     else
         QCOMPARE(box->text(), u"\n"_s + QString(text).replace(u"\r\n"_s, u"\n"_s));
+}
+
+void TestAuxWindows::everyLineEndBreaksAlike_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lineEnd");
+    const QString twoLines = u"Primeira linha da mensagem do programa cliente\r\n"
+                             u"Segunda linha da mensagem do programa cliente"_s;
+    const QString column = filled(u"W\r\n"_s);
+    // clang-format off
+    QTest::newRow("two lines, LF")        << twoLines << u"\n"_s;
+    QTest::newRow("two lines, CR")        << twoLines << u"\r"_s;
+    QTest::newRow("two lines, U+2028")    << twoLines << QString(QChar::LineSeparator);
+    QTest::newRow("a column cut, LF")     << column   << u"\n"_s;
+    QTest::newRow("a column cut, CR")     << column   << u"\r"_s;
+    QTest::newRow("a column cut, U+2028") << column   << QString(QChar::LineSeparator);
+    // clang-format on
+}
+
+// LF, CR and U+2028 end a line as CR LF does: the message is broken, measured and cut the same.
+void TestAuxWindows::everyLineEndBreaksAlike()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, lineEnd);
+    clsAux object(*m_windows);
+    object.ShowAguarde(text);
+    const frmMsg *window = m_windows->waitWindow();
+    const auto *box = window->findChild<QLabel *>(u"Text1"_s);
+    const QString shown = box->text();
+    const QSize size = window->size();
+
+    object.ShowAguarde(QString(text).replace(u"\r\n"_s, lineEnd));
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(window->size(), size);
 }
 
 void TestAuxWindows::updateWithoutShowLoadsWaitWindow()

@@ -39,6 +39,12 @@ constexpr QPoint pixelsToTwips(QPoint pixels)
     return QPoint(pixelsToTwips(pixels.x()), pixelsToTwips(pixels.y()));
 }
 
+/// A size in pixels to twips.
+constexpr QSize pixelsToTwips(QSize pixels)
+{
+    return QSize(pixelsToTwips(pixels.width()), pixelsToTwips(pixels.height()));
+}
+
 /// A rectangle in twips as whole pixels, each edge value rounded to the nearest.
 inline QRect twipsToPixels(const QRectF &twips)
 {
