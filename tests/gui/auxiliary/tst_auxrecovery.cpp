@@ -9,13 +9,15 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <csignal>
+#include <optional>
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString Service = u"br.lumis.NorvikAux"_s;
+const QString Service = NorvikAux::AuxNames::service();
 
 // The service file that starts the auxiliary program built here.
 QByteArray builtProgramService()
@@ -32,6 +34,17 @@ QByteArray serviceStarting(const QString &program)
 uint auxiliaryProgramPid()
 {
     return QDBusConnection::sessionBus().interface()->servicePid(Service);
+}
+
+// Whether the process \a pid runs: it is there, and has not ended waiting for its parent to
+// notice.
+bool runs(qint64 pid)
+{
+    QFile status(u"/proc/%1/stat"_s.arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = status.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
 }
 
 // Whether the process \a pid has a connection to the session bus.
@@ -58,10 +71,18 @@ private Q_SLOTS:
     void programStartsWithoutItsAuxiliaryProgram();
     void calendarShowsOnceItsProgramCanStart_data();
     void calendarShowsOnceItsProgramCanStart();
+    void mainWindowClosesWithoutItsProgram();
+    void programThatNeverTakesItsNameIsAskedOnce();
     void requestReachingAnEndingProgramIsSentAgain();
     void programEndingDuringACallIsStartedAgain();
+    void privateBusEndsWithACrashedTest();
 
 private:
+    // A program the bus starts that never takes the service name: it writes its process id
+    // beside itself and sleeps.
+    QString hungProgram() const { return m_bus.folder() + u"/hung-program"_s; }
+    void endHungProgram() const;
+
     PrivateSessionBus m_bus;
 };
 
@@ -69,12 +90,27 @@ void TestAuxRecovery::initTestCase()
 {
     QVERIFY(m_bus.start());
     QVERIFY(!builtProgramService().isEmpty());
+    QFile hung(hungProgram());
+    QVERIFY(hung.open(QIODevice::WriteOnly));
+    hung.write("#!/bin/sh\necho $$ > \"$0.pid\"\nexec sleep 60\n");
+    hung.close();
+    QVERIFY(hung.setPermissions(hung.permissions() | QFile::ExeOwner));
 }
 
 void TestAuxRecovery::cleanup()
 {
+    endHungProgram();
     QVERIFY(m_bus.setService(Service, {}));
     QTRY_VERIFY_WITH_TIMEOUT(!auxiliaryProgramRuns(), 5000);
+}
+
+// Its end fails the bus's start of the program, which would take later requests in.
+void TestAuxRecovery::endHungProgram() const
+{
+    QFile pidFile(hungProgram() + u".pid"_s);
+    if (pidFile.open(QIODevice::ReadOnly))
+        ::kill(pid_t(pidFile.readAll().trimmed().toInt()), SIGKILL);
+    pidFile.remove();
 }
 
 void TestAuxRecovery::programStartsWithoutItsAuxiliaryProgram()
@@ -117,16 +153,43 @@ void TestAuxRecovery::calendarShowsOnceItsProgramCanStart()
     delete window;
 }
 
-// A program that ends because it held no object can still receive a request for one; the
-// request then goes to the program the bus starts in its place.
+// The window's client holds no object after a failed start and a failed command.
+void TestAuxRecovery::mainWindowClosesWithoutItsProgram()
+{
+    frmMDI *window = frmMDI::instance();
+    QVERIFY(calendarCommandWarns(*window));
+    delete window;
+}
+
+// The wait for a program that never serves is the one of its request, which is not sent again:
+// the program that finally takes the name is asked once.
+void TestAuxRecovery::programThatNeverTakesItsNameIsAskedOnce()
+{
+    QVERIFY(m_bus.setService(Service, serviceStarting(hungProgram())));
+    QVERIFY(AuxProgram::create(QDBusConnection::sessionBus()));
+
+    std::atomic<int> creates = 0;
+    AuxStandIn late([&creates](const QDBusMessage &call, const QDBusConnection &) {
+        if (call.member() == u"Create")
+            ++creates;
+    });
+    QVERIFY(late.publish());
+    late.handleDeliveredCalls();
+    QCOMPARE(creates.load(), 1);
+}
+
+// A program that ends as a request reaches it leaves the request unanswered; the request then
+// goes to the program the bus starts in its place.
 void TestAuxRecovery::requestReachingAnEndingProgramIsSentAgain()
 {
     QVERIFY(m_bus.setService(Service, builtProgramService()));
-    AuxStandIn ending([](const QDBusMessage &call, const QDBusConnection &bus) {
-        bus.interface()->asyncCall(u"ReleaseName"_s, Service);
-        bus.send(call.createErrorReply(QDBusError::UnknownObject, u"No such object path"_s));
+    std::optional<AuxStandIn> ending;
+    ending.emplace([&ending](const QDBusMessage &, const QDBusConnection &bus) {
+        bus.interface()->unregisterService(Service);
+        // The program ends: it leaves the bus once the call it leaves is let go of.
+        QMetaObject::invokeMethod(qApp, [&ending] { ending.reset(); });
     });
-    QVERIFY(ending.publish());
+    QVERIFY(ending->publish());
 
     const std::unique_ptr<AuxProgram> program = AuxProgram::create(QDBusConnection::sessionBus());
     QVERIFY(program);
@@ -148,6 +211,21 @@ void TestAuxRecovery::programEndingDuringACallIsStartedAgain()
 
     QVERIFY(program->ExibeCalendario(u"LUMIS"_s));
     QVERIFY(auxiliaryProgramPid() != 0 && auxiliaryProgramPid() != pid);
+}
+
+void TestAuxRecovery::privateBusEndsWithACrashedTest()
+{
+    QProcess test;
+    test.start(QStringLiteral(LUMIS_BUS_HOLDER));
+    QVERIFY(test.waitForReadyRead(30000));
+    const qint64 daemon = test.readLine().trimmed().toLongLong();
+    QVERIFY(daemon > 0 && runs(daemon));
+    test.kill();
+    QVERIFY(test.waitForFinished());
+    const bool ended = QTest::qWaitFor([daemon] { return !runs(daemon); }, 5000);
+    if (!ended)
+        ::kill(pid_t(daemon), SIGTERM);
+    QVERIFY(ended);
 }
 
 QTEST_MAIN(TestAuxRecovery)
