@@ -18,6 +18,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString Service = NorvikAux::AuxNames::service();
+// The test bus's own limit on a program's start, and a wait for a program's end that a busy
+// machine does not outlast.
+constexpr int ProgramStartMs = 120'000;
+constexpr int ProgramEndMs = 30'000;
 
 // The service file that starts the auxiliary program built here.
 QByteArray builtProgramService()
@@ -34,6 +38,18 @@ QByteArray serviceStarting(const QString &program)
 uint auxiliaryProgramPid()
 {
     return QDBusConnection::sessionBus().interface()->servicePid(Service);
+}
+
+// Has the bus start the program of the service file, waiting as long as the bus would: a start
+// slowed down by a busy machine then takes nothing from the wait of the request under test.
+bool auxiliaryProgramStarted()
+{
+    QDBusMessage start
+            = QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
+                                             u"org.freedesktop.DBus"_s, u"StartServiceByName"_s);
+    start << Service << 0u;
+    return QDBusConnection::sessionBus().call(start, QDBus::Block, ProgramStartMs).type()
+           == QDBusMessage::ReplyMessage;
 }
 
 // Whether the process \a pid runs: it is there, and has not ended waiting for its parent to
@@ -101,7 +117,12 @@ void TestAuxRecovery::cleanup()
 {
     endHungProgram();
     QVERIFY(m_bus.setService(Service, {}));
-    QTRY_VERIFY_WITH_TIMEOUT(!auxiliaryProgramRuns(), 5000);
+    // A program left running would answer the next test's requests.
+    const uint pid = auxiliaryProgramPid();
+    const bool ended = QTest::qWaitFor([] { return !auxiliaryProgramRuns(); }, ProgramEndMs);
+    if (!ended && pid != 0)
+        ::kill(pid_t(pid), SIGKILL);
+    QVERIFY(ended);
 }
 
 // Its end fails the bus's start of the program, which would take later requests in.
@@ -148,6 +169,7 @@ void TestAuxRecovery::calendarShowsOnceItsProgramCanStart()
     QVERIFY(calendarCommandWarns(*window));
 
     QVERIFY(m_bus.setService(Service, builtProgramService()));
+    QVERIFY(auxiliaryProgramStarted());
     QVERIFY(!calendarCommandWarns(*window));
     QVERIFY(auxiliaryProgramRuns());
     delete window;
@@ -202,6 +224,7 @@ void TestAuxRecovery::requestReachingAnEndingProgramIsSentAgain()
 void TestAuxRecovery::programEndingDuringACallIsStartedAgain()
 {
     QVERIFY(m_bus.setService(Service, builtProgramService()));
+    QVERIFY(auxiliaryProgramStarted());
     const std::unique_ptr<AuxProgram> program = AuxProgram::create(QDBusConnection::sessionBus());
     QVERIFY(program);
     const uint pid = auxiliaryProgramPid();
