@@ -1,12 +1,11 @@
 #include "aux_program/AuxObjectRegistry.h"
 
+#include "aux_program/AuxNames.h"
 #include "aux_program/clsAux.h"
 
 #include <QStringList>
 
 #include <algorithm>
-
-using namespace Qt::StringLiterals;
 
 namespace NorvikAux {
 
@@ -18,7 +17,7 @@ AuxObjectRegistry::~AuxObjectRegistry() = default;
 
 QString AuxObjectRegistry::create(const QString &owner)
 {
-    const QString path = u"/br/lumis/NorvikAux/Aux/"_s + QString::number(++m_lastNumber);
+    const QString path = AuxNames::factoryPath() + u"/Aux/" + QString::number(++m_lastNumber);
     m_objects.emplace(path, Entry{owner, std::make_unique<clsAux>(m_windows)});
     return path;
 }

@@ -52,6 +52,27 @@ bool AuxService::publish()
            && m_connection.registerService(AuxNames::service());
 }
 
+void AuxService::leaveWhenUnneeded()
+{
+    connect(this, &AuxService::lastObjectReleased, this, &AuxService::leave, Qt::QueuedConnection);
+    connect(this, &AuxService::unused, this, &AuxService::leave, Qt::QueuedConnection);
+}
+
+// Giving up the name also flushes the reply to the last release. The bus answers after every
+// call it routed here by the name, and those wait in this thread's queue by then, ahead of the
+// check: a request that reached the program as it left is served, and keeps it.
+void AuxService::leave()
+{
+    m_connection.unregisterService(AuxNames::service());
+    QMetaObject::invokeMethod(this, &AuxService::finishUnlessHoldingObjects, Qt::QueuedConnection);
+}
+
+void AuxService::finishUnlessHoldingObjects()
+{
+    if (m_registry.isEmpty())
+        Q_EMIT finished();
+}
+
 QDBusObjectPath AuxService::Create()
 {
     m_unusedTimer.stop();

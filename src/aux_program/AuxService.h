@@ -19,7 +19,8 @@ class AuxWindows;
 /// The factory on the bus: creates one auxiliary object per call for the calling peer and
 /// releases it on that peer's request, in turn with the peer's other calls, or when the peer
 /// leaves the bus, whose waiting calls are then dropped. Tells when the program is no longer
-/// needed: its last object was released, or it has held none for a while.
+/// needed: its last object was released, or it has held none for a while; once told to, it then
+/// leaves.
 class AuxService
     : public QObject
     , protected QDBusContext
@@ -36,6 +37,11 @@ public:
 
     /// Puts the factory on the bus and takes the service name; false when either fails.
     bool publish();
+    /// From now on leaves whenever the program is no longer needed: gives up the service name,
+    /// so that later requests reach another program, serves the calls already on their way
+    /// here, and emits finished() unless one of them created an object. The service then stays,
+    /// reached at its own bus name, until its objects are released.
+    void leaveWhenUnneeded();
 
 public Q_SLOTS:
     QDBusObjectPath Create();
@@ -46,8 +52,12 @@ Q_SIGNALS:
     void lastObjectReleased();
     /// No object has been held for the unused timeout, since the start or the last release.
     void unused();
+    /// The service has given up its name and holds no object: the program may end.
+    void finished();
 
 private:
+    void leave();
+    void finishUnlessHoldingObjects();
     void releaseIfGone(const QString &owner);
     QDBusMessage release(const QString &path, const QDBusMessage &request);
     void unpublishObjects(const QStringList &paths, const QString &owner);

@@ -1,4 +1,3 @@
-#include "aux_program/AuxNames.h"
 #include "aux_program/AuxService.h"
 #include "aux_program/AuxWindows.h"
 
@@ -20,13 +19,7 @@ int main(int argc, char *argv[])
     AuxService service(bus, windows);
     if (!bus.isConnected() || !service.publish())
         return 1;
-    const auto leave = [&bus] {
-        // Leaving the bus first also flushes the reply to the last release.
-        bus.unregisterService(AuxNames::service());
-        QApplication::quit();
-    };
-    QObject::connect(&service, &AuxService::lastObjectReleased, &application, leave,
-                     Qt::QueuedConnection);
-    QObject::connect(&service, &AuxService::unused, &application, leave, Qt::QueuedConnection);
+    service.leaveWhenUnneeded();
+    QObject::connect(&service, &AuxService::finished, &application, &QApplication::quit);
     return QApplication::exec();
 }

@@ -1,19 +1,18 @@
 #include "gui/auxiliary/AuxProgram.h"
 
 #include "aux_program/AuxInterface.h"
+#include "aux_program/AuxNames.h"
 #include "aux_program/FactoryInterface.h"
 #include "core/common/EventWait.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
 
-using namespace Qt::StringLiterals;
-
 namespace Lumis {
 
 namespace {
-const QString Service = u"br.lumis.NorvikAux"_s;
-const QString FactoryPath = u"/br/lumis/NorvikAux"_s;
+namespace AuxNames = NorvikAux::AuxNames;
+
 constexpr int CreateTimeout = 10000; // milliseconds; covers the program's start by the bus
 constexpr int CallTimeout = 3000;    // milliseconds; the program runs already
 
@@ -38,7 +37,8 @@ std::unique_ptr<AuxProgram> AuxProgram::create(const QDBusConnection &bus)
 }
 
 AuxProgram::AuxProgram(const QDBusConnection &bus)
-    : m_factory(std::make_unique<BrLumisNorvikAuxFactoryInterface>(Service, FactoryPath, bus))
+    : m_factory(std::make_unique<BrLumisNorvikAuxFactoryInterface>(AuxNames::service(),
+                                                                   AuxNames::factoryPath(), bus))
 {
     m_factory->setTimeout(CreateTimeout);
 }
@@ -48,7 +48,7 @@ AuxProgram::~AuxProgram()
     if (!m_object)
         return;
     // Leaving the bus releases the object as well, so a failed release needs no answer.
-    BrLumisNorvikAuxFactoryInterface creator(m_object->service(), FactoryPath,
+    BrLumisNorvikAuxFactoryInterface creator(m_object->service(), AuxNames::factoryPath(),
                                              m_object->connection());
     creator.Release(QDBusObjectPath(m_object->path()));
 }
@@ -58,10 +58,11 @@ AuxProgram::~AuxProgram()
 // says that the object is gone instead of starting a program for it.
 bool AuxProgram::createObject()
 {
+    const QString holder = holderOf(AuxNames::service());
     QDBusPendingReply<QDBusObjectPath> created = callCreate();
-    // A program that ends as the request reaches it (it held no object for too long) cannot
-    // answer it; the bus starts another for the request sent again.
-    if (created.isError() && hasEnded(created.error(), Service))
+    // A program that ends as the request reaches it cannot answer it; the bus starts another
+    // for the request sent again. One that never answers is not asked twice.
+    if (created.isError() && hasEnded(created.error(), holder))
         created = callCreate();
     if (!created.isValid()) {
         m_object.reset();
@@ -87,15 +88,25 @@ QDBusPendingReply<> AuxProgram::callExibeCalendario(const QString &pAppName)
     return shown;
 }
 
+QString AuxProgram::holderOf(const QString &name) const
+{
+    const QDBusReply<QString> holder = m_factory->connection().interface()->serviceOwner(name);
+    return holder.isValid() ? holder.value() : QString();
+}
+
 // The bus answers that it knows no program by that name, or the program that it no longer knows
-// the object; a program that ended while the call waited leaves other errors (no reply), but its
-// name is gone from the bus.
-bool AuxProgram::hasEnded(const QDBusError &error, const QString &name) const
+// the object; a program that ended while the call waited leaves another error (no reply), and
+// its own bus name is gone. A call that ran out of time, to a program that hangs or that never
+// took the service name, says nothing of the kind.
+bool AuxProgram::hasEnded(const QDBusError &error, const QString &holder) const
 {
     if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::UnknownObject)
         return true;
-    const QDBusReply<bool> owned = m_factory->connection().interface()->isServiceRegistered(name);
-    return owned.isValid() && !owned.value();
+    if (holder.isEmpty())
+        return false;
+    const QDBusReply<bool> onTheBus
+            = m_factory->connection().interface()->isServiceRegistered(holder);
+    return onTheBus.isValid() && !onTheBus.value();
 }
 
 bool AuxProgram::ExibeCalendario(const QString &pAppName)
@@ -103,6 +114,7 @@ bool AuxProgram::ExibeCalendario(const QString &pAppName)
     if (!m_object && !createObject())
         return false;
     QDBusPendingReply<> shown = callExibeCalendario(pAppName);
+    // The object's bus name is the program's own: it holds that name while it runs.
     if (shown.isError() && hasEnded(shown.error(), m_object->service()) && createObject())
         shown = callExibeCalendario(pAppName);
     return shown.isValid();

@@ -37,9 +37,11 @@ private:
     bool createObject();
     QDBusPendingReply<QDBusObjectPath> callCreate();
     QDBusPendingReply<> callExibeCalendario(const QString &pAppName);
-    /// Whether a call answered for the bus name \a name failed because the program behind that
-    /// name has ended.
-    bool hasEnded(const QDBusError &error, const QString &name) const;
+    /// The bus name of the program that holds \a name now; empty when none does.
+    QString holderOf(const QString &name) const;
+    /// Whether a call failed with \a error because the program it was sent to has ended:
+    /// \a holder, the program that held the called name as the call was sent, has left the bus.
+    bool hasEnded(const QDBusError &error, const QString &holder) const;
 
     std::unique_ptr<BrLumisNorvikAuxFactoryInterface> m_factory;
     std::unique_ptr<BrLumisNorvikAuxAuxInterface> m_object;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "aux_program/AuxNames.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -38,18 +40,27 @@ public:
         QMetaObject::invokeMethod(
                 &m_program,
                 [this] {
-                    return m_connection.registerVirtualObject(factoryPath(), &m_program,
-                                                              QDBusConnection::SubPath)
-                           && m_connection.registerService(service());
+                    return m_connection.registerVirtualObject(NorvikAux::AuxNames::factoryPath(),
+                                                              &m_program, QDBusConnection::SubPath)
+                           && m_connection.registerService(NorvikAux::AuxNames::service());
                 },
                 Qt::BlockingQueuedConnection, &published);
         return published;
     }
 
-    static QString service() { return QStringLiteral("br.lumis.NorvikAux"); }
-    static QString factoryPath() { return QStringLiteral("/br/lumis/NorvikAux"); }
+    /// Returns once the stand-in has handled every call the bus delivered to it so far.
+    void handleDeliveredCalls()
+    {
+        // Those calls wait for the program's thread ahead of this.
+        QMetaObject::invokeMethod(
+                &m_program, [] {}, Qt::BlockingQueuedConnection);
+    }
+
     /// The path of the one object the stand-in hands out.
-    static QDBusObjectPath objectPath() { return QDBusObjectPath(factoryPath() + u"/Aux/1"); }
+    static QDBusObjectPath objectPath()
+    {
+        return QDBusObjectPath(NorvikAux::AuxNames::factoryPath() + u"/Aux/1");
+    }
 
 private:
     class Program : public QDBusVirtualObject

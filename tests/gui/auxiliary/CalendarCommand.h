@@ -1,5 +1,6 @@
 #pragma once
 
+#include "aux_program/AuxNames.h"
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/ModalSeam.h"
@@ -11,7 +12,7 @@
 inline bool auxiliaryProgramRuns()
 {
     return QDBusConnection::sessionBus().interface()->isServiceRegistered(
-            QStringLiteral("br.lumis.NorvikAux"));
+            NorvikAux::AuxNames::service());
 }
 
 /// Whether "Calendário" of \a window says that the calendar is not available.

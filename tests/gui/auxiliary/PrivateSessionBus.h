@@ -7,8 +7,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <csignal>
+#include <sys/prctl.h>
+#include <unistd.h>
+
 /// A session bus of the test's own, started by the test: it starts services from a folder of
-/// its own only, which the test fills and empties while the bus runs.
+/// its own only, which the test fills and empties while the bus runs. The bus ends with the
+/// test, also when the test crashes.
 class PrivateSessionBus
 {
 public:
@@ -25,6 +30,7 @@ public:
         if (!m_folder.isValid() || !QDir(m_folder.path()).mkdir(QStringLiteral("services"))
             || !writeConfiguration())
             return false;
+        endWithThisProcess(m_daemon);
         m_daemon.start(QStringLiteral(LUMIS_DBUS_DAEMON),
                        {u"--config-file=" + configurationPath(), QStringLiteral("--nofork"),
                         QStringLiteral("--print-address")});
@@ -36,6 +42,7 @@ public:
     }
 
     QString address() const { return m_address; }
+    qint64 daemonProcessId() const { return m_daemon.processId(); }
 
     /// Registers the service \a name with a service file of \a contents, or none when empty,
     /// and has the bus read its services again.
@@ -53,6 +60,18 @@ public:
     QString folder() const { return m_folder.path(); }
 
 private:
+    // The process is told to end when this one ends, and ends at once if this one has ended
+    // before it could be told.
+    static void endWithThisProcess(QProcess &process)
+    {
+        const pid_t parent = ::getpid();
+        process.setChildProcessModifier([parent] {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != parent)
+                ::raise(SIGTERM);
+        });
+    }
+
     QString configurationPath() const { return m_folder.filePath(QStringLiteral("session.conf")); }
     QString servicePath(const QString &name) const
     {
@@ -69,6 +88,7 @@ private:
   <listen>unix:tmpdir=/tmp</listen>
   <auth>EXTERNAL</auth>
   <servicedir>%1</servicedir>
+  <limit name="service_start_timeout">120000</limit>
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>

@@ -9,13 +9,19 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <csignal>
+#include <optional>
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
 
 namespace {
-const QString Service = u"br.lumis.NorvikAux"_s;
+const QString Service = NorvikAux::AuxNames::service();
+// The test bus's own limit on a program's start, and a wait for a program's end that a busy
+// machine does not outlast.
+constexpr int ProgramStartMs = 120'000;
+constexpr int ProgramEndMs = 30'000;
 
 // The service file that starts the auxiliary program built here.
 QByteArray builtProgramService()
@@ -32,6 +38,29 @@ QByteArray serviceStarting(const QString &program)
 uint auxiliaryProgramPid()
 {
     return QDBusConnection::sessionBus().interface()->servicePid(Service);
+}
+
+// Has the bus start the program of the service file, waiting as long as the bus would: a start
+// slowed down by a busy machine then takes nothing from the wait of the request under test.
+bool auxiliaryProgramStarted()
+{
+    QDBusMessage start
+            = QDBusMessage::createMethodCall(u"org.freedesktop.DBus"_s, u"/org/freedesktop/DBus"_s,
+                                             u"org.freedesktop.DBus"_s, u"StartServiceByName"_s);
+    start << Service << 0u;
+    return QDBusConnection::sessionBus().call(start, QDBus::Block, ProgramStartMs).type()
+           == QDBusMessage::ReplyMessage;
+}
+
+// Whether the process \a pid runs: it is there, and has not ended waiting for its parent to
+// notice.
+bool runs(qint64 pid)
+{
+    QFile status(u"/proc/%1/stat"_s.arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray fields = status.readAll();
+    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
 }
 
 // Whether the process \a pid has a connection to the session bus.
@@ -58,10 +87,18 @@ private Q_SLOTS:
     void programStartsWithoutItsAuxiliaryProgram();
     void calendarShowsOnceItsProgramCanStart_data();
     void calendarShowsOnceItsProgramCanStart();
+    void mainWindowClosesWithoutItsProgram();
+    void programThatNeverTakesItsNameIsAskedOnce();
     void requestReachingAnEndingProgramIsSentAgain();
     void programEndingDuringACallIsStartedAgain();
+    void privateBusEndsWithACrashedTest();
 
 private:
+    // A program the bus starts that never takes the service name: it writes its process id
+    // beside itself and sleeps.
+    QString hungProgram() const { return m_bus.folder() + u"/hung-program"_s; }
+    void endHungProgram() const;
+
     PrivateSessionBus m_bus;
 };
 
@@ -69,12 +106,32 @@ void TestAuxRecovery::initTestCase()
 {
     QVERIFY(m_bus.start());
     QVERIFY(!builtProgramService().isEmpty());
+    QFile hung(hungProgram());
+    QVERIFY(hung.open(QIODevice::WriteOnly));
+    hung.write("#!/bin/sh\necho $$ > \"$0.pid\"\nexec sleep 60\n");
+    hung.close();
+    QVERIFY(hung.setPermissions(hung.permissions() | QFile::ExeOwner));
 }
 
 void TestAuxRecovery::cleanup()
 {
+    endHungProgram();
     QVERIFY(m_bus.setService(Service, {}));
-    QTRY_VERIFY_WITH_TIMEOUT(!auxiliaryProgramRuns(), 5000);
+    // A program left running would answer the next test's requests.
+    const uint pid = auxiliaryProgramPid();
+    const bool ended = QTest::qWaitFor([] { return !auxiliaryProgramRuns(); }, ProgramEndMs);
+    if (!ended && pid != 0)
+        ::kill(pid_t(pid), SIGKILL);
+    QVERIFY(ended);
+}
+
+// Its end fails the bus's start of the program, which would take later requests in.
+void TestAuxRecovery::endHungProgram() const
+{
+    QFile pidFile(hungProgram() + u".pid"_s);
+    if (pidFile.open(QIODevice::ReadOnly))
+        ::kill(pid_t(pidFile.readAll().trimmed().toInt()), SIGKILL);
+    pidFile.remove();
 }
 
 void TestAuxRecovery::programStartsWithoutItsAuxiliaryProgram()
@@ -112,21 +169,49 @@ void TestAuxRecovery::calendarShowsOnceItsProgramCanStart()
     QVERIFY(calendarCommandWarns(*window));
 
     QVERIFY(m_bus.setService(Service, builtProgramService()));
+    QVERIFY(auxiliaryProgramStarted());
     QVERIFY(!calendarCommandWarns(*window));
     QVERIFY(auxiliaryProgramRuns());
     delete window;
 }
 
-// A program that ends because it held no object can still receive a request for one; the
-// request then goes to the program the bus starts in its place.
+// The window's client holds no object after a failed start and a failed command.
+void TestAuxRecovery::mainWindowClosesWithoutItsProgram()
+{
+    frmMDI *window = frmMDI::instance();
+    QVERIFY(calendarCommandWarns(*window));
+    delete window;
+}
+
+// The wait for a program that never serves is the one of its request, which is not sent again:
+// the program that finally takes the name is asked once.
+void TestAuxRecovery::programThatNeverTakesItsNameIsAskedOnce()
+{
+    QVERIFY(m_bus.setService(Service, serviceStarting(hungProgram())));
+    QVERIFY(AuxProgram::create(QDBusConnection::sessionBus()));
+
+    std::atomic<int> creates = 0;
+    AuxStandIn late([&creates](const QDBusMessage &call, const QDBusConnection &) {
+        if (call.member() == u"Create")
+            ++creates;
+    });
+    QVERIFY(late.publish());
+    late.handleDeliveredCalls();
+    QCOMPARE(creates.load(), 1);
+}
+
+// A program that ends as a request reaches it leaves the request unanswered; the request then
+// goes to the program the bus starts in its place.
 void TestAuxRecovery::requestReachingAnEndingProgramIsSentAgain()
 {
     QVERIFY(m_bus.setService(Service, builtProgramService()));
-    AuxStandIn ending([](const QDBusMessage &call, const QDBusConnection &bus) {
-        bus.interface()->asyncCall(u"ReleaseName"_s, Service);
-        bus.send(call.createErrorReply(QDBusError::UnknownObject, u"No such object path"_s));
+    std::optional<AuxStandIn> ending;
+    ending.emplace([&ending](const QDBusMessage &, const QDBusConnection &bus) {
+        bus.interface()->unregisterService(Service);
+        // The program ends: it leaves the bus once the call it leaves is let go of.
+        QMetaObject::invokeMethod(qApp, [&ending] { ending.reset(); });
     });
-    QVERIFY(ending.publish());
+    QVERIFY(ending->publish());
 
     const std::unique_ptr<AuxProgram> program = AuxProgram::create(QDBusConnection::sessionBus());
     QVERIFY(program);
@@ -139,6 +224,7 @@ void TestAuxRecovery::requestReachingAnEndingProgramIsSentAgain()
 void TestAuxRecovery::programEndingDuringACallIsStartedAgain()
 {
     QVERIFY(m_bus.setService(Service, builtProgramService()));
+    QVERIFY(auxiliaryProgramStarted());
     const std::unique_ptr<AuxProgram> program = AuxProgram::create(QDBusConnection::sessionBus());
     QVERIFY(program);
     const uint pid = auxiliaryProgramPid();
@@ -148,6 +234,21 @@ void TestAuxRecovery::programEndingDuringACallIsStartedAgain()
 
     QVERIFY(program->ExibeCalendario(u"LUMIS"_s));
     QVERIFY(auxiliaryProgramPid() != 0 && auxiliaryProgramPid() != pid);
+}
+
+void TestAuxRecovery::privateBusEndsWithACrashedTest()
+{
+    QProcess test;
+    test.start(QStringLiteral(LUMIS_BUS_HOLDER));
+    QVERIFY(test.waitForReadyRead(30000));
+    const qint64 daemon = test.readLine().trimmed().toLongLong();
+    QVERIFY(daemon > 0 && runs(daemon));
+    test.kill();
+    QVERIFY(test.waitForFinished());
+    const bool ended = QTest::qWaitFor([daemon] { return !runs(daemon); }, 5000);
+    if (!ended)
+        ::kill(pid_t(daemon), SIGTERM);
+    QVERIFY(ended);
 }
 
 QTEST_MAIN(TestAuxRecovery)

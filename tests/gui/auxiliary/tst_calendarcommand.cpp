@@ -5,11 +5,6 @@
 #include <csignal>
 
 using namespace Lumis;
-using namespace Qt::StringLiterals;
-
-namespace {
-const QString Service = u"br.lumis.NorvikAux"_s;
-} // namespace
 
 // The main window with the auxiliary program on the test's own session bus.
 class TestCalendarCommand : public QObject
@@ -35,7 +30,8 @@ void TestCalendarCommand::mainWindowKeepsItsObjectWhileItLives()
 void TestCalendarCommand::showsCalendarAfterItsProgramWasKilled()
 {
     frmMDI *window = frmMDI::instance();
-    const uint pid = QDBusConnection::sessionBus().interface()->servicePid(Service);
+    const uint pid
+            = QDBusConnection::sessionBus().interface()->servicePid(NorvikAux::AuxNames::service());
     QVERIFY(pid != 0);
     ::kill(pid_t(pid), SIGKILL);
     QTRY_VERIFY_WITH_TIMEOUT(!auxiliaryProgramRuns(), 5000);
