@@ -10,8 +10,7 @@
 #include "core/document/RecordKey.h"
 #include "core/document/Windows1252.h"
 #include "core/layouts/FieldRuleDispatch.h"
-#include "core/layouts/v31_99/RecordTables3199.h"
-#include "core/layouts/v66_98/RecordTables6698.h"
+#include "core/layouts/legacy/LegacyDialogFields.h"
 #include "core/versions/DictionaryVersion.h"
 #include "core/versions/LayoutVersions.h"
 
@@ -101,9 +100,13 @@ void checkLegacyRecord(const LegacyRecordFields &record, QStringView key, const 
 void checkLegacyRecords(const QString &line)
 {
     const QString key = modConvenios::RetornaTipoTR(line);
-    for (const auto dialogs : {modConv31_99::dialogRecords(), modConv66_98::dialogRecords()})
-        if (const LegacyRecordFields *record = legacyDialogRecord(dialogs, key))
+    for (const LayoutVersion &version : layoutVersions()) {
+        if (!version.legacy)
+            continue;
+        if (const LegacyRecordFields *record
+            = legacyDialogRecord(version.legacy->dialogRecords(), key))
             checkLegacyRecord(*record, key, line);
+    }
 }
 
 } // namespace
