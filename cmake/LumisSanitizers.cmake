@@ -27,8 +27,6 @@ string(REGEX MATCH "^[0-9]+" clang_major "${CMAKE_CXX_COMPILER_VERSION}")
 find_program(LUMIS_LLVM_SYMBOLIZER NAMES llvm-symbolizer-${clang_major} llvm-symbolizer REQUIRED)
 
 set(LUMIS_SANITIZER_REPORTS "${PROJECT_BINARY_DIR}/sanitizer-reports")
-set(common "log_path=${LUMIS_SANITIZER_REPORTS}/report:external_symbolizer_path=${LUMIS_LLVM_SYMBOLIZER}")
-set(LUMIS_SANITIZER_ENVIRONMENT
-    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:${common}"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:${common}")
+include(LumisSanitizerEnvironment)
+lumis_sanitizer_environment(LUMIS_SANITIZER_ENVIRONMENT "${LUMIS_SANITIZER_REPORTS}"
+    "${PROJECT_SOURCE_DIR}/tests/sanitizers/lsan.supp" "${LUMIS_LLVM_SYMBOLIZER}")

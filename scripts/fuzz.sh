@@ -20,7 +20,8 @@ fi
 scripts/install-dependencies.sh sanitize
 scripts/build-sanitized.sh
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+# Relative to the checkout, where the fuzzers run: the options' parser splits a value at a blank.
+export LSAN_OPTIONS=suppressions=tests/sanitizers/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LC_ALL=C.UTF-8
 

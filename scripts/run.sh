@@ -3,6 +3,9 @@
 # when it is missing, and starts Lumis. Without a display it starts a virtual one (Xvfb), so the
 # program can also be looked at on a headless machine. Lumis runs on a session bus of its own,
 # which starts the auxiliary program NorvikAux of this build (scripts/with-build-bus.sh).
+#
+# However the script ends (Lumis exits, Ctrl+C, SIGTERM to the script alone, SIGHUP when its
+# terminal closes), it ends what it started and removes what it made in the temporary folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh run
@@ -11,12 +14,41 @@ scripts/build.sh lumis NorvikAux diarix lumis-lookup-setup
 build/src/tools/lookup_setup/lumis-lookup-setup data/lookup
 
 lumis=(scripts/with-build-bus.sh build build/src/app/Lumis)
-if [[ -n ${DISPLAY:-} || -n ${WAYLAND_DISPLAY:-} ]]; then
-    exec "${lumis[@]}"
+display_key=
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+    # The virtual display's key file lives in a folder of this script's: xvfb-run removes a
+    # folder of its own only when it ends by itself.
+    display_key=$(mktemp -d -t lumis-xvfb.XXXXXX)
+    touch "$display_key/Xauthority"
+    lumis=(xvfb-run -a -f "$display_key/Xauthority" -s "-screen 0 1280x1024x24" "${lumis[@]}")
 fi
-# The virtual display's key file lives in a folder of this script's, removed on every way out
-# (Ctrl+C included, which ends xvfb-run before it removes a folder of its own).
-display_key=$(mktemp -d -t lumis-xvfb.XXXXXX)
-trap 'rm -rf "$display_key"' EXIT
-touch "$display_key/Xauthority"
-xvfb-run -a -f "$display_key/Xauthority" -s "-screen 0 1280x1024x24" "${lumis[@]}"
+
+# Lumis, NorvikAux, the bus and the virtual display run in a session of their own, so a signal
+# meant for this script reaches none of them: the bus would read SIGHUP as "reload" and Xvfb as
+# "reset", and SIGINT would end the bus without removing its socket. They are ended together
+# with SIGTERM, on which the bus and Xvfb remove their sockets and locks, and waited for; what
+# still runs 10 seconds later is killed.
+end_started() {
+    local tenths
+    kill -TERM -- "-$started" 2>/dev/null || true
+    wait "$started" || true
+    for ((tenths = 0; tenths < 100; ++tenths)); do
+        kill -0 -- "-$started" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    kill -KILL -- "-$started" 2>/dev/null || true
+}
+# Ends what was started and removes the folder; a further signal cannot cut that short.
+clean_up() {
+    trap '' HUP INT TERM
+    [[ -z ${started:-} ]] || end_started
+    [[ -z $display_key ]] || rm -rf "$display_key"
+}
+trap clean_up EXIT
+for signal in HUP INT TERM; do
+    # shellcheck disable=SC2064 # the exit status is fixed now
+    trap "exit $((128 + $(kill -l "$signal")))" "$signal"
+done
+setsid "${lumis[@]}" &
+started=$!
+wait "$started"

@@ -6,7 +6,8 @@
 # installed data, the menu entry starting the installed Lumis, and the session bus starting the
 # installed NorvikAux also after scripts/run.sh ran from a checkout that has gone since. Then
 # scripts/run.sh's bus starts NorvikAux from a checkout whose path holds characters that the
-# readers of Exec= treat specially, and gio starts a menu entry's program from there.
+# readers of Exec= or of the bus's XML configuration treat specially, and gio starts a menu
+# entry's program from there.
 #
 # Usage: check-install.sh BUILD-FOLDER WORK-FOLDER BINDIR LIBDIR DATADIR SCRIPTS-FOLDER
 set -euo pipefail
@@ -161,14 +162,15 @@ write_exec_file() {
         -P "$repository/cmake/LumisWriteExecFile.cmake"
     mv "$written" "$3"
 }
-# A checkout whose path holds a space, quotes, a dollar sign, a backquote and a backslash. (Not
-# %: gio looks for a menu entry's program before it reads %% as %, and so starts no program
-# whose path holds one.)
-checkout="$work/my checkout \"1\" \$HOME \`x\` it's \\n"
+# A checkout whose path holds a space, quotes, a dollar sign, a backquote, a backslash and the
+# characters XML escapes. (Not %: gio looks for a menu entry's program before it reads %% as %,
+# and so starts no program whose path holds one.)
+checkout="$work/my checkout \"1\" \$HOME \`x\` it's \\n &amp; <a>"
 mkdir -p "$checkout/build/src/aux_program" "$checkout/build/run-dbus/services"
 ln -s "$build/src/aux_program/NorvikAux" "$checkout/build/src/aux_program/NorvikAux"
-bus_config=$(<"$build/run-dbus/session.conf")
-printf '%s\n' "${bus_config//"$build"/"$checkout/build"}" >"$checkout/build/run-dbus/session.conf"
+"${CMAKE:-cmake}" -Dfolder="$checkout/build/run-dbus" -Doutput="$work/session.conf" \
+    -P "$repository/cmake/LumisSessionBus.cmake"
+mv "$work/session.conf" "$checkout/build/run-dbus/session.conf"
 write_exec_file "$repository/src/aux_program/br.lumis.NorvikAux.service.in" \
     "$checkout/build/src/aux_program/NorvikAux" \
     "$checkout/build/run-dbus/services/br.lumis.NorvikAux.service"

@@ -1,0 +1,124 @@
+#!/usr/bin/env bash
+# Starts scripts/run.sh without a display, as over SSH, from a checkout whose path holds a blank,
+# & and <, and ends it in each way a user does: Lumis is killed, Ctrl+C (SIGINT to the script's
+# process group), SIGTERM to the script alone, the terminal closing (SIGHUP to the script's
+# process group). Each time, once the script has ended, no program it started runs (Lumis,
+# NorvikAux, the bus, Xvfb), the temporary folder holds nothing it made and Xvfb's display lock
+# is gone.
+#
+# Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
+set -euo pipefail
+build=$1 work=$2 repository=$3
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+rm -rf "$work"
+# A checkout of the built programs; its packages are installed and its programs built already.
+checkout="$work/check out & <run>"
+mkdir -p "$checkout/scripts"
+ln -s "$repository/scripts/run.sh" "$repository/scripts/with-build-bus.sh" "$checkout/scripts/"
+ln -s "$(type -P true)" "$checkout/scripts/install-dependencies.sh"
+ln -s "$(type -P true)" "$checkout/scripts/build.sh"
+ln -s "$build" "$checkout/build"
+ln -s "$repository/data" "$checkout/data"
+
+home=$work/home
+mkdir -p "$home/runtime"
+chmod 700 "$home/runtime"
+# The runs' temporary folder, not one inside the build folder, whose path may hold a blank:
+# xvfb-run passes the path of its key file to Xvfb unquoted.
+tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
+trap 'rm -rf "$tmp"' EXIT
+# Every process the script starts inherits this variable, and no other process holds it.
+marker=LUMIS_RUN_ENDING=$$
+run=(env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM
+     HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
+     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" TMPDIR="$tmp" "$marker"
+     "$checkout/scripts/run.sh")
+
+# Prints "<process id> <program name>" for every live process the script started.
+started() {
+    local environ pid
+    while read -r environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        echo "$pid $(basename "$(readlink "/proc/$pid/exe")")"
+    done < <(grep -lszxF "$marker" /proc/[0-9]*/environ)
+}
+# The id of the started process running program $1.
+started_pid() { started | awk -v name="$1" '$2 == name { print $1; exit }'; }
+
+# Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then asks its bus to start
+# NorvikAux, as a calendar does; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
+await_everything() {
+    local deadline=$((SECONDS + 60)) program
+    until [[ -n $(started_pid Lumis) ]]; do
+        ((SECONDS < deadline)) && kill -0 "$1" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    start_norvikaux
+    for program in NorvikAux dbus-daemon Xvfb; do
+        [[ -n $(started_pid "$program") ]] || return 1
+    done
+}
+start_norvikaux() {
+    local address
+    address=$(tr '\0' '\n' <"/proc/$(started_pid Lumis)/environ" \
+        | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p')
+    dbus-send --bus="$address" --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.StartServiceByName string:br.lumis.NorvikAux uint32:0 2>/dev/null \
+        || true
+}
+# Ends what the script left running, so that one failure leaves nothing behind.
+end_left() {
+    local pids
+    mapfile -t pids < <(started | awk '{ print $1 }')
+    ((${#pids[@]} == 0)) || kill -TERM "${pids[@]}" 2>/dev/null || true
+}
+
+# Ends the script $1 (a process group leader) as the ending $2 says.
+end_run() {
+    case $2 in
+        lumis-killed) kill -TERM "$(started_pid Lumis)" ;;
+        interrupt) kill -INT -- "-$1" ;;
+        terminate) kill -TERM "$1" ;;
+        hangup) kill -HUP -- "-$1" ;;
+    esac
+}
+
+# Job control: the script runs as a process group of its own, as in a terminal, and SIGINT is
+# not ignored in it.
+set -m
+for ending in lumis-killed interrupt terminate hangup; do
+    "${run[@]}" >"$work/$ending.log" 2>&1 &
+    script=$!
+    if ! await_everything "$script"; then
+        fail "$ending: the script did not start everything: $(started | tr '\n' ' ')" \
+             "$(cat "$work/$ending.log")"
+        kill -TERM -- "-$script" 2>/dev/null || true
+        wait "$script" || true
+        end_left
+        continue
+    fi
+    xvfb=$(started_pid Xvfb)
+    display=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n 's/^://p')
+    end_run "$script" "$ending"
+    wait "$script" || true
+    left=$(started)
+    [[ -z $left ]] || fail "$ending: still running after the script ended: ${left//$'\n'/, }"
+    end_left
+    left=$(find "$tmp" -mindepth 1)
+    [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"
+    lock=/tmp/.X$display-lock
+    if [[ -e $lock && $(tr -d ' \n' <"$lock") == "$xvfb" ]]; then
+        fail "$ending: Xvfb's display lock $lock is left"
+    fi
+    rm -rf "${tmp:?}/"* # the next ending starts from an empty folder
+done
+
+((failures == 0)) && echo "scripts/run.sh ended everything it started, however it ended."
+exit $((failures > 0))
