@@ -14,13 +14,21 @@ scripts/build.sh lumis NorvikAux diarix lumis-lookup-setup
 build/src/tools/lookup_setup/lumis-lookup-setup data/lookup
 
 lumis=(scripts/with-build-bus.sh build build/src/app/Lumis)
-display_key=
+made=() # folders of this script's, removed however it ends
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
     # The virtual display's key file lives in a folder of this script's: xvfb-run removes a
     # folder of its own only when it ends by itself.
     display_key=$(mktemp -d -t lumis-xvfb.XXXXXX)
+    made+=("$display_key")
     touch "$display_key/Xauthority"
     lumis=(xvfb-run -a -f "$display_key/Xauthority" -s "-screen 0 1280x1024x24" "${lumis[@]}")
+fi
+# Without a runtime folder (a login that made none, as over SSH as root), Qt makes one in the
+# temporary folder and leaves it there.
+if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
+    XDG_RUNTIME_DIR=$(mktemp -d -t lumis-runtime.XXXXXX)
+    export XDG_RUNTIME_DIR
+    made+=("$XDG_RUNTIME_DIR")
 fi
 
 # Lumis, NorvikAux, the bus and the virtual display run in a session of their own, so a signal
@@ -38,11 +46,11 @@ end_started() {
     done
     kill -KILL -- "-$started" 2>/dev/null || true
 }
-# Ends what was started and removes the folder; a further signal cannot cut that short.
+# Ends what was started and removes the folders; a further signal cannot cut that short.
 clean_up() {
     trap '' HUP INT TERM
     [[ -z ${started:-} ]] || end_started
-    [[ -z $display_key ]] || rm -rf "$display_key"
+    ((${#made[@]} == 0)) || rm -rf "${made[@]}"
 }
 trap clean_up EXIT
 for signal in HUP INT TERM; do

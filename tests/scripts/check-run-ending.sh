@@ -27,17 +27,16 @@ ln -s "$build" "$checkout/build"
 ln -s "$repository/data" "$checkout/data"
 
 home=$work/home
-mkdir -p "$home/runtime"
-chmod 700 "$home/runtime"
 # The runs' temporary folder, not one inside the build folder, whose path may hold a blank:
 # xvfb-run passes the path of its key file to Xvfb unquoted.
 tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 # Every process the script starts inherits this variable, and no other process holds it.
 marker=LUMIS_RUN_ENDING=$$
+# No runtime folder either, as in an SSH login that made none.
 run=(env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM
-     HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
-     XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" TMPDIR="$tmp" "$marker"
+     -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
+     XDG_CACHE_HOME="$home/cache" TMPDIR="$tmp" "$marker"
      "$checkout/scripts/run.sh")
 
 # Prints "<process id> <program name>" for every live process the script started.
