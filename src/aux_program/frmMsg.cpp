@@ -93,9 +93,12 @@ frmMsg::frmMsg()
     m_frame->setObjectName(u"Frame1"_s);
     m_frame->setFrameStyle(QFrame::Panel | QFrame::Raised);
     m_title->setObjectName(u"Label1"_s);
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFont(sizedFont(font(), TitlePointSize));
     m_text->setObjectName(u"Text1"_s);
+    // A client's text shows as it was sent, tags included, as the window measures it.
+    m_text->setTextFormat(Qt::PlainText);
     m_text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_text->setFont(sizedFont(font(), TextPointSize));
     m_text->setAutoFillBackground(true);

@@ -19,7 +19,7 @@ public:
     /// Lays out and shows \a pTxt: the message broken into lines, the window grown to fit it, but
     /// never beyond the screen's available area: a message too large for it shows its first lines
     /// that fit, each cut at the area's width, and where it is cut, an ellipsis. A line of
-    /// \a pTxt ends at CR LF, LF, CR or U+2028 alike.
+    /// \a pTxt ends at CR LF, LF, CR or U+2028 alike. The text shows as plain text, as it was sent.
     void ExibeMsg(const QString &pTxt);
 
     /// The screen's size in twips.

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void placesDropDown();
     void objectsShareOneWaitWindow();
     void messageBoxHoldsItsWholeText();
+    void showsTheTextAsSent_data();
+    void showsTheTextAsSent();
     void longMessagesAreCutToTheScreen_data();
     void longMessagesAreCutToTheScreen();
     void everyLineEndBreaksAlike_data();
@@ -235,12 +237,35 @@ void TestAuxWindows::messageBoxHoldsItsWholeText()
                                 .arg(text->sizeHint().height())));
 }
 
+void TestAuxWindows::showsTheTextAsSent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("tags") << u"<b>Arquivo</b> <i>exemplo</i>"_s;
+    QTest::newRow("an escaped bracket") << u"Valor &lt; 10"_s;
+}
+
+// The box shows the characters the client sent, on the lines the window was measured for: tags and
+// entities are text like any other.
+void TestAuxWindows::showsTheTextAsSent()
+{
+    QFETCH(QString, text);
+    clsAux object(*m_windows);
+    object.ShowAguarde(text);
+    const auto *box = m_windows->waitWindow()->findChild<QLabel *>(u"Text1"_s);
+    const QString shown = u"\n"_s + text;
+    QCOMPARE(box->text(), shown);
+    QCOMPARE(box->sizeHint(), box->fontMetrics().boundingRect(QRect(), Qt::AlignTop, shown).size());
+}
+
 void TestAuxWindows::longMessagesAreCutToTheScreen_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("family"); // of the application's font; empty for the default
     QTest::addColumn<bool>("cut");
     // Georgian, missing from Liberation Sans, is drawn in DejaVu Sans, whose lines are taller.
+    // Tag characters take no room, so a line of them is never elided: the cut after so many
+    // characters ends it, once between two surrogate pairs and once inside one.
+    const QString tags = filled(QString::fromUcs4(U"\U000E0061"));
     // clang-format off
     QTest::newRow("\"W\\n\" repeated") << filled(u"W\n"_s)                               << QString()            << true;
     QTest::newRow("\"W\\r\" repeated") << filled(u"W\r"_s)                               << QString()            << true;
@@ -250,11 +275,13 @@ void TestAuxWindows::longMessagesAreCutToTheScreen_data()
     QTest::newRow("long words")        << filled(QString(999, u'x') + u' ')              << QString()            << true;
     QTest::newRow("one long word")     << filled(u"x"_s)                                 << QString()            << true;
     QTest::newRow("twenty lines")      << u"Registro lido\r\n"_s.repeated(19) + u"Fim"_s << QString()            << false;
+    QTest::newRow("pairs cut, even")   << u"Aguarde\n"_s + tags                          << QString()            << true;
+    QTest::newRow("pairs cut, odd")    << u"Aguarde!\n"_s + tags                         << QString()            << true;
     // clang-format on
 }
 
 // The window stays on the screen, showing its whole text box, whatever a client may send; a cut
-// ends in an ellipsis, and a message that fits is shown whole.
+// ends in an ellipsis, never after half a surrogate pair, and a message that fits is shown whole.
 void TestAuxWindows::longMessagesAreCutToTheScreen()
 {
     QFETCH(QString, text);
@@ -279,6 +306,7 @@ void TestAuxWindows::longMessagesAreCutToTheScreen()
                                 .arg(window->y())));
     const auto *box = window->findChild<QLabel *>(u"Text1"_s);
     QVERIFY(box->contentsRect().contains(QRect(QPoint(), box->sizeHint())));
+    QVERIFY(QStringView(box->text()).isValidUtf16());
     if (cut)
         QVERIFY(box->text().endsWith(u'…'));
     else
