@@ -20,6 +20,13 @@ bool movesTheFocus(Qt::FocusReason reason)
            || reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
 }
 
+// A focus that the window system, activating a window, or a closing menu gives to the widget
+// of the window that should have it.
+bool handsTheFocusBack(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
 // Whether \a widget stands inside one of the windows that \a viewport scrolls. The windows
 // themselves are left out: Tab passes through a window on its way to the window's first widget,
 // and showing the whole window there would move the view further than that widget needs.
@@ -52,9 +59,15 @@ FocusScroller::FocusScroller(QAbstractScrollArea *area)
 
 bool FocusScroller::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto *widget = qobject_cast<QWidget *>(watched))
-            focusEntered(*widget, static_cast<QFocusEvent *>(event)->reason());
+    const QEvent::Type type = event->type();
+    if (type != QEvent::FocusIn && type != QEvent::FocusOut)
+        return QObject::eventFilter(watched, event);
+    if (auto *widget = qobject_cast<QWidget *>(watched)) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (type == QEvent::FocusIn)
+            focusEntered(*widget, reason);
+        else
+            focusLeft(*widget, reason);
     }
     return QObject::eventFilter(watched, event);
 }
@@ -73,8 +86,18 @@ void FocusScroller::focusEntered(QWidget &widget, Qt::FocusReason reason)
     }
     if (reason == Qt::OtherFocusReason && handingWindow && handingWindow->isAncestorOf(&widget))
         reason = m_windowFocusReason;
+    // The program moved the focus while the window was inactive or a menu open: Qt passes it
+    // on only now, for the window's or the menu's reason.
+    if (handsTheFocusBack(reason) && &widget != m_focusLeftAside)
+        reason = Qt::OtherFocusReason;
     if (movesTheFocus(reason) && isInsideAWindowOf(viewport, widget))
         showWhole(widget);
+}
+
+void FocusScroller::focusLeft(QWidget &widget, Qt::FocusReason reason)
+{
+    if (handsTheFocusBack(reason) && widget.window() == m_area->window())
+        m_focusLeftAside = &widget;
 }
 
 void FocusScroller::showWhole(const QWidget &widget)

@@ -16,6 +16,9 @@ namespace Lumis {
 /// the widget does not move away from under the pointer; so does the focus handed back to its
 /// widget when the window is activated again or a menu closes, and the focus that one of the
 /// area's windows, clicked on a spot that takes no focus, hands on to the widget it last focused.
+/// The focus that the program moves while the window is not active (as a box closes, before the
+/// window is active again) reaches its widget only as the window is activated: it is shown as a
+/// focus the program moves, unless it goes back to the widget that had it.
 class FocusScroller : public QObject
 {
     Q_OBJECT
@@ -29,12 +32,16 @@ protected:
 
 private:
     void focusEntered(QWidget &widget, Qt::FocusReason reason);
+    void focusLeft(QWidget &widget, Qt::FocusReason reason);
     void showWhole(const QWidget &widget);
 
     QAbstractScrollArea *m_area;
     /// The window of the area that took the focus last, and why, until the next widget takes it.
     QPointer<QWidget> m_windowTakingFocus;
     Qt::FocusReason m_windowFocusReason = Qt::OtherFocusReason;
+    /// The widget of the area's main window that had the focus when the window was deactivated
+    /// or a menu opened.
+    QPointer<QWidget> m_focusLeftAside;
 };
 
 } // namespace Lumis

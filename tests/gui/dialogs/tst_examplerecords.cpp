@@ -288,6 +288,7 @@ private Q_SLOTS:
     void aClickOrTheWindowsActivationKeepsTheView();
     void aClickWhereNothingTakesTheFocusKeepsTheView_data();
     void aClickWhereNothingTakesTheFocusKeepsTheView();
+    void aRefusedUpdateShowsTheRefusedBox();
     void anUpdateKeepsTheViewAndTheSelection_data();
     void anUpdateKeepsTheViewAndTheSelection();
     void aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode_data();
@@ -637,6 +638,40 @@ void TestExampleRecords::aClickWhereNothingTakesTheFocusKeepsTheView()
     QTest::mouseClick(spot.widget, Qt::LeftButton, {}, spot.point);
     QCOMPARE(QApplication::focusWidget(), focused);
     QCOMPARE(scrolled(), before);
+}
+
+// In the header dialog scrolled right to the help panel, with the visible part of the FAX box
+// clicked, "Atualizar" refuses a final date before the initial one, out of view. The message box
+// is the active window while it shows, so the refused box gets the focus before the main window
+// is active again: it comes into view as the window is activated, as Tab brings it.
+void TestExampleRecords::aRefusedUpdateShowsTheRefusedBox()
+{
+    RecordDialog *dialog = editHeaderInANarrowWindow(u"exemplo-142-02.txt"_s);
+    QVERIFY(dialog);
+    RecordBox *refused = dialog->boxNamed(u"txtDtFinal"_s);
+    refused->setText(u"20021231"_s);
+    QScrollBar *scrollBar = frmMDI::instance()->mdiArea()->horizontalScrollBar();
+    scrollBar->setValue(scrollBar->maximum());
+    RecordBox *clicked = dialog->boxNamed(u"txtFAX"_s);
+    const QRect view = frmMDI::instance()->mdiArea()->viewport()->rect();
+    const QRect seen = inView(*clicked).intersected(view);
+    QVERIFY(!seen.isEmpty());
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, seen.center() - inView(*clicked).topLeft());
+    QVERIFY(clicked->hasFocus());
+    QVERIFY(!view.contains(inView(*refused)));
+    const QPoint before = scrolled();
+
+    QString refusal;
+    ModalSeam::answerNext([&refusal](QDialog &box) {
+        refusal = boxText(box);
+        QApplication::setActiveWindow(nullptr); // the box is the active window
+        return int(QMessageBox::Ok);
+    });
+    dialog->cmdAtualizar()->click();
+    QApplication::setActiveWindow(frmMDI::instance());
+    QCOMPARE(refusal, u"Informe uma data final maior ou igual a data inicial."_s);
+    QVERIFY(refused->hasFocus());
+    QVERIFY2(listed(misplacement(*refused, scrolled() - before)), "the refused box is misplaced");
 }
 
 void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection_data()
