@@ -369,6 +369,11 @@ QRect frmMDI::inScrolledArea(const QRectF &twips) const
 
 bool frmMDI::unloadOtherWindows()
 {
+    // The document asks first whether to save its changes: a close it refuses (a failed save)
+    // finds every other window as the user left it, a record dialog in edit mode included, so
+    // the edit can be cancelled and the document saved elsewhere.
+    if (frmDocument *document = frmDocument::loaded(); document && !document->unload())
+        return false;
     for (NamedWindow *window : NamedWindow::loadedWindows()) {
         // An earlier window's unload may already have unloaded this one.
         if (window == this || !NamedWindow::loadedWindows().contains(window))

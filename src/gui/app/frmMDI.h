@@ -29,7 +29,8 @@ class DesktopCalculator;
 /// window, and scrolls to the widget inside it that takes the keyboard focus. The window wires its
 /// own tools: Sobre, Sair and the table tools CopiarTab, LocalizarTab, SortAscTab and SortDescTab,
 /// which act on the lookup-table window named by modGeneral::gsTabelaAtiva through its
-/// TableCommands.
+/// TableCommands. Closing the window asks the document first whether to save its changes; a
+/// close that the document refuses (a save that failed) leaves every window as it was.
 class frmMDI
     : public QMainWindow
     , public NamedWindow

@@ -2,6 +2,7 @@
 
 #include "core/dictionary/CurrentRecord.h"
 #include "core/document/TextDocument.h"
+#include "gui/commandbar/CommandBar.h"
 #include "gui/common/RecordPanel.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
@@ -9,12 +10,14 @@
 #include "gui/document/DocumentTextView.h"
 #include "gui/versions/VersionRegistrations.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QSet>
 #include <QStyle>
@@ -293,6 +296,8 @@ private Q_SLOTS:
     void anUpdateKeepsTheViewAndTheSelection();
     void aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode_data();
     void aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode();
+    void aQuitWhoseSaveFailsKeepsTheRecordInEdit_data();
+    void aQuitWhoseSaveFailsKeepsTheRecordInEdit();
 
 private:
     void addExampleRows();
@@ -755,6 +760,67 @@ void TestExampleRecords::aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode
         for (const RecordBox *box : dialog->boxes())
             QVERIFY2(box->isReadOnly(), qPrintable(box->objectName()));
     }
+}
+
+void TestExampleRecords::aQuitWhoseSaveFailsKeepsTheRecordInEdit_data()
+{
+    QTest::addColumn<bool>("dialogMadeForAnEarlierFile");
+    QTest::newRow("dialog made for an earlier file") << true;
+    QTest::newRow("dialog made for this file") << false;
+}
+
+// Quitting with a changed document whose save fails leaves the program as it was: the record in
+// edit mode keeps what the user typed, whichever file its dialog was made for, and once
+// "Cancelar" has left edit mode, "Salvar como" writes the changed document elsewhere.
+void TestExampleRecords::aQuitWhoseSaveFailsKeepsTheRecordInEdit()
+{
+    QFETCH(bool, dialogMadeForAnEarlierFile);
+    const QString example = u"exemplo-76-03.txt"_s;
+    constexpr qint32 changedLine = 13;
+    constexpr qint32 inventoryLine = 37; // record 74
+    if (dialogMadeForAnEarlierFile) {
+        frmDocument *earlier = openExample(example);
+        QVERIFY(earlier && showLine(*earlier, inventoryLine));
+        closeDocument();
+    }
+    // No temporary file fits beside a file with the longest name the folder allows: saving fails.
+    frmDocument *window = open(writeFile(m_folder, QString(255, u'b'), exampleBytes(example)));
+    QVERIFY(window);
+    auto *changed = qobject_cast<RecordDialog *>(showLine(*window, changedLine));
+    QVERIFY(changed);
+    changed->cmdCancelar()->click(); // "Editar"
+    changed->boxNamed(u"txtVlrProduto"_s)->setText(u"123456"_s);
+    changed->cmdAtualizar()->click();
+    QVERIFY(!modGeneral::recordInEdit());
+    QVERIFY(modDocument::gbAlterado);
+    QList<QByteArray> expectedLines = exampleBytes(example).split('\n');
+    expectedLines[changedLine - 1]
+            = window->documento().lineText(changedLine - 1).toLatin1() + '\r';
+    QVERIFY(expectedLines.join('\n') != exampleBytes(example));
+    QPointer<RecordDialog> inventory
+            = qobject_cast<RecordDialog *>(showLine(*window, inventoryLine));
+    QVERIFY(inventory);
+    inventory->cmdCancelar()->click(); // "Editar"
+    inventory->boxNamed(u"txtVlrProduto"_s)->setText(u"777777"_s);
+
+    answerQuestion(true);
+    answerBox(QMessageBox::Ok);
+    QVERIFY(!frmMDI::instance()->close());
+    QCOMPARE(ModalSeam::pendingAnswers(), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(inventory);
+    QVERIFY(inventory->isVisible());
+    QCOMPARE(modGeneral::recordInEdit(), inventory.data());
+    QCOMPARE(inventory->boxNamed(u"txtVlrProduto"_s)->text(), u"777777"_s);
+
+    inventory->cmdCancelar()->click();
+    QAction *saveAs = frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"SalvarComo");
+    QVERIFY(saveAs->isEnabled());
+    const QString elsewhere = m_folder.filePath(u"elsewhere.txt"_s);
+    answerFileDialog(elsewhere);
+    saveAs->trigger();
+    QCOMPARE(readFile(elsewhere), expectedLines.join('\n'));
+    QVERIFY(!modDocument::gbAlterado);
 }
 
 QTEST_MAIN(TestExampleRecords)
