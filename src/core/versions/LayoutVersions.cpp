@@ -1,6 +1,8 @@
 #include "core/versions/LayoutVersions.h"
 
 #include "core/layouts/v142_02/modConv142_02.h"
+#include "core/layouts/v31_99/RecordTables3199.h"
+#include "core/layouts/v66_98/RecordTables6698.h"
 #include "core/layouts/v76_03/modConv76_03.h"
 #include "core/search/SearchLayout.h"
 #include "core/verification/clsConv142_02.h"

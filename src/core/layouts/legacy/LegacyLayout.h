@@ -55,7 +55,8 @@ struct LegacyRecordType
     std::span<const LegacyField> fields;
 };
 
-/// The fixed tables of one legacy version; its row of the version table points at them.
+/// The fixed tables of one legacy version; its row of the version table points at them. Each
+/// version's folder defines its own (`modConvNN_YY::Tables` in `RecordTablesNNYY.h`).
 struct LegacyTables
 {
     LegacyVersion version;
@@ -64,14 +65,6 @@ struct LegacyTables
     /// The record dialogs, one per record type: boxes, help and checks.
     std::span<const LegacyDialogRecord> (*dialogRecords)();
 };
-
-namespace modConv31_99 {
-extern const LegacyTables Tables;
-} // namespace modConv31_99
-
-namespace modConv66_98 {
-extern const LegacyTables Tables;
-} // namespace modConv66_98
 
 /// The record types of \a version, in the order the find window lists them.
 std::span<const LegacyRecordType> legacyRecordTypes(LegacyVersion version);

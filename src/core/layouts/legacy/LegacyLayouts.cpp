@@ -1,63 +1,12 @@
 #include "core/layouts/legacy/LegacyLayout.h"
 
-#include "core/layouts/legacy/LegacyLayoutTables.h"
-
 #include "core/common/Blanks.h"
 #include "core/common/Digits.h"
-#include "core/layouts/v31_99/RecordTables3199.h"
-#include "core/layouts/v66_98/RecordTables6698.h"
 #include "core/versions/LayoutVersions.h"
 
 #include <algorithm>
 
 namespace Lumis {
-
-namespace {
-
-using namespace LegacyLayoutTables;
-
-// clang-format off
-constexpr std::array recordTypes3199{
-    LegacyRecordType{u"10",  tr10_3199},
-    LegacyRecordType{u"11",  tr11},
-    LegacyRecordType{u"50",  tr50},
-    LegacyRecordType{u"51",  tr51_3199},
-    LegacyRecordType{u"53",  tr53},
-    LegacyRecordType{u"54",  tr54_3199},
-    LegacyRecordType{u"55",  tr55_3199},
-    LegacyRecordType{u"60M", tr60M_3199},
-    LegacyRecordType{u"60A", tr60A_3199},
-    LegacyRecordType{u"61",  tr61_3199},
-    LegacyRecordType{u"70",  tr70},
-    LegacyRecordType{u"71",  tr71},
-    LegacyRecordType{u"75",  tr75_3199},
-    LegacyRecordType{u"90",  tr90},
-};
-
-constexpr std::array recordTypes6698{
-    LegacyRecordType{u"10",  tr10_6698},
-    LegacyRecordType{u"11",  tr11},
-    LegacyRecordType{u"50",  tr50},
-    LegacyRecordType{u"51",  tr51_6698},
-    LegacyRecordType{u"53",  tr53},
-    LegacyRecordType{u"54",  tr54_6698},
-    LegacyRecordType{u"55",  tr55_6698},
-    LegacyRecordType{u"60",  tr60_6698},
-    LegacyRecordType{u"61",  tr61_6698},
-    LegacyRecordType{u"70",  tr70},
-    LegacyRecordType{u"71",  tr71},
-    LegacyRecordType{u"75",  tr75_6698},
-    LegacyRecordType{u"90",  tr90},
-};
-
-// clang-format on
-
-} // namespace
-
-constexpr LegacyTables modConv31_99::Tables{LegacyVersion::Conv31_99, recordTypes3199,
-                                            &modConv31_99::dialogRecords};
-constexpr LegacyTables modConv66_98::Tables{LegacyVersion::Conv66_98, recordTypes6698,
-                                            &modConv66_98::dialogRecords};
 
 std::span<const LegacyRecordType> legacyRecordTypes(LegacyVersion version)
 {

@@ -7,6 +7,8 @@
 #include "core/layouts/NumericText.h"
 #include "core/validators/LegacyLayoutChecks.h"
 
+#include <array>
+
 namespace Lumis::modConv31_99 {
 
 namespace {
@@ -615,13 +617,32 @@ constexpr LegacyDialogRecord registros[] = {
     {u"75",  {u"frmTr75_3199",  false, camposTr75,  regrasTr75}},
     {u"90",  {u"frmTr90_3199",  false, camposTr90,  regrasTr90, pairsBlankWhenZero}},
 };
-// clang-format on
 
-} // namespace
+constexpr std::array recordTypes{
+    LegacyRecordType{u"10",  LegacyLayoutTables::tr10_3199},
+    LegacyRecordType{u"11",  LegacyLayoutTables::tr11},
+    LegacyRecordType{u"50",  LegacyLayoutTables::tr50},
+    LegacyRecordType{u"51",  LegacyLayoutTables::tr51_3199},
+    LegacyRecordType{u"53",  LegacyLayoutTables::tr53},
+    LegacyRecordType{u"54",  LegacyLayoutTables::tr54_3199},
+    LegacyRecordType{u"55",  LegacyLayoutTables::tr55_3199},
+    LegacyRecordType{u"60M", LegacyLayoutTables::tr60M_3199},
+    LegacyRecordType{u"60A", LegacyLayoutTables::tr60A_3199},
+    LegacyRecordType{u"61",  LegacyLayoutTables::tr61_3199},
+    LegacyRecordType{u"70",  LegacyLayoutTables::tr70},
+    LegacyRecordType{u"71",  LegacyLayoutTables::tr71},
+    LegacyRecordType{u"75",  LegacyLayoutTables::tr75_3199},
+    LegacyRecordType{u"90",  LegacyLayoutTables::tr90},
+};
+// clang-format on
 
 std::span<const LegacyDialogRecord> dialogRecords()
 {
     return registros;
 }
+
+} // namespace
+
+constexpr LegacyTables Tables{LegacyVersion::Conv31_99, recordTypes, &dialogRecords};
 
 } // namespace Lumis::modConv31_99

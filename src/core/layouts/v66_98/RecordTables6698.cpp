@@ -582,11 +582,31 @@ constexpr LegacyDialogRecord records[] = {
         {u"90", {u"frmTr90_6698", false, fields90, rules90, pairsBlankWhenEmpty}},
 };
 
-} // namespace
+// clang-format off
+constexpr std::array recordTypes{
+    LegacyRecordType{u"10",  LegacyLayoutTables::tr10_6698},
+    LegacyRecordType{u"11",  LegacyLayoutTables::tr11},
+    LegacyRecordType{u"50",  LegacyLayoutTables::tr50},
+    LegacyRecordType{u"51",  LegacyLayoutTables::tr51_6698},
+    LegacyRecordType{u"53",  LegacyLayoutTables::tr53},
+    LegacyRecordType{u"54",  LegacyLayoutTables::tr54_6698},
+    LegacyRecordType{u"55",  LegacyLayoutTables::tr55_6698},
+    LegacyRecordType{u"60",  LegacyLayoutTables::tr60_6698},
+    LegacyRecordType{u"61",  LegacyLayoutTables::tr61_6698},
+    LegacyRecordType{u"70",  LegacyLayoutTables::tr70},
+    LegacyRecordType{u"71",  LegacyLayoutTables::tr71},
+    LegacyRecordType{u"75",  LegacyLayoutTables::tr75_6698},
+    LegacyRecordType{u"90",  LegacyLayoutTables::tr90},
+};
+// clang-format on
 
 std::span<const LegacyDialogRecord> dialogRecords()
 {
     return records;
 }
+
+} // namespace
+
+constexpr LegacyTables Tables{LegacyVersion::Conv66_98, recordTypes, &dialogRecords};
 
 } // namespace Lumis::modConv66_98

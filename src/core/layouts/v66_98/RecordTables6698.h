@@ -2,12 +2,11 @@
 
 #include "core/layouts/legacy/LegacyDialogFields.h"
 
-#include <span>
-
-/// The record dialogs of layout 66/98: their field boxes, help and checks.
+/// The fixed tables of layout 66/98: its record types and their dialogs' boxes, help and checks.
 namespace Lumis::modConv66_98 {
 
-/// The dialogs of the 13 record types of 66/98 ("10", "11", "50" … "90"), in file order.
-std::span<const LegacyDialogRecord> dialogRecords();
+/// The tables that the row of 66/98 in the version table points at: the 13 record types ("10",
+/// "11", "50" … "90") and their dialogs, in file order.
+extern const LegacyTables Tables;
 
 } // namespace Lumis::modConv66_98

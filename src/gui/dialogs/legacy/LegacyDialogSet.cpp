@@ -56,7 +56,8 @@ LegacyRecordDialog *LegacyDialogSet::dialog(QStringView recordKey)
 LegacyRecordDialog *LegacyDialogSet::create(const RecordDialogDesign &design) const
 {
     const QStringView recordKey = legacyDialogKey(design);
-    const LegacyRecordFields *fields = legacyDialogRecord(m_version.records, recordKey);
+    const LegacyRecordFields *fields = legacyDialogRecord(
+            layoutVersionOf(m_version.version).legacy->dialogRecords(), recordKey);
     Q_ASSERT(fields);
     auto *created = new LegacyRecordDialog(design, *fields);
     for (const LegacyTabChain &chain : m_version.tabChains) {

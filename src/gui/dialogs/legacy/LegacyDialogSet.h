@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/layouts/legacy/LegacyDialogFields.h"
+#include "core/layouts/legacy/LegacyLayout.h"
 #include "gui/dialogs/RecordDialogDesign.h"
 #include "gui/dialogs/RecordDialogSet.h"
 
@@ -22,15 +22,14 @@ struct LegacyTabChain
     std::span<const QStringView> controls;
 };
 
-/// What a version laid out by fixed tables brings to its record dialogs: the version
-/// (whose row of the version table gives its name and the module its error texts name), the
-/// designs (each form name ends with "_Tr" and the record key), the boxes and checks of each
-/// record key, and the Tab chains that differ from the designs.
+/// What a version laid out by fixed tables brings to its record dialogs: the version (whose row
+/// of the version table gives its name, the module its error texts name and the boxes and checks
+/// of each record key), the designs (each form name ends with "_Tr" and the record key) and the
+/// Tab chains that differ from the designs.
 struct LegacyVersionDialogs
 {
     LegacyVersion version;
     std::span<const RecordDialogDesign> designs;
-    std::span<const LegacyDialogRecord> records;
     std::span<const LegacyTabChain> tabChains;
 };
 

@@ -1,6 +1,5 @@
 #include "gui/dialogs/v31_99/RecordDialogs3199.h"
 
-#include "core/layouts/v31_99/RecordTables3199.h"
 #include "gui/dialogs/legacy/LegacySharedDesigns.h"
 
 namespace Lumis {
@@ -183,8 +182,7 @@ namespace Dialogs3199 {
 
 LegacyDialogSet &dialogs()
 {
-    static LegacyDialogSet set(
-            {LegacyVersion::Conv31_99, allDesigns, modConv31_99::dialogRecords(), tabChains});
+    static LegacyDialogSet set({LegacyVersion::Conv31_99, allDesigns, tabChains});
     return set;
 }
 

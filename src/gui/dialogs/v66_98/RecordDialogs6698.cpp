@@ -1,6 +1,5 @@
 #include "gui/dialogs/v66_98/RecordDialogs6698.h"
 
-#include "core/layouts/v66_98/RecordTables6698.h"
 #include "gui/dialogs/legacy/LegacySharedDesigns.h"
 
 #include <array>
@@ -169,8 +168,7 @@ constexpr std::array allDesigns{
 
 LegacyDialogSet &dialogs()
 {
-    static LegacyDialogSet set(
-            {LegacyVersion::Conv66_98, allDesigns, modConv66_98::dialogRecords(), tabChains});
+    static LegacyDialogSet set({LegacyVersion::Conv66_98, allDesigns, tabChains});
     return set;
 }
 

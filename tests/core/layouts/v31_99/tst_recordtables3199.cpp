@@ -14,7 +14,7 @@ namespace {
 
 const LegacyRecordFields *dialogRecord(QStringView key)
 {
-    return legacyDialogRecord(modConv31_99::dialogRecords(), key);
+    return legacyDialogRecord(modConv31_99::Tables.dialogRecords(), key);
 }
 
 /// The lines of the fixture of all 31/99 record types, each valid, by record key.
@@ -71,7 +71,7 @@ void tst_RecordTables3199::cleanupTestCase()
 void tst_RecordTables3199::fieldsFollowTheLayout_data()
 {
     QTest::addColumn<QString>("key");
-    for (const LegacyDialogRecord &registro : modConv31_99::dialogRecords())
+    for (const LegacyDialogRecord &registro : modConv31_99::Tables.dialogRecords())
         QTest::newRow(registro.key.toLatin1().constData()) << registro.key.toString();
 }
 

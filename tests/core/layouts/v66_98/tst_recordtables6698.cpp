@@ -27,7 +27,8 @@ QStringList fixtureLines()
 
 const LegacyRecordFields &table(const QString &key)
 {
-    const LegacyRecordFields *record = legacyDialogRecord(modConv66_98::dialogRecords(), key);
+    const LegacyRecordFields *record
+            = legacyDialogRecord(modConv66_98::Tables.dialogRecords(), key);
     if (!record)
         qFatal("no such record");
     return *record;
@@ -79,7 +80,7 @@ void TestRecordTables6698::init()
 void TestRecordTables6698::tablesFollowTheLayout_data()
 {
     QTest::addColumn<QString>("key");
-    for (const LegacyDialogRecord &registro : modConv66_98::dialogRecords())
+    for (const LegacyDialogRecord &registro : modConv66_98::Tables.dialogRecords())
         QTest::newRow(registro.key.toLatin1().constData()) << registro.key.toString();
 }
 

@@ -149,7 +149,7 @@ void TestDialogs6698::designFollowsTheScreen()
 // Every box of a dialog edits a field of its record and holds no more than the field's width.
 void TestDialogs6698::boxesFollowTheirFields()
 {
-    for (const LegacyDialogRecord &registro : modConv66_98::dialogRecords()) {
+    for (const LegacyDialogRecord &registro : modConv66_98::Tables.dialogRecords()) {
         const QString key = registro.key.toString();
         LegacyRecordDialog *dialog = Dialogs6698::dialogs().dialog(key);
         QCOMPARE(dialog->boxes().size(), qsizetype(dialog->fields().fields.size()));
