@@ -249,6 +249,16 @@ Spot spotIn(const RecordDialog &dialog, const QString &frameName, bool label)
     return {rightmost, rightmost->rect().center()};
 }
 
+// How far the document box of \a window is scrolled, across and down, and where its selection
+// starts and how long it is.
+QList<qint64> viewAndSelection(const frmDocument &window)
+{
+    const DocumentTextView &view = *window.rtfText();
+    const TextDocument &document = window.documento();
+    return {view.horizontalScrollBar()->value(), view.verticalScrollBar()->value(),
+            document.selectionStart(), document.selectionLength()};
+}
+
 // Lists \a problems one by one (a failure message cuts a long text short); true when none.
 bool listed(const QStringList &problems)
 {
@@ -644,23 +654,28 @@ void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection_data()
     QTest::addColumn<QString>("example");
     QTest::addColumn<qint32>("line");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("scrolledDown");
     for (const QString &example : examples()) {
-        QTest::addRow("%s header", qPrintable(example)) << example << 1 << QString();
+        QTest::addRow("%s header", qPrintable(example)) << example << 1 << QString() << false;
         QTest::addRow("%s header, name changed", qPrintable(example))
-                << example << 1 << u"OUTRA RAZAO SOCIAL"_s;
-        QTest::addRow("%s line 3", qPrintable(example)) << example << 3 << QString();
+                << example << 1 << u"OUTRA RAZAO SOCIAL"_s << false;
+        QTest::addRow("%s line 3", qPrintable(example)) << example << 3 << QString() << false;
+        QTest::addRow("%s line 3, scrolled down past it", qPrintable(example))
+                << example << 3 << QString() << true;
     }
 }
 
 // In a document narrower than its lines, "Atualizar" on a record shown from the start of its
-// line, with nothing changed or a new name typed into the header, leaves the document scrolled
-// as it was and the selection as it was.
+// line, with nothing changed or a new name typed into the header, and with the line in view or
+// scrolled out of it, leaves the document scrolled as it was and the selection as it was.
 void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection()
 {
     QFETCH(QString, example);
     QFETCH(qint32, line);
     QFETCH(QString, name);
-    frmMDI::instance()->resize(700, 800);
+    QFETCH(bool, scrolledDown);
+    // Every example's document scrolls down past line 3 in the shorter window.
+    frmMDI::instance()->resize(700, scrolledDown ? 600 : 800);
     frmDocument *window = openExample(example);
     QVERIFY(window);
     auto *dialog = qobject_cast<RecordDialog *>(showLine(*window, line));
@@ -670,17 +685,16 @@ void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection()
     dialog->cmdCancelar()->click(); // "Editar"
     if (!name.isEmpty())
         dialog->boxNamed(u"txtNome"_s)->setText(name);
-    const TextDocument &document = window->documento();
-    const auto viewAndSelection = [&] {
-        return QList<qint64>{view.horizontalScrollBar()->value(), view.verticalScrollBar()->value(),
-                             document.selectionStart(), document.selectionLength()};
-    };
-    const QList<qint64> before = viewAndSelection();
+    if (scrolledDown) {
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        QVERIFY(view.verticalScrollBar()->value() >= line);
+    }
+    const QList<qint64> before = viewAndSelection(*window);
 
     dialog->cmdAtualizar()->click();
     QVERIFY(!modGeneral::recordInEdit());
-    QVERIFY(document.lineText(line - 1).contains(name));
-    QCOMPARE(viewAndSelection(), before);
+    QVERIFY(window->documento().lineText(line - 1).contains(name));
+    QCOMPARE(viewAndSelection(*window), before);
 }
 
 void TestExampleRecords::aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode_data()
