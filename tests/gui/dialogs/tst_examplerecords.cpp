@@ -300,6 +300,8 @@ private Q_SLOTS:
     void aClickWhereNothingTakesTheFocusKeepsTheView();
     void anUpdateKeepsTheViewAndTheSelection_data();
     void anUpdateKeepsTheViewAndTheSelection();
+    void anUndoOfAnUpdateKeepsTheViewAndTheSelection_data();
+    void anUndoOfAnUpdateKeepsTheViewAndTheSelection();
     void aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode_data();
     void aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode();
 
@@ -694,6 +696,64 @@ void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection()
     dialog->cmdAtualizar()->click();
     QVERIFY(!modGeneral::recordInEdit());
     QVERIFY(window->documento().lineText(line - 1).contains(name));
+    QCOMPARE(viewAndSelection(*window), before);
+}
+
+void TestExampleRecords::anUndoOfAnUpdateKeepsTheViewAndTheSelection_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<qint32>("line");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    for (const QString &example : examples()) {
+        const auto middle = qint32(exampleBytes(example).count('\n') / 2);
+        QTest::addRow("%s line %d", qPrintable(example), middle)
+                << example << middle << QString() << QString();
+    }
+    QTest::newRow("exemplo-76-03.txt inventory quantity changed")
+            << u"exemplo-76-03.txt"_s << 37 << u"txtQuantidade"_s << u"300000"_s;
+}
+
+// In a document narrower than its lines and scrolled both ways, a click on a field of a line in
+// view, "Editar", "Atualizar" and Ctrl+Z in the document: the line comes back, and the view and
+// the field selected stay as they were.
+void TestExampleRecords::anUndoOfAnUpdateKeepsTheViewAndTheSelection()
+{
+    QFETCH(QString, example);
+    QFETCH(qint32, line);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    // Short enough for every example's document to scroll down.
+    frmMDI::instance()->resize(700, 600);
+    frmDocument *window = openExample(example);
+    QVERIFY(window);
+    DocumentTextView &view = *window->rtfText();
+    const int lineHeight = view.fontMetrics().height();
+    QScrollBar *across = view.horizontalScrollBar();
+    QScrollBar *down = view.verticalScrollBar();
+    across->setValue(across->maximum() / 3);
+    down->setValue(line - 1 - view.viewport()->height() / lineHeight / 2);
+    const int row = line - 1 - down->value();
+    QVERIFY(across->value() > 0 && down->value() > 0);
+    QVERIFY(row >= 0 && (row + 1) * lineHeight <= view.viewport()->height());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      QPoint(view.viewport()->width() / 2, row * lineHeight + lineHeight / 2));
+    TextDocument &document = window->documento();
+    QVERIFY(document.selectionLength() > 0);
+    auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
+    QVERIFY(dialog);
+    dialog->cmdCancelar()->click(); // "Editar"
+    if (!box.isEmpty())
+        dialog->boxNamed(box)->setText(text);
+    const QString lineBefore = document.lineText(line - 1);
+    const QList<qint64> before = viewAndSelection(*window);
+    dialog->cmdAtualizar()->click();
+    QVERIFY(!modGeneral::recordInEdit());
+    QCOMPARE(viewAndSelection(*window), before);
+
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!document.canUndo());
+    QCOMPARE(document.lineText(line - 1), lineBefore);
     QCOMPARE(viewAndSelection(*window), before);
 }
 
