@@ -49,6 +49,11 @@ public:
     /// Replaces the selection by \a text as one step that undo takes back; the caret ends
     /// after the inserted text with nothing selected.
     virtual void replaceSelection(const QString &text) = 0;
+    /// Replaces the selection by \a text as replaceSelection() does, then selects \a length
+    /// characters from \a start (clipped). Undoing the step selects them again, where undo
+    /// otherwise selects the text it brings back: a record write-back gives the user's
+    /// selection back through both.
+    virtual void replaceSelectionThenSelect(const QString &text, qint64 start, qint64 length) = 0;
     /// Makes each of \a replacements in turn, as many replaceSelection() calls would: each is
     /// one step that undo takes back, and the caret ends after the last inserted text.
     virtual void replaceEach(std::span<const TextReplacement> replacements) = 0;
@@ -81,7 +86,7 @@ QString RetornaTexto(const DocumentView &box, qint32 line);
 /// Selects the whole caret line, without its line break, in \a box.
 void SelecionaLinhaAtual(DocumentView &box);
 /// Selects the whole caret line of the document window's document (does nothing when no
-/// document is open). A record write-back then calls replaceSelection().
+/// document is open). A record write-back then calls replaceSelectionThenSelect().
 void SelecionaLinhaAtual();
 
 } // namespace modGeneral

@@ -97,12 +97,20 @@ void TextDocument::moveCaret(qint64 position, bool extend)
 void TextDocument::replaceSelection(const QString &text)
 {
     const qint64 lengthBefore = m_buffer.characterCount();
-    const DocumentBuffer::Change &change = std::get<DocumentBuffer::Change>(
-            m_undoSteps.emplace_back(m_buffer.replace(selectionStart(), selectionLength(), text)));
+    m_undoSteps.emplace_back(
+            Replacement{m_buffer.replace(selectionStart(), selectionLength(), text), {}});
+    const DocumentBuffer::Change &change = std::get<Replacement>(m_undoSteps.back()).change;
     m_anchor = m_caret
             = change.start() + change.removedLength() + m_buffer.characterCount() - lengthBefore;
     Q_EMIT textChanged();
     Q_EMIT selectionChanged();
+}
+
+void TextDocument::replaceSelectionThenSelect(const QString &text, qint64 start, qint64 length)
+{
+    replaceSelection(text);
+    std::get<Replacement>(m_undoSteps.back()).selectionOnUndo = DocumentBuffer::Span{start, length};
+    setSelection(start, length);
 }
 
 void TextDocument::replaceEach(std::span<const TextReplacement> replacements)
@@ -122,16 +130,26 @@ void TextDocument::undo()
 {
     if (m_undoSteps.empty())
         return;
-    auto *edits = std::get_if<DocumentBuffer::LineEdits>(&m_undoSteps.back());
-    const DocumentBuffer::Span restored
-            = edits ? m_buffer.revertLast(*edits)
-                    : m_buffer.revert(std::get<DocumentBuffer::Change>(m_undoSteps.back()));
-    if (!edits || edits->isEmpty())
-        m_undoSteps.pop_back();
-    m_anchor = restored.start;
-    m_caret = restored.start + restored.length;
+    const DocumentBuffer::Span selection = undoLastStep();
+    m_anchor = clampPosition(selection.start);
+    m_caret = clampPosition(selection.start + selection.length);
     Q_EMIT textChanged();
     Q_EMIT selectionChanged();
+}
+
+DocumentBuffer::Span TextDocument::undoLastStep()
+{
+    if (auto *edits = std::get_if<DocumentBuffer::LineEdits>(&m_undoSteps.back())) {
+        const DocumentBuffer::Span restored = m_buffer.revertLast(*edits);
+        if (edits->isEmpty())
+            m_undoSteps.pop_back();
+        return restored;
+    }
+    const Replacement &replacement = std::get<Replacement>(m_undoSteps.back());
+    const DocumentBuffer::Span restored = m_buffer.revert(replacement.change);
+    const DocumentBuffer::Span selection = replacement.selectionOnUndo.value_or(restored);
+    m_undoSteps.pop_back();
+    return selection;
 }
 
 qint64 TextDocument::clampPosition(qint64 position) const

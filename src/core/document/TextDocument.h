@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -43,6 +44,7 @@ public:
     QString selectedText() const override;
     void setSelection(qint64 start, qint64 length) override;
     void replaceSelection(const QString &text) override;
+    void replaceSelectionThenSelect(const QString &text, qint64 start, qint64 length) override;
     void replaceEach(std::span<const TextReplacement> replacements) override;
 
     /// The moving end of the selection, where keyboard moves start from.
@@ -51,7 +53,8 @@ public:
     void moveCaret(qint64 position, bool extend);
 
     bool canUndo() const { return !m_undoSteps.empty(); }
-    /// Takes back the last replacement, byte for byte, and selects the text it brings back.
+    /// Takes back the last replacement, byte for byte, and selects the text it brings back, or
+    /// what replaceSelectionThenSelect() selected after it.
     void undo();
 
 Q_SIGNALS:
@@ -59,13 +62,23 @@ Q_SIGNALS:
     void selectionChanged();
 
 private:
+    /// One replaceSelection() step.
+    struct Replacement
+    {
+        DocumentBuffer::Change change;
+        /// What undoing it selects instead of the text it brings back.
+        std::optional<DocumentBuffer::Span> selectionOnUndo;
+    };
+
     qint64 clampPosition(qint64 position) const;
+    /// Takes back the last step; answers what to select.
+    DocumentBuffer::Span undoLastStep();
 
     DocumentBuffer m_buffer;
     qint64 m_anchor = 0;
     qint64 m_caret = 0;
     // Undo takes the last step of the last entry.
-    std::vector<std::variant<DocumentBuffer::Change, DocumentBuffer::LineEdits>> m_undoSteps;
+    std::vector<std::variant<Replacement, DocumentBuffer::LineEdits>> m_undoSteps;
 };
 
 } // namespace Lumis

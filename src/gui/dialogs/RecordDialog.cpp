@@ -583,8 +583,7 @@ std::optional<QString> RecordDialog::writeBack(const QString &record)
     keepingDocumentScroll([&] {
         document->setSelection(document->lineStart(lineIndex),
                                std::min<qint32>(document->lineLength(lineIndex), RecordLineWidth));
-        document->replaceSelection(record);
-        document->setSelection(start, length);
+        document->replaceSelectionThenSelect(record, start, length);
     });
     return document->lineText(lineIndex);
 }

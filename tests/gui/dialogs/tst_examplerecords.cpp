@@ -252,6 +252,16 @@ Spot spotIn(const RecordDialog &dialog, const QString &frameName, bool label)
     return {rightmost, rightmost->rect().center()};
 }
 
+// How far the document box of \a window is scrolled, across and down, and where its selection
+// starts and how long it is.
+QList<qint64> viewAndSelection(const frmDocument &window)
+{
+    const DocumentTextView &view = *window.rtfText();
+    const TextDocument &document = window.documento();
+    return {view.horizontalScrollBar()->value(), view.verticalScrollBar()->value(),
+            document.selectionStart(), document.selectionLength()};
+}
+
 // Lists \a problems one by one (a failure message cuts a long text short); true when none.
 bool listed(const QStringList &problems)
 {
@@ -294,6 +304,8 @@ private Q_SLOTS:
     void aRefusedUpdateShowsTheRefusedBox();
     void anUpdateKeepsTheViewAndTheSelection_data();
     void anUpdateKeepsTheViewAndTheSelection();
+    void anUndoOfAnUpdateKeepsTheViewAndTheSelection_data();
+    void anUndoOfAnUpdateKeepsTheViewAndTheSelection();
     void aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode_data();
     void aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode();
     void aQuitWhoseSaveFailsKeepsTheRecordInEdit_data();
@@ -684,23 +696,28 @@ void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection_data()
     QTest::addColumn<QString>("example");
     QTest::addColumn<qint32>("line");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("scrolledDown");
     for (const QString &example : examples()) {
-        QTest::addRow("%s header", qPrintable(example)) << example << 1 << QString();
+        QTest::addRow("%s header", qPrintable(example)) << example << 1 << QString() << false;
         QTest::addRow("%s header, name changed", qPrintable(example))
-                << example << 1 << u"OUTRA RAZAO SOCIAL"_s;
-        QTest::addRow("%s line 3", qPrintable(example)) << example << 3 << QString();
+                << example << 1 << u"OUTRA RAZAO SOCIAL"_s << false;
+        QTest::addRow("%s line 3", qPrintable(example)) << example << 3 << QString() << false;
+        QTest::addRow("%s line 3, scrolled down past it", qPrintable(example))
+                << example << 3 << QString() << true;
     }
 }
 
 // In a document narrower than its lines, "Atualizar" on a record shown from the start of its
-// line, with nothing changed or a new name typed into the header, leaves the document scrolled
-// as it was and the selection as it was.
+// line, with nothing changed or a new name typed into the header, and with the line in view or
+// scrolled out of it, leaves the document scrolled as it was and the selection as it was.
 void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection()
 {
     QFETCH(QString, example);
     QFETCH(qint32, line);
     QFETCH(QString, name);
-    frmMDI::instance()->resize(700, 800);
+    QFETCH(bool, scrolledDown);
+    // Every example's document scrolls down past line 3 in the shorter window.
+    frmMDI::instance()->resize(700, scrolledDown ? 600 : 800);
     frmDocument *window = openExample(example);
     QVERIFY(window);
     auto *dialog = qobject_cast<RecordDialog *>(showLine(*window, line));
@@ -710,17 +727,74 @@ void TestExampleRecords::anUpdateKeepsTheViewAndTheSelection()
     dialog->cmdCancelar()->click(); // "Editar"
     if (!name.isEmpty())
         dialog->boxNamed(u"txtNome"_s)->setText(name);
-    const TextDocument &document = window->documento();
-    const auto viewAndSelection = [&] {
-        return QList<qint64>{view.horizontalScrollBar()->value(), view.verticalScrollBar()->value(),
-                             document.selectionStart(), document.selectionLength()};
-    };
-    const QList<qint64> before = viewAndSelection();
+    if (scrolledDown) {
+        view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum());
+        QVERIFY(view.verticalScrollBar()->value() >= line);
+    }
+    const QList<qint64> before = viewAndSelection(*window);
 
     dialog->cmdAtualizar()->click();
     QVERIFY(!modGeneral::recordInEdit());
-    QVERIFY(document.lineText(line - 1).contains(name));
-    QCOMPARE(viewAndSelection(), before);
+    QVERIFY(window->documento().lineText(line - 1).contains(name));
+    QCOMPARE(viewAndSelection(*window), before);
+}
+
+void TestExampleRecords::anUndoOfAnUpdateKeepsTheViewAndTheSelection_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<qint32>("line");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    for (const QString &example : examples()) {
+        const auto middle = qint32(exampleBytes(example).count('\n') / 2);
+        QTest::addRow("%s line %d", qPrintable(example), middle)
+                << example << middle << QString() << QString();
+    }
+    QTest::newRow("exemplo-76-03.txt inventory quantity changed")
+            << u"exemplo-76-03.txt"_s << 37 << u"txtQuantidade"_s << u"300000"_s;
+}
+
+// In a document narrower than its lines and scrolled both ways, a click on a field of a line in
+// view, "Editar", "Atualizar" and Ctrl+Z in the document: the line comes back, and the view and
+// the field selected stay as they were.
+void TestExampleRecords::anUndoOfAnUpdateKeepsTheViewAndTheSelection()
+{
+    QFETCH(QString, example);
+    QFETCH(qint32, line);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+    // Short enough for every example's document to scroll down.
+    frmMDI::instance()->resize(700, 600);
+    frmDocument *window = openExample(example);
+    QVERIFY(window);
+    DocumentTextView &view = *window->rtfText();
+    const int lineHeight = view.fontMetrics().height();
+    QScrollBar *across = view.horizontalScrollBar();
+    QScrollBar *down = view.verticalScrollBar();
+    across->setValue(across->maximum() / 3);
+    down->setValue(line - 1 - view.viewport()->height() / lineHeight / 2);
+    const int row = line - 1 - down->value();
+    QVERIFY(across->value() > 0 && down->value() > 0);
+    QVERIFY(row >= 0 && (row + 1) * lineHeight <= view.viewport()->height());
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      QPoint(view.viewport()->width() / 2, row * lineHeight + lineHeight / 2));
+    TextDocument &document = window->documento();
+    QVERIFY(document.selectionLength() > 0);
+    auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
+    QVERIFY(dialog);
+    dialog->cmdCancelar()->click(); // "Editar"
+    if (!box.isEmpty())
+        dialog->boxNamed(box)->setText(text);
+    const QString lineBefore = document.lineText(line - 1);
+    const QList<qint64> before = viewAndSelection(*window);
+    dialog->cmdAtualizar()->click();
+    QVERIFY(!modGeneral::recordInEdit());
+    QCOMPARE(viewAndSelection(*window), before);
+
+    QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!document.canUndo());
+    QCOMPARE(document.lineText(line - 1), lineBefore);
+    QCOMPARE(viewAndSelection(*window), before);
 }
 
 void TestExampleRecords::aFileClosedInEditModeLeavesTheNextFilesDialogInViewMode_data()
