@@ -12,6 +12,11 @@ using namespace Qt::StringLiterals;
 
 namespace NorvikAux {
 
+QDBusMessage noSuchObject(const QDBusMessage &request)
+{
+    return request.createErrorReply(QDBusError::UnknownObject, u"No such auxiliary object."_s);
+}
+
 AuxBusObject::AuxBusObject(clsAux *object, const QString &owner, const QString &path,
                            const QDBusConnection &connection, AuxCallQueue &calls)
     : QObject(object)
@@ -41,8 +46,7 @@ void AuxBusObject::answerInTurn(qsizetype textSize, std::function<QVariantList(c
     m_calls.take(message(), textSize,
                  [object = QPointer<clsAux>(m_object), call](const QDBusMessage &request) {
                      if (!object)
-                         return request.createErrorReply(QDBusError::UnknownObject,
-                                                         u"No such auxiliary object."_s);
+                         return noSuchObject(request);
                      return request.createReply(call(*object));
                  });
 }

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusContext>
+#include <QDBusMessage>
 #include <QObject>
 #include <QVariantList>
 
@@ -11,6 +12,9 @@ namespace NorvikAux {
 
 class AuxCallQueue;
 class clsAux;
+
+/// The refusal of \a request, a call on an object that is not there (or no longer).
+QDBusMessage noSuchObject(const QDBusMessage &request);
 
 /// One auxiliary object on the bus: its adaptor forwards the calls here, where the caller is
 /// checked against the object's creator before they wait their turn for the object in the

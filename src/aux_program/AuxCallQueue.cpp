@@ -1,5 +1,7 @@
 #include "aux_program/AuxCallQueue.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace NorvikAux {
@@ -29,6 +31,25 @@ void AuxCallQueue::dropCallsOf(const QString &client)
 {
     m_waiting.remove(client);
     std::erase(m_turns, client);
+}
+
+void AuxCallQueue::refuseCallsOn(const QString &client, const QString &path, const Answer &refusal)
+{
+    const auto waiting = m_waiting.find(client);
+    if (waiting == m_waiting.end())
+        return;
+    std::deque<Call> &calls = waiting->calls;
+    const auto refused
+            = std::stable_partition(calls.begin(), calls.end(), [&path](const Call &call) {
+                  return call.request.path() != path;
+              });
+    for (auto call = refused; call != calls.end(); ++call) {
+        waiting->text -= call->textSize;
+        m_send(refusal(call->request));
+    }
+    calls.erase(refused, calls.end());
+    if (calls.empty())
+        dropCallsOf(client);
 }
 
 bool AuxCallQueue::mayWait(const QString &client, qsizetype textSize) const

@@ -37,6 +37,9 @@ public:
     void take(const QDBusMessage &request, qsizetype textSize, Answer answer);
     /// Drops the waiting calls of \a client.
     void dropCallsOf(const QString &client);
+    /// Answers the waiting calls of \a client on the object at \a path at once with what
+    /// \a refusal makes of each, without running them.
+    void refuseCallsOn(const QString &client, const QString &path, const Answer &refusal);
 
 private:
     struct Call

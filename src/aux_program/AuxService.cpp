@@ -99,8 +99,11 @@ void AuxService::releaseIfGone(const QString &owner)
     });
 }
 
+// What the creator asked of the object and still waits is not run: a client that gave up on a
+// call releases the object, and the call then has no effect.
 void AuxService::Release(const QDBusObjectPath &path)
 {
+    m_calls.refuseCallsOn(message().service(), path.path(), noSuchObject);
     m_calls.take(message(), 0, [this, path = path.path()](const QDBusMessage &request) {
         return release(path, request);
     });
@@ -114,7 +117,7 @@ QDBusMessage AuxService::release(const QString &path, const QDBusMessage &reques
         unpublishObjects({path}, owner);
         break;
     case AuxObjectRegistry::Access::UnknownObject:
-        return request.createErrorReply(QDBusError::UnknownObject, u"No such auxiliary object."_s);
+        return noSuchObject(request);
     case AuxObjectRegistry::Access::Denied:
         return request.createErrorReply(QDBusError::AccessDenied,
                                         u"Only the creator of this object may release it."_s);

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void cleanup();
     void twoClientsShareTheWaitWindow();
     void refusesForeignPeers();
+    void releaseRefusesTheCallsWaitingOnTheObject();
     void sendsPickedDateToOpenerOnly();
     void releasesObjectsOfPeerLeavingTheBus();
     void unusedOnlyWhileHoldingNoObject();
@@ -136,6 +137,29 @@ void TestAuxBus::refusesForeignPeers()
                      QDBusObjectPath(AuxNames::factoryPath() + u"/Aux/999"_s))),
              u"org.freedesktop.DBus.Error.UnknownObject"_s);
     QCOMPARE(errorOf(owner.factory.Release(QDBusObjectPath(path))), QString());
+}
+
+// A client that gave up on a call releases the object: the call, still waiting, is not run.
+void TestAuxBus::releaseRefusesTheCallsWaitingOnTheObject()
+{
+    Client client(u"client"_s);
+    const QString released = client.create();
+    const QString kept = client.create();
+    const QDBusPendingCall givenUp = client.object(released)->ExibeCalendario(u"LUMIS"_s);
+    const QDBusPendingCall keptCall = client.object(kept)->ShowAguarde(u"Aguarde"_s);
+    const QDBusPendingCall release = client.factory.Release(QDBusObjectPath(released));
+    // Each bus handles a connection's messages in order: once the bus has answered the client,
+    // it has routed the calls, and once it has answered the service, the service's connection
+    // has read them, so they wait in this thread's queue.
+    QCOMPARE(client.connection.interface()->call(u"GetId"_s).type(), QDBusMessage::ReplyMessage);
+    QCOMPARE(QDBusConnection(u"service"_s).interface()->call(u"GetId"_s).type(),
+             QDBusMessage::ReplyMessage);
+
+    QCOMPARE(errorOf(givenUp), u"org.freedesktop.DBus.Error.UnknownObject"_s);
+    QVERIFY(arrives(release) && !release.isError());
+    QVERIFY(arrives(keptCall) && !keptCall.isError());
+    QVERIFY(!m_windows->calendarWindow());
+    QVERIFY(arrives(client.factory.Release(QDBusObjectPath(kept))));
 }
 
 void TestAuxBus::sendsPickedDateToOpenerOnly()

@@ -40,6 +40,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void unusedServiceLeaves();
+    void createOnItsWayAsTheServiceLeavesIsServed_data();
     void createOnItsWayAsTheServiceLeavesIsServed();
 
 private:
@@ -74,17 +75,30 @@ void TestAuxEnding::unusedServiceLeaves()
 }
 
 // The bus routed the request to the service by its name before the service gave the name up:
-// the request is served, and the service stays for the object until it is released.
+// the request is served, and the service stays for the object until it is released. The
+// service may have set out to leave before the request came: it then reaches the service
+// while it gives up its name.
+void TestAuxEnding::createOnItsWayAsTheServiceLeavesIsServed_data()
+{
+    QTest::addColumn<bool>("leavingFirst");
+    QTest::newRow("a request on its way as the service leaves") << false;
+    QTest::newRow("a request arrives as the service leaves") << true;
+}
+
 void TestAuxEnding::createOnItsWayAsTheServiceLeavesIsServed()
 {
+    QFETCH(bool, leavingFirst);
     const auto client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, u"client"_s);
     BrLumisNorvikAuxFactoryInterface factory(AuxNames::service(), AuxNames::factoryPath(), client);
     QSignalSpy finished(m_service.get(), &AuxService::finished);
+    if (leavingFirst)
+        Q_EMIT m_service->unused();
     QDBusPendingReply<QDBusObjectPath> created = factory.Create();
     // The bus handles a client's messages in order: once it answers this one, it has routed the
     // request.
     QCOMPARE(client.interface()->call(u"GetId"_s).type(), QDBusMessage::ReplyMessage);
-    Q_EMIT m_service->unused();
+    if (!leavingFirst)
+        Q_EMIT m_service->unused();
 
     QVERIFY(arrives(created));
     QVERIFY2(created.isValid(), qPrintable(created.error().message()));

@@ -5,25 +5,57 @@
 #include "aux_program/FactoryInterface.h"
 #include "core/common/EventWait.h"
 
+#include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
+#include <QTimer>
+
+#include <limits>
 
 namespace Lumis {
 
 namespace {
 namespace AuxNames = NorvikAux::AuxNames;
 
-constexpr int CreateTimeout = 10000; // milliseconds; covers the program's start by the bus
-constexpr int CallTimeout = 3000;    // milliseconds; the program runs already
+// How long a request is waited for before it is given up (milliseconds). The bus itself never
+// gives up on one: a program that is slow, or stopped for a while, may still serve it later.
+constexpr int CreateTimeout = 10000; // covers the program's start by the bus
+constexpr int CallTimeout = 3000;    // the program runs already
+constexpr int NoBusTimeout = std::numeric_limits<int>::max();
 
-// Waits for the answer to \a call (or for its timeout) as long work waits: the windows go on
-// painting, and the user's input waits until the answer has come.
-void waitKeepingWindowsPainted(const QDBusPendingCall &call)
+// Waits for the answer to \a call as long work waits (the windows go on painting, and the
+// user's input waits) for at most \a limit milliseconds; whether the answer came.
+bool answeredWithin(const QDBusPendingCall &call, int limit)
 {
     if (call.isFinished())
-        return;
+        return true;
     const QDBusPendingCallWatcher answer(call);
-    waitHandlingEvents(&answer, &QDBusPendingCallWatcher::finished);
+    QTimer givingUp;
+    givingUp.setSingleShot(true);
+    // The answer ends the wait at once.
+    QObject::connect(&answer, &QDBusPendingCallWatcher::finished, &givingUp,
+                     [&givingUp] { givingUp.start(0); });
+    waitHandlingEvents(&givingUp, &QTimer::timeout, [&givingUp, limit] { givingUp.start(limit); });
+    return call.isFinished();
+}
+
+// Leaving the bus releases the object as well, so a failed release needs no answer.
+void release(const QDBusConnection &bus, const QString &program, const QDBusObjectPath &object)
+{
+    BrLumisNorvikAuxFactoryInterface creator(program, AuxNames::factoryPath(), bus);
+    creator.Release(object);
+}
+
+// The object that a Create given up on brings later has no holder: it is released at once.
+void releaseWhenCreated(const QDBusPendingCall &create, const QDBusConnection &bus)
+{
+    auto *answer = new QDBusPendingCallWatcher(create, QCoreApplication::instance());
+    QObject::connect(answer, &QDBusPendingCallWatcher::finished, answer, [answer, bus] {
+        const QDBusPendingReply<QDBusObjectPath> created = *answer;
+        if (created.isValid())
+            release(bus, created.reply().service(), created.value());
+        answer->deleteLater();
+    });
 }
 } // namespace
 
@@ -40,17 +72,19 @@ AuxProgram::AuxProgram(const QDBusConnection &bus)
     : m_factory(std::make_unique<BrLumisNorvikAuxFactoryInterface>(AuxNames::service(),
                                                                    AuxNames::factoryPath(), bus))
 {
-    m_factory->setTimeout(CreateTimeout);
+    m_factory->setTimeout(NoBusTimeout);
 }
 
 AuxProgram::~AuxProgram()
 {
-    if (!m_object)
-        return;
-    // Leaving the bus releases the object as well, so a failed release needs no answer.
-    BrLumisNorvikAuxFactoryInterface creator(m_object->service(), AuxNames::factoryPath(),
-                                             m_object->connection());
-    creator.Release(QDBusObjectPath(m_object->path()));
+    if (m_object)
+        releaseObject();
+}
+
+void AuxProgram::releaseObject()
+{
+    release(m_object->connection(), m_object->service(), QDBusObjectPath(m_object->path()));
+    m_object.reset();
 }
 
 // The object is called at the bus name of the program that created it, never at the service's:
@@ -62,7 +96,7 @@ bool AuxProgram::createObject()
     QDBusPendingReply<QDBusObjectPath> created = callCreate();
     // A program that ends as the request reaches it cannot answer it; the bus starts another
     // for the request sent again. One that never answers is not asked twice.
-    if (created.isError() && hasEnded(created.error(), holder))
+    if (created.isFinished() && created.isError() && hasEnded(created.error(), holder))
         created = callCreate();
     if (!created.isValid()) {
         m_object.reset();
@@ -70,21 +104,25 @@ bool AuxProgram::createObject()
     }
     m_object = std::make_unique<BrLumisNorvikAuxAuxInterface>(
             created.reply().service(), created.value().path(), m_factory->connection());
-    m_object->setTimeout(CallTimeout);
+    m_object->setTimeout(NoBusTimeout);
     return true;
 }
 
 QDBusPendingReply<QDBusObjectPath> AuxProgram::callCreate()
 {
     QDBusPendingReply<QDBusObjectPath> created = m_factory->Create();
-    waitKeepingWindowsPainted(created);
+    if (!answeredWithin(created, CreateTimeout))
+        releaseWhenCreated(created, m_factory->connection());
     return created;
 }
 
+// The object's release, which follows the call given up on, keeps the program from running
+// the call if it has not yet: nothing shows up after the user was told that nothing would.
 QDBusPendingReply<> AuxProgram::callExibeCalendario(const QString &pAppName)
 {
     QDBusPendingReply<> shown = m_object->ExibeCalendario(pAppName);
-    waitKeepingWindowsPainted(shown);
+    if (!answeredWithin(shown, CallTimeout))
+        releaseObject();
     return shown;
 }
 
@@ -114,8 +152,10 @@ bool AuxProgram::ExibeCalendario(const QString &pAppName)
     if (!m_object && !createObject())
         return false;
     QDBusPendingReply<> shown = callExibeCalendario(pAppName);
-    // The object's bus name is the program's own: it holds that name while it runs.
-    if (shown.isError() && hasEnded(shown.error(), m_object->service()) && createObject())
+    // The object's bus name is the program's own: it holds that name while it runs. A call
+    // given up on has released its object.
+    if (m_object && shown.isError() && hasEnded(shown.error(), m_object->service())
+        && createObject())
         shown = callExibeCalendario(pAppName);
     return shown.isValid();
 }

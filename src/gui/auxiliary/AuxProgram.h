@@ -16,7 +16,9 @@ namespace Lumis {
 /// When there is no object (the program could not be started) or the program has ended since
 /// (it crashed, or was ended), a call creates the object anew in the program the bus starts.
 /// While a call waits for its answer the windows go on painting and the user's input waits, as
-/// during any long work; a call left unanswered for a few seconds has failed.
+/// during any long work; a call left unanswered for a few seconds has failed, and leaves nothing
+/// behind when the program serves it later: a late object is released, and a late call finds
+/// its object released.
 class AuxProgram
 {
 public:
@@ -35,6 +37,8 @@ private:
 
     /// Asks the program for a new object; false, holding none, when it cannot be reached.
     bool createObject();
+    /// Releases the object and holds none.
+    void releaseObject();
     QDBusPendingReply<QDBusObjectPath> callCreate();
     QDBusPendingReply<> callExibeCalendario(const QString &pAppName);
     /// The bus name of the program that holds \a name now; empty when none does.

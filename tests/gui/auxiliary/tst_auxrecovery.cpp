@@ -91,6 +91,8 @@ private Q_SLOTS:
     void programThatNeverTakesItsNameIsAskedOnce();
     void requestReachingAnEndingProgramIsSentAgain();
     void programEndingDuringACallIsStartedAgain();
+    void requestGivenUpLeavesNoObject_data();
+    void requestGivenUpLeavesNoObject();
     void privateBusEndsWithACrashedTest();
 
 private:
@@ -234,6 +236,38 @@ void TestAuxRecovery::programEndingDuringACallIsStartedAgain()
 
     QVERIFY(program->ExibeCalendario(u"LUMIS"_s));
     QVERIFY(auxiliaryProgramPid() != 0 && auxiliaryProgramPid() != pid);
+}
+
+// A program stopped while a request waits serves it once it goes on, after the request was given
+// up: what the request would have left is released, and the program, holding nothing, ends.
+void TestAuxRecovery::requestGivenUpLeavesNoObject_data()
+{
+    QTest::addColumn<bool>("createGivenUp");
+    QTest::newRow("the object's creation") << true;
+    QTest::newRow("the calendar") << false;
+}
+
+void TestAuxRecovery::requestGivenUpLeavesNoObject()
+{
+    QFETCH(bool, createGivenUp);
+    QVERIFY(m_bus.setService(Service, builtProgramService()));
+    QVERIFY(auxiliaryProgramStarted());
+    const uint pid = auxiliaryProgramPid();
+    QVERIFY(pid != 0);
+    std::unique_ptr<AuxProgram> program;
+    if (!createGivenUp)
+        program = AuxProgram::create(QDBusConnection::sessionBus());
+
+    ::kill(pid_t(pid), SIGSTOP);
+    bool served = false;
+    if (createGivenUp)
+        program = AuxProgram::create(QDBusConnection::sessionBus());
+    else
+        served = program->ExibeCalendario(u"LUMIS"_s);
+    ::kill(pid_t(pid), SIGCONT);
+    QVERIFY(program);
+    QVERIFY(!served);
+    QTRY_VERIFY_WITH_TIMEOUT(!runs(pid), ProgramEndMs);
 }
 
 void TestAuxRecovery::privateBusEndsWithACrashedTest()
