@@ -1,5 +1,6 @@
 #include "AuxStandIn.h"
 #include "CalendarCommand.h"
+#include "ChildProcess.h"
 #include "PrivateSessionBus.h"
 
 #include "gui/auxiliary/AuxProgram.h"
@@ -50,17 +51,6 @@ bool auxiliaryProgramStarted()
     start << Service << 0u;
     return QDBusConnection::sessionBus().call(start, QDBus::Block, ProgramStartMs).type()
            == QDBusMessage::ReplyMessage;
-}
-
-// Whether the process \a pid runs: it is there, and has not ended waiting for its parent to
-// notice.
-bool runs(qint64 pid)
-{
-    QFile status(u"/proc/%1/stat"_s.arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray fields = status.readAll();
-    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
 }
 
 // Whether the process \a pid has a connection to the session bus.
