@@ -6,8 +6,20 @@
 
 using namespace NorvikAux;
 
+namespace {
+// Without its bus the program is reached by no client and learns of no client's end: it ends with
+// the bus, however the bus ended.
+bool quitWhenTheBusIsLost(QDBusConnection &bus, QApplication &application)
+{
+    return bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                       QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"),
+                       &application, SLOT(quit()));
+}
+} // namespace
+
 // Started by the session bus when a client asks for the service; ends when the last auxiliary
-// object has been released, or when it has held none for AuxService::UnusedTimeout.
+// object has been released, when it has held none for AuxService::UnusedTimeout, or when it loses
+// its bus.
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
@@ -17,7 +29,7 @@ int main(int argc, char *argv[])
     QDBusConnection bus = QDBusConnection::sessionBus();
     AuxWindows windows;
     AuxService service(bus, windows);
-    if (!bus.isConnected() || !service.publish())
+    if (!bus.isConnected() || !quitWhenTheBusIsLost(bus, application) || !service.publish())
         return 1;
     service.leaveWhenUnneeded();
     QObject::connect(&service, &AuxService::finished, &application, &QApplication::quit);

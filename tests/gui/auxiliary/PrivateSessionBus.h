@@ -1,15 +1,13 @@
 #pragma once
 
+#include "ChildProcess.h"
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-
-#include <csignal>
-#include <sys/prctl.h>
-#include <unistd.h>
 
 /// A session bus of the test's own, started by the test: it starts services from a folder of
 /// its own only, which the test fills and empties while the bus runs. The bus ends with the
@@ -60,18 +58,6 @@ public:
     QString folder() const { return m_folder.path(); }
 
 private:
-    // The process is told to end when this one ends, and ends at once if this one has ended
-    // before it could be told.
-    static void endWithThisProcess(QProcess &process)
-    {
-        const pid_t parent = ::getpid();
-        process.setChildProcessModifier([parent] {
-            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-            if (::getppid() != parent)
-                ::raise(SIGTERM);
-        });
-    }
-
     QString configurationPath() const { return m_folder.filePath(QStringLiteral("session.conf")); }
     QString servicePath(const QString &name) const
     {

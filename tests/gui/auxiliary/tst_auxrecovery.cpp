@@ -1,5 +1,6 @@
 #include "AuxStandIn.h"
 #include "CalendarCommand.h"
+#include "ChildProcess.h"
 #include "PrivateSessionBus.h"
 
 #include "gui/auxiliary/AuxProgram.h"
@@ -52,15 +53,31 @@ bool auxiliaryProgramStarted()
            == QDBusMessage::ReplyMessage;
 }
 
-// Whether the process \a pid runs: it is there, and has not ended waiting for its parent to
-// notice.
-bool runs(qint64 pid)
+// A child of \a parent that runs \a program, or 0 when there is none.
+qint64 childRunning(qint64 parent, const QString &program)
 {
-    QFile status(u"/proc/%1/stat"_s.arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray fields = status.readAll();
-    return fields.mid(fields.lastIndexOf(')') + 2, 1) != "Z";
+    const QString executable = QFileInfo(program).canonicalFilePath();
+    const QStringList entries = QDir(u"/proc"_s).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        const qint64 pid = entry.toLongLong();
+        const QList<QByteArray> status = processStatus(pid);
+        if (status.size() > 1 && status.at(1).toLongLong() == parent
+            && QFileInfo(u"/proc/%1/exe"_s.arg(pid)).canonicalFilePath() == executable)
+            return pid;
+    }
+    return 0;
+}
+
+// Starts \a program in \a process as a test that is ended as a crash would: it ends with this
+// test, and its temporary folder is in \a folder, which removes what it leaves.
+void startCrashingTest(QProcess &process, const QTemporaryDir &folder, const QString &program,
+                       const QStringList &arguments = {})
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"TMPDIR"_s, folder.path());
+    process.setProcessEnvironment(environment);
+    endWithThisProcess(process);
+    process.start(program, arguments);
 }
 
 // Whether the process \a pid has a connection to the session bus.
@@ -85,6 +102,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void programStartsWithoutItsAuxiliaryProgram();
+    void lumisEndsWithACrashedTest();
     void calendarShowsOnceItsProgramCanStart_data();
     void calendarShowsOnceItsProgramCanStart();
     void mainWindowClosesWithoutItsProgram();
@@ -140,6 +158,7 @@ void TestAuxRecovery::programStartsWithoutItsAuxiliaryProgram()
 {
     QProcess lumis;
     lumis.setProcessChannelMode(QProcess::ForwardedChannels);
+    endWithThisProcess(lumis);
     lumis.start(QStringLiteral(LUMIS_PROGRAM), {});
     QVERIFY(lumis.waitForStarted());
     // The main window asks for the auxiliary program as it loads, on its first use of the bus.
@@ -152,6 +171,28 @@ void TestAuxRecovery::programStartsWithoutItsAuxiliaryProgram()
                                                                                : u"exited"_s)));
     lumis.terminate();
     QVERIFY(lumis.waitForFinished());
+}
+
+// The main window started by a test ends with the test, as its auxiliary program does with the
+// test's bus.
+void TestAuxRecovery::lumisEndsWithACrashedTest()
+{
+    QTemporaryDir temporaryFolder;
+    QProcess test;
+    // Lumis writes where the test does: to a pipe that closed with the test, a write would end it.
+    test.setStandardOutputFile(QProcess::nullDevice());
+    test.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    startCrashingTest(test, temporaryFolder, QCoreApplication::applicationFilePath(),
+                      {u"programStartsWithoutItsAuxiliaryProgram"_s});
+    qint64 lumis = 0;
+    const auto lumisStarted = [&] {
+        lumis = childRunning(test.processId(), QStringLiteral(LUMIS_PROGRAM));
+        return lumis != 0;
+    };
+    QVERIFY(QTest::qWaitFor(lumisStarted, ProgramStartMs));
+    test.kill();
+    QVERIFY(test.waitForFinished());
+    QVERIFY(endsSoon(lumis));
 }
 
 // A program that was not there as the window loaded is asked for again by the next command.
@@ -272,17 +313,21 @@ void TestAuxRecovery::requestGivenUpLeavesNoObject()
 
 void TestAuxRecovery::privateBusEndsWithACrashedTest()
 {
+    // The holder's temporary folder, which the kill leaves behind, goes with the test's own.
+    QTemporaryDir temporaryFolder;
     QProcess test;
-    test.start(QStringLiteral(LUMIS_BUS_HOLDER));
+    startCrashingTest(test, temporaryFolder, QStringLiteral(LUMIS_BUS_HOLDER));
     QVERIFY(test.waitForReadyRead(30000));
-    const qint64 daemon = test.readLine().trimmed().toLongLong();
+    const QString held = QString::fromLocal8Bit(test.readLine().trimmed());
+    const qint64 daemon = held.section(u' ', 0, 0).toLongLong();
+    const QString busFolder = held.section(u' ', 1);
     QVERIFY(daemon > 0 && runs(daemon));
     test.kill();
     QVERIFY(test.waitForFinished());
-    const bool ended = QTest::qWaitFor([daemon] { return !runs(daemon); }, 5000);
-    if (!ended)
-        ::kill(pid_t(daemon), SIGTERM);
-    QVERIFY(ended);
+    QVERIFY(endsSoon(daemon));
+
+    QVERIFY(temporaryFolder.remove());
+    QVERIFY2(!QFileInfo::exists(busFolder), qPrintable(busFolder));
 }
 
 QTEST_MAIN(TestAuxRecovery)

@@ -1,0 +1,53 @@
+#include "ChildProcess.h"
+#include "PrivateSessionBus.h"
+
+#include "aux_program/AuxClient.h"
+
+#include <QDBusConnectionInterface>
+#include <QTest>
+
+using namespace NorvikAux;
+using namespace Qt::StringLiterals;
+
+namespace {
+// The test bus's own limit on a program's start.
+constexpr int ProgramStartMs = 120'000;
+
+// A bus that did not end itself leaves the socket it listened on.
+void removeSocketOf(const QString &address)
+{
+    const QString pathKey = u"unix:path="_s;
+    if (address.startsWith(pathKey))
+        QFile::remove(address.section(u',', 0, 0).mid(pathKey.size()));
+}
+} // namespace
+
+// The program on a session bus of the test's own, which the test ends as a crash would.
+class TestAuxBusLost : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void programHoldingAnObjectEndsWithItsBus();
+};
+
+void TestAuxBusLost::programHoldingAnObjectEndsWithItsBus()
+{
+    PrivateSessionBus bus;
+    QVERIFY(bus.start());
+    QFile builtProgramService(QStringLiteral(LUMIS_TEST_AUX_SERVICE));
+    QVERIFY(builtProgramService.open(QIODevice::ReadOnly));
+    QVERIFY(bus.setService(AuxNames::service(), builtProgramService.readAll()));
+    AuxClient client(u"client"_s, ProgramStartMs);
+    QVERIFY2(client.error().isEmpty(), qPrintable(client.error()));
+    const qint64 program
+            = QDBusConnection::sessionBus().interface()->servicePid(AuxNames::service()).value();
+    QVERIFY(program != 0);
+
+    ::kill(pid_t(bus.daemonProcessId()), SIGKILL);
+    removeSocketOf(bus.address());
+    QVERIFY(endsSoon(program));
+}
+
+QTEST_MAIN(TestAuxBusLost)
+#include "tst_auxbuslost.moc"
