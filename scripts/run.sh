@@ -5,7 +5,7 @@
 # which starts the auxiliary program NorvikAux of this build (scripts/with-build-bus.sh).
 #
 # However the script ends (Lumis exits, Ctrl+C, SIGTERM to the script alone, SIGHUP when its
-# terminal closes), it ends what it started and removes what it made in the temporary folder.
+# terminal closes, SIGKILL), what it started ends and what it made in the temporary folder goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh run
@@ -39,24 +39,34 @@ fi
 end_started() {
     local tenths
     kill -TERM -- "-$started" 2>/dev/null || true
-    wait "$started" || true
     for ((tenths = 0; tenths < 100; ++tenths)); do
         kill -0 -- "-$started" 2>/dev/null || return 0
         sleep 0.1
     done
     kill -KILL -- "-$started" 2>/dev/null || true
 }
-# Ends what was started and removes the folders; a further signal cannot cut that short.
-clean_up() {
-    trap '' HUP INT TERM
-    [[ -z ${started:-} ]] || end_started
+# The cleaner: once this script has ended, however it ended (kill -9 of it or of its job
+# included), it ends what was started and removes the folders. It runs in a session of its own,
+# which no signal meant for the script reaches, reads the started session's id from a pipe that
+# only this script holds open, then waits for the pipe's end, which comes as the script dies.
+clean_up_after_script() {
+    local started=
+    read -r started || true
+    cat >/dev/null
+    [[ -z $started ]] || end_started
     ((${#made[@]} == 0)) || rm -rf "${made[@]}"
 }
-trap clean_up EXIT
+exec {script_alive}> >(exec setsid bash -c "$(declare -f end_started clean_up_after_script)
+$(declare -p made); clean_up_after_script")
+cleaner=$!
+# On its way out the script lets the cleaner go and waits for it to be done; a further signal
+# cannot cut that short.
+trap 'trap "" HUP INT TERM; exec {script_alive}>&-; wait "$cleaner"' EXIT
 for signal in HUP INT TERM; do
     # shellcheck disable=SC2064 # the exit status is fixed now
     trap "exit $((128 + $(kill -l "$signal")))" "$signal"
 done
-setsid "${lumis[@]}" &
+setsid "${lumis[@]}" {script_alive}>&- &
 started=$!
+echo "$started" >&"$script_alive"
 wait "$started"

@@ -2,9 +2,10 @@
 # Starts scripts/run.sh without a display, as over SSH, from a checkout whose path holds a blank,
 # & and <, and ends it in each way a user does: Lumis is killed, Ctrl+C (SIGINT to the script's
 # process group), SIGTERM to the script alone, the terminal closing (SIGHUP to the script's
-# process group). Each time, once the script has ended, no program it started runs (Lumis,
-# NorvikAux, the bus, Xvfb), the temporary folder holds nothing it made and Xvfb's display lock
-# is gone.
+# process group), SIGKILL to the script alone and to its process group (kill -9 of its job).
+# Each time, once the script has ended (after SIGKILL, once the cleaner it left is done), no
+# program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder holds nothing
+# it made and Xvfb's display lock is gone.
 #
 # Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
 set -euo pipefail
@@ -86,13 +87,22 @@ end_run() {
         interrupt) kill -INT -- "-$1" ;;
         terminate) kill -TERM "$1" ;;
         hangup) kill -HUP -- "-$1" ;;
+        script-killed) kill -KILL "$1" ;;
+        job-killed) kill -KILL -- "-$1" ;;
     esac
+}
+# Waits up to 60 seconds for every process the script started to end.
+await_nothing_started() {
+    local deadline=$((SECONDS + 60))
+    while [[ -n $(started) ]] && ((SECONDS < deadline)); do
+        sleep 0.1
+    done
 }
 
 # Job control: the script runs as a process group of its own, as in a terminal, and SIGINT is
 # not ignored in it.
 set -m
-for ending in lumis-killed interrupt terminate hangup; do
+for ending in lumis-killed interrupt terminate hangup script-killed job-killed; do
     "${run[@]}" >"$work/$ending.log" 2>&1 &
     script=$!
     if ! await_everything "$script"; then
@@ -107,6 +117,10 @@ for ending in lumis-killed interrupt terminate hangup; do
     display=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n 's/^://p')
     end_run "$script" "$ending"
     wait "$script" || true
+    # A killed script ends nothing itself: what it started ends after it.
+    if [[ $ending == script-killed || $ending == job-killed ]]; then
+        await_nothing_started
+    fi
     left=$(started)
     [[ -z $left ]] || fail "$ending: still running after the script ended: ${left//$'\n'/, }"
     end_left

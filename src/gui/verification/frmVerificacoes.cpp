@@ -8,7 +8,6 @@
 #include "core/verification/VersionCheckers.h"
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/KeyForwarding.h"
-#include "gui/common/CloseRequestHold.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/frmMsgBox.h"
 #include "gui/document/frmDocument.h"
@@ -16,7 +15,6 @@
 #include "gui/verification/ProblemsModel.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -44,8 +42,6 @@ constexpr QRectF CmdCancelar = { 7830, 3000, 1455,  345};
 
 constexpr int StatusRowTwips = 720;
 constexpr int TotalRowTwips = 420;
-/// The longest stretch a check runs without letting the window's events through.
-constexpr qint64 YieldIntervalMs = 5;
 
 QPushButton *button(const QString &name, const QString &caption, const QRectF &place,
                     QWidget *parent)
@@ -158,10 +154,12 @@ void frmVerificacoes::Verificar()
 {
     if (mVerificando)
         return;
-    // The run lets events through: a window whose close box is clicked meanwhile closes once
-    // the run has ended, when the hold goes.
-    CloseRequestHold closeRequests;
-    closeRequests.holdDuring([this] { runCheck(); });
+    // The run lets events through but not the user's input, Esc and "Cancelar" aside: the list
+    // names lines of the open document, which must stay the one checked. A window whose close
+    // box is clicked meanwhile closes once the run has ended.
+    m_events.start(m_cmdCancelar);
+    runCheck();
+    m_events.finish();
 }
 
 void frmVerificacoes::runCheck()
@@ -175,7 +173,6 @@ void frmVerificacoes::runCheck()
     resetGrid();
     const bool headerFound = preCheckHeader();
 
-    QCoreApplication::processEvents();
     ScreenPointer::setHourglass();
     mTotalErros = headerFound ? 0 : 1;
 
@@ -235,8 +232,7 @@ std::optional<bool> frmVerificacoes::runChecker()
     if (!m_checker)
         return std::nullopt;
     connect(m_checker.get(), &FileChecker::Erro, this, &frmVerificacoes::cConv_Erro);
-    m_checker->setLineHook([this] { yieldToEvents(); });
-    m_sinceYield.start();
+    m_checker->setLineHook([this] { passEvents(); });
     const DocumentView *document = activeDocument();
     const bool result = document && m_checker->VerificaArquivo(*document);
     m_checker.reset();
@@ -265,14 +261,12 @@ void frmVerificacoes::cConv_Erro(const QString &sMsgErro, qint32 lLinha)
     ++mTotalErros;
 }
 
-/// Lets pending events through (the cancel button among them), at most every few
-/// milliseconds: once per line would cost a long file more in event passes than in checks.
-void frmVerificacoes::yieldToEvents()
+/// Lets the pending events through now and then; Esc or a click on "Cancelar" meanwhile
+/// cancels the check.
+void frmVerificacoes::passEvents()
 {
-    if (m_sinceYield.isValid() && m_sinceYield.elapsed() < YieldIntervalMs)
-        return;
-    QCoreApplication::processEvents();
-    m_sinceYield.start();
+    if (!mCancelado && !m_events.keepGoing())
+        cmdCancelar_Click();
 }
 
 void frmVerificacoes::cmdVerificar_Click()
@@ -291,7 +285,6 @@ void frmVerificacoes::cmdCancelar_Click()
         m_checker->ProcCancelado();
     m_cmdCancelar->setText(u"&Fechar"_s);
     mCancelado = true;
-    QCoreApplication::processEvents();
 }
 
 /// Esc presses "Cancelar" while a check runs; otherwise it closes the window.

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "gui/common/BusyEventPass.h"
 #include "gui/common/NamedWindow.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 
 #include <memory>
 #include <optional>
@@ -60,7 +60,7 @@ private:
     std::optional<bool> runChecker();
     void showOutcome(bool result, bool invalidCode);
     void setRowHeight(int row, int twips);
-    void yieldToEvents();
+    void passEvents();
     int currentRow() const;
     void setCurrentRow(int row);
 
@@ -79,7 +79,7 @@ private:
     bool m_resetting = false;
     bool m_highlighting = false;
     std::unique_ptr<FileChecker> m_checker;
-    QElapsedTimer m_sinceYield;
+    BusyEventPass m_events;
 };
 
 } // namespace Lumis

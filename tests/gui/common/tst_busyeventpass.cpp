@@ -25,6 +25,18 @@ void postClick(QWidget &widget)
                                          Qt::LeftButton, Qt::NoModifier));
 }
 
+/// Queues a click at \a point of \a window as the window system sends it, to the window.
+void queueWindowSystemClick(QWidget &window, QPoint point)
+{
+    const QPointF global = window.mapToGlobal(QPointF(point));
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window.windowHandle(), point, global, Qt::LeftButton, Qt::LeftButton,
+            QEvent::MouseButtonPress);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+            window.windowHandle(), point, global, Qt::NoButton, Qt::LeftButton,
+            QEvent::MouseButtonRelease);
+}
+
 } // namespace
 
 class TestBusyEventPass : public QObject
@@ -34,6 +46,8 @@ class TestBusyEventPass : public QObject
 private Q_SLOTS:
     void letsEventsThroughButNotInput();
     void escapeStopsTheWork();
+    void stopButtonStopsTheWork_data();
+    void stopButtonStopsTheWork();
     void closeBoxClosesOnceTheWorkHasEnded_data();
     void closeBoxClosesOnceTheWorkHasEnded();
 };
@@ -78,6 +92,39 @@ void TestBusyEventPass::escapeStopsTheWork()
     QVERIFY(!pass.keepGoing());
     pass.start();
     QVERIFY(pass.keepGoing());
+}
+
+void TestBusyEventPass::stopButtonStopsTheWork_data()
+{
+    QTest::addColumn<bool>("onTheButton");
+    QTest::newRow("a click on the stop button") << true;
+    QTest::newRow("a click on another button") << false;
+}
+
+/// A click on the work's stop button stops it; neither it nor a click elsewhere reaches a
+/// button.
+void TestBusyEventPass::stopButtonStopsTheWork()
+{
+    QFETCH(bool, onTheButton);
+    QWidget window;
+    window.resize(200, 50);
+    auto *stop = new QPushButton(&window);
+    stop->setGeometry(10, 10, 80, 30);
+    auto *other = new QPushButton(&window);
+    other->setGeometry(110, 10, 80, 30);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    int clicks = 0;
+    for (QPushButton *button : {stop, other})
+        connect(button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
+    queueWindowSystemClick(window, (onTheButton ? stop : other)->geometry().center());
+
+    BusyEventPass pass;
+    pass.start(stop);
+    QThread::msleep(LongWhileMs);
+    QCOMPARE(pass.keepGoing(), !onTheButton);
+    QCOMPARE(pass.stopAsked(), onTheButton);
+    QCOMPARE(clicks, 0);
 }
 
 void TestBusyEventPass::closeBoxClosesOnceTheWorkHasEnded_data()

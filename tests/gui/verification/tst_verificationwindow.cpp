@@ -7,11 +7,15 @@
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordEditing.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
+#include "gui/document/DocumentTextView.h"
 #include "gui/verification/ProblemsModel.h"
 #include "gui/verification/frmVerificacoes.h"
 
 #include <QAbstractItemModelTester>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTableView>
+#include <QThread>
 
 using namespace Lumis;
 using namespace Lumis::DocumentTestSupport;
@@ -44,6 +48,37 @@ QStringList rowTexts()
     return texts;
 }
 
+/// Longer than the longest time a check lets the events wait.
+constexpr int LongWhileMs = 60;
+
+/// What a user does while a check runs.
+enum class Input { KeyInDocument, Escape, ClickOnCancelar };
+
+/// Queues \a input as the window system delivers it once the program lets events through.
+void postInput(Input input)
+{
+    auto postKey = [](QWidget *receiver, Qt::Key key) {
+        QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    };
+    switch (input) {
+    case Input::KeyInDocument:
+        postKey(frmDocument::loaded()->rtfText(), Qt::Key_Down);
+        break;
+    case Input::Escape:
+        postKey(frmVerificacoes::instance(), Qt::Key_Escape);
+        break;
+    case Input::ClickOnCancelar: {
+        QPushButton *button = windowButton(u"cmdCancelar"_s);
+        const QPointF centre = QRectF(button->rect()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                    button, new QMouseEvent(type, centre, button->mapToGlobal(centre),
+                                            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+        break;
+    }
+    }
+}
+
 int currentRow()
 {
     return grid()->currentIndex().row();
@@ -59,6 +94,8 @@ void replaceInDocument(qint64 position, const QString &text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Input)
+
 class TestVerificationWindow : public QObject
 {
     Q_OBJECT
@@ -73,6 +110,8 @@ private Q_SLOTS:
     void selectionAvoidsStatusAndLastRows();
     void cancelKeepsWhatWasFound();
     void closingWaitsForTheRun();
+    void inputDuringTheRun_data();
+    void inputDuringTheRun();
     void corrigirOpensTheProblemLine();
     void corrigirLeavesARecordBeingEdited();
     void startOffersToSaveFirst();
@@ -212,6 +251,43 @@ void TestVerificationWindow::closingWaitsForTheRun()
     QVERIFY(window->isVisible());
     windowButton(u"cmdCancelar"_s)->click();
     QVERIFY(!window->isVisible());
+}
+
+void TestVerificationWindow::inputDuringTheRun_data()
+{
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<bool>("cancels");
+    QTest::newRow("a key in the document is dropped") << Input::KeyInDocument << false;
+    QTest::newRow("Esc cancels") << Input::Escape << true;
+    QTest::newRow("a click on Cancelar cancels") << Input::ClickOnCancelar << true;
+}
+
+/// Input that comes while the check runs: the check's own "Cancelar" and Esc stop it, and any
+/// other input is dropped, so the document stays as it was checked.
+void TestVerificationWindow::inputDuringTheRun()
+{
+    QFETCH(Input, input);
+    QFETCH(bool, cancels);
+    QVERIFY(open(fixture(u"14202_record_checks"_s)));
+    TextDocument &document = frmDocument::loaded()->documento();
+    const qint64 caret = document.selectionStart();
+    frmVerificacoes *window = frmVerificacoes::instance();
+    window->show();
+    // At the first problem found; the check next lets the events through before its next line.
+    connect(
+            window->problems(), &QAbstractItemModel::rowsInserted, this,
+            [input] {
+                postInput(input);
+                QThread::msleep(LongWhileMs);
+            },
+            Qt::SingleShotConnection);
+
+    window->Verificar();
+
+    QCOMPARE(rowTexts().first() == u"Verificação interrompida pelo usuário!"_s, cancels);
+    QCOMPARE(document.selectionStart(), caret);
+    QVERIFY(window->isVisible());
+    QCOMPARE(windowButton(u"cmdCancelar"_s)->text(), u"&Fechar"_s);
 }
 
 void TestVerificationWindow::corrigirOpensTheProblemLine()

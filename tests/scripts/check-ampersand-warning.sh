@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Configures the project with Ninja from a checkout whose path holds "&", into a build folder
+# whose path holds "&", and from and into paths without one: the configuration warns that every
+# build rebuilds everything exactly when one of the two paths holds "&".
+#
+# Usage: check-ampersand-warning.sh WORK-FOLDER REPOSITORY
+set -euo pipefail
+work=$1 repository=$2
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+rm -rf "$work"
+mkdir -p "$work"
+trap 'rm -rf "$work"' EXIT
+ln -s "$repository" "$work/check out & copy"
+ln -s "$repository" "$work/checkout"
+
+# Configures checkout $1 into build folder $2; prints what the configuration says on stderr,
+# its lines (which CMake breaks to fit) joined.
+configure() {
+    { "${CMAKE:-cmake}" -S "$work/$1" -B "$work/$2" -G Ninja -DLUMIS_BUILD_TESTS=OFF \
+        -DLUMIS_BUILD_BENCHMARKS=OFF >/dev/null; } 2>&1 | tr -s ' \n' ' '
+}
+
+while IFS='|' read -r checkout build warned; do
+    said=$(configure "$checkout" "$build") || fail "'$checkout' into '$build' fails: $said"
+    if grep -q 'holds "&": Ninja then rebuilds everything' <<<"$said"; then
+        [[ $warned == yes ]] || fail "'$checkout' into '$build' warns of \"&\": $said"
+    else
+        [[ $warned == no ]] || fail "'$checkout' into '$build' says nothing of \"&\": $said"
+    fi
+done <<'ROWS'
+check out & copy|build|yes
+checkout|build & copy|yes
+checkout|build copy|no
+ROWS
+
+((failures == 0)) && echo "The configuration warns of \"&\" in a path exactly when one holds it."
+exit $((failures > 0))
