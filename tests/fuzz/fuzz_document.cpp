@@ -26,10 +26,15 @@ constexpr int MaximumTextLength = 8;
 
 struct Edit
 {
+    enum Kind : quint8 {
+        Selection,        ///< the selection replaced
+        WithinLine,       ///< a run of replacements inside one line (replace all)
+        SelectionThenSpan ///< the selection replaced, then a span selected (a record update)
+    };
     quint32 start;
     quint32 length;
     QString text;
-    bool withinLine; ///< made as a run of replacements inside one line (replace all)
+    Kind kind;
 };
 
 std::vector<Edit> readEdits(FuzzInput &input)
@@ -39,7 +44,7 @@ std::vector<Edit> readEdits(FuzzInput &input)
         edit.start = input.number(UINT32_MAX);
         edit.length = input.number(255);
         edit.text = input.text(MaximumTextLength);
-        edit.withinLine = input.number(1) == 1;
+        edit.kind = static_cast<Edit::Kind>(input.number(Edit::SelectionThenSpan));
     }
     return edits;
 }
@@ -142,7 +147,7 @@ std::vector<TextReplacement> replacementsInLine(const TextDocument &document, co
 void makeEdit(TextDocument &document, const Edit &edit)
 {
     QString expected = wholeText(document);
-    if (edit.withinLine) {
+    if (edit.kind == Edit::WithinLine) {
         const std::vector<TextReplacement> replacements = replacementsInLine(document, edit);
         for (const TextReplacement &replacement : replacements)
             expected.replace(replacement.start, replacement.length,
@@ -152,7 +157,10 @@ void makeEdit(TextDocument &document, const Edit &edit)
         document.setSelection(edit.start, edit.length);
         expected.replace(document.selectionStart(), document.selectionLength(),
                          Windows1252::decode(Windows1252::encode(edit.text)));
-        document.replaceSelection(edit.text);
+        if (edit.kind == Edit::SelectionThenSpan)
+            document.replaceSelectionThenSelect(edit.text, edit.start / 2, edit.length);
+        else
+            document.replaceSelection(edit.text);
     }
     expect(wholeText(document) == expected, "an edit changes exactly the text it replaces");
     checkLineIndex(document.buffer());
@@ -177,8 +185,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     for (const Edit &edit : edits)
         makeEdit(document, edit);
-    while (document.canUndo())
+    while (document.canUndo()) {
         document.undo();
+        expect(document.selectionStart() + document.selectionLength()
+                       <= document.buffer().characterCount(),
+               "undo selects within the text");
+    }
     expect(document.buffer().toBytes() == bytes, "undoing every edit brings the bytes back");
     return 0;
 }
