@@ -16,12 +16,7 @@ here=$(dirname "$0")
 repository=$scripts/..
 prefix="$work/pre fix"
 home=$work/home
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$here/../scripts/failures.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -194,5 +189,4 @@ EOF
     fi
 fi
 
-((failures == 0)) && echo "The installed tree under $prefix is complete."
-exit $((failures > 0))
+finish "The installed tree under $prefix is complete."

@@ -6,12 +6,7 @@
 # Usage: check-ampersand-warning.sh WORK-FOLDER REPOSITORY
 set -euo pipefail
 work=$1 repository=$2
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/failures.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -39,5 +34,4 @@ checkout|build & copy|yes
 checkout|build copy|no
 ROWS
 
-((failures == 0)) && echo "The configuration warns of \"&\" in a path exactly when one holds it."
-exit $((failures > 0))
+finish "The configuration warns of \"&\" in a path exactly when one holds it."

@@ -10,12 +10,7 @@
 # Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
 set -euo pipefail
 build=$1 work=$2 repository=$3
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/failures.sh"
 
 rm -rf "$work"
 # A checkout of the built programs; its packages are installed and its programs built already.
@@ -133,5 +128,4 @@ for ending in lumis-killed interrupt terminate hangup script-killed job-killed; 
     rm -rf "${tmp:?}/"* # the next ending starts from an empty folder
 done
 
-((failures == 0)) && echo "scripts/run.sh ended everything it started, however it ended."
-exit $((failures > 0))
+finish "scripts/run.sh ended everything it started, however it ended."

@@ -7,12 +7,7 @@
 # Usage: check-sanitizer-paths.sh WORK-FOLDER SANITIZED-FUZZ-TARGET SYMBOLIZER REPOSITORY
 set -euo pipefail
 work=$1 target=$2 symbolizer=$3 repository=$4
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
+source "$(dirname "$0")/failures.sh"
 
 rm -rf "$work"
 mkdir -p "$work/empty corpus"
@@ -59,5 +54,4 @@ chmod +x "$checkout/build-sanitize/tests/fuzz/fuzz_record_line"
     || fail "scripts/fuzz.sh in '$checkout' finds a fault: $(cat "$work/fuzz.log")" \
             "$(cat "$checkout/build-sanitize/fuzz/fuzz_record_line.log")"
 
-((failures == 0)) && echo "Sanitized programs run under the options of every folder."
-exit $((failures > 0))
+finish "Sanitized programs run under the options of every folder."
