@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QDBusPendingCallWatcher>
-#include <QTimer>
 
 #include <limits>
 
@@ -30,12 +29,7 @@ bool answeredWithin(const QDBusPendingCall &call, int limit)
     if (call.isFinished())
         return true;
     const QDBusPendingCallWatcher answer(call);
-    QTimer givingUp;
-    givingUp.setSingleShot(true);
-    // The answer ends the wait at once.
-    QObject::connect(&answer, &QDBusPendingCallWatcher::finished, &givingUp,
-                     [&givingUp] { givingUp.start(0); });
-    waitHandlingEvents(&givingUp, &QTimer::timeout, [&givingUp, limit] { givingUp.start(limit); });
+    waitHandlingEvents(&answer, &QDBusPendingCallWatcher::finished, {}, limit);
     return call.isFinished();
 }
 
