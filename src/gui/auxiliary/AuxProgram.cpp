@@ -11,6 +11,8 @@
 
 #include <limits>
 
+using namespace Qt::StringLiterals;
+
 namespace Lumis {
 
 namespace {
@@ -110,14 +112,29 @@ QDBusPendingReply<QDBusObjectPath> AuxProgram::callCreate()
     return created;
 }
 
-// The object's release, which follows the call given up on, keeps the program from running
-// the call if it has not yet: nothing shows up after the user was told that nothing would.
-QDBusPendingReply<> AuxProgram::callExibeCalendario(const QString &pAppName)
+// Every call on the object goes through here. The object's release, which follows a call given
+// up on, keeps the program from running the call if it has not run it yet: nothing shows up long
+// after the user was told that nothing would.
+QDBusPendingCall AuxProgram::callObject(const ObjectCall &send)
 {
-    QDBusPendingReply<> shown = m_object->ExibeCalendario(pAppName);
-    if (!answeredWithin(shown, CallTimeout))
+    if (!m_object && !createObject())
+        return QDBusPendingCall::fromError(
+                QDBusError(QDBusError::ServiceUnknown, u"NorvikAux could not be reached."_s));
+    QDBusPendingCall answered = sendToObject(send);
+    // The object's bus name is the program's own: it holds that name while it runs. A call
+    // given up on has released its object.
+    if (m_object && answered.isError() && hasEnded(answered.error(), m_object->service())
+        && createObject())
+        answered = sendToObject(send);
+    return answered;
+}
+
+QDBusPendingCall AuxProgram::sendToObject(const ObjectCall &send)
+{
+    const QDBusPendingCall answered = send(*m_object);
+    if (!answeredWithin(answered, CallTimeout))
         releaseObject();
-    return shown;
+    return answered;
 }
 
 QString AuxProgram::holderOf(const QString &name) const
@@ -143,14 +160,9 @@ bool AuxProgram::hasEnded(const QDBusError &error, const QString &holder) const
 
 bool AuxProgram::ExibeCalendario(const QString &pAppName)
 {
-    if (!m_object && !createObject())
-        return false;
-    QDBusPendingReply<> shown = callExibeCalendario(pAppName);
-    // The object's bus name is the program's own: it holds that name while it runs. A call
-    // given up on has released its object.
-    if (m_object && shown.isError() && hasEnded(shown.error(), m_object->service())
-        && createObject())
-        shown = callExibeCalendario(pAppName);
+    const QDBusPendingReply<> shown = callObject([&pAppName](BrLumisNorvikAuxAuxInterface &object) {
+        return object.ExibeCalendario(pAppName);
+    });
     return shown.isValid();
 }
 

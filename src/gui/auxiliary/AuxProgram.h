@@ -4,6 +4,7 @@
 #include <QDBusPendingReply>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class BrLumisNorvikAuxFactoryInterface;
@@ -18,7 +19,8 @@ namespace Lumis {
 /// While a call waits for its answer the windows go on painting and the user's input waits, as
 /// during any long work; a call left unanswered for a few seconds has failed, and leaves nothing
 /// behind when the program serves it later: a late object is released, and a late call finds
-/// its object released.
+/// its object released (one the program ran before the release reached it has what it opened
+/// closed by the release).
 class AuxProgram
 {
 public:
@@ -40,7 +42,17 @@ private:
     /// Releases the object and holds none.
     void releaseObject();
     QDBusPendingReply<QDBusObjectPath> callCreate();
-    QDBusPendingReply<> callExibeCalendario(const QString &pAppName);
+    /// Sends one call on the object it is given, as `object.ExibeCalendario(name)`.
+    using ObjectCall = std::function<QDBusPendingCall(BrLumisNorvikAuxAuxInterface &)>;
+    /// Sends a call on the object with \a send, as every call on it is sent: creates the object
+    /// first when there is none, waits for the answer a few seconds, releases the object when it
+    /// gives up, and sends the call once more to a new object when the program has ended
+    /// (hasEnded). The answer; an error when the program could not be reached, not finished when
+    /// the call was given up on.
+    QDBusPendingCall callObject(const ObjectCall &send);
+    /// Sends a call on the object with \a send once and waits for its answer; gives it up, and
+    /// releases the object, when it does not come in time.
+    QDBusPendingCall sendToObject(const ObjectCall &send);
     /// The bus name of the program that holds \a name now; empty when none does.
     QString holderOf(const QString &name) const;
     /// Whether a call failed with \a error because the program it was sent to has ended:

@@ -24,7 +24,7 @@ public:
     /// as Esc does.
     void start(const QAbstractButton *stopButton = nullptr);
     /// Lets the pending events through when a while has passed since they last did; false once
-    /// the user pressed Esc.
+    /// the user asked to stop (Esc, or the stop button).
     bool keepGoing();
     /// Whether the user pressed Esc (or the stop button) since the start.
     bool stopAsked() const { return m_stopAsked; }

@@ -287,15 +287,6 @@ void frmVerificacoes::cmdCancelar_Click()
     mCancelado = true;
 }
 
-/// Esc presses "Cancelar" while a check runs; otherwise it closes the window.
-void frmVerificacoes::reject()
-{
-    if (mVerificando)
-        cmdCancelar_Click();
-    else
-        QDialog::reject();
-}
-
 /// Selects the record key of the problem's line in the document and opens its record, as a
 /// click there would.
 void frmVerificacoes::cmdCorrigir_Click()
