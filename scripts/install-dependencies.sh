@@ -13,7 +13,7 @@ packages=(cmake g++ make ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev db
           fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
 for group in "$@"; do
     case $group in
-        run) packages+=(dbus-x11 xvfb xauth) ;;
+        run) packages+=(xvfb xauth) ;;
         test) packages+=(libglib2.0-bin qt6-base-private-dev xvfb xauth) ;;
         sanitize) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
         *)

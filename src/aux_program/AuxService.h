@@ -17,11 +17,11 @@ namespace NorvikAux {
 class AuxWindows;
 
 /// The factory on the bus: creates one auxiliary object per call for the calling peer and
-/// releases it on that peer's request, in turn with the peer's other calls (those on the object
-/// that still wait are refused unrun), or when the peer leaves the bus, whose waiting calls are
-/// then dropped. Tells when the program is no longer
-/// needed: its last object was released, or it has held none for a while; once told to, it then
-/// leaves.
+/// releases it on that peer's request, in turn with the peer's other calls, or when the peer
+/// leaves the bus, whose waiting calls are then dropped. A release refuses unrun the peer's calls
+/// on the object that still wait here as it arrives; one already run has what it opened closed.
+/// Tells when the program is no longer needed: its last object was released, or it has held none
+/// for a while; once told to, it then leaves.
 class AuxService
     : public QObject
     , protected QDBusContext
