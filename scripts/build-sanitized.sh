@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
-CC=clang-14 CXX=clang++-14 cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+source scripts/build-folder.sh
+CC=clang-14 CXX=clang++-14 configure_build_folder build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -gline-tables-only -DNDEBUG" \
-    -DLUMIS_SANITIZE=ON -DLUMIS_BUILD_BENCHMARKS=OFF "$@" >/dev/null
+    -DLUMIS_SANITIZE=ON -DLUMIS_BUILD_BENCHMARKS=OFF "$@"
 cmake --build build-sanitize --parallel "$jobs"

@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
+source scripts/build-folder.sh
 options=()
 targets=()
 for argument in "$@"; do
@@ -16,6 +17,5 @@ for argument in "$@"; do
         targets+=(--target "$argument")
     fi
 done
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIS_WERROR=ON "${options[@]}" \
-    >/dev/null
+configure_build_folder build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLUMIS_WERROR=ON "${options[@]}"
 cmake --build build --parallel "$jobs" "${targets[@]}"

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # Configures the project with Ninja from a checkout whose path holds "&", into a build folder
 # whose path holds "&", and from and into paths without one: the configuration warns that every
-# build rebuilds everything exactly when one of the two paths holds "&".
+# build rebuilds everything exactly when one of the two paths holds "&". The folders are made in
+# a temporary folder, as the build folder's path may hold "&" itself; the checkouts are links to
+# the repository, whose path CMake takes as given, so the repository's own path does not count.
 #
-# Usage: check-ampersand-warning.sh WORK-FOLDER REPOSITORY
+# Usage: check-ampersand-warning.sh REPOSITORY
 set -euo pipefail
-work=$1 repository=$2
+repository=$1
 source "$(dirname "$0")/failures.sh"
+source "$(dirname "$0")/work-folder.sh"
 
-rm -rf "$work"
-mkdir -p "$work"
-trap 'rm -rf "$work"' EXIT
 ln -s "$repository" "$work/check out & copy"
 ln -s "$repository" "$work/checkout"
 
