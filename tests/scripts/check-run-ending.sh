@@ -50,12 +50,22 @@ started() {
 # The id of the started process running program $1.
 started_pid() { started | awk -v name="$1" '$2 == name { print $1; exit }'; }
 
+# How long an ending may take: the script's own limits end everything within 20 seconds.
+patience=30
+
+# Whether the child $1 has ended: one that has stays a zombie until it is waited for.
+has_ended() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [[ ${stat%% *} == Z ]]
+}
 # Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then asks its bus to start
 # NorvikAux, as a calendar does; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
 await_everything() {
     local deadline=$((SECONDS + 60)) program
     until [[ -n $(started_pid Lumis) ]]; do
-        ((SECONDS < deadline)) && kill -0 "$1" 2>/dev/null || return 1
+        ((SECONDS < deadline)) && ! has_ended "$1" || return 1
         sleep 0.1
     done
     start_norvikaux
@@ -71,11 +81,17 @@ start_norvikaux() {
         org.freedesktop.DBus.StartServiceByName string:br.lumis.NorvikAux uint32:0 2>/dev/null \
         || true
 }
-# Ends what the script left running, so that one failure leaves nothing behind.
-end_left() {
+# Sends the signal $1 to every process the script started.
+signal_started() {
     local pids
     mapfile -t pids < <(started | awk '{ print $1 }')
-    ((${#pids[@]} == 0)) || kill -TERM "${pids[@]}" 2>/dev/null || true
+    ((${#pids[@]} == 0)) || kill "-$1" "${pids[@]}" 2>/dev/null || true
+}
+# Ends what the script left running, so that one failure leaves nothing behind.
+end_left() {
+    signal_started TERM
+    await_nothing_started
+    signal_started KILL
 }
 
 # Ends the script $1 (a process group leader) as the ending $2 says.
@@ -117,12 +133,26 @@ check_output() {
     unexpected=$(grep -vE "${expected_output[@]}" "$work/$1.log" || true)
     [[ -z $unexpected ]] || fail "$1: the script printed what reads like a fault:" "$unexpected"
 }
-# Waits up to 60 seconds for every process the script started to end.
+# Waits up to patience for every process the script started to end.
 await_nothing_started() {
-    local deadline=$((SECONDS + 60))
+    local deadline=$((SECONDS + patience))
     while [[ -n $(started) ]] && ((SECONDS < deadline)); do
         sleep 0.1
     done
+}
+# Waits up to patience for the script $1 to end, and reaps it; when it does not end, fails naming
+# the ending $2 and kills it.
+await_script_end() {
+    local deadline=$((SECONDS + patience))
+    until has_ended "$1"; do
+        if ((SECONDS >= deadline)); then
+            fail "$2: the script did not end within $patience s"
+            kill -KILL -- "-$1" 2>/dev/null || true
+            break
+        fi
+        sleep 0.1
+    done
+    wait "$1" || true
 }
 
 # Job control: the script runs as a process group of its own, as in a terminal, and SIGINT is
@@ -135,14 +165,14 @@ for ending in lumis-killed lumis-killed-busy interrupt terminate hangup script-k
         fail "$ending: the script did not start everything: $(started | tr '\n' ' ')" \
              "$(cat "$work/$ending.log")"
         kill -TERM -- "-$script" 2>/dev/null || true
-        wait "$script" || true
+        await_script_end "$script" "$ending"
         end_left
         continue
     fi
     xvfb=$(started_pid Xvfb)
     display=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n 's/^://p')
     end_run "$script" "$ending"
-    wait "$script" || true
+    await_script_end "$script" "$ending"
     [[ $ending != lumis-killed* ]] || check_output "$ending"
     # A killed script ends nothing itself: what it started ends after it.
     if [[ $ending == script-killed || $ending == job-killed ]]; then
