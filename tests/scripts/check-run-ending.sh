@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Starts scripts/run.sh without a display, as over SSH, from a checkout whose path holds a blank,
-# & and <, and ends it in each way a user does: Lumis is killed, Ctrl+C (SIGINT to the script's
-# process group), SIGTERM to the script alone, the terminal closing (SIGHUP to the script's
-# process group), SIGKILL to the script alone and to its process group (kill -9 of its job).
+# & and <, and ends it in each way a user does: Lumis is killed, also on a busy machine where
+# the bus and the script run late, Ctrl+C (SIGINT to the script's process group), SIGTERM to
+# the script alone, the terminal closing (SIGHUP to the script's process group), SIGKILL to the
+# script alone and to its process group (kill -9 of its job).
 # Each time, once the script has ended (after SIGKILL, once the cleaner it left is done), no
 # program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder holds nothing
-# it made and Xvfb's display lock is gone.
+# it made and Xvfb's display lock is gone. When Lumis ended, the script printed nothing that
+# reads like a fault.
 #
 # Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
 set -euo pipefail
@@ -29,10 +31,11 @@ tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 # Every process the script starts inherits this variable, and no other process holds it.
 marker=LUMIS_RUN_ENDING=$$
-# No runtime folder either, as in an SSH login that made none.
+# No runtime folder either, as in an SSH login that made none. The programs' Qt messages go to
+# the script's output, as in a terminal, not to the journal.
 run=(env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM
      -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
-     XDG_CACHE_HOME="$home/cache" TMPDIR="$tmp" "$marker"
+     XDG_CACHE_HOME="$home/cache" TMPDIR="$tmp" QT_FORCE_STDERR_LOGGING=1 "$marker"
      "$checkout/scripts/run.sh")
 
 # Prints "<process id> <program name>" for every live process the script started.
@@ -47,12 +50,22 @@ started() {
 # The id of the started process running program $1.
 started_pid() { started | awk -v name="$1" '$2 == name { print $1; exit }'; }
 
+# How long an ending may take: the script's own limits end everything within 20 seconds.
+patience=30
+
+# Whether the child $1 has ended: one that has stays a zombie until it is waited for.
+has_ended() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [[ ${stat%% *} == Z ]]
+}
 # Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then asks its bus to start
 # NorvikAux, as a calendar does; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
 await_everything() {
     local deadline=$((SECONDS + 60)) program
     until [[ -n $(started_pid Lumis) ]]; do
-        ((SECONDS < deadline)) && kill -0 "$1" 2>/dev/null || return 1
+        ((SECONDS < deadline)) && ! has_ended "$1" || return 1
         sleep 0.1
     done
     start_norvikaux
@@ -68,17 +81,24 @@ start_norvikaux() {
         org.freedesktop.DBus.StartServiceByName string:br.lumis.NorvikAux uint32:0 2>/dev/null \
         || true
 }
-# Ends what the script left running, so that one failure leaves nothing behind.
-end_left() {
+# Sends the signal $1 to every process the script started.
+signal_started() {
     local pids
     mapfile -t pids < <(started | awk '{ print $1 }')
-    ((${#pids[@]} == 0)) || kill -TERM "${pids[@]}" 2>/dev/null || true
+    ((${#pids[@]} == 0)) || kill "-$1" "${pids[@]}" 2>/dev/null || true
+}
+# Ends what the script left running, so that one failure leaves nothing behind.
+end_left() {
+    signal_started TERM
+    await_nothing_started
+    signal_started KILL
 }
 
 # Ends the script $1 (a process group leader) as the ending $2 says.
 end_run() {
     case $2 in
         lumis-killed) kill -TERM "$(started_pid Lumis)" ;;
+        lumis-killed-busy) end_lumis_on_busy_machine "$1" ;;
         interrupt) kill -INT -- "-$1" ;;
         terminate) kill -TERM "$1" ;;
         hangup) kill -HUP -- "-$1" ;;
@@ -86,32 +106,74 @@ end_run() {
         job-killed) kill -KILL -- "-$1" ;;
     esac
 }
-# Waits up to 60 seconds for every process the script started to end.
+# On a busy machine the bus and the script $1 may run only after Lumis has ended, so NorvikAux
+# learns late that Lumis has: here the bus goes on 2 seconds later, the script 2 seconds after it.
+end_lumis_on_busy_machine() {
+    local bus
+    bus=$(started_pid dbus-daemon)
+    kill -STOP "$1" "$bus"
+    kill -TERM "$(started_pid Lumis)"
+    sleep 2
+    kill -CONT "$bus"
+    sleep 2
+    kill -CONT "$1"
+}
+# What the script prints when Lumis ended: the lookup set-up's line (the database created, or
+# there already) and the bus's notes of the service it starts; run as root where it may not raise
+# its limit of open files, the bus also says so as it starts. Anything else reads like a fault: a
+# program's message, the shell's word on a killed job, the bus's word on a failed service.
+bus_note='^dbus-daemon\[[0-9]+\]: \[session [^]]*\] '
+expected_output=(-e '^(Created the|The) lookup database of server '
+                 -e "${bus_note}Activating service name="
+                 -e "${bus_note}Successfully activated service "
+                 -e "${bus_note}[a-zA-Z.]+AccessDenied: Failed to set fd limit ")
+# Fails when the output of the ending $1 holds more than expected_output.
+check_output() {
+    local unexpected
+    unexpected=$(grep -vE "${expected_output[@]}" "$work/$1.log" || true)
+    [[ -z $unexpected ]] || fail "$1: the script printed what reads like a fault:" "$unexpected"
+}
+# Waits up to patience for every process the script started to end.
 await_nothing_started() {
-    local deadline=$((SECONDS + 60))
+    local deadline=$((SECONDS + patience))
     while [[ -n $(started) ]] && ((SECONDS < deadline)); do
         sleep 0.1
     done
+}
+# Waits up to patience for the script $1 to end, and reaps it; when it does not end, fails naming
+# the ending $2 and kills it.
+await_script_end() {
+    local deadline=$((SECONDS + patience))
+    until has_ended "$1"; do
+        if ((SECONDS >= deadline)); then
+            fail "$2: the script did not end within $patience s"
+            kill -KILL -- "-$1" 2>/dev/null || true
+            break
+        fi
+        sleep 0.1
+    done
+    wait "$1" || true
 }
 
 # Job control: the script runs as a process group of its own, as in a terminal, and SIGINT is
 # not ignored in it.
 set -m
-for ending in lumis-killed interrupt terminate hangup script-killed job-killed; do
+for ending in lumis-killed lumis-killed-busy interrupt terminate hangup script-killed job-killed; do
     "${run[@]}" >"$work/$ending.log" 2>&1 &
     script=$!
     if ! await_everything "$script"; then
         fail "$ending: the script did not start everything: $(started | tr '\n' ' ')" \
              "$(cat "$work/$ending.log")"
         kill -TERM -- "-$script" 2>/dev/null || true
-        wait "$script" || true
+        await_script_end "$script" "$ending"
         end_left
         continue
     fi
     xvfb=$(started_pid Xvfb)
     display=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n 's/^://p')
     end_run "$script" "$ending"
-    wait "$script" || true
+    await_script_end "$script" "$ending"
+    [[ $ending != lumis-killed* ]] || check_output "$ending"
     # A killed script ends nothing itself: what it started ends after it.
     if [[ $ending == script-killed || $ending == job-killed ]]; then
         await_nothing_started
