@@ -1,9 +1,9 @@
 #include "AuxStandIn.h"
 #include "CalendarCommand.h"
-#include "ChildProcess.h"
-#include "PrivateSessionBus.h"
 
 #include "gui/auxiliary/AuxProgram.h"
+#include "testing/ChildProcess.h"
+#include "testing/PrivateSessionBus.h"
 
 #include <QCoreApplication>
 #include <QProcess>
