@@ -22,6 +22,7 @@
 
 #include "BenchSupport.h"
 #include "aux_program/AuxClient.h"
+#include "testing/ChildProcess.h"
 
 #include <QApplication>
 #include <QDBusConnectionInterface>
@@ -31,7 +32,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -40,7 +40,6 @@
 #include <memory>
 #include <vector>
 
-#include <sys/prctl.h>
 #include <unistd.h>
 
 using namespace NorvikAux;
@@ -170,7 +169,7 @@ public:
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
         m_process.setProcessEnvironment(environment);
         m_process.setProcessChannelMode(QProcess::ForwardedChannels);
-        m_process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        endWithThisProcess(m_process);
         m_process.start(QString::fromUtf8(NORVIKAUX_PROGRAM));
         QElapsedTimer timer;
         timer.start();

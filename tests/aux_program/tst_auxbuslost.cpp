@@ -1,7 +1,6 @@
-#include "ChildProcess.h"
-#include "PrivateSessionBus.h"
-
 #include "aux_program/AuxClient.h"
+#include "testing/ChildProcess.h"
+#include "testing/PrivateSessionBus.h"
 
 #include <QDBusConnectionInterface>
 #include <QTest>

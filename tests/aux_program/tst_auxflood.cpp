@@ -1,4 +1,6 @@
 #include "aux_program/AuxClient.h"
+#include "testing/ChildProcess.h"
+#include "testing/TestWatchdog.h"
 
 #include <QDBusConnectionInterface>
 #include <QFile>
@@ -7,11 +9,15 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include <unistd.h>
 
 #if defined(__has_feature)
 #    if __has_feature(address_sanitizer)
@@ -26,7 +32,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // Under the address sanitizer the program reads a burst several times slower, and its freed
-// memory is held aside for a while: the wait grows with it, and its memory is not weighed.
+// memory is held aside for a while: its work takes longer, and its memory is not weighed.
 #ifdef LUMIS_ADDRESS_SANITIZER
 constexpr int Slowdown = 4;
 constexpr bool WeighMemory = false;
@@ -34,10 +40,18 @@ constexpr bool WeighMemory = false;
 constexpr int Slowdown = 1;
 constexpr bool WeighMemory = true;
 #endif
-constexpr int CallTimeoutMs = 10'000 * Slowdown;
-// Waiting for the bus to pass on a burst is no measurement: on a busy machine that takes long,
-// and the test's own time limit still bounds the wait.
-constexpr int BusSyncTimeoutMs = 240'000;
+// Waiting is no measurement: on a busy machine the bus passes a burst on late and the program
+// answers late, several times later than on an idle one, so no wait has a limit short of the
+// test's own time limit. What fails a program that stopped serving is ProgramWatch, in seconds.
+constexpr int WaitTimeoutMs = 240'000;
+// The program has stalled when, while the test waits for it, it used no processor time for
+// StallLimit (stopped, blocked, deadlocked, or idle with a request unanswered), or used more than
+// BusyLimit, many times what the longest wait needs (under 4 s, on a busy machine too): a loop
+// that never ends. A busy machine makes the program's work take longer, but neither leaves it
+// without processor time for seconds while work waits nor adds much to the processor time the
+// work takes.
+constexpr std::chrono::seconds StallLimit{10};
+constexpr std::chrono::seconds BusyLimit{60 * Slowdown};
 constexpr qint64 MemoryLeftKib = 64 * 1024; // what the burst may leave taken, generously
 constexpr int BurstCalls = 2'000;
 constexpr qsizetype LongText = 1'000'000;
@@ -70,27 +84,93 @@ int extreme(QRandomGenerator &random)
     return random.bounded(2) ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
 }
 
+// The processor time the process \a pid has used; none once it has ended.
+std::optional<std::chrono::milliseconds> processorTime(uint pid)
+{
+    static const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    const QList<QByteArray> status = processStatus(pid);
+    if (status.size() <= 12 || status.first() == "Z")
+        return std::nullopt;
+    const qint64 ticks = status.at(11).toLongLong() + status.at(12).toLongLong(); // user, system
+    return std::chrono::milliseconds(ticks * 1000 / ticksPerSecond);
+}
+
+// The verdict on the progress of the program \a pid for a TestWatchdog that lives while the test
+// waits for it: the program is ended and the test fails once it has stalled (StallLimit,
+// BusyLimit).
+class ProgramWatch
+{
+public:
+    explicit ProgramWatch(uint pid)
+        : m_pid(pid)
+        , m_started(processorTime(pid).value_or(std::chrono::milliseconds(0)))
+        , m_used(m_started)
+    { }
+
+    QString operator()()
+    {
+        const std::optional<std::chrono::milliseconds> used = processorTime(m_pid);
+        if (!used)
+            return {}; // ended: the waits see it
+        const auto now = std::chrono::steady_clock::now();
+        if (*used != m_used) {
+            m_used = *used;
+            m_progressed = now;
+        }
+        QString stall;
+        if (now - m_progressed > StallLimit)
+            stall = u"NorvikAux used no processor time for %1 s with work of the test waiting "
+                    u"(state %2)"_s.arg(StallLimit.count())
+                            .arg(QString::fromLatin1(processStatus(m_pid).value(0)));
+        else if (*used - m_started > BusyLimit)
+            stall = u"NorvikAux used %1 s of processor time without answering the test"_s.arg(
+                    BusyLimit.count());
+        // Stopped or hung, it would outlive the test and its bus.
+        if (!stall.isEmpty())
+            ::kill(pid_t(m_pid), SIGKILL);
+        return stall;
+    }
+
+private:
+    uint m_pid;
+    std::chrono::milliseconds m_started;
+    std::chrono::milliseconds m_used;
+    std::chrono::steady_clock::time_point m_progressed = std::chrono::steady_clock::now();
+};
+
 // A client of the program, its calls waiting for answers as long as the test allows.
 class Client : public AuxClient
 {
 public:
     explicit Client(const QString &name)
-        : AuxClient(name, CallTimeoutMs)
+        : AuxClient(name, WaitTimeoutMs)
     { }
 
     /// Once the bus has every call made: a synchronisation, not a measurement.
-    bool busHasEveryCall() const { return AuxClient::busHasEveryCall(BusSyncTimeoutMs); }
+    bool busHasEveryCall() const { return AuxClient::busHasEveryCall(WaitTimeoutMs); }
 };
+
+uint programPid()
+{
+    return QDBusConnection::sessionBus().interface()->servicePid(AuxNames::service());
+}
+
+// A new client, once the program created its object.
+std::unique_ptr<Client> connectedClient(const QString &name)
+{
+    const TestWatchdog watch{ProgramWatch(programPid())};
+    return std::make_unique<Client>(name);
+}
 
 // One client's calls, made without waiting for their answers; then the client leaves the bus,
 // once the bus has every call, so that none is lost.
 void callAndLeave(const QString &name,
                   const std::function<void(BrLumisNorvikAuxAuxInterface &object)> &makeCalls)
 {
-    Client client(name);
-    QVERIFY2(client.error().isEmpty(), qPrintable(client.error()));
-    makeCalls(client.object());
-    QVERIFY(client.busHasEveryCall());
+    const std::unique_ptr<Client> client = connectedClient(name);
+    QVERIFY2(client->error().isEmpty(), qPrintable(client->error()));
+    makeCalls(client->object());
+    QVERIFY(client->busHasEveryCall());
 }
 
 // Wait messages of 1 MB about a third of the time, drop-downs at the ends of 32 bits, texts that
@@ -115,9 +195,10 @@ void burst(BrLumisNorvikAuxAuxInterface &object)
     }
 }
 
-// Whether a new client gets an object and an answer to a call on it, each within the timeout.
+// Why a new client did not get an object and an answer to a call on it; empty when it did.
 QString serveError(const QString &name)
 {
+    const TestWatchdog watch{ProgramWatch(programPid())};
     Client client(name);
     if (!client.error().isEmpty())
         return client.error();
@@ -172,22 +253,23 @@ void TestAuxFlood::init()
     m_servicePid = 0;
     m_holder = std::make_unique<BrLumisNorvikAuxFactoryInterface>(
             AuxNames::service(), AuxNames::factoryPath(), QDBusConnection::sessionBus());
-    m_holder->setTimeout(CallTimeoutMs);
+    m_holder->setTimeout(WaitTimeoutMs);
     QDBusReply<QDBusObjectPath> held = m_holder->Create();
     QVERIFY2(held.isValid(), qPrintable(held.error().message()));
     m_held = held.value();
-    m_servicePid = QDBusConnection::sessionBus().interface()->servicePid(AuxNames::service());
+    m_servicePid = programPid();
 }
 
 // The program ends with the last object released; one that stopped answering would outlive the
 // test's bus and hold the test's output open. Either way it is gone before the next test.
 void TestAuxFlood::cleanup()
 {
+    const TestWatchdog watch{ProgramWatch(m_servicePid)};
     if (!QTest::currentTestFailed())
         QVERIFY(QDBusReply<void>(m_holder->Release(m_held)).isValid());
     else if (m_servicePid != 0)
         ::kill(pid_t(m_servicePid), SIGKILL);
-    QTRY_VERIFY_WITH_TIMEOUT(!serviceRuns(), CallTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!serviceRuns(), WaitTimeoutMs);
 }
 
 void TestAuxFlood::servesFreshClientsAfterABurst()
@@ -227,7 +309,7 @@ void TestAuxFlood::servesANewcomerBeforeTheFloodersBacklog()
     std::vector<std::unique_ptr<Client>> flooders;
     std::vector<QDBusPendingCall> flood;
     for (int client = 0; client < Flooders; ++client) {
-        flooders.push_back(std::make_unique<Client>(u"flooder%1"_s.arg(client)));
+        flooders.push_back(connectedClient(u"flooder%1"_s.arg(client)));
         QVERIFY2(flooders.back()->error().isEmpty(), qPrintable(flooders.back()->error()));
         for (int call = 0; call < FloodCalls; ++call)
             flood.push_back(flooders.back()->object().ShowAguarde(text));
@@ -235,6 +317,7 @@ void TestAuxFlood::servesANewcomerBeforeTheFloodersBacklog()
     for (const auto &flooder : flooders)
         QVERIFY(flooder->busHasEveryCall());
 
+    const TestWatchdog watch{ProgramWatch(m_servicePid)};
     Client newcomer(u"newcomer"_s); // answered once the program has read the flood
     QVERIFY2(newcomer.error().isEmpty(), qPrintable(newcomer.error()));
     const qsizetype answeredBefore = answeredCount(flood);

@@ -1,4 +1,4 @@
-#include "PrivateSessionBus.h"
+#include "testing/PrivateSessionBus.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

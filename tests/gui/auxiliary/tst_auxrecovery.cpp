@@ -1,9 +1,10 @@
 #include "AuxStandIn.h"
 #include "CalendarCommand.h"
-#include "ChildProcess.h"
-#include "PrivateSessionBus.h"
 
 #include "gui/auxiliary/AuxProgram.h"
+#include "testing/ChildProcess.h"
+#include "testing/PrivateSessionBus.h"
+#include "testing/StoppedProcess.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -53,17 +54,19 @@ bool auxiliaryProgramStarted()
            == QDBusMessage::ReplyMessage;
 }
 
-// A child of \a parent that runs \a program, or 0 when there is none.
-qint64 childRunning(qint64 parent, const QString &program)
+// A process running \a program in the test given \a folder by startCrashingTest, or 0 when there
+// is none: whatever that test starts, also through its bus, inherits the folder as its TMPDIR.
+qint64 processOfTest(const QTemporaryDir &folder, const QString &program)
 {
     const QString executable = QFileInfo(program).canonicalFilePath();
+    const QByteArray temporaryFolder = "TMPDIR=" + QFile::encodeName(folder.path());
     const QStringList entries = QDir(u"/proc"_s).entryList(QDir::Dirs);
     for (const QString &entry : entries) {
-        const qint64 pid = entry.toLongLong();
-        const QList<QByteArray> status = processStatus(pid);
-        if (status.size() > 1 && status.at(1).toLongLong() == parent
-            && QFileInfo(u"/proc/%1/exe"_s.arg(pid)).canonicalFilePath() == executable)
-            return pid;
+        QFile environment(u"/proc/%1/environ"_s.arg(entry));
+        if (QFileInfo(u"/proc/%1/exe"_s.arg(entry)).canonicalFilePath() == executable
+            && environment.open(QIODevice::ReadOnly)
+            && environment.readAll().split('\0').contains(temporaryFolder))
+            return entry.toLongLong();
     }
     return 0;
 }
@@ -111,6 +114,7 @@ private Q_SLOTS:
     void programEndingDuringACallIsStartedAgain();
     void requestGivenUpLeavesNoObject_data();
     void requestGivenUpLeavesNoObject();
+    void stoppedProgramEndsWithAKilledTest();
     void privateBusEndsWithACrashedTest();
 
 private:
@@ -186,7 +190,7 @@ void TestAuxRecovery::lumisEndsWithACrashedTest()
                       {u"programStartsWithoutItsAuxiliaryProgram"_s});
     qint64 lumis = 0;
     const auto lumisStarted = [&] {
-        lumis = childRunning(test.processId(), QStringLiteral(LUMIS_PROGRAM));
+        lumis = processOfTest(temporaryFolder, QStringLiteral(LUMIS_PROGRAM));
         return lumis != 0;
     };
     QVERIFY(QTest::qWaitFor(lumisStarted, ProgramStartMs));
@@ -272,7 +276,7 @@ void TestAuxRecovery::programEndingDuringACallIsStartedAgain()
     QVERIFY(program);
     const uint pid = auxiliaryProgramPid();
     QVERIFY(pid != 0);
-    ::kill(pid_t(pid), SIGSTOP);
+    const StoppedProcess stopped(pid);
     QTimer::singleShot(500, [pid] { ::kill(pid_t(pid), SIGKILL); });
 
     QVERIFY(program->ExibeCalendario(u"LUMIS"_s));
@@ -299,16 +303,38 @@ void TestAuxRecovery::requestGivenUpLeavesNoObject()
     if (!createGivenUp)
         program = AuxProgram::create(QDBusConnection::sessionBus());
 
-    ::kill(pid_t(pid), SIGSTOP);
     bool served = false;
-    if (createGivenUp)
-        program = AuxProgram::create(QDBusConnection::sessionBus());
-    else
-        served = program->ExibeCalendario(u"LUMIS"_s);
-    ::kill(pid_t(pid), SIGCONT);
+    {
+        const StoppedProcess stopped(pid);
+        if (createGivenUp)
+            program = AuxProgram::create(QDBusConnection::sessionBus());
+        else
+            served = program->ExibeCalendario(u"LUMIS"_s);
+    }
     QVERIFY(program);
     QVERIFY(!served);
     QTRY_VERIFY_WITH_TIMEOUT(!runs(pid), ProgramEndMs);
+}
+
+// A program a test stops goes on when the test is killed meanwhile, and ends with the test's bus:
+// stopped, it would neither see its bus go nor heed SIGTERM.
+void TestAuxRecovery::stoppedProgramEndsWithAKilledTest()
+{
+    QTemporaryDir temporaryFolder;
+    QProcess test;
+    test.setStandardOutputFile(QProcess::nullDevice());
+    test.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    startCrashingTest(test, temporaryFolder, QCoreApplication::applicationFilePath(),
+                      {u"requestGivenUpLeavesNoObject:the object's creation"_s});
+    qint64 program = 0;
+    const auto programStopped = [&] {
+        program = processOfTest(temporaryFolder, QStringLiteral(NORVIKAUX_PROGRAM));
+        return program != 0 && processStatus(program).value(0) == "T";
+    };
+    QVERIFY(QTest::qWaitFor(programStopped, ProgramStartMs));
+    test.kill();
+    QVERIFY(test.waitForFinished());
+    QVERIFY(endsSoon(program));
 }
 
 void TestAuxRecovery::privateBusEndsWithACrashedTest()

@@ -3,16 +3,23 @@
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/ModalSeam.h"
+#include "testing/TestWatchdog.h"
 
 #include <QAction>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
+
 using namespace Lumis;
 using namespace Qt::StringLiterals;
 
 namespace {
+// The command waits 10 s at most for its object and 3 s for a call; one that has not ended long
+// after that waits without a limit.
+constexpr std::chrono::seconds CommandLimit{30};
+
 // Counts the paint events of every window while the flag is set.
 class PaintCounter : public QObject
 {
@@ -56,7 +63,13 @@ void TestCalendarWait::unansweredCalendarKeepsWindowPaintedAndSaysSo()
 
     QTimer::singleShot(100, window, [window] { window->update(); });
     painted.counting = true;
-    window->ActiveBar()->tool(u"BarraFerramentas", u"Calendario")->trigger();
+    {
+        const auto deadline = TestWatchdog::deadline(
+                CommandLimit,
+                u"The \"Calendário\" command did not end within %1 s of an unanswered call"_s.arg(
+                        CommandLimit.count()));
+        window->ActiveBar()->tool(u"BarraFerramentas", u"Calendario")->trigger();
+    }
     painted.counting = false;
     QVERIFY(painted.paints > 0);
     QCOMPARE(warning, u"O calendário não está disponível."_s);

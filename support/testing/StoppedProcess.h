@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+/// Stops the process \a pid (SIGSTOP) while this lives and resumes it (SIGCONT) as this goes.
+/// Should this process die first, however it dies (a crash, SIGKILL, a test runner's timeout
+/// that ends its whole process tree), a guardian resumes the stopped one: left stopped, it would
+/// neither see its bus go nor heed SIGTERM, and would stay behind.
+class StoppedProcess
+{
+public:
+    explicit StoppedProcess(qint64 pid)
+        : m_pid(pid_t(pid))
+        , m_guardian(startGuardian(m_pid))
+    {
+        ::kill(m_pid, SIGSTOP);
+    }
+    ~StoppedProcess()
+    {
+        ::kill(m_pid, SIGCONT);
+        // Told so, the guardian leaves without a signal, which a process with the number of an
+        // ended one would get.
+        const char resumed = 0;
+        ::send(m_guardian, &resumed, 1, MSG_NOSIGNAL);
+        ::close(m_guardian);
+    }
+    StoppedProcess(const StoppedProcess &) = delete;
+    StoppedProcess &operator=(const StoppedProcess &) = delete;
+
+private:
+    // The guardian is this process's grandchild, in a session of its own: reparented away from
+    // this process and out of its process group, nothing that ends this process's tree or group
+    // reaches it. It learns of this process's death from the end of a socket whose other end
+    // only this process holds: close-on-exec keeps it from the programs the test starts, and
+    // the guardian closes its own copy. Returns that end.
+    static int startGuardian(pid_t stopped)
+    {
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
+            qFatal("No guardian for a stopped process: %s", std::strerror(errno));
+        const pid_t child = ::fork();
+        if (child < 0)
+            qFatal("No guardian for a stopped process: %s", std::strerror(errno));
+        if (child == 0) {
+            // _Fork runs no fork handler, which could wait for a lock that a thread of this
+            // process held as it forked.
+            if (::_Fork() == 0)
+                guard(stopped, ends[1]);
+            ::_exit(0);
+        }
+        ::close(ends[1]);
+        ::waitpid(child, nullptr, 0);
+        return ends[0];
+    }
+
+    // Forked from a process with threads, the guardian makes only system calls: it keeps no
+    // file of the test open (its output, which a test runner reads to its end), waits for its
+    // end of the socket to close or to be told, and resumes the process unless told.
+    [[noreturn]] static void guard(pid_t stopped, int end)
+    {
+        ::setsid();
+        ::dup2(end, STDIN_FILENO);
+        ::close_range(STDIN_FILENO + 1, ~0U, 0);
+        char resumed;
+        ssize_t read;
+        do
+            read = ::read(STDIN_FILENO, &resumed, 1);
+        while (read < 0 && errno == EINTR);
+        if (read <= 0)
+            ::kill(stopped, SIGCONT);
+        ::_exit(0);
+    }
+
+    pid_t m_pid;
+    int m_guardian;
+};
