@@ -105,7 +105,8 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void programStartsWithoutItsAuxiliaryProgram();
-    void lumisEndsWithACrashedTest();
+    void programEndsWithAKilledTest_data();
+    void programEndsWithAKilledTest();
     void calendarShowsOnceItsProgramCanStart_data();
     void calendarShowsOnceItsProgramCanStart();
     void mainWindowClosesWithoutItsProgram();
@@ -114,7 +115,6 @@ private Q_SLOTS:
     void programEndingDuringACallIsStartedAgain();
     void requestGivenUpLeavesNoObject_data();
     void requestGivenUpLeavesNoObject();
-    void stoppedProgramEndsWithAKilledTest();
     void privateBusEndsWithACrashedTest();
 
 private:
@@ -177,26 +177,42 @@ void TestAuxRecovery::programStartsWithoutItsAuxiliaryProgram()
     QVERIFY(lumis.waitForFinished());
 }
 
-// The main window started by a test ends with the test, as its auxiliary program does with the
-// test's bus.
-void TestAuxRecovery::lumisEndsWithACrashedTest()
+// What a test started, or stopped, ends with the test when the test is killed meanwhile: the main
+// window it started ends with it, and the auxiliary program it stopped goes on and ends with the
+// test's bus (stopped, it would neither see its bus go nor heed SIGTERM).
+void TestAuxRecovery::programEndsWithAKilledTest_data()
 {
+    QTest::addColumn<QString>("testFunction");
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("state");
+    QTest::newRow("main window started") << u"programStartsWithoutItsAuxiliaryProgram"_s
+                                         << QStringLiteral(LUMIS_PROGRAM) << QByteArray();
+    QTest::newRow("auxiliary program stopped")
+            << u"requestGivenUpLeavesNoObject:the object's creation"_s
+            << QStringLiteral(NORVIKAUX_PROGRAM) << QByteArray("T");
+}
+
+void TestAuxRecovery::programEndsWithAKilledTest()
+{
+    QFETCH(QString, testFunction);
+    QFETCH(QString, program);
+    QFETCH(QByteArray, state);
     QTemporaryDir temporaryFolder;
     QProcess test;
     // Lumis writes where the test does: to a pipe that closed with the test, a write would end it.
     test.setStandardOutputFile(QProcess::nullDevice());
     test.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     startCrashingTest(test, temporaryFolder, QCoreApplication::applicationFilePath(),
-                      {u"programStartsWithoutItsAuxiliaryProgram"_s});
-    qint64 lumis = 0;
-    const auto lumisStarted = [&] {
-        lumis = processOfTest(temporaryFolder, QStringLiteral(LUMIS_PROGRAM));
-        return lumis != 0;
+                      {testFunction});
+    qint64 pid = 0;
+    const auto reached = [&] {
+        pid = processOfTest(temporaryFolder, program);
+        return pid != 0 && (state.isEmpty() || processStatus(pid).value(0) == state);
     };
-    QVERIFY(QTest::qWaitFor(lumisStarted, ProgramStartMs));
+    QVERIFY(QTest::qWaitFor(reached, ProgramStartMs));
     test.kill();
     QVERIFY(test.waitForFinished());
-    QVERIFY(endsSoon(lumis));
+    QVERIFY(endsSoon(pid));
 }
 
 // A program that was not there as the window loaded is asked for again by the next command.
@@ -314,27 +330,6 @@ void TestAuxRecovery::requestGivenUpLeavesNoObject()
     QVERIFY(program);
     QVERIFY(!served);
     QTRY_VERIFY_WITH_TIMEOUT(!runs(pid), ProgramEndMs);
-}
-
-// A program a test stops goes on when the test is killed meanwhile, and ends with the test's bus:
-// stopped, it would neither see its bus go nor heed SIGTERM.
-void TestAuxRecovery::stoppedProgramEndsWithAKilledTest()
-{
-    QTemporaryDir temporaryFolder;
-    QProcess test;
-    test.setStandardOutputFile(QProcess::nullDevice());
-    test.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    startCrashingTest(test, temporaryFolder, QCoreApplication::applicationFilePath(),
-                      {u"requestGivenUpLeavesNoObject:the object's creation"_s});
-    qint64 program = 0;
-    const auto programStopped = [&] {
-        program = processOfTest(temporaryFolder, QStringLiteral(NORVIKAUX_PROGRAM));
-        return program != 0 && processStatus(program).value(0) == "T";
-    };
-    QVERIFY(QTest::qWaitFor(programStopped, ProgramStartMs));
-    test.kill();
-    QVERIFY(test.waitForFinished());
-    QVERIFY(endsSoon(program));
 }
 
 void TestAuxRecovery::privateBusEndsWithACrashedTest()
