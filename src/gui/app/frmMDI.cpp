@@ -229,7 +229,7 @@ void frmMDI::registerOwnTools()
         // answered. A close asked while that message shows is ignored, as a close of any window
         // that a box blocks is.
         CloseRequestHold().holdDuring([this] {
-            if (!gcAux || !gcAux->ExibeCalendario(QStringLiteral("LUMIS")))
+            if (!gcAux || !gcAux->ExibeCalendario(QStringLiteral("LUMIS")).isValid())
                 modGeneral::Mensagem(QStringLiteral("O calendário não está disponível."));
         });
     });

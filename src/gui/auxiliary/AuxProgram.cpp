@@ -35,6 +35,14 @@ bool answeredWithin(const QDBusPendingCall &call, int limit)
     return call.isFinished();
 }
 
+// The answer to a request given up on: finished, so that nothing a caller reads of it waits for
+// the program, which may still serve the request later.
+QDBusPendingCall givenUp()
+{
+    return QDBusPendingCall::fromError(
+            QDBusError(QDBusError::Timeout, u"NorvikAux did not answer in time."_s));
+}
+
 // Leaving the bus releases the object as well, so a failed release needs no answer.
 void release(const QDBusConnection &bus, const QString &program, const QDBusObjectPath &object)
 {
@@ -92,7 +100,7 @@ bool AuxProgram::createObject()
     QDBusPendingReply<QDBusObjectPath> created = callCreate();
     // A program that ends as the request reaches it cannot answer it; the bus starts another
     // for the request sent again. One that never answers is not asked twice.
-    if (created.isFinished() && created.isError() && hasEnded(created.error(), holder))
+    if (created.isError() && hasEnded(created.error(), holder))
         created = callCreate();
     if (!created.isValid()) {
         m_object.reset();
@@ -106,10 +114,11 @@ bool AuxProgram::createObject()
 
 QDBusPendingReply<QDBusObjectPath> AuxProgram::callCreate()
 {
-    QDBusPendingReply<QDBusObjectPath> created = m_factory->Create();
-    if (!answeredWithin(created, CreateTimeout))
-        releaseWhenCreated(created, m_factory->connection());
-    return created;
+    const QDBusPendingCall created = m_factory->Create();
+    if (answeredWithin(created, CreateTimeout))
+        return created;
+    releaseWhenCreated(created, m_factory->connection());
+    return givenUp();
 }
 
 // Every call on the object goes through here. The object's release, which follows a call given
@@ -132,9 +141,10 @@ QDBusPendingCall AuxProgram::callObject(const ObjectCall &send)
 QDBusPendingCall AuxProgram::sendToObject(const ObjectCall &send)
 {
     const QDBusPendingCall answered = send(*m_object);
-    if (!answeredWithin(answered, CallTimeout))
-        releaseObject();
-    return answered;
+    if (answeredWithin(answered, CallTimeout))
+        return answered;
+    releaseObject();
+    return givenUp();
 }
 
 QString AuxProgram::holderOf(const QString &name) const
@@ -145,25 +155,24 @@ QString AuxProgram::holderOf(const QString &name) const
 
 // The bus answers that it knows no program by that name, or the program that it no longer knows
 // the object; a program that ended while the call waited leaves another error (no reply), and
-// its own bus name is gone. A call that ran out of time, to a program that hangs or that never
-// took the service name, says nothing of the kind.
+// its own bus name is gone. A request given up on (Timeout), to a program that hangs or that
+// never took the service name, says nothing of the kind.
 bool AuxProgram::hasEnded(const QDBusError &error, const QString &holder) const
 {
     if (error.type() == QDBusError::ServiceUnknown || error.type() == QDBusError::UnknownObject)
         return true;
-    if (holder.isEmpty())
+    if (error.type() == QDBusError::Timeout || holder.isEmpty())
         return false;
     const QDBusReply<bool> onTheBus
             = m_factory->connection().interface()->isServiceRegistered(holder);
     return onTheBus.isValid() && !onTheBus.value();
 }
 
-bool AuxProgram::ExibeCalendario(const QString &pAppName)
+QDBusPendingReply<> AuxProgram::ExibeCalendario(const QString &pAppName)
 {
-    const QDBusPendingReply<> shown = callObject([&pAppName](BrLumisNorvikAuxAuxInterface &object) {
+    return callObject([&pAppName](BrLumisNorvikAuxAuxInterface &object) {
         return object.ExibeCalendario(pAppName);
     });
-    return shown.isValid();
 }
 
 } // namespace Lumis

@@ -17,7 +17,8 @@ namespace Lumis {
 /// When there is no object (the program could not be started) or the program has ended since
 /// (it crashed, or was ended), a call creates the object anew in the program the bus starts.
 /// While a call waits for its answer the windows go on painting and the user's input waits, as
-/// during any long work; a call left unanswered for a few seconds has failed, and leaves nothing
+/// during any long work; a call left unanswered for a few seconds has failed: its answer is a
+/// Timeout error, finished, so nothing read of it waits for the program. It leaves nothing
 /// behind when the program serves it later: a late object is released, and a late call finds
 /// its object released (one the program ran before the release reached it has what it opened
 /// closed by the release).
@@ -30,9 +31,9 @@ public:
     static std::unique_ptr<AuxProgram> create(const QDBusConnection &bus);
     ~AuxProgram();
 
-    /// Shows the auxiliary program's calendar window titled \a pAppName; false when the program
-    /// could not be reached.
-    bool ExibeCalendario(const QString &pAppName);
+    /// Shows the auxiliary program's calendar window titled \a pAppName. The answer, finished:
+    /// valid once the window is shown, an error when the program could not be reached.
+    QDBusPendingReply<> ExibeCalendario(const QString &pAppName);
 
 private:
     explicit AuxProgram(const QDBusConnection &bus);
@@ -41,17 +42,19 @@ private:
     bool createObject();
     /// Releases the object and holds none.
     void releaseObject();
+    /// Asks the program for an object and waits for the answer; a Timeout error when it does not
+    /// come in time, and the object it brings later is released.
     QDBusPendingReply<QDBusObjectPath> callCreate();
     /// Sends one call on the object it is given, as `object.ExibeCalendario(name)`.
     using ObjectCall = std::function<QDBusPendingCall(BrLumisNorvikAuxAuxInterface &)>;
     /// Sends a call on the object with \a send, as every call on it is sent: creates the object
     /// first when there is none, waits for the answer a few seconds, releases the object when it
     /// gives up, and sends the call once more to a new object when the program has ended
-    /// (hasEnded). The answer; an error when the program could not be reached, not finished when
-    /// the call was given up on.
+    /// (hasEnded). The answer, always finished: an error when the program could not be reached
+    /// (ServiceUnknown), or when the call was given up on (Timeout).
     QDBusPendingCall callObject(const ObjectCall &send);
     /// Sends a call on the object with \a send once and waits for its answer; gives it up, and
-    /// releases the object, when it does not come in time.
+    /// releases the object, when it does not come in time (a Timeout error).
     QDBusPendingCall sendToObject(const ObjectCall &send);
     /// The bus name of the program that holds \a name now; empty when none does.
     QString holderOf(const QString &name) const;

@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <functional>
 #include <optional>
 
 using namespace Lumis;
@@ -36,6 +37,9 @@ QByteArray serviceStarting(const QString &program)
 {
     return "[D-BUS Service]\nName=" + Service.toUtf8() + "\nExec=\"" + program.toUtf8() + "\"\n";
 }
+
+// A call of the client on its object, as the main window's commands make it.
+using Call = std::function<QDBusPendingCall(AuxProgram &)>;
 
 uint auxiliaryProgramPid()
 {
@@ -93,6 +97,8 @@ bool isOnTheBus(qint64 pid)
     });
 }
 } // namespace
+
+Q_DECLARE_METATYPE(Call)
 
 // The main window's client of the auxiliary program when the program cannot be started, or ends
 // while it is asked for something: on a session bus of the test's own, whose services the test
@@ -188,8 +194,8 @@ void TestAuxRecovery::programEndsWithAKilledTest_data()
     QTest::newRow("main window started") << u"programStartsWithoutItsAuxiliaryProgram"_s
                                          << QStringLiteral(LUMIS_PROGRAM) << QByteArray();
     QTest::newRow("auxiliary program stopped")
-            << u"requestGivenUpLeavesNoObject:the object's creation"_s
-            << QStringLiteral(NORVIKAUX_PROGRAM) << QByteArray("T");
+            << u"requestGivenUpLeavesNoObject:Create"_s << QStringLiteral(NORVIKAUX_PROGRAM)
+            << QByteArray("T");
 }
 
 void TestAuxRecovery::programEndsWithAKilledTest()
@@ -280,7 +286,7 @@ void TestAuxRecovery::requestReachingAnEndingProgramIsSentAgain()
     QVERIFY(program);
     const uint pid = auxiliaryProgramPid();
     QVERIFY(pid != 0 && pid != uint(QCoreApplication::applicationPid()));
-    QVERIFY(program->ExibeCalendario(u"LUMIS"_s));
+    QVERIFY(program->ExibeCalendario(u"LUMIS"_s).isValid());
 }
 
 // The bus answers a call left waiting by a program that ended with an error of its own.
@@ -295,40 +301,46 @@ void TestAuxRecovery::programEndingDuringACallIsStartedAgain()
     const StoppedProcess stopped(pid);
     QTimer::singleShot(500, [pid] { ::kill(pid_t(pid), SIGKILL); });
 
-    QVERIFY(program->ExibeCalendario(u"LUMIS"_s));
+    QVERIFY(program->ExibeCalendario(u"LUMIS"_s).isValid());
     QVERIFY(auxiliaryProgramPid() != 0 && auxiliaryProgramPid() != pid);
 }
 
 // A program stopped while a request waits serves it once it goes on, after the request was given
-// up: what the request would have left is released, and the program, holding nothing, ends.
+// up: what the request would have left is released, and the program, holding nothing, ends. A
+// call given up on answers a finished error, so that nothing its caller reads of it waits for
+// the program. One row per request: Create, made as the client is, and each call of the client.
 void TestAuxRecovery::requestGivenUpLeavesNoObject_data()
 {
-    QTest::addColumn<bool>("createGivenUp");
-    QTest::newRow("the object's creation") << true;
-    QTest::newRow("the calendar") << false;
+    QTest::addColumn<Call>("call");
+    QTest::newRow("Create") << Call();
+    QTest::newRow("ExibeCalendario")
+            << Call([](AuxProgram &program) { return program.ExibeCalendario(u"LUMIS"_s); });
 }
 
 void TestAuxRecovery::requestGivenUpLeavesNoObject()
 {
-    QFETCH(bool, createGivenUp);
+    QFETCH(Call, call);
     QVERIFY(m_bus.setService(Service, builtProgramService()));
     QVERIFY(auxiliaryProgramStarted());
     const uint pid = auxiliaryProgramPid();
     QVERIFY(pid != 0);
     std::unique_ptr<AuxProgram> program;
-    if (!createGivenUp)
+    if (call)
         program = AuxProgram::create(QDBusConnection::sessionBus());
 
-    bool served = false;
+    std::optional<QDBusPendingCall> answer;
     {
         const StoppedProcess stopped(pid);
-        if (createGivenUp)
-            program = AuxProgram::create(QDBusConnection::sessionBus());
+        if (call)
+            answer = call(*program);
         else
-            served = program->ExibeCalendario(u"LUMIS"_s);
+            program = AuxProgram::create(QDBusConnection::sessionBus());
     }
     QVERIFY(program);
-    QVERIFY(!served);
+    if (answer) {
+        QVERIFY(answer->isFinished());
+        QCOMPARE(answer->error().type(), QDBusError::Timeout);
+    }
     QTRY_VERIFY_WITH_TIMEOUT(!runs(pid), ProgramEndMs);
 }
 
