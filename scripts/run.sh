@@ -35,10 +35,12 @@ fi
 # meant for this script reaches none of them: the bus would read SIGHUP as "reload" and Xvfb as
 # "reset", and SIGINT would end the bus without removing its socket. They are ended together
 # with SIGTERM, on which the bus and Xvfb remove their sockets and locks, and waited for; what
-# still runs 10 seconds later is killed.
+# still runs 10 seconds later is killed. SIGCONT follows, so a stopped program (NorvikAux hung)
+# takes its SIGTERM at once.
 end_started() {
     local tenths
     kill -TERM -- "-$started" 2>/dev/null || true
+    kill -CONT -- "-$started" 2>/dev/null || true
     for ((tenths = 0; tenths < 100; ++tenths)); do
         kill -0 -- "-$started" 2>/dev/null || return 0
         sleep 0.1
