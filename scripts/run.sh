@@ -17,8 +17,11 @@ lumis=(scripts/with-build-bus.sh build build/src/app/Lumis)
 made=() # folders of this script's, removed however it ends
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
     # The virtual display's key file lives in a folder of this script's: xvfb-run removes a
-    # folder of its own only when it ends by itself.
-    display_key=$(mktemp -d -t lumis-xvfb.XXXXXX)
+    # folder of its own only when it ends by itself. xvfb-run hands the file's path to Xvfb
+    # unquoted, so the folder goes where that path cannot split at a blank or expand as a glob.
+    key_parent=${TMPDIR:-/tmp}
+    [[ $key_parent != *[[:space:]*?[]* ]] || key_parent=/tmp
+    display_key=$(mktemp -d -p "$key_parent" lumis-xvfb.XXXXXX)
     made+=("$display_key")
     touch "$display_key/Xauthority"
     lumis=(xvfb-run -a -f "$display_key/Xauthority" -s "-screen 0 1280x1024x24" "${lumis[@]}")

@@ -2,14 +2,14 @@
 # Starts scripts/run.sh without a display, as over SSH, from a checkout whose path holds a blank,
 # & and <, and ends it in each way a user does: Lumis is killed, also on a busy machine where
 # the bus and the script run late, while the bus has started a service that lives as long as it
-# does (as a desktop's accessibility bus), and while NorvikAux is hung (stopped); Ctrl+C (SIGINT
-# to the script's process group), SIGTERM to the script alone, the terminal closing (SIGHUP to
-# the script's process group), SIGKILL to the script alone and to its process group (kill -9 of
-# its job).
+# does (as a desktop's accessibility bus), while NorvikAux is hung (stopped), and with a
+# temporary folder whose path holds a blank; Ctrl+C (SIGINT to the script's process group),
+# SIGTERM to the script alone, the terminal closing (SIGHUP to the script's process group),
+# SIGKILL to the script alone and to its process group (kill -9 of its job).
 # Each time, once the script has ended (after SIGKILL, once the cleaner it left is done), no
 # program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder holds nothing
-# it made and Xvfb's display lock is gone. When Lumis ended, the script printed nothing that
-# reads like a fault. With the lasting service the script ends within
+# it made, the display's key folder and Xvfb's display lock are gone. When Lumis ended, the
+# script printed nothing that reads like a fault. With the lasting service the script ends within
 # 5 seconds of Lumis, with NorvikAux hung within 14.
 #
 # Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
@@ -36,8 +36,7 @@ cat >"$home/data/dbus-1/services/br.lumis.RunEnding.Lasting.service" <<SERVICE
 Name=br.lumis.RunEnding.Lasting
 Exec=/bin/sh -c 'exec $(type -P gdbus) monitor --session -d org.freedesktop.DBus >/dev/null 2>&1'
 SERVICE
-# The runs' temporary folder, not one inside the build folder, whose path may hold a blank:
-# xvfb-run passes the path of its key file to Xvfb unquoted.
+# The runs' temporary folder; one ending runs in a folder in it whose path holds a blank.
 tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 # Every process the script starts inherits this variable, and no other process holds it.
@@ -46,8 +45,7 @@ marker=LUMIS_RUN_ENDING=$$
 # the script's output, as in a terminal, not to the journal.
 run=(env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM
      -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
-     XDG_CACHE_HOME="$home/cache" TMPDIR="$tmp" QT_FORCE_STDERR_LOGGING=1 "$marker"
-     "$checkout/scripts/run.sh")
+     XDG_CACHE_HOME="$home/cache" QT_FORCE_STDERR_LOGGING=1 "$marker") # then TMPDIR and run.sh
 
 # Prints "<process id> <program name>" for every live process the script started.
 started() {
@@ -214,8 +212,15 @@ await_script_end() {
 # not ignored in it.
 set -m
 for ending in lumis-killed lumis-killed-busy lumis-killed-lasting-service \
-              lumis-killed-norvikaux-stopped interrupt terminate hangup script-killed job-killed; do
-    "${run[@]}" >"$work/$ending.log" 2>&1 &
+              lumis-killed-norvikaux-stopped lumis-killed-blank-tmpdir interrupt terminate hangup \
+              script-killed job-killed; do
+    rm -rf "${tmp:?}/"* # each ending starts from an empty folder
+    run_tmp=$tmp
+    if [[ $ending == lumis-killed-blank-tmpdir ]]; then
+        run_tmp="$tmp/with blank"
+        mkdir "$run_tmp"
+    fi
+    "${run[@]}" TMPDIR="$run_tmp" "$checkout/scripts/run.sh" >"$work/$ending.log" 2>&1 &
     script=$!
     if ! await_everything "$script"; then
         fail "$ending: the script did not start everything: $(started | tr '\n' ' ')" \
@@ -227,6 +232,7 @@ for ending in lumis-killed lumis-killed-busy lumis-killed-lasting-service \
     fi
     xvfb=$(started_pid Xvfb)
     display=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n 's/^://p')
+    key=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n '/^-auth$/{n;p;}')
     prepare_ending "$ending" || fail "$ending: what the ending runs into was not set up"
     began=$(microseconds)
     end_run "$script" "$ending"
@@ -240,13 +246,14 @@ for ending in lumis-killed lumis-killed-busy lumis-killed-lasting-service \
     left=$(started)
     [[ -z $left ]] || fail "$ending: still running after the script ended: ${left//$'\n'/, }"
     end_left
-    left=$(find "$tmp" -mindepth 1)
+    left=$(find "$run_tmp" -mindepth 1)
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"
+    # It may lie outside the temporary folder.
+    [[ ! -e ${key%/*} ]] || fail "$ending: the display's key folder ${key%/*} is left"
     lock=/tmp/.X$display-lock
     if [[ -e $lock && $(tr -d ' \n' <"$lock") == "$xvfb" ]]; then
         fail "$ending: Xvfb's display lock $lock is left"
     fi
-    rm -rf "${tmp:?}/"* # the next ending starts from an empty folder
 done
 
 finish "scripts/run.sh ended everything it started, however it ended."
