@@ -9,7 +9,7 @@ set -euo pipefail
 
 # What every command needs: the build, the bus the auxiliary program runs on, the fonts and
 # Qt's own Portuguese texts.
-packages=(cmake g++ make ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev dbus-daemon
+packages=(cmake g++ ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev dbus-daemon
           fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
 for group in "$@"; do
     case $group in

@@ -17,8 +17,11 @@ lumis=(scripts/with-build-bus.sh build build/src/app/Lumis)
 made=() # folders of this script's, removed however it ends
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
     # The virtual display's key file lives in a folder of this script's: xvfb-run removes a
-    # folder of its own only when it ends by itself.
-    display_key=$(mktemp -d -t lumis-xvfb.XXXXXX)
+    # folder of its own only when it ends by itself. xvfb-run hands the file's path to Xvfb
+    # unquoted, so the folder goes where that path cannot split at a blank or expand as a glob.
+    key_parent=${TMPDIR:-/tmp}
+    [[ $key_parent != *[[:space:]*?[]* ]] || key_parent=/tmp
+    display_key=$(mktemp -d -p "$key_parent" lumis-xvfb.XXXXXX)
     made+=("$display_key")
     touch "$display_key/Xauthority"
     lumis=(xvfb-run -a -f "$display_key/Xauthority" -s "-screen 0 1280x1024x24" "${lumis[@]}")
@@ -35,10 +38,12 @@ fi
 # meant for this script reaches none of them: the bus would read SIGHUP as "reload" and Xvfb as
 # "reset", and SIGINT would end the bus without removing its socket. They are ended together
 # with SIGTERM, on which the bus and Xvfb remove their sockets and locks, and waited for; what
-# still runs 10 seconds later is killed.
+# still runs 10 seconds later is killed. SIGCONT follows, so a stopped program (NorvikAux hung)
+# takes its SIGTERM at once.
 end_started() {
     local tenths
     kill -TERM -- "-$started" 2>/dev/null || true
+    kill -CONT -- "-$started" 2>/dev/null || true
     for ((tenths = 0; tenths < 100; ++tenths)); do
         kill -0 -- "-$started" 2>/dev/null || return 0
         sleep 0.1

@@ -15,26 +15,36 @@ if grep -qs '^Exec=.*/src/aux_program/NorvikAux$' "$registration"; then
     rm -f "$registration"
 fi
 
-# The bus's other peers (NorvikAux) end as they see the command leave, and may still be using
-# what the command ran on, such as the virtual display of scripts/run.sh, which goes as soon as
-# this script ends: a peer that found its display gone would say so as if it had crashed. So once
-# the command has ended, the bus runs on until the peers' processes have ended (a connection
-# closes before its process is done), for up to 10 seconds, lest a peer that hangs hold the end.
-bus() {
-    dbus-send --session --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        "org.freedesktop.DBus.$1" "${@:2}"
-}
-peer_pids() {
-    local name
-    for name in $(bus ListNames | grep -oE ':[0-9]+\.[0-9]+'); do
-        # A name gone meanwhile, as the listing's own, has no process.
-        bus GetConnectionUnixProcessID "string:$name" 2>/dev/null | awk '{ print $2 }'
+# The NorvikAux this bus started ends as it sees the command leave, and may still be using what
+# the command ran on, such as the virtual display of scripts/run.sh, which goes as soon as this
+# script ends: a NorvikAux that found its display gone would say so as if it had crashed. So once
+# the command has ended, the bus runs on until that NorvikAux has ended, for up to 10 seconds,
+# lest one that hangs hold the end. The bus's other peers end with it: some never end before it,
+# such as the accessibility bus that a desktop's theme has it start.
+aux=$build/src/aux_program/NorvikAux
+
+# Prints the ids of the processes of the build's NorvikAux that this bus started (the bus gives
+# what it starts its address as DBUS_STARTER_ADDRESS). Found by process, not by connection, so
+# one that has closed its connection but still runs is found too.
+bus_started_aux() {
+    local exe pid variable environment
+    for exe in /proc/[0-9]*/exe; do
+        [[ $exe -ef $aux ]] || continue
+        pid=${exe#/proc/}
+        pid=${pid%/exe}
+        mapfile -td '' environment 2>/dev/null <"/proc/$pid/environ" || continue
+        for variable in "${environment[@]}"; do
+            if [[ $variable == "DBUS_STARTER_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" ]]; then
+                echo "$pid"
+                break
+            fi
+        done
     done
 }
 # A process that has ended is done with its connections, also while its parent has yet to reap it.
 runs() {
     local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
     stat=${stat##*) }
     [[ ${stat%% *} != Z ]]
 }
@@ -45,22 +55,24 @@ any_runs() {
     done
     return 1
 }
-await_peers() {
-    local pids tenths
-    mapfile -t pids < <(peer_pids)
-    for ((tenths = 0; tenths < 100; ++tenths)); do
-        any_runs "${pids[@]}" || return 0
+# Waits by the clock, in microseconds (EPOCHREALTIME's separator follows the locale): on a busy
+# machine the rounds of a loop take far longer than their sleeps.
+await_aux() {
+    local pids deadline
+    mapfile -t pids < <(bus_started_aux)
+    deadline=$((${EPOCHREALTIME//[!0-9]/} + 10000000))
+    while any_runs "${pids[@]}" && ((${EPOCHREALTIME//[!0-9]/} < deadline)); do
         sleep 0.1
     done
 }
-run_then_await_peers() {
+run_then_await_aux() {
     local status=0
     # The command's errors go where they went; the shell's own word on a command ended by a
     # signal ("Terminated" when Lumis is killed), which dbus-run-session never said, is dropped.
     { "$@" 2>&3 3>&- || status=$?; } 3>&2 2>/dev/null
-    await_peers
+    await_aux
     return "$status"
 }
 exec dbus-run-session --config-file="$build/run-dbus/session.conf" -- bash -c \
-    "$(declare -f bus peer_pids runs any_runs await_peers run_then_await_peers)
-run_then_await_peers \"\$@\"" with-build-bus "$@"
+    "$(declare -p aux; declare -f bus_started_aux runs any_runs await_aux run_then_await_aux)
+run_then_await_aux \"\$@\"" with-build-bus "$@"

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Starts scripts/run.sh without a display, as over SSH, from a checkout whose path holds a blank,
 # & and <, and ends it in each way a user does: Lumis is killed, also on a busy machine where
-# the bus and the script run late, Ctrl+C (SIGINT to the script's process group), SIGTERM to
-# the script alone, the terminal closing (SIGHUP to the script's process group), SIGKILL to the
-# script alone and to its process group (kill -9 of its job).
+# the bus and the script run late, while the bus has started a service that lives as long as it
+# does (as a desktop's accessibility bus), while NorvikAux is hung (stopped), and with a
+# temporary folder whose path holds a blank; Ctrl+C (SIGINT to the script's process group),
+# SIGTERM to the script alone, the terminal closing (SIGHUP to the script's process group),
+# SIGKILL to the script alone and to its process group (kill -9 of its job).
 # Each time, once the script has ended (after SIGKILL, once the cleaner it left is done), no
 # program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder holds nothing
-# it made and Xvfb's display lock is gone. When Lumis ended, the script printed nothing that
-# reads like a fault.
+# it made, the display's key folder and Xvfb's display lock are gone. When Lumis ended, the
+# script printed nothing that reads like a fault. With the lasting service the script ends within
+# 5 seconds of Lumis, with NorvikAux hung within 14.
 #
 # Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
 set -euo pipefail
@@ -25,8 +28,15 @@ ln -s "$build" "$checkout/build"
 ln -s "$repository/data" "$checkout/data"
 
 home=$work/home
-# The runs' temporary folder, not one inside the build folder, whose path may hold a blank:
-# xvfb-run passes the path of its key file to Xvfb unquoted.
+# A service of the user's that the bus starts on request and that never ends before the bus:
+# it stays connected, watching the bus.
+mkdir -p "$home/data/dbus-1/services"
+cat >"$home/data/dbus-1/services/br.lumis.RunEnding.Lasting.service" <<SERVICE
+[D-BUS Service]
+Name=br.lumis.RunEnding.Lasting
+Exec=/bin/sh -c 'exec $(type -P gdbus) monitor --session -d org.freedesktop.DBus >/dev/null 2>&1'
+SERVICE
+# The runs' temporary folder; one ending runs in a folder in it whose path holds a blank.
 tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 # Every process the script starts inherits this variable, and no other process holds it.
@@ -35,8 +45,7 @@ marker=LUMIS_RUN_ENDING=$$
 # the script's output, as in a terminal, not to the journal.
 run=(env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM
      -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
-     XDG_CACHE_HOME="$home/cache" TMPDIR="$tmp" QT_FORCE_STDERR_LOGGING=1 "$marker"
-     "$checkout/scripts/run.sh")
+     XDG_CACHE_HOME="$home/cache" QT_FORCE_STDERR_LOGGING=1 "$marker") # then TMPDIR and run.sh
 
 # Prints "<process id> <program name>" for every live process the script started.
 started() {
@@ -73,13 +82,37 @@ await_everything() {
         [[ -n $(started_pid "$program") ]] || return 1
     done
 }
+bus_address() {
+    tr '\0' '\n' <"/proc/$(started_pid Lumis)/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p'
+}
 start_norvikaux() {
-    local address
-    address=$(tr '\0' '\n' <"/proc/$(started_pid Lumis)/environ" \
-        | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p')
-    dbus-send --bus="$address" --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+    dbus-send --bus="$(bus_address)" --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.StartServiceByName string:br.lumis.NorvikAux uint32:0 2>/dev/null \
         || true
+}
+# Calls the method $1 of the bus of Lumis with the arguments that follow; prints the answer that
+# comes within a second.
+ask_bus() {
+    dbus-send --bus="$(bus_address)" --print-reply=literal --reply-timeout=1000 \
+        --dest=org.freedesktop.DBus /org/freedesktop/DBus "org.freedesktop.DBus.$1" "${@:2}"
+}
+# Whether the process $1 is connected to the bus of Lumis.
+is_peer() {
+    local name
+    for name in $(ask_bus ListNames | grep -oE ':[0-9]+\.[0-9]+'); do
+        [[ $(ask_bus GetConnectionUnixProcessID "string:$name" 2>/dev/null) == *" $1" ]] && return 0
+    done
+    return 1
+}
+# Has the bus of Lumis start the lasting service, and waits up to 10 seconds for it to be a peer
+# of the bus. Its start is never answered: it takes no name.
+start_lasting_service() {
+    local deadline=$((SECONDS + 10)) pid
+    ask_bus StartServiceByName string:br.lumis.RunEnding.Lasting uint32:0 >/dev/null 2>&1 || true
+    until pid=$(started_pid gdbus) && [[ -n $pid ]] && is_peer "$pid"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
 }
 # Sends the signal $1 to every process the script started.
 signal_started() {
@@ -94,11 +127,18 @@ end_left() {
     signal_started KILL
 }
 
+# Sets up what the ending $1 runs into.
+prepare_ending() {
+    case $1 in
+        lumis-killed-lasting-service) start_lasting_service ;;
+        lumis-killed-norvikaux-stopped) kill -STOP "$(started_pid NorvikAux)" ;;
+    esac
+}
 # Ends the script $1 (a process group leader) as the ending $2 says.
 end_run() {
     case $2 in
-        lumis-killed) kill -TERM "$(started_pid Lumis)" ;;
         lumis-killed-busy) end_lumis_on_busy_machine "$1" ;;
+        lumis-killed*) kill -TERM "$(started_pid Lumis)" ;;
         interrupt) kill -INT -- "-$1" ;;
         terminate) kill -TERM "$1" ;;
         hangup) kill -HUP -- "-$1" ;;
@@ -133,6 +173,19 @@ check_output() {
     unexpected=$(grep -vE "${expected_output[@]}" "$work/$1.log" || true)
     [[ -z $unexpected ]] || fail "$1: the script printed what reads like a fault:" "$unexpected"
 }
+# Prints the microseconds since $1 (microseconds by the clock when given none), whatever
+# separator the locale gives EPOCHREALTIME.
+microseconds() { echo $((${EPOCHREALTIME//[!0-9]/} - ${1:-0})); }
+# The endings that must be over sooner, in seconds from the ending: a peer that never ends holds
+# up nothing, a hung NorvikAux the bus's wait for it alone.
+declare -A bound=([lumis-killed-lasting-service]=5 [lumis-killed-norvikaux-stopped]=14)
+# Fails when the script took longer than the bound of the ending $1 to end since the time $2.
+check_time() {
+    local took
+    took=$(microseconds "$2")
+    [[ -z ${bound[$1]:-} ]] || ((took <= bound[$1] * 1000000)) \
+        || fail "$1: the script ended $((took / 1000)) ms after the ending, over ${bound[$1]} s"
+}
 # Waits up to patience for every process the script started to end.
 await_nothing_started() {
     local deadline=$((SECONDS + patience))
@@ -158,8 +211,16 @@ await_script_end() {
 # Job control: the script runs as a process group of its own, as in a terminal, and SIGINT is
 # not ignored in it.
 set -m
-for ending in lumis-killed lumis-killed-busy interrupt terminate hangup script-killed job-killed; do
-    "${run[@]}" >"$work/$ending.log" 2>&1 &
+for ending in lumis-killed lumis-killed-busy lumis-killed-lasting-service \
+              lumis-killed-norvikaux-stopped lumis-killed-blank-tmpdir interrupt terminate hangup \
+              script-killed job-killed; do
+    rm -rf "${tmp:?}/"* # each ending starts from an empty folder
+    run_tmp=$tmp
+    if [[ $ending == lumis-killed-blank-tmpdir ]]; then
+        run_tmp="$tmp/with blank"
+        mkdir "$run_tmp"
+    fi
+    "${run[@]}" TMPDIR="$run_tmp" "$checkout/scripts/run.sh" >"$work/$ending.log" 2>&1 &
     script=$!
     if ! await_everything "$script"; then
         fail "$ending: the script did not start everything: $(started | tr '\n' ' ')" \
@@ -171,8 +232,12 @@ for ending in lumis-killed lumis-killed-busy interrupt terminate hangup script-k
     fi
     xvfb=$(started_pid Xvfb)
     display=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n 's/^://p')
+    key=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n '/^-auth$/{n;p;}')
+    prepare_ending "$ending" || fail "$ending: what the ending runs into was not set up"
+    began=$(microseconds)
     end_run "$script" "$ending"
     await_script_end "$script" "$ending"
+    check_time "$ending" "$began"
     [[ $ending != lumis-killed* ]] || check_output "$ending"
     # A killed script ends nothing itself: what it started ends after it.
     if [[ $ending == script-killed || $ending == job-killed ]]; then
@@ -181,13 +246,14 @@ for ending in lumis-killed lumis-killed-busy interrupt terminate hangup script-k
     left=$(started)
     [[ -z $left ]] || fail "$ending: still running after the script ended: ${left//$'\n'/, }"
     end_left
-    left=$(find "$tmp" -mindepth 1)
+    left=$(find "$run_tmp" -mindepth 1)
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"
+    # It may lie outside the temporary folder.
+    [[ ! -e ${key%/*} ]] || fail "$ending: the display's key folder ${key%/*} is left"
     lock=/tmp/.X$display-lock
     if [[ -e $lock && $(tr -d ' \n' <"$lock") == "$xvfb" ]]; then
         fail "$ending: Xvfb's display lock $lock is left"
     fi
-    rm -rf "${tmp:?}/"* # the next ending starts from an empty folder
 done
 
 finish "scripts/run.sh ended everything it started, however it ended."
