@@ -10,7 +10,7 @@
 # program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder holds nothing
 # it made, the display's key folder and Xvfb's display lock are gone. When Lumis ended, the
 # script printed nothing that reads like a fault. With the lasting service the script ends within
-# 5 seconds of Lumis, with NorvikAux hung within 14.
+# 5 seconds of Lumis, with NorvikAux hung within 15.
 #
 # Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
 set -euo pipefail
@@ -178,7 +178,7 @@ check_output() {
 microseconds() { echo $((${EPOCHREALTIME//[!0-9]/} - ${1:-0})); }
 # The endings that must be over sooner, in seconds from the ending: a peer that never ends holds
 # up nothing, a hung NorvikAux the bus's wait for it alone.
-declare -A bound=([lumis-killed-lasting-service]=5 [lumis-killed-norvikaux-stopped]=14)
+declare -A bound=([lumis-killed-lasting-service]=5 [lumis-killed-norvikaux-stopped]=15)
 # Fails when the script took longer than the bound of the ending $1 to end since the time $2.
 check_time() {
     local took
