@@ -9,11 +9,13 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <functional>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -42,8 +44,14 @@ constexpr bool WeighMemory = true;
 #endif
 // Waiting is no measurement: on a busy machine the bus passes a burst on late and the program
 // answers late, several times later than on an idle one, so no wait has a limit short of the
-// test's own time limit. What fails a program that stopped serving is ProgramWatch, in seconds.
-constexpr int WaitTimeoutMs = 240'000;
+// run's. What fails a program that stopped serving is ProgramWatch, in seconds; what fails a run
+// that goes on too slowly is its deadline, RunLimit after it starts: ctest ends the test at 300 s
+// (cmake/LumisTesting.cmake) without a word of where it was, and the room left is for the test's
+// bus to start before the run and for the failure to be reported after it.
+constexpr std::chrono::seconds RunLimit{270};
+// A wait on the bus ends this long after the run's deadline, whose message, saying more, comes
+// first; should it not, the wait still ends within ctest's limit.
+constexpr std::chrono::seconds WaitPastDeadline{5};
 // The program has stalled when, while the test waits for it, it used no processor time for
 // StallLimit (stopped, blocked, deadlocked, or idle with a request unanswered), or used more than
 // BusyLimit, many times what the longest wait needs (under 4 s, on a busy machine too): a loop
@@ -77,6 +85,17 @@ QString longText()
 QString invalidUtf16()
 {
     return u"Aguarde "_s + QChar(0xDC00) + u" lendo "_s + QChar(0xD800);
+}
+
+// The end of the test run, set as it starts.
+std::chrono::steady_clock::time_point runEnd;
+
+// The limit of a wait on the bus that starts now.
+int waitTimeoutMs()
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            runEnd + WaitPastDeadline - std::chrono::steady_clock::now());
+    return int(std::max<qint64>(left.count(), 1));
 }
 
 int extreme(QRandomGenerator &random)
@@ -138,16 +157,23 @@ private:
     std::chrono::steady_clock::time_point m_progressed = std::chrono::steady_clock::now();
 };
 
-// A client of the program, its calls waiting for answers as long as the test allows.
+// A client of the program, its calls waiting for answers as long as the run allows.
 class Client : public AuxClient
 {
 public:
     explicit Client(const QString &name)
-        : AuxClient(name, WaitTimeoutMs)
+        : AuxClient(name, waitTimeoutMs())
     { }
 
+    /// The object, its next call bounded by what is left of the run.
+    BrLumisNorvikAuxAuxInterface &object()
+    {
+        AuxClient::object().setTimeout(waitTimeoutMs());
+        return AuxClient::object();
+    }
+
     /// Once the bus has every call made: a synchronisation, not a measurement.
-    bool busHasEveryCall() const { return AuxClient::busHasEveryCall(WaitTimeoutMs); }
+    bool busHasEveryCall() const { return AuxClient::busHasEveryCall(waitTimeoutMs()); }
 };
 
 uint programPid()
@@ -236,6 +262,8 @@ class TestAuxFlood : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
     void servesFreshClientsAfterABurst();
@@ -243,17 +271,65 @@ private Q_SLOTS:
     void servesANewcomerBeforeTheFloodersBacklog();
 
 private:
+    void setPlace(const QString &place);
+    QString runVerdict();
+
     std::unique_ptr<BrLumisNorvikAuxFactoryInterface> m_holder;
     QDBusObjectPath m_held;
-    uint m_servicePid = 0;
+    // Read by the run's watchdog as the test sets them.
+    std::atomic<uint> m_servicePid = 0;
+    std::mutex m_placeMutex;
+    QString m_place;
+    std::unique_ptr<TestWatchdog> m_runDeadline;
 };
+
+void TestAuxFlood::initTestCase()
+{
+    runEnd = std::chrono::steady_clock::now() + RunLimit;
+    m_runDeadline = std::make_unique<TestWatchdog>([this] { return runVerdict(); });
+}
+
+void TestAuxFlood::cleanupTestCase()
+{
+    m_runDeadline.reset();
+}
+
+void TestAuxFlood::setPlace(const QString &place)
+{
+    const std::lock_guard lock(m_placeMutex);
+    m_place = place;
+}
+
+// Past the run's deadline, where the run was and the program's state, which is then ended: it
+// would outlive the test and its bus.
+QString TestAuxFlood::runVerdict()
+{
+    if (std::chrono::steady_clock::now() < runEnd)
+        return {};
+    const uint pid = m_servicePid;
+    const QString state = QString::fromLatin1(processStatus(pid).value(0));
+    QString program = u"NorvikAux had not started"_s;
+    if (pid != 0 && !state.isEmpty()) {
+        program = u"NorvikAux (pid %1, state %2) had used %3 ms of processor time"_s.arg(pid)
+                          .arg(state)
+                          .arg(processorTime(pid).value_or(std::chrono::milliseconds(0)).count());
+        ::kill(pid_t(pid), SIGKILL);
+    } else if (pid != 0) {
+        program = u"NorvikAux had ended"_s;
+    }
+    const std::lock_guard lock(m_placeMutex);
+    return u"The test run took more than %1 s, the most it may before ctest ends it, and was in "
+           u"%2; %3"_s.arg(RunLimit.count())
+                   .arg(m_place, program);
+}
 
 void TestAuxFlood::init()
 {
     m_servicePid = 0;
+    setPlace(QString::fromLatin1(QTest::currentTestFunction()));
     m_holder = std::make_unique<BrLumisNorvikAuxFactoryInterface>(
             AuxNames::service(), AuxNames::factoryPath(), QDBusConnection::sessionBus());
-    m_holder->setTimeout(WaitTimeoutMs);
+    m_holder->setTimeout(waitTimeoutMs());
     QDBusReply<QDBusObjectPath> held = m_holder->Create();
     QVERIFY2(held.isValid(), qPrintable(held.error().message()));
     m_held = held.value();
@@ -264,12 +340,14 @@ void TestAuxFlood::init()
 // test's bus and hold the test's output open. Either way it is gone before the next test.
 void TestAuxFlood::cleanup()
 {
+    setPlace(u"the cleanup of "_s + QString::fromLatin1(QTest::currentTestFunction()));
     const TestWatchdog watch{ProgramWatch(m_servicePid)};
+    m_holder->setTimeout(waitTimeoutMs());
     if (!QTest::currentTestFailed())
         QVERIFY(QDBusReply<void>(m_holder->Release(m_held)).isValid());
     else if (m_servicePid != 0)
         ::kill(pid_t(m_servicePid), SIGKILL);
-    QTRY_VERIFY_WITH_TIMEOUT(!serviceRuns(), WaitTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!serviceRuns(), waitTimeoutMs());
 }
 
 void TestAuxFlood::servesFreshClientsAfterABurst()
