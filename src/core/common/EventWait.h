@@ -19,8 +19,9 @@ void waitHandlingEvents(const Sender *sender, Signal finished,
 {
     QEventLoop loop;
     QObject::connect(sender, finished, &loop, &QEventLoop::quit);
+    // Precise: Qt would move the end of a longer wait's coarse timer by up to 5%, either way.
     if (limitMs >= 0)
-        QTimer::singleShot(limitMs, &loop, &QEventLoop::quit);
+        QTimer::singleShot(limitMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     if (start)
         start();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
