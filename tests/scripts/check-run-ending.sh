@@ -69,8 +69,8 @@ has_ended() {
     stat=${stat##*) }
     [[ ${stat%% *} == Z ]]
 }
-# Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then asks its bus to start
-# NorvikAux, as a calendar does; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
+# Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then for its bus to have
+# started NorvikAux; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
 await_everything() {
     local deadline=$((SECONDS + 60)) program
     until [[ -n $(started_pid Lumis) ]]; do
@@ -85,22 +85,23 @@ await_everything() {
 bus_address() {
     tr '\0' '\n' <"/proc/$(started_pid Lumis)/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p'
 }
-start_norvikaux() {
-    dbus-send --bus="$(bus_address)" --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.StartServiceByName string:br.lumis.NorvikAux uint32:0 2>/dev/null \
-        || true
-}
-# Calls the method $1 of the bus of Lumis with the arguments that follow; prints the answer that
-# comes within a second.
+# Calls the method $2 of the bus of Lumis with the arguments that follow; prints the answer that
+# comes within $1 seconds.
 ask_bus() {
-    dbus-send --bus="$(bus_address)" --print-reply=literal --reply-timeout=1000 \
-        --dest=org.freedesktop.DBus /org/freedesktop/DBus "org.freedesktop.DBus.$1" "${@:2}"
+    dbus-send --bus="$(bus_address)" --print-reply=literal --reply-timeout=$(($1 * 1000)) \
+        --dest=org.freedesktop.DBus /org/freedesktop/DBus "org.freedesktop.DBus.$2" "${@:3}"
+}
+# Has the bus of Lumis start NorvikAux, as a calendar does, and waits for the bus's answer, which
+# comes once NorvikAux has taken its name: Lumis, just started, may not have asked for it yet.
+start_norvikaux() {
+    ask_bus 60 StartServiceByName string:br.lumis.NorvikAux uint32:0 >/dev/null 2>&1 || true
 }
 # Whether the process $1 is connected to the bus of Lumis.
 is_peer() {
     local name
-    for name in $(ask_bus ListNames | grep -oE ':[0-9]+\.[0-9]+'); do
-        [[ $(ask_bus GetConnectionUnixProcessID "string:$name" 2>/dev/null) == *" $1" ]] && return 0
+    for name in $(ask_bus 1 ListNames | grep -oE ':[0-9]+\.[0-9]+'); do
+        [[ $(ask_bus 1 GetConnectionUnixProcessID "string:$name" 2>/dev/null) == *" $1" ]] \
+            && return 0
     done
     return 1
 }
@@ -108,7 +109,7 @@ is_peer() {
 # of the bus. Its start is never answered: it takes no name.
 start_lasting_service() {
     local deadline=$((SECONDS + 10)) pid
-    ask_bus StartServiceByName string:br.lumis.RunEnding.Lasting uint32:0 >/dev/null 2>&1 || true
+    ask_bus 1 StartServiceByName string:br.lumis.RunEnding.Lasting uint32:0 >/dev/null 2>&1 || true
     until pid=$(started_pid gdbus) && [[ -n $pid ]] && is_peer "$pid"; do
         ((SECONDS < deadline)) || return 1
         sleep 0.1
