@@ -7,7 +7,10 @@
 #include <cstring>
 
 #include <fcntl.h>
+// glibc 2.36 declares the pidfd functions without C linkage for C++.
+extern "C" {
 #include <sys/pidfd.h>
+}
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
