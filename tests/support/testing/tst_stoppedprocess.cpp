@@ -19,7 +19,7 @@ namespace {
 // What a run in a pid namespace of the test's own found, sent to the test through a pipe.
 struct Report
 {
-    enum Outcome { NotResumed, Resumed, NoNamespace, NumberNotReused } outcome;
+    enum Outcome { NotResumed, Resumed, NoNamespace, NumberNotSet, NumberNotReused } outcome;
     int error; // errno of the step that failed
 };
 
@@ -78,8 +78,9 @@ Report resumeAfterNumberReused(bool holderKilled)
     ::kill(stoppedPid, SIGKILL);
     ::waitpid(stoppedPid, nullptr, 0);
 
+    // A container may mount /proc/sys read-only, or leave the file out.
     if (!nextForkTakes(stoppedPid))
-        return {Report::NumberNotReused, errno};
+        return {Report::NumberNotSet, errno};
     const pid_t newcomer = start([] {
         ::raise(SIGSTOP);
         idle();
@@ -159,9 +160,10 @@ void TestStoppedProcess::resumesNoProcessThatTookTheNumber()
     const QString error = QString::fromLocal8Bit(std::strerror(report->error));
     if (report->outcome == Report::NoNamespace)
         QSKIP(qPrintable(u"No user and pid namespace of the test's own: "_s + error));
+    if (report->outcome == Report::NumberNotSet)
+        QSKIP(qPrintable(u"The next process number cannot be set here: "_s + error));
     QVERIFY2(report->outcome != Report::NumberNotReused,
-             qPrintable(u"The ended process's number went to no newcomer"_s
-                        + (report->error != 0 ? u": "_s + error : QString())));
+             "The ended process's number was set for the newcomer, which got another");
     QVERIFY2(report->outcome == Report::NotResumed,
              "The process that took the stopped one's number was resumed");
 }
