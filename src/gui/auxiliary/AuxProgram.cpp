@@ -94,7 +94,7 @@ void AuxProgram::releaseObject()
 // The object is called at the bus name of the program that created it, never at the service's:
 // a program the bus starts in its place knows nothing of the object, and the call's failure
 // says that the object is gone instead of starting a program for it.
-bool AuxProgram::createObject()
+QDBusError AuxProgram::createObject()
 {
     const QString holder = holderOf(AuxNames::service());
     QDBusPendingReply<QDBusObjectPath> created = callCreate();
@@ -104,12 +104,12 @@ bool AuxProgram::createObject()
         created = callCreate();
     if (!created.isValid()) {
         m_object.reset();
-        return false;
+        return created.error();
     }
     m_object = std::make_unique<BrLumisNorvikAuxAuxInterface>(
             created.reply().service(), created.value().path(), m_factory->connection());
     m_object->setTimeout(NoBusTimeout);
-    return true;
+    return {};
 }
 
 QDBusPendingReply<QDBusObjectPath> AuxProgram::callCreate()
@@ -126,16 +126,23 @@ QDBusPendingReply<QDBusObjectPath> AuxProgram::callCreate()
 // after the user was told that nothing would.
 QDBusPendingCall AuxProgram::callObject(const ObjectCall &send)
 {
-    if (!m_object && !createObject())
-        return QDBusPendingCall::fromError(
-                QDBusError(QDBusError::ServiceUnknown, u"NorvikAux could not be reached."_s));
-    QDBusPendingCall answered = sendToObject(send);
+    QDBusPendingCall answered = m_object ? sendToObject(send) : sendToNewObject(send);
     // The object's bus name is the program's own: it holds that name while it runs. A call
     // given up on has released its object.
-    if (m_object && answered.isError() && hasEnded(answered.error(), m_object->service())
-        && createObject())
-        answered = sendToObject(send);
+    if (m_object && answered.isError() && hasEnded(answered.error(), m_object->service()))
+        answered = sendToNewObject(send);
     return answered;
+}
+
+QDBusPendingCall AuxProgram::sendToNewObject(const ObjectCall &send)
+{
+    const QDBusError notCreated = createObject();
+    if (!notCreated.isValid())
+        return sendToObject(send);
+    if (notCreated.type() == QDBusError::Timeout)
+        return givenUp();
+    return QDBusPendingCall::fromError(
+            QDBusError(QDBusError::ServiceUnknown, u"NorvikAux could not be reached."_s));
 }
 
 QDBusPendingCall AuxProgram::sendToObject(const ObjectCall &send)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusPendingReply>
 #include <QString>
 
@@ -38,8 +39,9 @@ public:
 private:
     explicit AuxProgram(const QDBusConnection &bus);
 
-    /// Asks the program for a new object; false, holding none, when it cannot be reached.
-    bool createObject();
+    /// Asks the program for a new object. Holding none, the error when it cannot be reached or
+    /// the request was given up on (Timeout); no error once it holds one.
+    QDBusError createObject();
     /// Releases the object and holds none.
     void releaseObject();
     /// Asks the program for an object and waits for the answer; a Timeout error when it does not
@@ -53,6 +55,10 @@ private:
     /// (hasEnded). The answer, always finished: an error when the program could not be reached
     /// (ServiceUnknown), or when the call was given up on (Timeout).
     QDBusPendingCall callObject(const ObjectCall &send);
+    /// Creates the object, then sends the call on it with \a send as sendToObject does; without
+    /// an object, the answer says why: its Create was given up on (Timeout), or the program
+    /// could not be reached (ServiceUnknown).
+    QDBusPendingCall sendToNewObject(const ObjectCall &send);
     /// Sends a call on the object with \a send once and waits for its answer; gives it up, and
     /// releases the object, when it does not come in time (a Timeout error).
     QDBusPendingCall sendToObject(const ObjectCall &send);

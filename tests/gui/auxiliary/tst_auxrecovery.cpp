@@ -307,14 +307,19 @@ void TestAuxRecovery::programEndingDuringACallIsStartedAgain()
 
 // A program stopped while a request waits serves it once it goes on, after the request was given
 // up: what the request would have left is released, and the program, holding nothing, ends. A
-// call given up on answers a finished error, so that nothing its caller reads of it waits for
-// the program. One row per request: Create, made as the client is, and each call of the client.
+// call given up on answers a finished Timeout error, so that nothing its caller reads of it
+// waits for the program. One row per request: Create, made as the client is, and each call of
+// the client; and a call after one given up on, whose new object's Create is given up on.
 void TestAuxRecovery::requestGivenUpLeavesNoObject_data()
 {
     QTest::addColumn<Call>("call");
     QTest::newRow("Create") << Call();
     QTest::newRow("ExibeCalendario")
             << Call([](AuxProgram &program) { return program.ExibeCalendario(u"LUMIS"_s); });
+    QTest::newRow("ExibeCalendario, its object created anew") << Call([](AuxProgram &program) {
+        program.ExibeCalendario(u"LUMIS"_s);
+        return program.ExibeCalendario(u"LUMIS"_s);
+    });
 }
 
 void TestAuxRecovery::requestGivenUpLeavesNoObject()
@@ -338,7 +343,8 @@ void TestAuxRecovery::requestGivenUpLeavesNoObject()
     }
     QVERIFY(program);
     if (answer) {
-        QVERIFY(answer->isFinished());
+        QVERIFY2(answer->isFinished(),
+                 "The answer still waits for NorvikAux: the call was not given up on");
         QCOMPARE(answer->error().type(), QDBusError::Timeout);
     }
     QTRY_VERIFY_WITH_TIMEOUT(!runs(pid), ProgramEndMs);
