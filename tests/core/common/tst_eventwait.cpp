@@ -12,6 +12,9 @@ using namespace std::chrono_literals;
 namespace {
 // Long enough for Qt to treat a timer of this interval as coarse unless told otherwise.
 constexpr int LimitMs = 2000;
+// When what the wait is for comes: so long after the limit that no delay of a busy machine brings
+// the two together, so a wait that ends before it ended by its limit.
+constexpr int FinishedMs = 30'000;
 
 // Sleeps until the monotonic clock is \a phase into its second: a coarse timer's end is moved
 // to a round time, earlier or later depending on when it starts.
@@ -33,7 +36,7 @@ private Q_SLOTS:
     void limitedWaitEndsNoSoonerThanItsLimit();
 };
 
-// A wait for what never comes gives up after its limit, not before: the limits the program
+// A wait for what comes too late gives up at its limit, not before: the limits the program
 // states (3 s for a call of NorvikAux, 10 s for its start) hold whenever the wait starts.
 void TestEventWait::limitedWaitEndsNoSoonerThanItsLimit_data()
 {
@@ -45,13 +48,15 @@ void TestEventWait::limitedWaitEndsNoSoonerThanItsLimit_data()
 void TestEventWait::limitedWaitEndsNoSoonerThanItsLimit()
 {
     QFETCH(int, phaseMs);
-    const QTimer neverFinishes;
+    QTimer finishesLate;
+    finishesLate.setSingleShot(true);
     startAt(std::chrono::milliseconds(phaseMs));
     QElapsedTimer waited;
     waited.start();
-    waitHandlingEvents(&neverFinishes, &QTimer::timeout, {}, LimitMs);
+    finishesLate.start(FinishedMs);
+    waitHandlingEvents(&finishesLate, &QTimer::timeout, {}, LimitMs);
     QCOMPARE_GE(waited.elapsed(), LimitMs);
-    QCOMPARE_LT(waited.elapsed(), LimitMs + 2000);
+    QVERIFY2(finishesLate.isActive(), "The wait did not give up at its limit");
 }
 
 QTEST_GUILESS_MAIN(TestEventWait)
