@@ -19,23 +19,26 @@ fi
 # the command ran on, such as the virtual display of scripts/run.sh, which goes as soon as this
 # script ends: a NorvikAux that found its display gone would say so as if it had crashed. So once
 # the command has ended, the bus runs on until that NorvikAux has ended, for up to 10 seconds,
-# lest one that hangs hold the end. The bus's other peers end with it: some never end before it,
-# such as the accessibility bus that a desktop's theme has it start.
-aux=$build/src/aux_program/NorvikAux
+# lest one that hangs hold the end; one that still runs then is ended, as it would otherwise stay
+# behind, stopped, for as long as whoever ran this script lives. The bus's other peers end with
+# it: some never end before it, such as the accessibility bus that a desktop's theme has it
+# start. NorvikAux is known by its program's path, which a rebuild while it runs keeps: the
+# kernel then names the program file it runs "<path> (deleted)".
+aux=$(realpath -m -- "$build/src/aux_program/NorvikAux")
 
 # Prints the ids of the processes of the build's NorvikAux that this bus started (the bus gives
 # what it starts its address as DBUS_STARTER_ADDRESS). Found by process, not by connection, so
 # one that has closed its connection but still runs is found too.
 bus_started_aux() {
-    local exe pid variable environment
-    for exe in /proc/[0-9]*/exe; do
-        [[ $exe -ef $aux ]] || continue
-        pid=${exe#/proc/}
-        pid=${pid%/exe}
-        mapfile -td '' environment 2>/dev/null <"/proc/$pid/environ" || continue
+    local process name program variable environment
+    for process in /proc/[0-9]*; do
+        read -r name 2>/dev/null <"$process/comm" && [[ $name == "${aux##*/}" ]] || continue
+        program=$(readlink "$process/exe") || continue
+        [[ $program == "$aux" || $program == "$aux (deleted)" ]] || continue
+        mapfile -td '' environment 2>/dev/null <"$process/environ" || continue
         for variable in "${environment[@]}"; do
             if [[ $variable == "DBUS_STARTER_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" ]]; then
-                echo "$pid"
+                echo "${process#/proc/}"
                 break
             fi
         done
@@ -56,14 +59,34 @@ any_runs() {
     return 1
 }
 # Waits by the clock, in microseconds (EPOCHREALTIME's separator follows the locale): on a busy
-# machine the rounds of a loop take far longer than their sleeps.
-await_aux() {
-    local pids deadline
-    mapfile -t pids < <(bus_started_aux)
-    deadline=$((${EPOCHREALTIME//[!0-9]/} + 10000000))
-    while any_runs "${pids[@]}" && ((${EPOCHREALTIME//[!0-9]/} < deadline)); do
+# machine the rounds of a loop take far longer than their sleeps. Waits up to $1 seconds while
+# any of the processes that follow runs.
+await_end() {
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+    shift
+    while any_runs "$@" && ((${EPOCHREALTIME//[!0-9]/} < deadline)); do
         sleep 0.1
     done
+}
+# Sends the signal $1 to those of the processes that follow that still run.
+signal_running() {
+    local signal=$1 pid
+    shift
+    for pid; do
+        if runs "$pid"; then
+            kill "-$signal" "$pid" 2>/dev/null || true
+        fi
+    done
+}
+await_aux() {
+    local pids
+    mapfile -t pids < <(bus_started_aux)
+    await_end 10 "${pids[@]}"
+    # SIGCONT follows, so a stopped one takes its SIGTERM at once.
+    signal_running TERM "${pids[@]}"
+    signal_running CONT "${pids[@]}"
+    await_end 2 "${pids[@]}"
+    signal_running KILL "${pids[@]}"
 }
 run_then_await_aux() {
     local status=0
@@ -74,5 +97,6 @@ run_then_await_aux() {
     return "$status"
 }
 exec dbus-run-session --config-file="$build/run-dbus/session.conf" -- bash -c \
-    "$(declare -p aux; declare -f bus_started_aux runs any_runs await_aux run_then_await_aux)
+    "$(declare -p aux
+declare -f bus_started_aux runs any_runs await_end signal_running await_aux run_then_await_aux)
 run_then_await_aux \"\$@\"" with-build-bus "$@"

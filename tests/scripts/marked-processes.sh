@@ -1,0 +1,31 @@
+# shellcheck shell=bash
+# Sourced by the script tests that follow what a script they run starts: every process it starts
+# inherits the variable $marker (NAME=VALUE), and no other process holds it.
+
+# Prints "<process id> <program name>" for every live process that holds the marker.
+started() {
+    local environ pid
+    while read -r environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        echo "$pid $(basename "$(readlink "/proc/$pid/exe")")"
+    done < <(grep -lszxF "$marker" /proc/[0-9]*/environ)
+}
+# The id of the started process running program $1.
+started_pid() { started | awk -v name="$1" '$2 == name { print $1; exit }'; }
+# Sends the signal $1 to every process that holds the marker.
+signal_started() {
+    local pids
+    mapfile -t pids < <(started | awk '{ print $1 }')
+    ((${#pids[@]} == 0)) || kill "-$1" "${pids[@]}" 2>/dev/null || true
+}
+# Whether the process $1 has ended: one that has stays a zombie until its parent reaps it.
+has_ended() {
+    local stat
+    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    stat=${stat##*) }
+    [[ ${stat%% *} == Z ]]
+}
+# Prints the microseconds since $1 (microseconds by the clock when given none), whatever
+# separator the locale gives EPOCHREALTIME.
+microseconds() { echo $((${EPOCHREALTIME//[!0-9]/} - ${1:-0})); }
