@@ -45,10 +45,24 @@ end_started() {
     kill -TERM -- "-$started" 2>/dev/null || true
     kill -CONT -- "-$started" 2>/dev/null || true
     for ((tenths = 0; tenths < 100; ++tenths)); do
-        kill -0 -- "-$started" 2>/dev/null || return 0
+        group_runs "$started" || return 0
         sleep 0.1
     done
     kill -KILL -- "-$started" 2>/dev/null || true
+}
+# Whether a process of the process group $1 still runs. One that has ended stays in the group
+# until its parent reaps it, which may be never: where PID 1 reaps nothing (a container started
+# with a program that waits for nothing), the ended programs the session leaves stay as they are.
+group_runs() {
+    local stat
+    for stat in /proc/[0-9]*/stat; do
+        read -r stat 2>/dev/null <"$stat" || continue
+        stat=${stat##*) } # state, parent, group, ...
+        [[ ${stat%% *} == Z ]] && continue
+        stat=${stat#* * }
+        [[ ${stat%% *} == "$1" ]] && return 0
+    done
+    return 1
 }
 # The cleaner: once this script has ended, however it ended (kill -9 of it or of its job
 # included), it ends what was started and removes the folders. It runs in a session of its own,
@@ -61,8 +75,8 @@ clean_up_after_script() {
     [[ -z $started ]] || end_started
     ((${#made[@]} == 0)) || rm -rf "${made[@]}"
 }
-exec {script_alive}> >(exec setsid bash -c "$(declare -f end_started clean_up_after_script)
-$(declare -p made); clean_up_after_script")
+exec {script_alive}> >(exec setsid bash -c "$(declare -f end_started group_runs
+declare -f clean_up_after_script; declare -p made); clean_up_after_script")
 cleaner=$!
 # On its way out the script lets the cleaner go and waits for it to be done; a further signal
 # cannot cut that short.

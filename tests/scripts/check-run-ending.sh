@@ -2,20 +2,29 @@
 # Starts scripts/run.sh without a display, as over SSH, from a checkout whose path holds a blank,
 # & and <, and ends it in each way a user does: Lumis is killed, also on a busy machine where
 # the bus and the script run late, while the bus has started a service that lives as long as it
-# does (as a desktop's accessibility bus), while NorvikAux is hung (stopped), and with a
-# temporary folder whose path holds a blank; Ctrl+C (SIGINT to the script's process group),
+# does (as a desktop's accessibility bus), while NorvikAux is hung (stopped), with a temporary
+# folder whose path holds a blank, and under a parent that reaps nothing (as PID 1 of a container
+# that runs a program waiting for nothing); Ctrl+C (SIGINT to the script's process group),
 # SIGTERM to the script alone, the terminal closing (SIGHUP to the script's process group),
 # SIGKILL to the script alone and to its process group (kill -9 of its job).
 # Each time, once the script has ended (after SIGKILL, once the cleaner it left is done), no
 # program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder holds nothing
 # it made, the display's key folder and Xvfb's display lock are gone. When Lumis ended, the
-# script printed nothing that reads like a fault. With the lasting service the script ends within
-# 5 seconds of Lumis, with NorvikAux hung within 15.
+# script printed nothing that reads like a fault.
+# The script's waits are told apart by what a busy machine cannot blur. With the lasting service
+# the bus ends before the 10 seconds by the clock that it would wait for a peer. With NorvikAux
+# hung, and under a parent that reaps nothing, every polling round of the run sleeps 20 times as
+# long as it asks: the script ends within a minute when its waits are bounded by the clock or
+# end with what they wait for, where 100 rounds of 0.1 seconds would take over 200 seconds.
 #
-# Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
+# Ended itself (Ctrl+C, kill), the test ends what the current ending started, then removes its
+# folders.
+#
+# Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
 set -euo pipefail
-build=$1 work=$2 repository=$3
+build=$1 work=$2 repository=$3 not_reaping_parent=$4
 source "$(dirname "$0")/failures.sh"
+source "$(dirname "$0")/marked-processes.sh"
 
 rm -rf "$work"
 # A checkout of the built programs; its packages are installed and its programs built already.
@@ -36,9 +45,14 @@ cat >"$home/data/dbus-1/services/br.lumis.RunEnding.Lasting.service" <<SERVICE
 Name=br.lumis.RunEnding.Lasting
 Exec=/bin/sh -c 'exec $(type -P gdbus) monitor --session -d org.freedesktop.DBus >/dev/null 2>&1'
 SERVICE
-# The runs' temporary folder; one ending runs in a folder in it whose path holds a blank.
-tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
-trap 'rm -rf "$tmp"' EXIT
+# Every polling round of a run given this first in PATH sleeps 20 times as long as it asks.
+slow_rounds=$work/slow-rounds
+mkdir -p "$slow_rounds"
+cat >"$slow_rounds/sleep" <<SLEEP
+#!/bin/sh
+exec $(type -P sleep) "\$(awk -v seconds="\$1" 'BEGIN { print seconds * 20 }')"
+SLEEP
+chmod +x "$slow_rounds/sleep"
 # Every process the script starts inherits this variable, and no other process holds it.
 marker=LUMIS_RUN_ENDING=$$
 # No runtime folder either, as in an SSH login that made none. The programs' Qt messages go to
@@ -47,27 +61,17 @@ run=(env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLA
      -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
      XDG_CACHE_HOME="$home/cache" QT_FORCE_STDERR_LOGGING=1 "$marker") # then TMPDIR and run.sh
 
-# Prints "<process id> <program name>" for every live process the script started.
-started() {
-    local environ pid
-    while read -r environ; do
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        echo "$pid $(basename "$(readlink "/proc/$pid/exe")")"
-    done < <(grep -lszxF "$marker" /proc/[0-9]*/environ)
-}
-# The id of the started process running program $1.
-started_pid() { started | awk -v name="$1" '$2 == name { print $1; exit }'; }
+# How long an ending may take: the script's own limits end everything within 22 seconds, a few
+# rounds later when rounds are 20 times as long; 100 rounds of 0.1 seconds would take over 200.
+patience=60
 
-# How long an ending may take: the script's own limits end everything within 20 seconds.
-patience=30
-
-# Whether the child $1 has ended: one that has stays a zombie until it is waited for.
-has_ended() {
-    local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
-    stat=${stat##*) }
-    [[ ${stat%% *} == Z ]]
+# Waits up to patience for the process $1 to end; fails when it does not.
+await_end_of() {
+    local deadline=$((SECONDS + patience))
+    until has_ended "$1"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
 }
 # Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then for its bus to have
 # started NorvikAux; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
@@ -99,31 +103,34 @@ start_norvikaux() {
 # Whether the process $1 is connected to the bus of Lumis.
 is_peer() {
     local name
-    for name in $(ask_bus 1 ListNames | grep -oE ':[0-9]+\.[0-9]+'); do
-        [[ $(ask_bus 1 GetConnectionUnixProcessID "string:$name" 2>/dev/null) == *" $1" ]] \
+    for name in $(ask_bus 5 ListNames | grep -oE ':[0-9]+\.[0-9]+'); do
+        [[ $(ask_bus 5 GetConnectionUnixProcessID "string:$name" 2>/dev/null) == *" $1" ]] \
             && return 0
     done
     return 1
 }
-# Has the bus of Lumis start the lasting service, and waits up to 10 seconds for it to be a peer
+# Has the bus of Lumis start the lasting service, and waits up to 60 seconds for it to be a peer
 # of the bus. Its start is never answered: it takes no name.
 start_lasting_service() {
-    local deadline=$((SECONDS + 10)) pid
+    local deadline=$((SECONDS + 60)) pid
     ask_bus 1 StartServiceByName string:br.lumis.RunEnding.Lasting uint32:0 >/dev/null 2>&1 || true
     until pid=$(started_pid gdbus) && [[ -n $pid ]] && is_peer "$pid"; do
         ((SECONDS < deadline)) || return 1
         sleep 0.1
     done
 }
-# Sends the signal $1 to every process the script started.
-signal_started() {
-    local pids
-    mapfile -t pids < <(started | awk '{ print $1 }')
-    ((${#pids[@]} == 0)) || kill "-$1" "${pids[@]}" 2>/dev/null || true
+# Kills NorvikAux and waits for it to end: the bus then waits for nothing once Lumis has ended.
+end_norvikaux() {
+    local pid
+    pid=$(started_pid NorvikAux)
+    kill -KILL "$pid"
+    await_end_of "$pid"
 }
-# Ends what the script left running, so that one failure leaves nothing behind.
+# Ends what the script left running, so that one failure leaves nothing behind; a stopped
+# program takes its SIGTERM as it goes on.
 end_left() {
     signal_started TERM
+    signal_started CONT
     await_nothing_started
     signal_started KILL
 }
@@ -131,7 +138,7 @@ end_left() {
 # Sets up what the ending $1 runs into.
 prepare_ending() {
     case $1 in
-        lumis-killed-lasting-service) start_lasting_service ;;
+        lumis-killed-lasting-service) start_lasting_service && end_norvikaux ;;
         lumis-killed-norvikaux-stopped) kill -STOP "$(started_pid NorvikAux)" ;;
     esac
 }
@@ -139,6 +146,7 @@ prepare_ending() {
 end_run() {
     case $2 in
         lumis-killed-busy) end_lumis_on_busy_machine "$1" ;;
+        lumis-killed-lasting-service) end_lumis_beside_lasting_service ;;
         lumis-killed*) kill -TERM "$(started_pid Lumis)" ;;
         interrupt) kill -INT -- "-$1" ;;
         terminate) kill -TERM "$1" ;;
@@ -159,6 +167,19 @@ end_lumis_on_busy_machine() {
     sleep 2
     kill -CONT "$1"
 }
+# Kills Lumis, with NorvikAux gone: a bus that waited for the lasting service would run on for at
+# least 10 seconds by the clock after Lumis ended, however busy the machine; one that does not
+# ends as soon as it sees Lumis end, which the kill makes at once.
+end_lumis_beside_lasting_service() {
+    local bus began took
+    bus=$(started_pid dbus-daemon)
+    began=$(microseconds)
+    kill -KILL "$(started_pid Lumis)"
+    await_end_of "$bus" || true
+    took=$(microseconds "$began")
+    ((took < 10000000)) || fail "lumis-killed-lasting-service: the bus ended" \
+        "$((took / 1000)) ms after Lumis was killed, as if it waited for the lasting service"
+}
 # What the script prints when Lumis ended: the lookup set-up's line (the database created, or
 # there already) and the bus's notes of the service it starts; run as root where it may not raise
 # its limit of open files, the bus also says so as it starts. Anything else reads like a fault: a
@@ -174,19 +195,6 @@ check_output() {
     unexpected=$(grep -vE "${expected_output[@]}" "$work/$1.log" || true)
     [[ -z $unexpected ]] || fail "$1: the script printed what reads like a fault:" "$unexpected"
 }
-# Prints the microseconds since $1 (microseconds by the clock when given none), whatever
-# separator the locale gives EPOCHREALTIME.
-microseconds() { echo $((${EPOCHREALTIME//[!0-9]/} - ${1:-0})); }
-# The endings that must be over sooner, in seconds from the ending: a peer that never ends holds
-# up nothing, a hung NorvikAux the bus's wait for it alone.
-declare -A bound=([lumis-killed-lasting-service]=5 [lumis-killed-norvikaux-stopped]=15)
-# Fails when the script took longer than the bound of the ending $1 to end since the time $2.
-check_time() {
-    local took
-    took=$(microseconds "$2")
-    [[ -z ${bound[$1]:-} ]] || ((took <= bound[$1] * 1000000)) \
-        || fail "$1: the script ended $((took / 1000)) ms after the ending, over ${bound[$1]} s"
-}
 # Waits up to patience for every process the script started to end.
 await_nothing_started() {
     local deadline=$((SECONDS + patience))
@@ -197,31 +205,44 @@ await_nothing_started() {
 # Waits up to patience for the script $1 to end, and reaps it; when it does not end, fails naming
 # the ending $2 and kills it.
 await_script_end() {
-    local deadline=$((SECONDS + patience))
-    until has_ended "$1"; do
-        if ((SECONDS >= deadline)); then
-            fail "$2: the script did not end within $patience s"
-            kill -KILL -- "-$1" 2>/dev/null || true
-            break
-        fi
-        sleep 0.1
-    done
+    if ! await_end_of "$1"; then
+        fail "$2: the script did not end within $patience s"
+        kill -KILL -- "-$1" 2>/dev/null || true
+    fi
     wait "$1" || true
 }
+# Starts scripts/run.sh for the ending $1 in the temporary folder $2, as a job of its own.
+start_run() {
+    local launch=("${run[@]}" TMPDIR="$2")
+    case $1 in
+        lumis-killed-norvikaux-stopped) launch+=(PATH="$slow_rounds:$PATH") ;;
+        lumis-killed-no-reaper) launch+=(PATH="$slow_rounds:$PATH" "$not_reaping_parent") ;;
+    esac
+    "${launch[@]}" "$checkout/scripts/run.sh" >"$work/$1.log" 2>&1 &
+}
 
+# The runs' temporary folder; one ending runs in a folder in it whose path holds a blank. On its
+# way out, also when ended itself, the test ends what the current ending started before it
+# removes the folder, which holds the display's key folder.
+tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
+trap 'trap "" HUP INT TERM; end_left; rm -rf "$tmp"' EXIT
+for signal in HUP INT TERM; do
+    # shellcheck disable=SC2064 # the exit status is fixed now
+    trap "exit $((128 + $(kill -l "$signal")))" "$signal"
+done
 # Job control: the script runs as a process group of its own, as in a terminal, and SIGINT is
 # not ignored in it.
 set -m
 for ending in lumis-killed lumis-killed-busy lumis-killed-lasting-service \
-              lumis-killed-norvikaux-stopped lumis-killed-blank-tmpdir interrupt terminate hangup \
-              script-killed job-killed; do
+              lumis-killed-norvikaux-stopped lumis-killed-blank-tmpdir lumis-killed-no-reaper \
+              interrupt terminate hangup script-killed job-killed; do
     rm -rf "${tmp:?}/"* # each ending starts from an empty folder
     run_tmp=$tmp
     if [[ $ending == lumis-killed-blank-tmpdir ]]; then
         run_tmp="$tmp/with blank"
         mkdir "$run_tmp"
     fi
-    "${run[@]}" TMPDIR="$run_tmp" "$checkout/scripts/run.sh" >"$work/$ending.log" 2>&1 &
+    start_run "$ending" "$run_tmp"
     script=$!
     if ! await_everything "$script"; then
         fail "$ending: the script did not start everything: $(started | tr '\n' ' ')" \
@@ -235,10 +256,8 @@ for ending in lumis-killed lumis-killed-busy lumis-killed-lasting-service \
     display=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n 's/^://p')
     key=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n '/^-auth$/{n;p;}')
     prepare_ending "$ending" || fail "$ending: what the ending runs into was not set up"
-    began=$(microseconds)
     end_run "$script" "$ending"
     await_script_end "$script" "$ending"
-    check_time "$ending" "$began"
     [[ $ending != lumis-killed* ]] || check_output "$ending"
     # A killed script ends nothing itself: what it started ends after it.
     if [[ $ending == script-killed || $ending == job-killed ]]; then
