@@ -127,8 +127,17 @@ end_norvikaux() {
     await_end_of "$pid"
 }
 # Ends what the script left running, so that one failure leaves nothing behind; a stopped
-# program takes its SIGTERM as it goes on.
+# program takes its SIGTERM as it goes on. A script that still runs is ended first as the
+# terminate ending does, so that it ends its programs together: signalled one by one, Lumis
+# might see its display go before it takes its own signal, and crash.
 end_left() {
+    if [[ -n ${script:-} ]]; then
+        kill -TERM -- "-$script" 2>/dev/null || true
+        kill -CONT -- "-$script" 2>/dev/null || true
+        await_nothing_started
+        ! has_ended "$script" || wait "$script" 2>/dev/null || true
+        script=
+    fi
     signal_started TERM
     signal_started CONT
     await_nothing_started
@@ -210,6 +219,7 @@ await_script_end() {
         kill -KILL -- "-$1" 2>/dev/null || true
     fi
     wait "$1" || true
+    script=
 }
 # Starts scripts/run.sh for the ending $1 in the temporary folder $2, as a job of its own.
 start_run() {
@@ -247,8 +257,6 @@ for ending in lumis-killed lumis-killed-busy lumis-killed-lasting-service \
     if ! await_everything "$script"; then
         fail "$ending: the script did not start everything: $(started | tr '\n' ' ')" \
              "$(cat "$work/$ending.log")"
-        kill -TERM -- "-$script" 2>/dev/null || true
-        await_script_end "$script" "$ending"
         end_left
         continue
     fi
