@@ -6,6 +6,9 @@
 # whose configuration is the standard session one plus LUMIS_TEST_DBUS_SERVICES, so the bus
 # starts the services built here by activation, never a copy installed on the system.
 set(LUMIS_TEST_DBUS_SERVICES "${PROJECT_BINARY_DIR}/test-dbus/services")
+# Every test's time limit, in seconds: it only catches a test that hangs, so it leaves room for
+# the slowest test on a busy machine under the sanitizers (several minutes) many times over.
+set(LUMIS_TEST_TIMEOUT 900)
 lumis_session_bus_config("${PROJECT_BINARY_DIR}/test-dbus")
 
 # Qt's private headers come with qt6-base-private-dev, which scripts/test.sh installs and the
@@ -38,7 +41,7 @@ function(lumis_add_test name)
     endif()
     set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;LUMIS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
     list(APPEND environment ${LUMIS_SANITIZER_ENVIRONMENT})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 300 ENVIRONMENT "${environment}")
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${LUMIS_TEST_TIMEOUT} ENVIRONMENT "${environment}")
     # Never the user's own session bus (nor one started for the user's display).
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT_MODIFICATION "DBUS_SESSION_BUS_ADDRESS=unset:;DISPLAY=unset:")

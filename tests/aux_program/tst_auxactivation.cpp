@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 // The program's 20 s without an object, and room to end.
-constexpr int UnusedEndMs = 30'000;
+constexpr int UnusedEndMs = 80'000;
 
 bool serviceRuns()
 {

@@ -45,10 +45,10 @@ constexpr bool WeighMemory = true;
 // Waiting is no measurement: on a busy machine the bus passes a burst on late and the program
 // answers late, several times later than on an idle one, so no wait has a limit short of the
 // run's. What fails a program that stopped serving is ProgramWatch, in seconds; what fails a run
-// that goes on too slowly is its deadline, RunLimit after it starts: ctest ends the test at 300 s
-// (cmake/LumisTesting.cmake) without a word of where it was, and the room left is for the test's
-// bus to start before the run and for the failure to be reported after it.
-constexpr std::chrono::seconds RunLimit{270};
+// that goes on too slowly is its deadline, RunLimit after it starts: ctest ends the test at its
+// time limit (cmake/LumisTesting.cmake) without a word of where it was, and the room left is for
+// the test's bus to start before the run and for the failure to be reported after it.
+constexpr std::chrono::seconds RunLimit{LUMIS_TEST_TIMEOUT_S - 30};
 // A wait on the bus ends this long after the run's deadline, whose message, saying more, comes
 // first; should it not, the wait still ends within ctest's limit.
 constexpr std::chrono::seconds WaitPastDeadline{5};

@@ -3,7 +3,7 @@
 # started, and ends that program.
 set -euo pipefail
 bus() {
-    dbus-send --session --print-reply=literal --reply-timeout=20000 \
+    dbus-send --session --print-reply=literal --reply-timeout=120000 \
         --dest=org.freedesktop.DBus /org/freedesktop/DBus "org.freedesktop.DBus.$1" "${@:2}"
 }
 bus StartServiceByName string:br.lumis.NorvikAux uint32:0 >/dev/null

@@ -60,9 +60,9 @@ run_as_caller() {
     setsid bash -c 'set -m; "$@" & wait' run-as-caller \
         sh -c '"$@"; echo >"$0"; exec sleep infinity' "$@"
 }
-# Waits up to 60 seconds for the file $1.
+# Waits up to 120 seconds for the file $1.
 await_file() {
-    local deadline=$((SECONDS + 60))
+    local deadline=$((SECONDS + 120))
     until [[ -e $1 ]]; do
         ((SECONDS < deadline)) || return 1
         sleep 0.1
@@ -77,7 +77,7 @@ for row in stopped rebuilt; do
         "$(declare -f hang_norvikaux ask_bus); hang_norvikaux \"\$@\"" hang-norvikaux \
         "$row" "$pid_file" "$program" &
     if ! await_file "$ended"; then
-        fail "$row: the script did not end within 60 s"
+        fail "$row: the script did not end within 120 s"
     elif [[ ! -s $pid_file ]]; then
         fail "$row: NorvikAux was not started"
     else

@@ -2,6 +2,7 @@
 
 #include "gui/common/BusyEventPass.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +16,8 @@ namespace {
 
 /// Longer than the longest time the pass lets the events wait.
 constexpr int LongWhileMs = 60;
+/// Shorter than the shortest time the pass lets the events wait.
+constexpr int ShortWhileMs = 20;
 
 void postClick(QWidget &widget)
 {
@@ -64,10 +67,14 @@ void TestBusyEventPass::letsEventsThroughButNotInput()
     postClick(button);
 
     BusyEventPass pass;
+    QElapsedTimer sinceStart;
+    sinceStart.start();
     pass.start();
-    // Right after the start the work goes on without a pass.
+    // Right after the start the work goes on without a pass; a busy machine may hold the test up
+    // for longer than that, and then tells nothing of it.
     QVERIFY(pass.keepGoing());
-    QVERIFY(!timerRan);
+    if (sinceStart.elapsed() < ShortWhileMs)
+        QVERIFY(!timerRan);
     QThread::msleep(LongWhileMs);
     QVERIFY(pass.keepGoing());
     QVERIFY(timerRan);
