@@ -68,25 +68,22 @@ await_end() {
         sleep 0.1
     done
 }
-# Sends the signal $1 to those of the processes that follow that still run.
-signal_running() {
-    local signal=$1 pid
-    shift
-    for pid; do
-        if runs "$pid"; then
-            kill "-$signal" "$pid" 2>/dev/null || true
-        fi
-    done
+# Sends the signal $1 to the processes of the build's NorvikAux that this bus started, found
+# anew: the number of one that has ended may be another's by now.
+signal_aux() {
+    local pids
+    mapfile -t pids < <(bus_started_aux)
+    ((${#pids[@]} == 0)) || kill "-$1" "${pids[@]}" 2>/dev/null || true
 }
 await_aux() {
     local pids
     mapfile -t pids < <(bus_started_aux)
     await_end 10 "${pids[@]}"
     # SIGCONT follows, so a stopped one takes its SIGTERM at once.
-    signal_running TERM "${pids[@]}"
-    signal_running CONT "${pids[@]}"
+    signal_aux TERM
+    signal_aux CONT
     await_end 2 "${pids[@]}"
-    signal_running KILL "${pids[@]}"
+    signal_aux KILL
 }
 run_then_await_aux() {
     local status=0
@@ -98,5 +95,5 @@ run_then_await_aux() {
 }
 exec dbus-run-session --config-file="$build/run-dbus/session.conf" -- bash -c \
     "$(declare -p aux
-declare -f bus_started_aux runs any_runs await_end signal_running await_aux run_then_await_aux)
+declare -f bus_started_aux runs any_runs await_end signal_aux await_aux run_then_await_aux)
 run_then_await_aux \"\$@\"" with-build-bus "$@"
