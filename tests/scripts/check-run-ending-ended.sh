@@ -21,14 +21,6 @@ await_started() {
         done
     done
 }
-# Waits up to 120 seconds for the process $1 to end.
-await_end_of() {
-    local deadline=$((SECONDS + 120))
-    until has_ended "$1"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
 
 rm -rf "$work"
 # Job control: the test runs as a process group of its own, as in a terminal.
@@ -54,7 +46,7 @@ for ending in interrupt terminate; do
         kill -TERM "$test"
     fi
     kill -CONT "$test"
-    await_end_of "$test" || fail "$ending: the test did not end within 120 s"
+    await_end_of "$test" 120 || fail "$ending: the test did not end within 120 s"
     left=$(started)
     [[ -z $left ]] || fail "$ending: still running after the test ended: ${left//$'\n'/, }"
     left=$(find "$tmp" -mindepth 1)

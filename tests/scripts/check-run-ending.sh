@@ -65,14 +65,6 @@ run=(env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLA
 # rounds later when rounds are 20 times as long; 100 rounds of 0.1 seconds would take over 200.
 patience=60
 
-# Waits up to patience for the process $1 to end; fails when it does not.
-await_end_of() {
-    local deadline=$((SECONDS + patience))
-    until has_ended "$1"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
-}
 # Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then for its bus to have
 # started NorvikAux; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
 await_everything() {
@@ -124,7 +116,7 @@ end_norvikaux() {
     local pid
     pid=$(started_pid NorvikAux)
     kill -KILL "$pid"
-    await_end_of "$pid"
+    await_end_of "$pid" "$patience"
 }
 # Ends what the script left running, so that one failure leaves nothing behind; a stopped
 # program takes its SIGTERM as it goes on. A script that still runs is ended first as the
@@ -184,7 +176,7 @@ end_lumis_beside_lasting_service() {
     bus=$(started_pid dbus-daemon)
     began=$(microseconds)
     kill -KILL "$(started_pid Lumis)"
-    await_end_of "$bus" || true
+    await_end_of "$bus" "$patience" || true
     took=$(microseconds "$began")
     ((took < 10000000)) || fail "lumis-killed-lasting-service: the bus ended" \
         "$((took / 1000)) ms after Lumis was killed, as if it waited for the lasting service"
@@ -214,7 +206,7 @@ await_nothing_started() {
 # Waits up to patience for the script $1 to end, and reaps it; when it does not end, fails naming
 # the ending $2 and kills it.
 await_script_end() {
-    if ! await_end_of "$1"; then
+    if ! await_end_of "$1" "$patience"; then
         fail "$2: the script did not end within $patience s"
         kill -KILL -- "-$1" 2>/dev/null || true
     fi

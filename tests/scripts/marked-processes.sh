@@ -26,6 +26,14 @@ has_ended() {
     stat=${stat##*) }
     [[ ${stat%% *} == Z ]]
 }
+# Waits up to $2 seconds for the process $1 to end; fails when it does not.
+await_end_of() {
+    local deadline=$((SECONDS + $2))
+    until has_ended "$1"; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.05
+    done
+}
 # Prints the microseconds since $1 (microseconds by the clock when given none), whatever
 # separator the locale gives EPOCHREALTIME.
 microseconds() { echo $((${EPOCHREALTIME//[!0-9]/} - ${1:-0})); }
