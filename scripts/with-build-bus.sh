@@ -59,41 +59,77 @@ any_runs() {
     return 1
 }
 # Waits by the clock, in microseconds (EPOCHREALTIME's separator follows the locale): on a busy
-# machine the rounds of a loop take far longer than their sleeps. Waits up to $1 seconds while
-# any of the processes that follow runs.
+# machine the rounds of a loop take far longer than their sleeps. Waits up to $1 seconds for the
+# processes that follow to end; fails when one still runs then.
 await_end() {
     local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     shift
-    while any_runs "$@" && ((${EPOCHREALTIME//[!0-9]/} < deadline)); do
+    while any_runs "$@"; do
+        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
         sleep 0.1
     done
 }
-# Sends the signal $1 to the processes of the build's NorvikAux that this bus started, found
-# anew: the number of one that has ended may be another's by now.
+# Sends each signal that follows to the processes of the build's NorvikAux that this bus
+# started, found once for them all, and anew: the number of one that has ended may be another's
+# by now. Fails when it finds none.
 signal_aux() {
-    local pids
+    local pids signal
     mapfile -t pids < <(bus_started_aux)
-    ((${#pids[@]} == 0)) || kill "-$1" "${pids[@]}" 2>/dev/null || true
+    ((${#pids[@]} > 0)) || return 1
+    for signal; do
+        kill "-$signal" "${pids[@]}" 2>/dev/null || true
+    done
 }
 await_aux() {
     local pids
     mapfile -t pids < <(bus_started_aux)
-    await_end 10 "${pids[@]}"
+    ((${#pids[@]} > 0)) || return 0
+    await_end 10 "${pids[@]}" && return
     # SIGCONT follows, so a stopped one takes its SIGTERM at once.
-    signal_aux TERM
-    signal_aux CONT
-    await_end 2 "${pids[@]}"
-    signal_aux KILL
+    signal_aux TERM CONT || return 0
+    await_end 2 "${pids[@]}" || signal_aux KILL || true
 }
+# Runs the command, ends it as soon as the script that started the bus ends, however it ends (its
+# descriptor 4 then reaches its end: the script holds the only writing end), and once it has
+# ended, awaits NorvikAux.
 run_then_await_aux() {
-    local status=0
-    # The command's errors go where they went; the shell's own word on a command ended by a
-    # signal ("Terminated" when Lumis is killed), which dbus-run-session never said, is dropped.
-    { "$@" 2>&3 3>&- || status=$?; } 3>&2 2>/dev/null
+    local command watcher ended status
+    {
+        # The command keeps the script's input, and takes SIGINT as it would in the foreground.
+        # Its errors go where they went; the shell's own word on a command ended by a signal
+        # ("Killed"), which dbus-run-session never said, is dropped.
+        (trap - INT QUIT; exec "$@") <&0 2>&3 3>&- 4<&- &
+        command=$!
+        read -r -u 4 &
+        watcher=$!
+        exec 4<&-
+        wait -n -p ended "$command" "$watcher"
+        if [[ $ended == "$watcher" ]]; then
+            kill -TERM "$command"
+        else
+            kill "$watcher"
+        fi
+        wait "$command"
+        status=$?
+    } 3>&2 2>/dev/null
     await_aux
     return "$status"
 }
-exec dbus-run-session --config-file="$build/run-dbus/session.conf" -- bash -c \
+
+# The bus and what runs on it outlive this script when it is ended alone, as an IDE's Stop ends
+# the program it started (SIGTERM, SIGKILL a few seconds later): its end reaches them through a
+# pipe whose writing end only it holds. The command then ends, NorvikAux is waited for, and the
+# bus ends last, as when the command ends by itself; this script, unless killed, ends once all
+# of them have.
+exec {script_alive}<> <(:)
+(trap - INT QUIT; exec dbus-run-session --config-file="$build/run-dbus/session.conf" -- bash -c \
     "$(declare -p aux
 declare -f bus_started_aux runs any_runs await_end signal_aux await_aux run_then_await_aux)
-run_then_await_aux \"\$@\"" with-build-bus "$@"
+run_then_await_aux \"\$@\"" with-build-bus "$@") <&0 4<"/dev/fd/$script_alive" {script_alive}>&- &
+session=$!
+trap 'trap "" HUP INT TERM; exec {script_alive}>&-; wait "$session" || true' EXIT
+for signal in HUP INT TERM; do
+    # shellcheck disable=SC2064 # the exit status is fixed now
+    trap "exit $((128 + $(kill -l "$signal")))" "$signal"
+done
+wait "$session"

@@ -126,13 +126,13 @@ end_left() {
     if [[ -n ${script:-} ]]; then
         kill -TERM -- "-$script" 2>/dev/null || true
         kill -CONT -- "-$script" 2>/dev/null || true
-        await_nothing_started
+        await_nothing_started "$patience" || true
         ! has_ended "$script" || wait "$script" 2>/dev/null || true
         script=
     fi
     signal_started TERM
     signal_started CONT
-    await_nothing_started
+    await_nothing_started "$patience" || true
     signal_started KILL
 }
 
@@ -196,13 +196,6 @@ check_output() {
     unexpected=$(grep -vE "${expected_output[@]}" "$work/$1.log" || true)
     [[ -z $unexpected ]] || fail "$1: the script printed what reads like a fault:" "$unexpected"
 }
-# Waits up to patience for every process the script started to end.
-await_nothing_started() {
-    local deadline=$((SECONDS + patience))
-    while [[ -n $(started) ]] && ((SECONDS < deadline)); do
-        sleep 0.1
-    done
-}
 # Waits up to patience for the script $1 to end, and reaps it; when it does not end, fails naming
 # the ending $2 and kills it.
 await_script_end() {
@@ -261,7 +254,7 @@ for ending in lumis-killed lumis-killed-busy lumis-killed-lasting-service \
     [[ $ending != lumis-killed* ]] || check_output "$ending"
     # A killed script ends nothing itself: what it started ends after it.
     if [[ $ending == script-killed || $ending == job-killed ]]; then
-        await_nothing_started
+        await_nothing_started "$patience" || true
     fi
     left=$(started)
     [[ -z $left ]] || fail "$ending: still running after the script ended: ${left//$'\n'/, }"

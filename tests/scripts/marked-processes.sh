@@ -26,6 +26,14 @@ has_ended() {
     stat=${stat##*) }
     [[ ${stat%% *} == Z ]]
 }
+# Waits up to $1 seconds for every process that holds the marker to end; fails when one is left.
+await_nothing_started() {
+    local deadline=$((SECONDS + $1))
+    while [[ -n $(started) ]]; do
+        ((SECONDS < deadline)) || return 1
+        sleep 0.1
+    done
+}
 # Waits up to $2 seconds for the process $1 to end; fails when it does not.
 await_end_of() {
     local deadline=$((SECONDS + $2))
