@@ -221,7 +221,8 @@ void TestAuxRecovery::programEndsWithAKilledTest()
     QVERIFY(endsSoon(pid));
 }
 
-// A program that was not there as the window loaded is asked for again by the next command.
+// A program that was not there as the window loaded is asked for again by the next command. A
+// call meanwhile says that the program could not be reached, not that it was given up on.
 void TestAuxRecovery::calendarShowsOnceItsProgramCanStart_data()
 {
     QTest::addColumn<QByteArray>("service");
@@ -234,6 +235,11 @@ void TestAuxRecovery::calendarShowsOnceItsProgramCanStart()
 {
     QFETCH(QByteArray, service);
     QVERIFY(m_bus.setService(Service, service));
+    const std::unique_ptr<AuxProgram> program = AuxProgram::create(QDBusConnection::sessionBus());
+    QVERIFY(program);
+    const QDBusError error = program->ExibeCalendario(u"LUMIS"_s).error();
+    QCOMPARE(error.type(), QDBusError::ServiceUnknown);
+    QCOMPARE(error.message(), u"NorvikAux could not be reached."_s);
     frmMDI *window = frmMDI::instance();
     QVERIFY(calendarCommandWarns(*window));
 
