@@ -170,12 +170,14 @@ end_lumis_on_busy_machine() {
 }
 # Kills Lumis, with NorvikAux gone: a bus that waited for the lasting service would run on for at
 # least 10 seconds by the clock after Lumis ended, however busy the machine; one that does not
-# ends as soon as it sees Lumis end, which the kill makes at once.
+# ends as soon as it sees Lumis end, which the kill makes at once. The clock starts at the kill:
+# finding the processes takes long on a busy machine.
 end_lumis_beside_lasting_service() {
-    local bus began took
+    local bus lumis began took
     bus=$(started_pid dbus-daemon)
+    lumis=$(started_pid Lumis)
     began=$(microseconds)
-    kill -KILL "$(started_pid Lumis)"
+    kill -KILL "$lumis"
     await_end_of "$bus" "$patience" || true
     took=$(microseconds "$began")
     ((took < 10000000)) || fail "lumis-killed-lasting-service: the bus ended" \
