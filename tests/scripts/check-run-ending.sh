@@ -20,9 +20,11 @@
 # Ended itself (Ctrl+C, kill), the test ends what the current ending started, then removes its
 # folders.
 #
-# Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
+# Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT [ENDING...]
+# (every ending when none is named)
 set -euo pipefail
 build=$1 work=$2 repository=$3 not_reaping_parent=$4
+endings=("${@:5}")
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 
@@ -55,11 +57,16 @@ SLEEP
 chmod +x "$slow_rounds/sleep"
 # Every process the script starts inherits this variable, and no other process holds it.
 marker=LUMIS_RUN_ENDING=$$
-# No runtime folder either, as in an SSH login that made none. The programs' Qt messages go to
-# the script's output, as in a terminal, not to the journal.
-run=(env -u DISPLAY -u WAYLAND_DISPLAY -u DBUS_SESSION_BUS_ADDRESS -u QT_QPA_PLATFORM
-     -u XDG_RUNTIME_DIR HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
-     XDG_CACHE_HOME="$home/cache" QT_FORCE_STDERR_LOGGING=1 "$marker") # then TMPDIR and run.sh
+# As over SSH, the run's environment holds nothing of the caller's desktop, whose theme Qt would
+# load, nor its display, bus or runtime folder (an SSH login may make none): of the caller's
+# environment it keeps the search path, the locale and the sanitizers' options. The programs'
+# Qt messages go to the script's output, as in a terminal, not to the journal.
+run=(env -i)
+for name in $(compgen -e); do
+    [[ $name =~ ^(PATH|LANG|LC_[A-Z]+|[A-Z]+SAN_OPTIONS)$ ]] && run+=("$name=${!name}")
+done
+run+=(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
+      XDG_CACHE_HOME="$home/cache" QT_FORCE_STDERR_LOGGING=1 "$marker") # then TMPDIR and run.sh
 
 # How long an ending may take: the script's own limits end everything within 22 seconds, a few
 # rounds later when rounds are 20 times as long; 100 rounds of 0.1 seconds would take over 200.
@@ -230,9 +237,11 @@ done
 # Job control: the script runs as a process group of its own, as in a terminal, and SIGINT is
 # not ignored in it.
 set -m
-for ending in lumis-killed lumis-killed-busy lumis-killed-lasting-service \
-              lumis-killed-norvikaux-stopped lumis-killed-blank-tmpdir lumis-killed-no-reaper \
-              interrupt terminate hangup script-killed job-killed; do
+((${#endings[@]} > 0)) || endings=(
+    lumis-killed lumis-killed-busy lumis-killed-lasting-service lumis-killed-norvikaux-stopped
+    lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate hangup script-killed
+    job-killed)
+for ending in "${endings[@]}"; do
     rm -rf "${tmp:?}/"* # each ending starts from an empty folder
     run_tmp=$tmp
     if [[ $ending == lumis-killed-blank-tmpdir ]]; then
