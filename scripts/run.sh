@@ -39,16 +39,20 @@ fi
 # "reset", and SIGINT would end the bus without removing its socket. They are ended together
 # with SIGTERM, on which the bus and Xvfb remove their sockets and locks, and waited for; what
 # still runs 10 seconds later is killed. SIGCONT follows, so a stopped program (NorvikAux hung)
-# takes its SIGTERM at once.
+# takes its SIGTERM at once. The wait is by the clock, in microseconds (EPOCHREALTIME's
+# separator follows the locale): on a busy machine the rounds of a loop take far longer than
+# their sleeps.
 end_started() {
-    local tenths
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + 10000000))
     kill -TERM -- "-$started" 2>/dev/null || true
     kill -CONT -- "-$started" 2>/dev/null || true
-    for ((tenths = 0; tenths < 100; ++tenths)); do
-        group_runs "$started" || return 0
+    while group_runs "$started"; do
+        if ((${EPOCHREALTIME//[!0-9]/} >= deadline)); then
+            kill -KILL -- "-$started" 2>/dev/null || true
+            return
+        fi
         sleep 0.1
     done
-    kill -KILL -- "-$started" 2>/dev/null || true
 }
 # Whether a process of the process group $1 still runs. One that has ended stays in the group
 # until its parent reaps it, which may be never: where PID 1 reaps nothing (a container started

@@ -5,17 +5,19 @@
 # does (as a desktop's accessibility bus), while NorvikAux is hung (stopped), with a temporary
 # folder whose path holds a blank, and under a parent that reaps nothing (as PID 1 of a container
 # that runs a program waiting for nothing); Ctrl+C (SIGINT to the script's process group),
-# SIGTERM to the script alone, the terminal closing (SIGHUP to the script's process group),
-# SIGKILL to the script alone and to its process group (kill -9 of its job).
+# SIGTERM to the script alone, also while the bus has started a service that ignores SIGTERM, the
+# terminal closing (SIGHUP to the script's process group), SIGKILL to the script alone and to its
+# process group (kill -9 of its job).
 # Each time, once the script has ended (after SIGKILL, once the cleaner it left is done), no
 # program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder holds nothing
 # it made, the display's key folder and Xvfb's display lock are gone. When Lumis ended, the
 # script printed nothing that reads like a fault.
 # The script's waits are told apart by what a busy machine cannot blur. With the lasting service
 # the bus ends before the 10 seconds by the clock that it would wait for a peer. With NorvikAux
-# hung, and under a parent that reaps nothing, every polling round of the run sleeps 20 times as
-# long as it asks: the script ends within a minute when its waits are bounded by the clock or
-# end with what they wait for, where 100 rounds of 0.1 seconds would take over 200 seconds.
+# hung, under a parent that reaps nothing, and with the service that ignores SIGTERM, the run's
+# shells are held stopped for all but 50 ms of every second, so each round of a polling loop
+# takes a second, however it pauses: the script ends within a minute when its waits are bounded
+# by the clock or end with what they wait for, where 100 rounds would take over 100 seconds.
 #
 # Ended itself (Ctrl+C, kill), the test ends what the current ending started, then removes its
 # folders.
@@ -47,14 +49,12 @@ cat >"$home/data/dbus-1/services/br.lumis.RunEnding.Lasting.service" <<SERVICE
 Name=br.lumis.RunEnding.Lasting
 Exec=/bin/sh -c 'exec $(type -P gdbus) monitor --session -d org.freedesktop.DBus >/dev/null 2>&1'
 SERVICE
-# Every polling round of a run given this first in PATH sleeps 20 times as long as it asks.
-slow_rounds=$work/slow-rounds
-mkdir -p "$slow_rounds"
-cat >"$slow_rounds/sleep" <<SLEEP
-#!/bin/sh
-exec $(type -P sleep) "\$(awk -v seconds="\$1" 'BEGIN { print seconds * 20 }')"
-SLEEP
-chmod +x "$slow_rounds/sleep"
+# One that ignores SIGTERM and outlives the bus: only SIGKILL ends it.
+cat >"$home/data/dbus-1/services/br.lumis.RunEnding.Stubborn.service" <<SERVICE
+[D-BUS Service]
+Name=br.lumis.RunEnding.Stubborn
+Exec=/bin/sh -c 'trap "" TERM; exec $(type -P tail) -f /dev/null'
+SERVICE
 # Every process the script starts inherits this variable, and no other process holds it.
 marker=LUMIS_RUN_ENDING=$$
 # As over SSH, the run's environment holds nothing of the caller's desktop, whose theme Qt would
@@ -86,7 +86,9 @@ await_everything() {
     done
 }
 bus_address() {
-    tr '\0' '\n' <"/proc/$(started_pid Lumis)/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p'
+    local lumis
+    lumis=$(started_pid Lumis)
+    tr '\0' '\n' <"/proc/$lumis/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p'
 }
 # Calls the method $2 of the bus of Lumis with the arguments that follow; prints the answer that
 # comes within $1 seconds.
@@ -108,15 +110,22 @@ is_peer() {
     done
     return 1
 }
-# Has the bus of Lumis start the lasting service, and waits up to 60 seconds for it to be a peer
-# of the bus. Its start is never answered: it takes no name.
-start_lasting_service() {
+# Has the bus of Lumis start the service $1, and waits up to 60 seconds for its program $2 to run
+# and pass the check $3, given its process id. Its start is never answered: it takes no name.
+start_service() {
     local deadline=$((SECONDS + 60)) pid
-    ask_bus 1 StartServiceByName string:br.lumis.RunEnding.Lasting uint32:0 >/dev/null 2>&1 || true
-    until pid=$(started_pid gdbus) && [[ -n $pid ]] && is_peer "$pid"; do
+    ask_bus 1 StartServiceByName "string:$1" uint32:0 >/dev/null 2>&1 || true
+    until pid=$(started_pid "$2") && [[ -n $pid ]] && "$3" "$pid"; do
         ((SECONDS < deadline)) || return 1
         sleep 0.1
     done
+}
+# Sends the signal $1 to the started process running program $2. It is found in a command of its
+# own: one ended by Ctrl+C then ends the test before the signal goes to no process at all.
+signal_program() {
+    local pid
+    pid=$(started_pid "$2")
+    kill "-$1" "$pid"
 }
 # Kills NorvikAux and waits for it to end: the bus then waits for nothing once Lumis has ended.
 end_norvikaux() {
@@ -130,6 +139,7 @@ end_norvikaux() {
 # terminate ending does, so that it ends its programs together: signalled one by one, Lumis
 # might see its display go before it takes its own signal, and crash.
 end_left() {
+    release_shells
     if [[ -n ${script:-} ]]; then
         kill -TERM -- "-$script" 2>/dev/null || true
         kill -CONT -- "-$script" 2>/dev/null || true
@@ -146,8 +156,11 @@ end_left() {
 # Sets up what the ending $1 runs into.
 prepare_ending() {
     case $1 in
-        lumis-killed-lasting-service) start_lasting_service && end_norvikaux ;;
-        lumis-killed-norvikaux-stopped) kill -STOP "$(started_pid NorvikAux)" ;;
+        lumis-killed-lasting-service)
+            start_service br.lumis.RunEnding.Lasting gdbus is_peer && end_norvikaux
+            ;;
+        lumis-killed-norvikaux-stopped) signal_program STOP NorvikAux ;;
+        terminate-stubborn-service) start_service br.lumis.RunEnding.Stubborn tail true ;;
     esac
 }
 # Ends the script $1 (a process group leader) as the ending $2 says.
@@ -155,9 +168,9 @@ end_run() {
     case $2 in
         lumis-killed-busy) end_lumis_on_busy_machine "$1" ;;
         lumis-killed-lasting-service) end_lumis_beside_lasting_service ;;
-        lumis-killed*) kill -TERM "$(started_pid Lumis)" ;;
+        lumis-killed*) signal_program TERM Lumis ;;
         interrupt) kill -INT -- "-$1" ;;
-        terminate) kill -TERM "$1" ;;
+        terminate*) kill -TERM "$1" ;;
         hangup) kill -HUP -- "-$1" ;;
         script-killed) kill -KILL "$1" ;;
         job-killed) kill -KILL -- "-$1" ;;
@@ -169,7 +182,7 @@ end_lumis_on_busy_machine() {
     local bus
     bus=$(started_pid dbus-daemon)
     kill -STOP "$1" "$bus"
-    kill -TERM "$(started_pid Lumis)"
+    signal_program TERM Lumis
     sleep 2
     kill -CONT "$bus"
     sleep 2
@@ -218,11 +231,38 @@ await_script_end() {
 # Starts scripts/run.sh for the ending $1 in the temporary folder $2, as a job of its own.
 start_run() {
     local launch=("${run[@]}" TMPDIR="$2")
-    case $1 in
-        lumis-killed-norvikaux-stopped) launch+=(PATH="$slow_rounds:$PATH") ;;
-        lumis-killed-no-reaper) launch+=(PATH="$slow_rounds:$PATH" "$not_reaping_parent") ;;
-    esac
+    [[ $1 != lumis-killed-no-reaper ]] || launch+=("$not_reaping_parent")
     "${launch[@]}" "$checkout/scripts/run.sh" >"$work/$1.log" 2>&1 &
+}
+# Holds the run's shells (its bash processes, found anew every second) stopped for all but 50 ms
+# of every second, as no machine is busy: a polling round then takes a second however it pauses,
+# as it pauses in the shell or waits for its sleep there, where the clock goes on.
+hold_shells() {
+    local shells
+    while true; do
+        mapfile -t shells < <(started | awk '$2 == "bash" { print $1 }')
+        ((${#shells[@]} == 0)) || kill -CONT "${shells[@]}" 2>/dev/null || true
+        sleep 0.05
+        ((${#shells[@]} == 0)) || kill -STOP "${shells[@]}" 2>/dev/null || true
+        sleep 0.95
+    done
+}
+# Starts holding the run's shells for the ending $1 where its waits are told apart so.
+hold_shells_for() {
+    case $1 in
+        lumis-killed-norvikaux-stopped | lumis-killed-no-reaper | terminate-stubborn-service)
+            hold_shells &
+            holder=$!
+            ;;
+    esac
+}
+release_shells() {
+    if [[ -n ${holder:-} ]]; then
+        kill "$holder" 2>/dev/null || true
+        wait "$holder" 2>/dev/null || true
+        holder=
+        signal_started CONT
+    fi
 }
 
 # The runs' temporary folder; one ending runs in a folder in it whose path holds a blank. On its
@@ -239,8 +279,8 @@ done
 set -m
 ((${#endings[@]} > 0)) || endings=(
     lumis-killed lumis-killed-busy lumis-killed-lasting-service lumis-killed-norvikaux-stopped
-    lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate hangup script-killed
-    job-killed)
+    lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate
+    terminate-stubborn-service hangup script-killed job-killed)
 for ending in "${endings[@]}"; do
     rm -rf "${tmp:?}/"* # each ending starts from an empty folder
     run_tmp=$tmp
@@ -260,8 +300,10 @@ for ending in "${endings[@]}"; do
     display=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n 's/^://p')
     key=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n '/^-auth$/{n;p;}')
     prepare_ending "$ending" || fail "$ending: what the ending runs into was not set up"
+    hold_shells_for "$ending"
     end_run "$script" "$ending"
     await_script_end "$script" "$ending"
+    release_shells
     [[ $ending != lumis-killed* ]] || check_output "$ending"
     # A killed script ends nothing itself: what it started ends after it.
     if [[ $ending == script-killed || $ending == job-killed ]]; then
