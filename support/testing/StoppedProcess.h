@@ -7,7 +7,8 @@
 #include <cstring>
 
 #include <fcntl.h>
-// glibc 2.36 declares the pidfd functions without C linkage for C++.
+// Debian's glibc 2.36 before 2.36-9+deb12u15 declares the pidfd functions without C linkage for
+// C++; where the header has its own, this one changes nothing.
 extern "C" {
 #include <sys/pidfd.h>
 }
