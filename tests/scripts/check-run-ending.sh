@@ -69,7 +69,7 @@ run+=(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
       XDG_CACHE_HOME="$home/cache" QT_FORCE_STDERR_LOGGING=1 "$marker") # then TMPDIR and run.sh
 
 # How long an ending may take: the script's own limits end everything within 22 seconds, a few
-# rounds later when rounds are 20 times as long; 100 rounds of 0.1 seconds would take over 200.
+# rounds later when its shells are held; 100 rounds would take over 100 seconds then.
 patience=60
 
 # Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then for its bus to have
@@ -235,8 +235,9 @@ start_run() {
     "${launch[@]}" "$checkout/scripts/run.sh" >"$work/$1.log" 2>&1 &
 }
 # Holds the run's shells (its bash processes, found anew every second) stopped for all but 50 ms
-# of every second, as no machine is busy: a polling round then takes a second however it pauses,
-# as it pauses in the shell or waits for its sleep there, where the clock goes on.
+# of every second, far longer than any busy machine would: a polling round, which goes on only
+# once its pause is over, then takes a second however it pauses (a sleep, read -t), while a
+# deadline of the clock comes when it comes.
 hold_shells() {
     local shells
     while true; do
