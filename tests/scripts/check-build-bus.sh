@@ -40,8 +40,8 @@ trap 'signal_started KILL; end_callers' EXIT
 
 # The command run on the bus: has the bus start NorvikAux, waits for it to take its name, stops
 # it and writes its process id to the file $2; with $1 "rebuilt", then writes its program file
-# $3 anew, as a relink does. It ends then, but where an IDE is to end the script: it lasts, as a
-# program does until its user closes it.
+# $3 anew, as a relink does. It then ends, unless the row ends the script as an IDE does: then it
+# lasts, as a program does until its user closes it.
 hang_norvikaux() {
     local pid
     ask_bus StartServiceByName string:br.lumis.NorvikAux uint32:0 >/dev/null
