@@ -91,14 +91,14 @@ await_aux() {
 }
 # Runs the command, ends it as soon as the script that started the bus ends, however it ends (its
 # descriptor 4 then reaches its end: the script holds the only writing end), and once it has
-# ended, awaits NorvikAux.
+# ended, awaits NorvikAux. A command that outlasts its SIGTERM by 10 seconds is killed.
 run_then_await_aux() {
     local command watcher ended status
     {
-        # The command keeps the script's input, and takes SIGINT as it would in the foreground.
-        # Its errors go where they went; the shell's own word on a command ended by a signal
-        # ("Killed"), which dbus-run-session never said, is dropped.
-        (trap - INT QUIT; exec "$@") <&0 2>&3 3>&- 4<&- &
+        # The command keeps the script's input and takes the signals of its process group as it
+        # would in the foreground. Its errors go where they went; the shell's own word on a
+        # process ended by a signal ("Killed"), which dbus-run-session never said, is dropped.
+        (exec "${command_launch[@]}" "$@") <&0 2>&3 3>&- 4<&- &
         command=$!
         read -r -u 4 &
         watcher=$!
@@ -106,8 +106,10 @@ run_then_await_aux() {
         wait -n -p ended "$command" "$watcher"
         if [[ $ended == "$watcher" ]]; then
             kill -TERM "$command"
+            await_end 10 "$command" || kill -KILL "$command"
         else
-            kill "$watcher"
+            kill -KILL "$watcher" # it ignores SIGTERM, as this shell does
+            wait "$watcher"
         fi
         wait "$command"
         status=$?
@@ -121,9 +123,25 @@ run_then_await_aux() {
 # pipe whose writing end only it holds. The command then ends, NorvikAux is waited for, and the
 # bus ends last, as when the command ends by itself; this script, unless killed, ends once all
 # of them have.
+# The signals that a terminal or an IDE sends to a whole process group (Ctrl+C, Ctrl+\, the
+# terminal closing, a Stop that ends a task's tree) reach the command as they would in the
+# foreground: at their defaults, unless whoever ran this script ignored them, as nohup does.
+# dbus-run-session and the shell that runs the command ignore them, and so do the programs the
+# bus starts but for those of them that the bus itself heeds (SIGHUP, SIGTERM): ended by them,
+# dbus-run-session would leave its bus running for good, and the shell would neither end the
+# command nor resume a stopped NorvikAux. This script's own end, which the group's signal brings
+# too, ends them all in order.
+group_signals=HUP,INT,QUIT,TERM
+command_launch=()
+for signal in ${group_signals//,/ }; do
+    [[ -n $(trap -p "$signal") ]] || command_launch+=("$signal")
+done
+((${#command_launch[@]} == 0)) \
+    || command_launch=(env "--default-signal=$(IFS=,; echo "${command_launch[*]}")")
 exec {script_alive}<> <(:)
-(trap - INT QUIT; exec dbus-run-session --config-file="$build/run-dbus/session.conf" -- bash -c \
-    "$(declare -p aux
+(exec env --ignore-signal="$group_signals" dbus-run-session \
+    --config-file="$build/run-dbus/session.conf" -- bash -c \
+    "$(declare -p aux command_launch
 declare -f bus_started_aux runs any_runs await_end signal_aux await_aux run_then_await_aux)
 run_then_await_aux \"\$@\"" with-build-bus "$@") <&0 4<"/dev/fd/$script_alive" {script_alive}>&- &
 session=$!

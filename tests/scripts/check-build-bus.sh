@@ -3,10 +3,12 @@
 # does, with a command that has the bus start NorvikAux and stops it (hung). The command ends by
 # itself, also once the program file of NorvikAux has been rebuilt while it ran; or it lasts, and
 # the script is ended as an IDE's Stop ends it: SIGTERM, SIGINT or SIGHUP to the script's own
-# process, or SIGTERM followed a few seconds later by SIGKILL. Each time the script knows that
-# NorvikAux as the one it started, waits for it and ends it: once the script has ended, it no
-# longer runs (left stopped, it would stay so for as long as whoever ran the script lives), and
-# soon nothing of the run is left (a bus left behind by a Stop would run on for good).
+# process, SIGTERM followed a few seconds later by SIGKILL (also when the command ignores
+# SIGTERM, as a wrapper may), or SIGTERM to its whole process group; or its terminal closes
+# (SIGHUP to its process group). Each time the script knows that NorvikAux as the one it started,
+# waits for it and ends it: once the script has ended, it no longer runs (left stopped, it would
+# stay so for as long as whoever ran the script lives), and soon nothing of the run is left (a
+# bus left behind by a Stop would run on for good).
 #
 # Usage: check-build-bus.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
 set -euo pipefail
@@ -44,6 +46,7 @@ trap 'signal_started KILL; end_callers' EXIT
 # lasts, as a program does until its user closes it.
 hang_norvikaux() {
     local pid
+    [[ $1 != stubborn-* ]] || trap '' TERM
     ask_bus StartServiceByName string:br.lumis.NorvikAux uint32:0 >/dev/null
     pid=$(ask_bus GetConnectionUnixProcessID string:br.lumis.NorvikAux)
     pid=${pid##* }
@@ -66,14 +69,17 @@ ask_bus() {
 # Runs the script that follows as an IDE does, in a process group of its own, which NorvikAux
 # joins, beside its parent in the same session: the kernel ends the stopped processes of a group
 # only once no other group of its session holds a parent of a member, so NorvikAux, left
-# stopped, would stay so. The IDE starts the script with the run's marker and the signals at
-# their defaults, writes its process id to the file $1, and once it has ended writes the file $2.
+# stopped, would stay so. The IDE, whose process that group holds too, takes no signal sent to
+# the group, as an IDE or a terminal's shell outside it. It starts the script with the run's
+# marker and the signals at their defaults, writes its process id to the file $1, and once it
+# has ended writes the file $2.
 run_as_caller() {
     setsid bash -c 'set -m; "$@" & wait' run-as-caller bash -c \
         "$(declare -p marker; declare -f ide); ide \"\$@\"" ide "$@"
 }
 ide() {
-    env --default-signal=INT,QUIT "$marker" "${@:3}" &
+    trap '' HUP TERM
+    env --default-signal=HUP,INT,QUIT,TERM "$marker" "${@:3}" &
     echo "$!" >"$1"
     wait "$!" 2>/dev/null || true # the shell's word on a killed script
     echo >"$2"
@@ -85,12 +91,21 @@ end_script() {
         terminated) kill -TERM "$1" ;;
         interrupted) kill -INT "$1" ;;
         hung-up) kill -HUP "$1" ;;
-        terminated-then-killed)
+        *terminated-then-killed)
             kill -TERM "$1"
             sleep 2
             kill -KILL "$1" 2>/dev/null || true # it may have ended by now
             ;;
+        group-terminated) kill -TERM -- "-$(process_group "$1")" ;;
+        terminal-closed) kill -HUP -- "-$(process_group "$1")" ;;
     esac
+}
+process_group() {
+    local stat
+    read -r stat <"/proc/$1/stat"
+    stat=${stat##*) } # state, parent, group, ...
+    stat=${stat#* * }
+    echo "${stat%% *}"
 }
 # Waits up to 120 seconds for the file $1.
 await_file() {
@@ -101,7 +116,8 @@ await_file() {
     done
 }
 
-for row in stopped rebuilt terminated interrupted hung-up terminated-then-killed; do
+for row in stopped rebuilt terminated interrupted hung-up terminated-then-killed \
+    stubborn-terminated-then-killed group-terminated terminal-closed; do
     script_pid_file=$work/$row.script
     aux_pid_file=$work/$row.pid
     ended=$work/$row.ended
@@ -110,7 +126,8 @@ run_as_caller \"\$@\"" run-as-caller "$script_pid_file" "$ended" \
         "$repository/scripts/with-build-bus.sh" "$own_build" bash -c \
         "$(declare -f hang_norvikaux ask_bus); hang_norvikaux \"\$@\"" hang-norvikaux \
         "$row" "$aux_pid_file" "$program" &
-    if ! await_file "$aux_pid_file" || ! await_file "$script_pid_file"; then
+    if ! await_file "$aux_pid_file" || ! await_file "$script_pid_file" \
+        || [[ ! $(<"$aux_pid_file") =~ ^[0-9]+$ ]]; then
         fail "$row: NorvikAux was not started"
     else
         end_script "$(<"$script_pid_file")" "$row"
