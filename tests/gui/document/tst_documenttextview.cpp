@@ -1,3 +1,5 @@
+#include "../ScaledScreens.h"
+
 #include "core/document/DocumentBuffer.h"
 #include "core/document/TextDocument.h"
 #include "gui/document/DocumentTextView.h"
@@ -10,6 +12,9 @@ using namespace Lumis;
 class TestDocumentTextView : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { ScaledScreens::use(); }
 
 private Q_SLOTS:
     void selectedGlyphsStandWhereThePlainOnesDo_data();
@@ -26,15 +31,29 @@ bool isInk(QRgb pixel, QRgb background)
     return std::abs(qGray(pixel) - qGray(background)) > 127;
 }
 
-// The columns of pixels, across one text line of the image, that hold ink. The line's top row
-// of pixels, above every glyph of the text, gives the background of each column.
-QList<bool> inkColumns(const QImage &image, int top, int height)
+// Line \a line of \a view as painted, in device pixels. Each line is grabbed from its own top,
+// so that a glyph falls on the same pixels in every line, also where a line starts inside a
+// pixel; a last row of pixels that the line only partly covers is left out.
+QImage lineImage(DocumentTextView &view, int line)
 {
-    QList<bool> ink(image.width(), false);
-    for (int x = 0; x < image.width(); ++x) {
-        const QRgb background = image.pixel(x, top);
-        for (int y = top + 1; y < top + height; ++y)
-            ink[x] = ink[x] || isInk(image.pixel(x, y), background);
+    const int height = view.fontMetrics().height();
+    const QPixmap pixels
+            = view.viewport()->grab(QRect(0, line * height, view.viewport()->width(), height));
+    const int wholeRows = int(height * pixels.devicePixelRatio());
+    return pixels.toImage()
+            .convertToFormat(QImage::Format_RGB32)
+            .copy(0, 0, pixels.width(), wholeRows);
+}
+
+// The columns of pixels of a line's image that hold ink. Its top row of pixels, above every
+// glyph of the text, gives the background of each column.
+QList<bool> inkColumns(const QImage &line)
+{
+    QList<bool> ink(line.width(), false);
+    for (int x = 0; x < line.width(); ++x) {
+        const QRgb background = line.pixel(x, 0);
+        for (int y = 1; y < line.height(); ++y)
+            ink[x] = ink[x] || isInk(line.pixel(x, y), background);
     }
     return ink;
 }
@@ -61,20 +80,29 @@ const QByteArray RecordLine = "1012345678000195123456789012   EMPRESA TESTE LTDA
 
 void TestDocumentTextView::selectedGlyphsStandWhereThePlainOnesDo_data()
 {
+    QTest::addColumn<QString>("screen");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("length");
-    QTest::newRow("company name of a header") << 30 << 35;
-    QTest::newRow("first character") << 0 << 1;
-    QTest::newRow("to the end of the line") << 100 << 27;
+    for (const QString &screen : ScaledScreens::Names) {
+        const auto row = [&](const char *selection) -> QTestData & {
+            return QTest::addRow("%s, %s", selection, qPrintable(screen)) << screen;
+        };
+        row("company name of a header") << 30 << 35;
+        row("first character") << 0 << 1;
+        row("to the end of the line") << 100 << 27;
+    }
 }
 
 void TestDocumentTextView::selectedGlyphsStandWhereThePlainOnesDo()
 {
+    QFETCH(QString, screen);
     QFETCH(int, start);
     QFETCH(int, length);
     TextDocument document;
     document.setBuffer(DocumentBuffer(RecordLine + "\r\n" + RecordLine + "\r\n"));
     DocumentTextView view(document);
+    ScaledScreens::placeOn(view, screen);
+    QCOMPARE(view.screen()->name(), screen);
     view.resize(1200, 200);
     // The second line, a copy of the first, carries the selection.
     document.setSelection(document.lineStart(1) + start, length);
@@ -87,10 +115,8 @@ void TestDocumentTextView::selectedGlyphsStandWhereThePlainOnesDo()
     palette.setColor(QPalette::Highlight, Qt::black);
     view.setPalette(palette);
 
-    const QImage image = view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const int lineHeight = view.fontMetrics().height();
-    const QList<bool> plain = inkColumns(image, 0, lineHeight);
-    const QList<bool> selected = inkColumns(image, lineHeight, lineHeight);
+    const QList<bool> plain = inkColumns(lineImage(view, 0));
+    const QList<bool> selected = inkColumns(lineImage(view, 1));
     QVERIFY(plain.contains(true));
     for (int x = 0; x < plain.size(); ++x) {
         if (plain[x] != selected[x])
