@@ -1,4 +1,5 @@
 #include "../CloseBox.h"
+#include "../ScaledScreens.h"
 
 #include "gui/common/BusyEventPass.h"
 
@@ -9,6 +10,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 using namespace Lumis;
 
@@ -28,16 +30,18 @@ void postClick(QWidget &widget)
                                          Qt::LeftButton, Qt::NoModifier));
 }
 
-/// Queues a click at \a point of \a window as the window system sends it, to the window.
+/// Queues a click at \a point of \a window as the window system sends it, to the window: in the
+/// screen's own pixels, which Qt scales to the program's.
 void queueWindowSystemClick(QWidget &window, QPoint point)
 {
-    const QPointF global = window.mapToGlobal(QPointF(point));
+    QWindow *handle = window.windowHandle();
+    const QPointF local = QHighDpi::toNativeLocalPosition(QPointF(point), handle);
+    const QPointF global
+            = QHighDpi::toNativeGlobalPosition(window.mapToGlobal(QPointF(point)), handle);
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            window.windowHandle(), point, global, Qt::LeftButton, Qt::LeftButton,
-            QEvent::MouseButtonPress);
+            handle, local, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress);
     QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-            window.windowHandle(), point, global, Qt::NoButton, Qt::LeftButton,
-            QEvent::MouseButtonRelease);
+            handle, local, global, Qt::NoButton, Qt::LeftButton, QEvent::MouseButtonRelease);
 }
 
 } // namespace
@@ -45,6 +49,9 @@ void queueWindowSystemClick(QWidget &window, QPoint point)
 class TestBusyEventPass : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain() { ScaledScreens::use(); }
 
 private Q_SLOTS:
     void letsEventsThroughButNotInput();
@@ -103,24 +110,33 @@ void TestBusyEventPass::escapeStopsTheWork()
 
 void TestBusyEventPass::stopButtonStopsTheWork_data()
 {
+    QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("onTheButton");
-    QTest::newRow("a click on the stop button") << true;
-    QTest::newRow("a click on another button") << false;
+    for (const QString &screen : ScaledScreens::Names) {
+        QTest::addRow("a click on the stop button, %s", qPrintable(screen)) << screen << true;
+        QTest::addRow("a click on another button, %s", qPrintable(screen)) << screen << false;
+    }
 }
 
 /// A click on the work's stop button stops it; neither it nor a click elsewhere reaches a
 /// button.
 void TestBusyEventPass::stopButtonStopsTheWork()
 {
+    QFETCH(QString, screen);
     QFETCH(bool, onTheButton);
     QWidget window;
-    window.resize(200, 50);
+    window.resize(300, 50);
+    // The stop button lies further from the window's left edge than it is wide, the other
+    // button beyond it: a click taken at another scale than the screen's misses the stop
+    // button, or hits it from the other button.
     auto *stop = new QPushButton(&window);
-    stop->setGeometry(10, 10, 80, 30);
+    stop->setGeometry(100, 10, 80, 30);
     auto *other = new QPushButton(&window);
-    other->setGeometry(110, 10, 80, 30);
+    other->setGeometry(200, 10, 80, 30);
+    ScaledScreens::placeOn(window, screen);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.screen()->name(), screen);
     int clicks = 0;
     for (QPushButton *button : {stop, other})
         connect(button, &QPushButton::clicked, this, [&clicks] { ++clicks; });
