@@ -7,6 +7,7 @@
 #include "aux_program/frmMsg.h"
 #include "calendar_control/CalendarGrid.h"
 #include "calendar_control/kvCal.h"
+#include "core/common/Twips.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -147,6 +148,7 @@ void TestAuxWindows::sizesAndPlacesWaitWindow_data()
     QTest::newRow("grows from 4540")     << QSize(4540, 450)  << QSize(12000, 9000) << QRect(3350, 2070, 5300, 1560);
     QTest::newRow("wide and tall")       << QSize(6000, 1500) << QSize(12000, 9000) << QRect(2620, 1850, 6760, 2000);
     QTest::newRow("small screen")        << QSize(2000, 450)  << QSize(4500, 3000)  << QRect(200, 200, 5420, 1560);
+    QTest::newRow("half twips rounded")  << QSize(2000, 450)  << QSize(7995, 7995)  << QRect(1288, 1568, 5420, 1560);
     // clang-format on
 }
 
@@ -207,9 +209,9 @@ void TestAuxWindows::objectsShareOneWaitWindow()
     QCOMPARE(window->findChild<QLabel *>(u"Label1"_s)->text(), u"Aguarde..."_s);
     QCOMPARE(window->findChild<QLabel *>(u"Text1"_s)->text(), u"\nLendo o arquivo"_s);
     QCOMPARE(window->size(), QSize(5420 / 15, 1560 / 15));
-    const QSize screen = frmMsg::screenSize();
-    QCOMPARE(window->pos(),
-             QPoint((screen.width() - 5420) / 30, (screen.height() - 1560) / 30 - 110));
+    // Where the placement rule puts the smallest window, in whole pixels.
+    const QRect box = Module1::waitWindowBox(QSize(0, 0), frmMsg::screenSize());
+    QCOMPARE(window->pos(), Lumis::twipsToPixels(box.topLeft()));
 
     second.ShowAguarde(u"Gravando"_s);
     QCOMPARE(m_windows->waitWindow(), window.data());
@@ -443,9 +445,11 @@ void TestAuxWindows::secondDropDownMovesAndStartsOver()
     QSignalSpy secondPicked(&second, &clsAux::DataSelecionada);
     const quint64 id = first.ExibeCalendarioDropDown(100, 200, 285, u"10/03/2027"_s);
     QPointer<frmCalendarioDropDown> dropDown = m_windows->dropDown();
-    QCOMPARE(second.ExibeCalendarioDropDown(300, 100, 285, u"ontem"_s), id);
+    // Near the corner, the drop-down fits below the field also on a screen of a few hundred
+    // pixels, as a screen that Qt scales is.
+    QCOMPARE(second.ExibeCalendarioDropDown(20, 20, 285, u"ontem"_s), id);
     QCOMPARE(m_windows->dropDown(), dropDown.data());
-    QCOMPARE(dropDown->pos(), QPoint(300, 119));
+    QCOMPARE(dropDown->pos(), QPoint(20, 39));
     QVERIFY(dropDown->isVisible());
     const QDate today = QDate::currentDate();
     QCOMPARE(dropDown->findChild<QComboBox *>(u"cboYear"_s)->currentText(),
