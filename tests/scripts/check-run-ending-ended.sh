@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Runs check-run-ending.sh as a developer does who ends it by hand while one of its runs of
-# scripts/run.sh is up: Ctrl+C (SIGINT to its process group), and kill (SIGTERM to it alone).
-# Each time, once it has ended, nothing that run started still runs, and its temporary folder,
-# which holds the run's display key, is gone.
+# scripts/run.sh is up: Ctrl+C (SIGINT to its process group), and kill (SIGTERM to it alone); and
+# while it holds the shells of a run with NorvikAux stopped, as kill -9 (SIGKILL to it alone) and
+# CTest's timeout (SIGKILL to every process of its tree, which NorvikAux, started by the bus, is
+# not in) end it. Each time, once it has ended, nothing that run started, nor anything the test
+# started itself, still runs or stays stopped, and its temporary folder, which holds the run's
+# display key, is gone.
 #
 # Usage: check-run-ending-ended.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
+#        HOLD-PROCESSES
 set -euo pipefail
-build=$1 work=$2 repository=$3 not_reaping_parent=$4
+build=$1 work=$2 repository=$3 not_reaping_parent=$4 hold_processes=$5
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 
@@ -22,38 +26,98 @@ await_started() {
     done
 }
 
+# Whether a shell of the test's run is held stopped.
+shell_held() {
+    local pid
+    for pid in $(started | awk '$2 == "bash" { print $1 }'); do
+        [[ $(process_state "$pid") != T ]] || return 0
+    done
+    return 1
+}
+process_state() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
+    stat=${stat##*) }
+    echo "${stat%% *}"
+}
+# Waits up to 120 seconds, while the test $1 runs, for it to hold a shell of its run.
+await_held() {
+    local deadline=$((SECONDS + 120))
+    until shell_held; do
+        ((SECONDS < deadline)) && ! has_ended "$1" || return 1
+        sleep 0.1
+    done
+}
+# Kills the process $1 and every process of its tree, as CTest does when a test outlasts its
+# timeout: each is stopped first, so that it starts no further process.
+kill_tree() {
+    local child
+    kill -STOP "$1" 2>/dev/null || return 0
+    for child in $(children "$1"); do
+        kill_tree "$child"
+    done
+    kill -KILL "$1"
+}
+children() {
+    local stat
+    for stat in /proc/[0-9]*/stat; do
+        read -r stat 2>/dev/null <"$stat" || continue
+        [[ ${stat##*) } =~ ^[A-Za-z]\ $1\  ]] && echo "${stat%% *}"
+    done
+}
+# Ends the test $1 as the ending $2 says.
+end_test() {
+    case $2 in
+        interrupt) kill -INT -- "-$1" ;;
+        terminate) kill -TERM "$1" ;;
+        killed) kill -KILL "$1" ;;
+        timed-out) kill_tree "$1" ;;
+    esac
+}
+
 rm -rf "$work"
 # Job control: the test runs as a process group of its own, as in a terminal.
 set -m
-for ending in interrupt terminate; do
+for ending in interrupt terminate killed timed-out; do
     tmp=$work/$ending-tmp
     mkdir -p "$tmp"
-    TMPDIR=$tmp bash "$(dirname "$0")/check-run-ending.sh" "$build" "$work/$ending" \
-        "$repository" "$not_reaping_parent" >"$work/$ending.log" 2>&1 &
+    # Every process that the test starts itself holds this marker.
+    test_marker=LUMIS_RUN_ENDING_TEST=$$-$ending
+    run_endings=()
+    [[ $ending == interrupt || $ending == terminate ]] || run_endings=(lumis-killed-norvikaux-stopped)
+    env "$test_marker" TMPDIR="$tmp" bash "$(dirname "$0")/check-run-ending.sh" "$build" \
+        "$work/$ending" "$repository" "$not_reaping_parent" "$hold_processes" "${run_endings[@]}" \
+        >"$work/$ending.log" 2>&1 &
     test=$!
     # Every process that the test's runs start holds the test's marker.
     marker=LUMIS_RUN_ENDING=$test
+    if ((${#run_endings[@]} > 0)); then
+        # Once the test holds the run's shells, NorvikAux is stopped and the run ends late.
+        await_held "$test" || fail "$ending: the test held no shell of its run: $(started | tr '\n' ' ')"
+        end_test "$test" "$ending"
     # Held before its first run gets far enough to end by itself, the test is ended once
     # everything of that run is up.
-    if await_started "$test" Xvfb && kill -STOP "$test" \
+    elif await_started "$test" Xvfb && kill -STOP "$test" \
         && await_started "$test" Lumis NorvikAux dbus-daemon; then
-        case $ending in
-            interrupt) kill -INT -- "-$test" ;;
-            terminate) kill -TERM "$test" ;;
-        esac
+        end_test "$test" "$ending"
+        kill -CONT "$test"
     else
         fail "$ending: the test's run did not start everything: $(started | tr '\n' ' ')"
         kill -TERM "$test"
+        kill -CONT "$test"
     fi
-    kill -CONT "$test"
-    await_end_of "$test" 120 || fail "$ending: the test did not end within 120 s"
-    left=$(started)
-    [[ -z $left ]] || fail "$ending: still running after the test ended: ${left//$'\n'/, }"
+    # The shell's word on a killed test is dropped.
+    { await_end_of "$test" 120 && { wait "$test" || true; }; } 2>/dev/null \
+        || fail "$ending: the test did not end within 120 s"
+    for marker in "$marker" "$test_marker"; do
+        await_nothing_started 120 || true
+        left=$(started)
+        [[ -z $left ]] || fail "$ending: still running after the test ended: ${left//$'\n'/, }"
+        signal_started KILL
+    done
     left=$(find "$tmp" -mindepth 1)
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"
-    signal_started KILL
     kill -KILL "$test" 2>/dev/null || true
-    wait "$test" 2>/dev/null || true
 done
 
 finish "check-run-ending.sh ended what its run started and removed its folders, ended by hand."

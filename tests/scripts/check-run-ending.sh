@@ -15,18 +15,22 @@
 # The script's waits are told apart by what a busy machine cannot blur. With the lasting service
 # the bus ends before the 10 seconds by the clock that it would wait for a peer. With NorvikAux
 # hung, under a parent that reaps nothing, and with the service that ignores SIGTERM, the run's
-# shells are held stopped for all but 50 ms of every second, so each round of a polling loop
-# takes a second, however it pauses: the script ends within a minute when its waits are bounded
-# by the clock or end with what they wait for, where 100 rounds would take over 100 seconds.
+# shells are held stopped for all but 50 ms of every second (hold_processes), so each round of a
+# polling loop takes a second, however it pauses: the script ends within a minute when its waits
+# are bounded by the clock or end with what they wait for, where 100 rounds would take over 100
+# seconds. What it cannot tell: a wait of fewer rounds than that minute has seconds passes too,
+# whatever each round was meant to last (40 rounds of 0.25 s, meant as 10 seconds, take 40).
 #
 # Ended itself (Ctrl+C, kill), the test ends what the current ending started, then removes its
-# folders.
+# folders. Killed, or ended by CTest's timeout, which kills every process of its tree (NorvikAux
+# and the bus's other services, started by the bus, are not in it), it leaves that to a guardian
+# outside its tree, and what it holds stopped is resumed.
 #
-# Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT [ENDING...]
-# (every ending when none is named)
+# Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT HOLD-PROCESSES
+#        [ENDING...] (every ending when none is named)
 set -euo pipefail
-build=$1 work=$2 repository=$3 not_reaping_parent=$4
-endings=("${@:5}")
+build=$1 work=$2 repository=$3 not_reaping_parent=$4 hold_processes=$5
+endings=("${@:6}")
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 
@@ -94,7 +98,8 @@ bus_address() {
 # comes within $1 seconds.
 ask_bus() {
     dbus-send --bus="$(bus_address)" --print-reply=literal --reply-timeout=$(($1 * 1000)) \
-        --dest=org.freedesktop.DBus /org/freedesktop/DBus "org.freedesktop.DBus.$2" "${@:3}"
+        --dest=org.freedesktop.DBus /org/freedesktop/DBus "org.freedesktop.DBus.$2" "${@:3}" \
+        {test_alive}>&-
 }
 # Has the bus of Lumis start NorvikAux, as a calendar does, and waits for the bus's answer, which
 # comes once NorvikAux has taken its name: Lumis, just started, may not have asked for it yet.
@@ -232,27 +237,14 @@ await_script_end() {
 start_run() {
     local launch=("${run[@]}" TMPDIR="$2")
     [[ $1 != lumis-killed-no-reaper ]] || launch+=("$not_reaping_parent")
-    "${launch[@]}" "$checkout/scripts/run.sh" >"$work/$1.log" 2>&1 &
+    "${launch[@]}" "$checkout/scripts/run.sh" >"$work/$1.log" 2>&1 {test_alive}>&- &
 }
-# Holds the run's shells (its bash processes, found anew every second) stopped for all but 50 ms
-# of every second, far longer than any busy machine would: a polling round, which goes on only
-# once its pause is over, then takes a second however it pauses (a sleep, read -t), while a
-# deadline of the clock comes when it comes.
-hold_shells() {
-    local shells
-    while true; do
-        mapfile -t shells < <(started | awk '$2 == "bash" { print $1 }')
-        ((${#shells[@]} == 0)) || kill -CONT "${shells[@]}" 2>/dev/null || true
-        sleep 0.05
-        ((${#shells[@]} == 0)) || kill -STOP "${shells[@]}" 2>/dev/null || true
-        sleep 0.95
-    done
-}
-# Starts holding the run's shells for the ending $1 where its waits are told apart so.
+# Starts holding the run's shells (its bash processes) for the ending $1 where its waits are told
+# apart so. The holder resumes them as it ends, also once this test has ended, however it ended.
 hold_shells_for() {
     case $1 in
         lumis-killed-norvikaux-stopped | lumis-killed-no-reaper | terminate-stubborn-service)
-            hold_shells &
+            "$hold_processes" "$marker" bash {test_alive}>&- &
             holder=$!
             ;;
     esac
@@ -262,14 +254,34 @@ release_shells() {
         kill "$holder" 2>/dev/null || true
         wait "$holder" 2>/dev/null || true
         holder=
-        signal_started CONT
     fi
 }
+
+# The endings this test knows, in the order it runs them.
+known_endings=(
+    lumis-killed lumis-killed-busy lumis-killed-lasting-service lumis-killed-norvikaux-stopped
+    lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate
+    terminate-stubborn-service hangup script-killed job-killed)
+((${#endings[@]} > 0)) || endings=("${known_endings[@]}")
+for ending in "${endings[@]}"; do
+    if [[ " ${known_endings[*]} " != *" $ending "* ]]; then
+        echo "Unknown ending: $ending (${known_endings[*]})" >&2
+        exit 2
+    fi
+done
 
 # The runs' temporary folder; one ending runs in a folder in it whose path holds a blank. On its
 # way out, also when ended itself, the test ends what the current ending started before it
 # removes the folder, which holds the display's key folder.
 tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
+# The guardian does the same once this test has ended, however it ended: it is in a session of
+# its own and reparented away from the test, so nothing that ends the test's tree or group
+# reaches it, and it waits for the end of a pipe that only the test holds open (what the test
+# starts for longer than a moment does not keep it). Its output goes nowhere: CTest waits for
+# the end of the test's.
+exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp
+declare -f end_left release_shells signal_started started await_nothing_started has_ended)
+cat >/dev/null; end_left; rm -rf \"\$tmp\"" >/dev/null 2>&1)
 trap 'trap "" HUP INT TERM; end_left; rm -rf "$tmp"' EXIT
 for signal in HUP INT TERM; do
     # shellcheck disable=SC2064 # the exit status is fixed now
@@ -278,10 +290,6 @@ done
 # Job control: the script runs as a process group of its own, as in a terminal, and SIGINT is
 # not ignored in it.
 set -m
-((${#endings[@]} > 0)) || endings=(
-    lumis-killed lumis-killed-busy lumis-killed-lasting-service lumis-killed-norvikaux-stopped
-    lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate
-    terminate-stubborn-service hangup script-killed job-killed)
 for ending in "${endings[@]}"; do
     rm -rf "${tmp:?}/"* # each ending starts from an empty folder
     run_tmp=$tmp
