@@ -34,6 +34,19 @@ endings=("${@:6}")
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 
+# The endings this test knows, in the order it runs them.
+known_endings=(
+    lumis-killed lumis-killed-busy lumis-killed-lasting-service lumis-killed-norvikaux-stopped
+    lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate
+    terminate-stubborn-service hangup script-killed job-killed)
+((${#endings[@]} > 0)) || endings=("${known_endings[@]}")
+for ending in "${endings[@]}"; do
+    if [[ " ${known_endings[*]} " != *" $ending "* ]]; then
+        echo "Unknown ending: $ending (${known_endings[*]})" >&2
+        exit 2
+    fi
+done
+
 rm -rf "$work"
 # A checkout of the built programs; its packages are installed and its programs built already.
 checkout="$work/check out & <run>"
@@ -256,19 +269,6 @@ release_shells() {
         holder=
     fi
 }
-
-# The endings this test knows, in the order it runs them.
-known_endings=(
-    lumis-killed lumis-killed-busy lumis-killed-lasting-service lumis-killed-norvikaux-stopped
-    lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate
-    terminate-stubborn-service hangup script-killed job-killed)
-((${#endings[@]} > 0)) || endings=("${known_endings[@]}")
-for ending in "${endings[@]}"; do
-    if [[ " ${known_endings[*]} " != *" $ending "* ]]; then
-        echo "Unknown ending: $ending (${known_endings[*]})" >&2
-        exit 2
-    fi
-done
 
 # The runs' temporary folder; one ending runs in a folder in it whose path holds a blank. On its
 # way out, also when ended itself, the test ends what the current ending started before it
