@@ -11,6 +11,20 @@ set(LUMIS_TEST_DBUS_SERVICES "${PROJECT_BINARY_DIR}/test-dbus/services")
 set(LUMIS_TEST_TIMEOUT 900)
 lumis_session_bus_config("${PROJECT_BINARY_DIR}/test-dbus")
 
+# The Qt settings of a developer's profile that change how a program looks and where it puts
+# things: its platform theme (Qt's GTK theme, once named, exits without a display), style,
+# scaling and font DPI. As every test has its own platform, locale and home, no test that runs a
+# Qt program sees the caller's (lumis_test_without_profile_qt_settings); one that wants such a
+# setting gives it after these.
+set(LUMIS_PROFILE_QT_SETTINGS
+    QT_QPA_PLATFORMTHEME QT_QPA_SYSTEM_ICON_THEME QT_STYLE_OVERRIDE
+    QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_SCALE_FACTOR_ROUNDING_POLICY
+    QT_ENABLE_HIGHDPI_SCALING QT_DPI_ADJUSTMENT_POLICY QT_USE_PHYSICAL_DPI QT_FONT_DPI)
+function(lumis_test_without_profile_qt_settings)
+    list(TRANSFORM LUMIS_PROFILE_QT_SETTINGS APPEND "=unset:" OUTPUT_VARIABLE unset)
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION ${unset})
+endfunction()
+
 # Qt's private headers come with qt6-base-private-dev, which scripts/test.sh installs and the
 # build of the programs alone (scripts/run.sh) goes without. Where they are missing, a test that
 # links Qt6::GuiPrivate stands as a test that fails and names the package, and the rest builds.
@@ -45,6 +59,7 @@ function(lumis_add_test name)
     # Never the user's own session bus (nor one started for the user's display).
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT_MODIFICATION "DBUS_SESSION_BUS_ADDRESS=unset:;DISPLAY=unset:")
+    lumis_test_without_profile_qt_settings(${name})
     # The runtime folder must be private to its owner, as the XDG rules require.
     add_test(NAME ${name}.home COMMAND sh -c
         "mkdir -p '${home}/config' '${home}/data' '${home}/cache' '${home}/runtime' && chmod 700 '${home}/runtime'")

@@ -113,8 +113,12 @@ if command -v gio >/dev/null; then
         || fail "the menu entry starts nothing: $(cat "$work/menu.log")"
     if await installed_lumis_runs; then
         mapfile -t launched < <(running "$installed_lumis")
-        kill "${launched[@]}"
-        await installed_lumis_ended || fail "the Lumis the menu entry started does not end"
+        if ((${#launched[@]} == 0)); then
+            fail "the Lumis the menu entry started ended by itself: $(cat "$work/menu.log")"
+        else
+            kill "${launched[@]}"
+            await installed_lumis_ended || fail "the Lumis the menu entry started does not end"
+        fi
     else
         fail "the menu entry started no installed Lumis: $(cat "$work/menu.log")"
     fi
