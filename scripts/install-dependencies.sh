@@ -14,7 +14,8 @@ packages=(cmake g++ ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev dbus-da
 for group in "$@"; do
     case $group in
         run) packages+=(xvfb xauth) ;;
-        # Qt's GTK theme, which Qt loads on a GNOME desktop: a test runs the scripts as there.
+        # Qt's GTK theme, which a GNOME desktop or a profile's QT_QPA_PLATFORMTHEME has Qt load:
+        # tests check that it reaches neither the tests nor the runs of scripts/run.sh.
         test) packages+=(libglib2.0-bin qt6-base-private-dev xvfb xauth qt6-gtk-platformtheme) ;;
         sanitize) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
         *)
