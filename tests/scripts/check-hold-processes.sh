@@ -9,18 +9,12 @@
 set -euo pipefail
 hold_processes=$1
 source "$(dirname "$0")/failures.sh"
+source "$(dirname "$0")/marked-processes.sh"
 
-# The state letter of the process $1.
-state() {
-    local stat
-    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
-    stat=${stat##*) }
-    echo "${stat%% *}"
-}
 # Waits up to 60 seconds for the process $1 to be in a state that matches $2.
 await_state() {
     local deadline=$((SECONDS + 60))
-    until [[ $(state "$1") == $2 ]]; do
+    until [[ $(process_state "$1") == $2 ]]; do
         ((SECONDS < deadline)) || return 1
     done
 }
@@ -47,7 +41,7 @@ reuse_held_number() {
     ((newcomer == shell)) || fail "the newcomer got the number $newcomer, not $shell"
     # Past the next stop of the holder, and the one after.
     sleep 2
-    [[ $(state "$newcomer") != T ]] || fail "the holder stopped a process that took the number of one it held"
+    [[ $(process_state "$newcomer") != T ]] || fail "the holder stopped a process that took the number of one it held"
     kill -KILL "$newcomer" "$holder"
     exit $((failures > 0))
 }
@@ -58,7 +52,7 @@ if ! unshare --user --map-root-user --pid --fork --mount-proc true 2>/dev/null; 
 fi
 status=0
 unshare --user --map-root-user --pid --fork --mount-proc bash -c \
-    "$(declare -p hold_processes failures; declare -f fail state await_state reuse_held_number)
+    "$(declare -p hold_processes failures; declare -f fail process_state await_state reuse_held_number)
 reuse_held_number" || status=$?
 ((status == 0)) && echo "hold_processes stopped no process that took the number of one it held."
 exit "$status"

@@ -34,12 +34,6 @@ shell_held() {
     done
     return 1
 }
-process_state() {
-    local stat
-    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
-    stat=${stat##*) }
-    echo "${stat%% *}"
-}
 # Waits up to 120 seconds, while the test $1 runs, for it to hold a shell of its run.
 await_held() {
     local deadline=$((SECONDS + 120))

@@ -19,13 +19,15 @@ signal_started() {
     mapfile -t pids < <(started | awk '{ print $1 }')
     ((${#pids[@]} == 0)) || kill "-$1" "${pids[@]}" 2>/dev/null || true
 }
-# Whether the process $1 has ended: one that has stays a zombie until its parent reaps it.
-has_ended() {
+# Prints the state letter of the process $1, nothing once it is gone.
+process_state() {
     local stat
-    stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
     stat=${stat##*) }
-    [[ ${stat%% *} == Z ]]
+    echo "${stat%% *}"
 }
+# Whether the process $1 has ended: one that has stays a zombie until its parent reaps it.
+has_ended() { [[ $(process_state "$1") == @(Z|) ]]; }
 # Waits up to $1 seconds for every process that holds the marker to end; fails when one is left.
 await_nothing_started() {
     local deadline=$((SECONDS + $1))
