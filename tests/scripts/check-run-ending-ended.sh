@@ -50,7 +50,7 @@ kill_tree() {
     for child in $(children "$1"); do
         kill_tree "$child"
     done
-    kill -KILL "$1"
+    kill -KILL "$1" 2>/dev/null || true
 }
 children() {
     local stat
