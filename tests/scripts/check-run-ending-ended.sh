@@ -43,14 +43,21 @@ await_held() {
     done
 }
 # Kills the process $1 and every process of its tree, as CTest does when a test outlasts its
-# timeout: each is stopped first, so that it starts no further process.
+# timeout. Each is stopped first, so that it starts no further process, and none is killed before
+# all are stopped: one that ran on would see another go (Lumis its display) and say so as a fault.
 kill_tree() {
+    local tree=()
+    stop_tree "$1"
+    ((${#tree[@]} == 0)) || kill -KILL "${tree[@]}" 2>/dev/null || true
+}
+# Stops the process $1 and every process of its tree, adding each to the caller's tree.
+stop_tree() {
     local child
     kill -STOP "$1" 2>/dev/null || return 0
+    tree+=("$1")
     for child in $(children "$1"); do
-        kill_tree "$child"
+        stop_tree "$child"
     done
-    kill -KILL "$1" 2>/dev/null || true
 }
 children() {
     local stat
