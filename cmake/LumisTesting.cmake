@@ -1,10 +1,12 @@
-# lumis_add_test(<name> SOURCES <files...> LIBS <targets...> [DBUS])
+# lumis_add_test(<name> SOURCES <files...> LIBS <targets...> [DBUS] [RATIOS <ratios...>])
 #
 # Builds one QtTest executable and registers it with CTest. Every test runs on the offscreen
 # platform with a pinned locale and a private home, so no test reads or writes the user's
 # settings, configuration or lookup database. DBUS runs the test inside its own session bus,
 # whose configuration is the standard session one plus LUMIS_TEST_DBUS_SERVICES, so the bus
-# starts the services built here by activation, never a copy installed on the system.
+# starts the services built here by activation, never a copy installed on the system. RATIOS
+# registers it again as <name>.ratio<ratio> for each device-pixel ratio given, with Qt scaling
+# the screen so (QT_SCALE_FACTOR).
 set(LUMIS_TEST_DBUS_SERVICES "${PROJECT_BINARY_DIR}/test-dbus/services")
 # Every test's time limit, in seconds: it only catches a test that hangs, so it leaves room for
 # the slowest test on a busy machine under the sanitizers (several minutes) many times over.
@@ -37,7 +39,7 @@ foreach(folder IN LISTS qt_gui_private_folders)
 endforeach()
 
 function(lumis_add_test name)
-    cmake_parse_arguments(ARG "DBUS" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(ARG "DBUS" "" "SOURCES;LIBS;RATIOS" ${ARGN})
     if("Qt6::GuiPrivate" IN_LIST ARG_LIBS AND NOT LUMIS_QT_PRIVATE_HEADERS)
         add_test(NAME ${name} COMMAND sh -c
             "echo '${name} needs the package qt6-base-private-dev' >&2; exit 1")
@@ -48,21 +50,32 @@ function(lumis_add_test name)
     set(home "${CMAKE_CURRENT_BINARY_DIR}/${name}.home")
     if(ARG_DBUS)
         find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
-        add_test(NAME ${name} COMMAND ${DBUS_RUN_SESSION}
-            --config-file=${PROJECT_BINARY_DIR}/test-dbus/session.conf -- $<TARGET_FILE:${name}>)
+        set(command ${DBUS_RUN_SESSION} --config-file=${PROJECT_BINARY_DIR}/test-dbus/session.conf
+            -- $<TARGET_FILE:${name}>)
     else()
-        add_test(NAME ${name} COMMAND ${name})
+        set(command ${name})
     endif()
     set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;LUMIS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
     list(APPEND environment ${LUMIS_SANITIZER_ENVIRONMENT})
-    set_tests_properties(${name} PROPERTIES TIMEOUT ${LUMIS_TEST_TIMEOUT} ENVIRONMENT "${environment}")
-    # Never the user's own session bus (nor one started for the user's display).
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT_MODIFICATION "DBUS_SESSION_BUS_ADDRESS=unset:;DISPLAY=unset:")
-    lumis_test_without_profile_qt_settings(${name})
+    set(tests ${name})
+    foreach(ratio IN LISTS ARG_RATIOS)
+        list(APPEND tests ${name}.ratio${ratio})
+    endforeach()
+    foreach(test IN LISTS tests)
+        add_test(NAME ${test} COMMAND ${command})
+        set_tests_properties(${test} PROPERTIES TIMEOUT ${LUMIS_TEST_TIMEOUT}
+            ENVIRONMENT "${environment}" FIXTURES_REQUIRED ${name}.fixture)
+        # Never the user's own session bus (nor one started for the user's display).
+        set_tests_properties(${test} PROPERTIES
+            ENVIRONMENT_MODIFICATION "DBUS_SESSION_BUS_ADDRESS=unset:;DISPLAY=unset:")
+        lumis_test_without_profile_qt_settings(${test})
+    endforeach()
+    foreach(ratio IN LISTS ARG_RATIOS)
+        set_property(TEST ${name}.ratio${ratio} APPEND PROPERTY
+            ENVIRONMENT_MODIFICATION QT_SCALE_FACTOR=set:${ratio})
+    endforeach()
     # The runtime folder must be private to its owner, as the XDG rules require.
     add_test(NAME ${name}.home COMMAND sh -c
         "mkdir -p '${home}/config' '${home}/data' '${home}/cache' '${home}/runtime' && chmod 700 '${home}/runtime'")
     set_tests_properties(${name}.home PROPERTIES FIXTURES_SETUP ${name}.fixture)
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}.fixture)
 endfunction()

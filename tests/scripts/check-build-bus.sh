@@ -96,16 +96,9 @@ end_script() {
             sleep 2
             kill -KILL "$1" 2>/dev/null || true # it may have ended by now
             ;;
-        group-terminated) kill -TERM -- "-$(process_group "$1")" ;;
-        terminal-closed) kill -HUP -- "-$(process_group "$1")" ;;
+        group-terminated) kill -TERM -- "-$(process_stat_field "$1" 3)" ;;
+        terminal-closed) kill -HUP -- "-$(process_stat_field "$1" 3)" ;;
     esac
-}
-process_group() {
-    local stat
-    read -r stat <"/proc/$1/stat"
-    stat=${stat##*) } # state, parent, group, ...
-    stat=${stat#* * }
-    echo "${stat%% *}"
 }
 # Waits up to 120 seconds for the file $1.
 await_file() {

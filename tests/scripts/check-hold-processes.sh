@@ -52,7 +52,7 @@ if ! unshare --user --map-root-user --pid --fork --mount-proc true 2>/dev/null; 
 fi
 status=0
 unshare --user --map-root-user --pid --fork --mount-proc bash -c \
-    "$(declare -p hold_processes failures; declare -f fail process_state await_state reuse_held_number)
+    "$(declare -p hold_processes failures; declare -f fail process_stat_field process_state await_state reuse_held_number)
 reuse_held_number" || status=$?
 ((status == 0)) && echo "hold_processes stopped no process that took the number of one it held."
 exit "$status"

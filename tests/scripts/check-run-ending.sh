@@ -280,7 +280,7 @@ tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
 # starts for longer than a moment does not keep it). Its output goes nowhere: CTest waits for
 # the end of the test's.
 exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp
-declare -f end_left release_shells signal_started started await_nothing_started has_ended process_state)
+declare -f end_left release_shells signal_started started await_nothing_started has_ended process_state process_stat_field)
 cat >/dev/null; end_left; rm -rf \"\$tmp\"" >/dev/null 2>&1)
 trap 'trap "" HUP INT TERM; end_left; rm -rf "$tmp"' EXIT
 for signal in HUP INT TERM; do

@@ -96,7 +96,7 @@ void signalAll(const std::vector<Held> &held, int signal)
 }
 
 // Waits \a milliseconds; false when the wait was cut short by the end of the starter or a signal.
-bool pause(pollfd (&ends)[2], int milliseconds)
+bool waitUnlessEnded(pollfd (&ends)[2], int milliseconds)
 {
     int ready;
     do
@@ -135,10 +135,10 @@ int main(int argc, char *argv[])
     do {
         refresh(held, marker, program);
         signalAll(held, SIGCONT);
-        if (!pause(ends, 50))
+        if (!waitUnlessEnded(ends, 50))
             break;
         signalAll(held, SIGSTOP);
-    } while (pause(ends, 950));
+    } while (waitUnlessEnded(ends, 950));
     signalAll(held, SIGCONT);
     return 0;
 }

@@ -19,13 +19,15 @@ signal_started() {
     mapfile -t pids < <(started | awk '{ print $1 }')
     ((${#pids[@]} == 0)) || kill "-$1" "${pids[@]}" 2>/dev/null || true
 }
-# Prints the state letter of the process $1, nothing once it is gone.
-process_state() {
-    local stat
+# Prints field $2 of the status line of the process $1 that follow its program's name (1 its
+# state letter, 2 its parent, 3 its process group), nothing once it is gone.
+process_stat_field() {
+    local stat fields
     read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
-    stat=${stat##*) }
-    echo "${stat%% *}"
+    read -ra fields <<<"${stat##*) }"
+    echo "${fields[$2 - 1]}"
 }
+process_state() { process_stat_field "$1" 1; }
 # Whether the process $1 has ended: one that has stays a zombie until its parent reaps it.
 has_ended() { [[ $(process_state "$1") == @(Z|) ]]; }
 # Waits up to $1 seconds for every process that holds the marker to end; fails when one is left.
