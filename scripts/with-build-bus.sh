@@ -91,16 +91,17 @@ await_aux() {
 }
 # Runs the command, ends it as soon as the script that started the bus ends, however it ends (its
 # descriptor 4 then reaches its end: the script holds the only writing end), and once it has
-# ended, awaits NorvikAux. A command that outlasts its SIGTERM by 10 seconds is killed.
+# ended, awaits NorvikAux. A command that outlasts its SIGTERM by 10 seconds is killed. Its
+# descriptor 5, which neither the command nor NorvikAux holds, tells the script when it is done.
 run_then_await_aux() {
     local command watcher ended status
     {
         # The command keeps the script's input and takes the signals of its process group as it
         # would in the foreground. Its errors go where they went; the shell's own word on a
         # process ended by a signal ("Killed"), which dbus-run-session never said, is dropped.
-        (exec "${command_launch[@]}" "$@") <&0 2>&3 3>&- 4<&- &
+        (exec "${command_launch[@]}" "$@") <&0 2>&3 3>&- 4<&- 5>&- &
         command=$!
-        read -r -u 4 &
+        read -r -u 4 5>&- &
         watcher=$!
         exec 4<&-
         wait -n -p ended "$command" "$watcher"
@@ -125,12 +126,13 @@ run_then_await_aux() {
 # of them have.
 # The signals that a terminal or an IDE sends to a whole process group (Ctrl+C, Ctrl+\, the
 # terminal closing, a Stop that ends a task's tree) reach the command as they would in the
-# foreground: at their defaults, unless whoever ran this script ignored them, as nohup does.
-# dbus-run-session and the shell that runs the command ignore them, and so do the programs the
-# bus starts but for those of them that the bus itself heeds (SIGHUP, SIGTERM): ended by them,
-# dbus-run-session would leave its bus running for good, and the shell would neither end the
-# command nor resume a stopped NorvikAux. This script's own end, which the group's signal brings
-# too, ends them all in order.
+# foreground: at their defaults, unless whoever ran this script ignored them, as nohup does. The
+# shell that runs the command ignores them: ended by them, it would neither end the command nor
+# resume a stopped NorvikAux. So does dbus-run-session SIGHUP, which the bus reads as "reload":
+# ended by it alone, dbus-run-session would leave its bus running for good; the others end both.
+# This script's own end, which the group's signal brings too, ends the rest in order, and the
+# script waits for that shell, which may outlive dbus-run-session, through a pipe that only the
+# shell holds.
 group_signals=HUP,INT,QUIT,TERM
 command_launch=()
 for signal in ${group_signals//,/ }; do
@@ -138,14 +140,18 @@ for signal in ${group_signals//,/ }; do
 done
 ((${#command_launch[@]} == 0)) \
     || command_launch=(env "--default-signal=$(IFS=,; echo "${command_launch[*]}")")
-exec {script_alive}<> <(:)
-(exec env --ignore-signal="$group_signals" dbus-run-session \
-    --config-file="$build/run-dbus/session.conf" -- bash -c \
+exec {script_alive}<> <(:) {shell_alive}<> <(:)
+exec {shell_ended}<"/dev/fd/$shell_alive"
+(trap - INT QUIT; exec env --ignore-signal=HUP dbus-run-session \
+    --config-file="$build/run-dbus/session.conf" -- env --ignore-signal="$group_signals" bash -c \
     "$(declare -p aux command_launch
 declare -f bus_started_aux runs any_runs await_end signal_aux await_aux run_then_await_aux)
-run_then_await_aux \"\$@\"" with-build-bus "$@") <&0 4<"/dev/fd/$script_alive" {script_alive}>&- &
+run_then_await_aux \"\$@\"" with-build-bus "$@") <&0 4<"/dev/fd/$script_alive" \
+    5>"/dev/fd/$shell_alive" {script_alive}>&- {shell_alive}>&- {shell_ended}<&- &
 session=$!
-trap 'trap "" HUP INT TERM; exec {script_alive}>&-; wait "$session" || true' EXIT
+exec {shell_alive}>&-
+trap 'trap "" HUP INT TERM; exec {script_alive}>&-; cat <&"$shell_ended" >/dev/null
+wait "$session" || true' EXIT
 for signal in HUP INT TERM; do
     # shellcheck disable=SC2064 # the exit status is fixed now
     trap "exit $((128 + $(kill -l "$signal")))" "$signal"
