@@ -4,8 +4,8 @@
 # while it holds the shells of a run with NorvikAux stopped, as kill -9 (SIGKILL to it alone) and
 # CTest's timeout (SIGKILL to every process of its tree, which NorvikAux, started by the bus, is
 # not in) end it. Each time, once it has ended, nothing that run started, nor anything the test
-# started itself, still runs or stays stopped, and its temporary folder, which holds the run's
-# display key, is gone.
+# started itself, still runs or stays stopped, its temporary folder, which holds the run's
+# display key, is gone, and so are the display's lock and the bus's socket.
 #
 # Usage: check-run-ending-ended.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
 #        HOLD-PROCESSES
@@ -95,14 +95,17 @@ for ending in interrupt terminate killed timed-out; do
     if ((${#run_endings[@]} > 0)); then
         # Once the test holds the run's shells, NorvikAux is stopped and the run ends late.
         await_held "$test" || fail "$ending: the test held no shell of its run: $(started | tr '\n' ' ')"
+        files=$(run_files)
         end_test "$test" "$ending"
     # Held before its first run gets far enough to end by itself, the test is ended once
     # everything of that run is up.
     elif await_started "$test" Xvfb && kill -STOP "$test" \
         && await_started "$test" Lumis NorvikAux dbus-daemon; then
+        files=$(run_files)
         end_test "$test" "$ending"
         kill -CONT "$test"
     else
+        files=
         fail "$ending: the test's run did not start everything: $(started | tr '\n' ' ')"
         kill -TERM "$test"
         kill -CONT "$test"
@@ -118,6 +121,8 @@ for ending in interrupt terminate killed timed-out; do
     done
     left=$(find "$tmp" -mindepth 1)
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"
+    left=$(run_files_left "$files")
+    [[ -z $left ]] || fail "$ending: left outside the temporary folder: ${left//$'\n'/, }"
     kill -KILL "$test" 2>/dev/null || true
 done
 

@@ -10,7 +10,7 @@
 # process group (kill -9 of its job).
 # Each time, once the script has ended (after SIGKILL, once the cleaner it left is done), no
 # program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder holds nothing
-# it made, the display's key folder and Xvfb's display lock are gone. When Lumis ended, the
+# it made, the display's key folder, Xvfb's display lock and the bus's socket are gone. When Lumis ended, the
 # script printed nothing that reads like a fault.
 # The script's waits are told apart by what a busy machine cannot blur. With the lasting service
 # the bus ends before the 10 seconds by the clock that it would wait for a peer. With NorvikAux
@@ -101,11 +101,6 @@ await_everything() {
     for program in NorvikAux dbus-daemon Xvfb; do
         [[ -n $(started_pid "$program") ]] || return 1
     done
-}
-bus_address() {
-    local lumis
-    lumis=$(started_pid Lumis)
-    tr '\0' '\n' <"/proc/$lumis/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p'
 }
 # Calls the method $2 of the bus of Lumis with the arguments that follow; prints the answer that
 # comes within $1 seconds.
@@ -274,14 +269,26 @@ release_shells() {
 # way out, also when ended itself, the test ends what the current ending started before it
 # removes the folder, which holds the display's key folder.
 tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
-# The guardian does the same once this test has ended, however it ended: it is in a session of
-# its own and reparented away from the test, so nothing that ends the test's tree or group
-# reaches it, and it waits for the end of a pipe that only the test holds open (what the test
-# starts for longer than a moment does not keep it). Its output goes nowhere: CTest waits for
-# the end of the test's.
+# The guardian does the same once this test has ended, however it ended, and removes what a run
+# killed with the test's tree leaves outside that folder. It is in a session of its own and
+# reparented away from the test, so nothing that ends the test's tree or group reaches it, and it
+# reads from a pipe that only the test holds open (what the test starts for longer than a moment
+# does not keep it) the current run's script and run_files, a line each run, and an empty line
+# once the run is over, until the pipe's end. Its output goes nowhere: CTest waits for the end of
+# the test's.
+guard() {
+    local line run= left
+    while read -r line; do
+        run=$line
+    done
+    script=${run%% *}
+    end_left
+    mapfile -t left < <(run_files_left "${run#* }")
+    rm -rf "$tmp" "${left[@]}"
+}
 exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp
-declare -f end_left release_shells signal_started started await_nothing_started has_ended process_state process_stat_field)
-cat >/dev/null; end_left; rm -rf \"\$tmp\"" >/dev/null 2>&1)
+declare -f guard end_left release_shells signal_started started await_nothing_started has_ended
+declare -f process_state process_stat_field run_files_left); guard" >/dev/null 2>&1)
 trap 'trap "" HUP INT TERM; end_left; rm -rf "$tmp"' EXIT
 for signal in HUP INT TERM; do
     # shellcheck disable=SC2064 # the exit status is fixed now
@@ -305,9 +312,8 @@ for ending in "${endings[@]}"; do
         end_left
         continue
     fi
-    xvfb=$(started_pid Xvfb)
-    display=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n 's/^://p')
-    key=$(tr '\0' '\n' <"/proc/$xvfb/cmdline" | sed -n '/^-auth$/{n;p;}')
+    files=$(run_files)
+    echo "$script $files" >&"$test_alive"
     prepare_ending "$ending" || fail "$ending: what the ending runs into was not set up"
     hold_shells_for "$ending"
     end_run "$script" "$ending"
@@ -321,14 +327,11 @@ for ending in "${endings[@]}"; do
     left=$(started)
     [[ -z $left ]] || fail "$ending: still running after the script ended: ${left//$'\n'/, }"
     end_left
+    echo >&"$test_alive"
     left=$(find "$run_tmp" -mindepth 1)
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"
-    # It may lie outside the temporary folder.
-    [[ ! -e ${key%/*} ]] || fail "$ending: the display's key folder ${key%/*} is left"
-    lock=/tmp/.X$display-lock
-    if [[ -e $lock && $(tr -d ' \n' <"$lock") == "$xvfb" ]]; then
-        fail "$ending: Xvfb's display lock $lock is left"
-    fi
+    left=$(run_files_left "$files")
+    [[ -z $left ]] || fail "$ending: left outside the temporary folder: ${left//$'\n'/, }"
 done
 
 finish "scripts/run.sh ended everything it started, however it ended."

@@ -46,6 +46,41 @@ await_end_of() {
         sleep 0.05
     done
 }
+# The address of the session bus that the marked Lumis was given.
+bus_address() {
+    local lumis
+    lumis=$(started_pid Lumis)
+    tr '\0' '\n' <"/proc/$lumis/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p'
+}
+# Prints, on one line, what the marked run of scripts/run.sh keeps outside its temporary folder,
+# which its programs remove as they end: Xvfb's process id and display number, the folder of its
+# key file (in /tmp where the temporary folder's path would not do) and the bus's socket. Run
+# while Lumis and Xvfb run.
+run_files() {
+    local xvfb argument previous= display= key_folder= socket
+    xvfb=$(started_pid Xvfb)
+    [[ -n $xvfb ]] || return 0
+    while IFS= read -rd '' argument; do
+        [[ $previous != -auth ]] || key_folder=${argument%/*}
+        [[ $argument != :* ]] || display=${argument#:}
+        previous=$argument
+    done <"/proc/$xvfb/cmdline"
+    socket=$(bus_address | sed -n 's/^unix:path=\([^,]*\).*/\1/p')
+    echo "$xvfb $display $key_folder $socket"
+}
+# Prints those of the files that run_files named in the line $1 that are left, one a line: the
+# display's lock and socket while the lock still names that Xvfb.
+run_files_left() {
+    local xvfb display key_folder socket lock
+    read -r xvfb display key_folder socket <<<"$1"
+    [[ -z $key_folder || ! -e $key_folder ]] || echo "$key_folder"
+    lock=/tmp/.X$display-lock
+    if [[ -n $display && -e $lock && $(tr -d ' \n' <"$lock") == "$xvfb" ]]; then
+        echo "$lock"
+        [[ ! -e /tmp/.X11-unix/X$display ]] || echo "/tmp/.X11-unix/X$display"
+    fi
+    [[ -z $socket || ! -e $socket ]] || echo "$socket"
+}
 # Prints the microseconds since $1 (microseconds by the clock when given none), whatever
 # separator the locale gives EPOCHREALTIME.
 microseconds() { echo $((${EPOCHREALTIME//[!0-9]/} - ${1:-0})); }
