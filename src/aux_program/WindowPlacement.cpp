@@ -4,7 +4,9 @@
 #include "core/common/Twips.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -162,11 +164,16 @@ QPoint dropDownPosition(QPoint fieldPixels, int fieldHeight, QSize windowSize, c
                   clampedOnto(top, screen.y(), screen.height(), windowSize.height()));
 }
 
+QPoint onPrimaryScreen(QPoint pixels)
+{
+    return QGuiApplication::primaryScreen()->geometry().topLeft() + pixels;
+}
+
 void PosicionaJanela(QWidget *window, QPoint pixels)
 {
     if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         window->setWindowFlag(Qt::WindowStaysOnTopHint);
-    window->move(pixels);
+    window->move(onPrimaryScreen(pixels));
     window->show();
     window->raise();
 }

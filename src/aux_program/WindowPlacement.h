@@ -42,7 +42,12 @@ QPoint waitWindowLoadPosition(QSize windowSize, QSize screenSize);
 /// moved as little as needed to lie on \a screen (any 32-bit arguments give a place there).
 QPoint dropDownPosition(QPoint fieldPixels, int fieldHeight, QSize windowSize, const QRect &screen);
 
-/// Places a window topmost at screen pixel \a pixels and shows it, keeping its size.
+/// Where a place on the screen lies on the desktop: \a pixels from the primary screen's top-left
+/// corner, which need not be the desktop's origin.
+QPoint onPrimaryScreen(QPoint pixels);
+
+/// Places a window topmost at the place on the screen \a pixels (onPrimaryScreen()) and shows
+/// it, keeping its size.
 void PosicionaJanela(QWidget *window, QPoint pixels);
 
 /// Closes \a window when Esc is pressed anywhere inside it, before the focused control sees

@@ -17,10 +17,12 @@ namespace {
 constexpr int BorderTwips = 45;          // each side of the fixed dialog border
 constexpr QPoint LoadPosition(0, -5000); // pixels: shown, but above the screen until placed
 
-// The screens' area in twips: a client's field may be on any of them.
-QRect desktop()
+// The area in twips of the screen that holds the client's field at \a fieldPixels, or of the
+// primary screen when none does: the drop-down goes on that screen, whatever the others reach.
+QRect screenOfField(QPoint fieldPixels)
 {
-    const QRect pixels = QGuiApplication::primaryScreen()->virtualGeometry();
+    const QScreen *screen = QGuiApplication::screenAt(fieldPixels);
+    const QRect pixels = (screen ? screen : QGuiApplication::primaryScreen())->geometry();
     return QRect(Lumis::pixelsToTwips(pixels.topLeft()), Lumis::pixelsToTwips(pixels.size()));
 }
 
@@ -93,8 +95,9 @@ void frmCalendarioDropDown::closeWhenFocusLeaves(QWidget *now)
 quint64 frmCalendarioDropDown::Exibe(int pLeft, int pTop, int pHeight, const QString &pText,
                                      clsAux *pAux)
 {
-    const QPoint topLeft = Module1::dropDownPosition(QPoint(pLeft, pTop), pHeight,
-                                                     Lumis::pixelsToTwips(size()), desktop());
+    const QPoint field(pLeft, pTop);
+    const QPoint topLeft = Module1::dropDownPosition(field, pHeight, Lumis::pixelsToTwips(size()),
+                                                     screenOfField(field));
     move(Lumis::twipsToPixels(topLeft));
     if (m_placed)
         replaceCalendar(); // shown already: start over from a fresh calendar

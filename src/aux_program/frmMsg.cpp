@@ -181,7 +181,7 @@ void frmMsg::ExibeMsg(const QString &pTxt)
     const QString message = fittedMessage(pTxt, room);
     const QRect box = Module1::waitWindowBox(textSize(message), screenSize());
     setFixedSize(Lumis::twipsToPixels(box.size()));
-    move(Lumis::twipsToPixels(box.topLeft()));
+    move(Module1::onPrimaryScreen(Lumis::twipsToPixels(box.topLeft())));
     m_frame->setGeometry(rect());
     m_title->setGeometry(
             Lumis::twipsToPixels(QRect(Margin, Margin, box.width() - TextInset, TitleHeight)));

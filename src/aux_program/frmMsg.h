@@ -22,7 +22,7 @@ public:
     /// \a pTxt ends at CR LF, LF, CR or U+2028 alike. The text shows as plain text, as it was sent.
     void ExibeMsg(const QString &pTxt);
 
-    /// The screen's size in twips.
+    /// The primary screen's size in twips: the window is centred on that screen.
     static QSize screenSize();
 
 private:

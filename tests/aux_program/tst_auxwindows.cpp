@@ -1,3 +1,5 @@
+#include "../gui/ScreenLayouts.h"
+
 #include "aux_program/AuxCallQueue.h"
 #include "aux_program/AuxWindows.h"
 #include "aux_program/WindowPlacement.h"
@@ -22,6 +24,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 using namespace NorvikAux;
 using namespace Qt::StringLiterals;
@@ -40,6 +43,10 @@ private Q_SLOTS:
     void placesLoadedWaitWindow();
     void placesDropDown_data();
     void placesDropDown();
+    void placesWindowsOnThePrimary_data();
+    void placesWindowsOnThePrimary();
+    void dropDownGoesOnTheFieldsScreen_data();
+    void dropDownGoesOnTheFieldsScreen();
     void objectsShareOneWaitWindow();
     void messageBoxHoldsItsWholeText();
     void showsTheTextAsSent_data();
@@ -197,6 +204,84 @@ void TestAuxWindows::placesDropDown()
     QCOMPARE(Module1::dropDownPosition(field, fieldHeight, QSize(2535, 2265),
                                        QRect(0, 0, 12000, screenHeight)),
              topLeft);
+}
+
+void TestAuxWindows::placesWindowsOnThePrimary_data()
+{
+    QTest::addColumn<QString>("layout");
+    for (const QString &layout : ScreenLayout::names())
+        QTest::newRow(qPrintable(layout)) << layout;
+}
+
+// A place on the screen is on the primary screen, counted from its corner, wherever the desktop
+// puts that screen.
+void TestAuxWindows::placesWindowsOnThePrimary()
+{
+    QFETCH(QString, layout);
+    const ScreenLayout desktop(layout);
+    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    clsAux object(*m_windows);
+    object.ExibeCalendario(u"LUMIS"_s);
+    QCOMPARE(m_windows->calendarWindow()->pos(), primary.topLeft() + QPoint(200, 90));
+
+    object.ShowAguarde(u"Lendo o arquivo"_s);
+    const QRect centred = m_windows->waitWindow()->geometry();
+    QVERIFY2(qAbs(centred.center().x() - primary.center().x()) <= 1
+                     && qAbs(centred.center().y() + 110 - primary.center().y()) <= 1,
+             qPrintable(u"centre %1,%2"_s.arg(centred.center().x()).arg(centred.center().y())));
+    // Too tall to centre 110 pixels above the centre: 200 twips below the screen's top.
+    object.ShowAguarde(filled(u"W "_s));
+    const QRect tall = m_windows->waitWindow()->geometry();
+    QCOMPARE(tall.top(), primary.top() + 13);
+    QVERIFY(primary.contains(tall));
+}
+
+void TestAuxWindows::dropDownGoesOnTheFieldsScreen_data()
+{
+    QTest::addColumn<QString>("layout"); // empty: the screen the test starts with
+    QTest::addColumn<QString>("screen"); // the field's
+    QTest::addColumn<bool>("nearBottom");
+    const QString primary = u"primary"_s;
+    QTest::newRow("near the top") << QString() << primary << false;
+    QTest::newRow("near the bottom") << QString() << primary << true;
+    for (const QString &layout : ScreenLayout::names()) {
+        for (const QString &screen : {primary, u"panel"_s}) {
+            for (const bool nearBottom : {false, true}) {
+                QTest::addRow("%s, %s, near the %s", qPrintable(layout), qPrintable(screen),
+                              nearBottom ? "bottom" : "top")
+                        << layout << screen << nearBottom;
+            }
+        }
+    }
+    // (100, 200) lies left of the primary and above the panel.
+    QTest::newRow("on no screen") << u"primary above the panel"_s << u"none"_s << false;
+}
+
+// The drop-down lies on the screen that holds its field, the primary when none does: below the
+// field, or above it where that screen's bottom leaves no room, whatever the other screens reach.
+void TestAuxWindows::dropDownGoesOnTheFieldsScreen()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, screen);
+    QFETCH(bool, nearBottom);
+    const std::optional<ScreenLayout> desktop
+            = layout.isEmpty() ? std::nullopt : std::make_optional<ScreenLayout>(layout);
+    const QRect home = screen == u"panel"_s ? ScaledScreens::named(screen)->geometry()
+                                            : QGuiApplication::primaryScreen()->geometry();
+    const QPoint field
+            = screen == u"none"_s
+                      ? QPoint(100, 200)
+                      : home.topLeft() + QPoint(100, nearBottom ? home.height() - 40 : 20);
+    clsAux opener(*m_windows);
+    opener.ExibeCalendarioDropDown(field.x(), field.y(), 285, QString());
+    const QRect dropDown = m_windows->dropDown()->geometry();
+    QVERIFY2(home.contains(dropDown),
+             qPrintable(u"at %1,%2"_s.arg(dropDown.x()).arg(dropDown.y())));
+    QCOMPARE(dropDown.left(), std::max(field.x(), home.left()));
+    if (nearBottom)
+        QCOMPARE(dropDown.bottom() + 1, field.y());
+    else
+        QCOMPARE(dropDown.top(), field.y() + 19);
 }
 
 void TestAuxWindows::objectsShareOneWaitWindow()

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "ScaledScreens.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+#include <qpa/qplatformnativeinterface.h>
+#include <qpa/qwindowsysteminterface.h>
+
+/// Desktops of several screens whose primary does not begin at (0,0), as a laptop's panel beside
+/// or below a larger monitor made primary gives (screen_layouts.json). A ScreenLayout turns the
+/// offscreen platform's screens into one of them while it lives: the first screen of a layout is
+/// the primary (the running primary screen, moved and resized, so that its ratio and name stay),
+/// the others are added with their names (ScaledScreens::named). The caller's scaling
+/// (QT_SCALE_FACTOR …) acts on top.
+class ScreenLayout
+{
+public:
+    /// The names of the layouts, for a test's rows.
+    static QStringList names() { return layouts().keys(); }
+
+    explicit ScreenLayout(const QString &name)
+        : m_before(configuration())
+    {
+        QJsonArray screens = layouts().value(name).toArray();
+        Q_ASSERT_X(!screens.isEmpty(), "ScreenLayout", qPrintable(name));
+        QJsonObject primary = m_before.value(QLatin1String("screens")).toArray().first().toObject();
+        const QJsonObject place = screens.first().toObject();
+        for (auto it = place.begin(); it != place.end(); ++it)
+            primary.insert(it.key(), it.value());
+        screens.replace(0, primary);
+        QJsonObject changed = m_before;
+        changed.insert(QLatin1String("screens"), screens);
+        setConfiguration(changed);
+    }
+
+    ~ScreenLayout() { setConfiguration(m_before); }
+
+    ScreenLayout(const ScreenLayout &) = delete;
+    ScreenLayout &operator=(const ScreenLayout &) = delete;
+
+private:
+    static QJsonObject layouts()
+    {
+        QFile file(QStringLiteral(LUMIS_SCREEN_LAYOUTS));
+        if (!file.open(QIODevice::ReadOnly))
+            qFatal("Cannot read %s", LUMIS_SCREEN_LAYOUTS);
+        return QJsonDocument::fromJson(file.readAll()).object();
+    }
+
+    // The offscreen platform's own means of changing its screens while a program runs.
+    static QPlatformNativeInterface *offscreen()
+    {
+        QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen") || !native)
+            qFatal("Screen layouts need the offscreen platform");
+        return native;
+    }
+
+    static QJsonObject configuration()
+    {
+        using Get = QJsonObject (*)(QPlatformNativeInterface *);
+        QPlatformNativeInterface *native = offscreen();
+        return reinterpret_cast<Get>(native->nativeResourceForIntegration("configuration"))(native);
+    }
+
+    static void setConfiguration(const QJsonObject &configuration)
+    {
+        using Set = void (*)(const QJsonObject &, QPlatformNativeInterface *);
+        QPlatformNativeInterface *native = offscreen();
+        reinterpret_cast<Set>(native->nativeResourceForIntegration("setConfiguration"))(
+                configuration, native);
+        // A screen's new geometry reaches Qt as a queued event.
+        QWindowSystemInterface::flushWindowSystemEvents();
+    }
+
+    QJsonObject m_before;
+};
