@@ -24,7 +24,6 @@
 
 #include <limits>
 #include <memory>
-#include <optional>
 
 using namespace NorvikAux;
 using namespace Qt::StringLiterals;
@@ -264,8 +263,7 @@ void TestAuxWindows::dropDownGoesOnTheFieldsScreen()
     QFETCH(QString, layout);
     QFETCH(QString, screen);
     QFETCH(bool, nearBottom);
-    const std::optional<ScreenLayout> desktop
-            = layout.isEmpty() ? std::nullopt : std::make_optional<ScreenLayout>(layout);
+    const ScreenLayout desktop(layout);
     const QRect home = screen == u"panel"_s ? ScaledScreens::named(screen)->geometry()
                                             : QGuiApplication::primaryScreen()->geometry();
     const QPoint field

@@ -23,11 +23,15 @@ public:
     /// The names of the layouts, for a test's rows.
     static QStringList names() { return layouts().keys(); }
 
+    /// Sets the layout named \a name; an empty name leaves the screens the test started with.
     explicit ScreenLayout(const QString &name)
-        : m_before(configuration())
     {
+        if (name.isEmpty())
+            return;
         QJsonArray screens = layouts().value(name).toArray();
-        Q_ASSERT_X(!screens.isEmpty(), "ScreenLayout", qPrintable(name));
+        if (screens.isEmpty())
+            qFatal("No screen layout \"%s\"", qPrintable(name));
+        m_before = configuration();
         QJsonObject primary = m_before.value(QLatin1String("screens")).toArray().first().toObject();
         const QJsonObject place = screens.first().toObject();
         for (auto it = place.begin(); it != place.end(); ++it)
@@ -38,7 +42,11 @@ public:
         setConfiguration(changed);
     }
 
-    ~ScreenLayout() { setConfiguration(m_before); }
+    ~ScreenLayout()
+    {
+        if (!m_before.isEmpty())
+            setConfiguration(m_before);
+    }
 
     ScreenLayout(const ScreenLayout &) = delete;
     ScreenLayout &operator=(const ScreenLayout &) = delete;

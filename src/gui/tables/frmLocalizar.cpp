@@ -10,9 +10,11 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace Lumis {
@@ -107,7 +109,10 @@ void frmLocalizar::Exibir(bool pUsaIndex)
     m_cboExaminar->setCurrentIndex(entry >= 0 ? entry : 0);
     m_search.rebind(m_cboExaminar->currentIndex(), SearchDirection(m_cboDirecao->currentIndex()),
                     SearchMatch(m_cboCoincidir->currentIndex()));
-    move(twipsToPixels(4600), twipsToPixels(255));
+    // The design place is on the primary screen, which need not begin at the desktop's origin.
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QPoint corner = primary ? primary->geometry().topLeft() : QPoint();
+    move(corner + QPoint(twipsToPixels(4600), twipsToPixels(255)));
 }
 
 void frmLocalizar::cmdLocalizar_Click()

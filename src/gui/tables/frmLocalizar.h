@@ -32,7 +32,8 @@ public:
 
     /// Binds the dialog to the window named sNomeFormPai: lists its grid's visible columns and
     /// starts the search anew. \a pUsaIndex: the window keeps an array of grids and its current
-    /// index chooses one (GridFindTarget::gridToSearch). Does not show the dialog.
+    /// index chooses one (GridFindTarget::gridToSearch). Moves the dialog to its place on the
+    /// primary screen but does not show it.
     void Exibir(bool pUsaIndex);
 
 protected:

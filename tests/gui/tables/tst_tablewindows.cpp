@@ -1,4 +1,5 @@
 #include "../../core/database/LookupInstanceFixture.h"
+#include "../ScreenLayouts.h"
 
 #include "core/database/LookupInstanceSetup.h"
 #include "core/database/LookupQueries.h"
@@ -155,6 +156,8 @@ private Q_SLOTS:
     void findsByColumn();
     void findListsOnlyVisibleColumns();
     void findWithoutItsTableHides();
+    void findDialogGoesToItsPlaceOnThePrimary_data();
+    void findDialogGoesToItsPlaceOnThePrimary();
 
 private:
     QTemporaryDir m_servers;
@@ -602,6 +605,26 @@ void TestTableWindows::findWithoutItsTableHides()
     QVERIFY(!dialog->isVisible());
     // Unloading by the program goes through.
     QVERIFY(static_cast<frmLocalizar *>(dialog)->unload());
+}
+
+void TestTableWindows::findDialogGoesToItsPlaceOnThePrimary_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::newRow("one screen") << QString();
+    for (const QString &layout : ScreenLayout::names())
+        QTest::newRow(qPrintable(layout)) << layout;
+}
+
+// Its design place, 4600 by 255 twips from the primary screen's corner, wherever the desktop puts
+// that screen.
+void TestTableWindows::findDialogGoesToItsPlaceOnThePrimary()
+{
+    QFETCH(QString, layout);
+    const ScreenLayout desktop(layout);
+    open(u"TabModelos"_s, u"frmTabModelos"_s)->ExibirLocalizar();
+    const QWidget *dialog = modGeneral::RetornaForm(u"frmLocalizar"_s);
+    QCOMPARE(dialog->pos(),
+             QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(307, 17));
 }
 
 QTEST_MAIN(TestTableWindows)
