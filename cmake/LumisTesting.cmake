@@ -5,9 +5,13 @@
 # settings, configuration or lookup database. DBUS runs the test inside its own session bus,
 # whose configuration is the standard session one plus LUMIS_TEST_DBUS_SERVICES, so the bus
 # starts the services built here by activation, never a copy installed on the system. RATIOS
-# registers it again as <name>.ratio<ratio> for each device-pixel ratio given, with Qt scaling
-# the screen so (QT_SCALE_FACTOR).
+# registers it again as <name>.ratio<ratio> for each device-pixel ratio given, on one offscreen
+# screen of 3840 × 2160 pixels (ratio_screen.json) that Qt scales by the ratio (QT_SCALE_FACTOR):
+# 1920 × 1080 at 2, 1280 × 720 at 3, as a desktop scales a 4K screen. On the offscreen platform's
+# default screen of 800 × 800, a window sized for a desktop would not fit from ratio 2.5 on. A
+# test that picks its own screens (ScaledScreens.h) keeps them.
 set(LUMIS_TEST_DBUS_SERVICES "${PROJECT_BINARY_DIR}/test-dbus/services")
+set(LUMIS_RATIO_SCREEN "${CMAKE_CURRENT_LIST_DIR}/ratio_screen.json")
 # Every test's time limit, in seconds: it only catches a test that hangs, so it leaves room for
 # the slowest test on a busy machine under the sanitizers (several minutes) many times over.
 set(LUMIS_TEST_TIMEOUT 900)
@@ -71,8 +75,9 @@ function(lumis_add_test name)
         lumis_test_without_profile_qt_settings(${test})
     endforeach()
     foreach(ratio IN LISTS ARG_RATIOS)
-        set_property(TEST ${name}.ratio${ratio} APPEND PROPERTY
-            ENVIRONMENT_MODIFICATION QT_SCALE_FACTOR=set:${ratio})
+        set_property(TEST ${name}.ratio${ratio} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+            QT_QPA_PLATFORM=set:offscreen:configfile=${LUMIS_RATIO_SCREEN}
+            QT_SCALE_FACTOR=set:${ratio})
     endforeach()
     # The runtime folder must be private to its owner, as the XDG rules require.
     add_test(NAME ${name}.home COMMAND sh -c

@@ -252,7 +252,7 @@ void TestAuxWindows::dropDownGoesOnTheFieldsScreen_data()
             }
         }
     }
-    // (100, 200) lies left of the primary and above the panel.
+    // (100, 20) lies left of the primary and above the panel.
     QTest::newRow("on no screen") << u"primary above the panel"_s << u"none"_s << false;
 }
 
@@ -268,7 +268,7 @@ void TestAuxWindows::dropDownGoesOnTheFieldsScreen()
                                             : QGuiApplication::primaryScreen()->geometry();
     const QPoint field
             = screen == u"none"_s
-                      ? QPoint(100, 200)
+                      ? QPoint(100, 20)
                       : home.topLeft() + QPoint(100, nearBottom ? home.height() - 40 : 20);
     clsAux opener(*m_windows);
     opener.ExibeCalendarioDropDown(field.x(), field.y(), 285, QString());
