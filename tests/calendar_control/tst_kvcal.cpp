@@ -158,19 +158,18 @@ void TestKvCal::setDataShowsAndSelectsWithoutEvent_data()
     const int thisMonth = today.month() - 1;
     const QDate otherDay(today.year(), today.month(), today.day() == 1 ? 2 : 1);
     for (const QString &screen : ScaledScreens::Names) {
-        const auto row = [&](const char *text) -> QTestData & {
-            return QTest::addRow("%s, %s", text, qPrintable(screen)) << screen;
-        };
-        // clang-format off
-        row("last day shown")       << u"31/12/2030"_s << u"2030"_s << 11 << QDate(2030, 12, 31);
-        row("first year")           << u"01/01/1995"_s << u"1995"_s << 0 << QDate(1995, 1, 1);
-        row("after 2030")           << u"01/01/2031"_s << thisYear  << thisMonth << today;
-        row("before 1995")          << u"31/12/1994"_s << thisYear  << thisMonth << today;
-        row("empty")                << QString()       << thisYear  << thisMonth << today;
-        row("no date")              << u"ontem"_s      << thisYear  << thisMonth << today;
-        row("other day this month") << otherDay.toString(u"dd/MM/yyyy"_s) << thisYear << thisMonth
-                                    << otherDay;
-        // clang-format on
+        ScaledScreens::newRow("last day shown", screen)
+                << u"31/12/2030"_s << u"2030"_s << 11 << QDate(2030, 12, 31);
+        ScaledScreens::newRow("first year", screen)
+                << u"01/01/1995"_s << u"1995"_s << 0 << QDate(1995, 1, 1);
+        ScaledScreens::newRow("after 2030", screen)
+                << u"01/01/2031"_s << thisYear << thisMonth << today;
+        ScaledScreens::newRow("before 1995", screen)
+                << u"31/12/1994"_s << thisYear << thisMonth << today;
+        ScaledScreens::newRow("empty", screen) << QString() << thisYear << thisMonth << today;
+        ScaledScreens::newRow("no date", screen) << u"ontem"_s << thisYear << thisMonth << today;
+        ScaledScreens::newRow("other day this month", screen)
+                << otherDay.toString(u"dd/MM/yyyy"_s) << thisYear << thisMonth << otherDay;
     }
 }
 
@@ -214,12 +213,10 @@ void TestKvCal::clickReportsDayOnce_data()
     QTest::addColumn<QDate>("reported");
     QTest::addColumn<int>("marked");
     for (const QString &screen : ScaledScreens::Names) {
-        const auto row = [&](const char *cell) -> QTestData & {
-            return QTest::addRow("%s, %s", cell, qPrintable(screen)) << screen;
-        };
         // August 2026 starts on a Saturday.
-        row("a day") << 20 << QDate(2026, 8, 15) << 20;
-        row("a blank cell") << 40 << QDate() << 6; // the 1st stays selected
+        ScaledScreens::newRow("a day", screen) << 20 << QDate(2026, 8, 15) << 20;
+        // The 1st stays selected.
+        ScaledScreens::newRow("a blank cell", screen) << 40 << QDate() << 6;
     }
 }
 

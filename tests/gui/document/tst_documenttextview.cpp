@@ -158,12 +158,9 @@ void TestDocumentTextView::selectedGlyphsStandWhereThePlainOnesDo_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("length");
     for (const QString &screen : ScaledScreens::Names) {
-        const auto row = [&](const char *selection) -> QTestData & {
-            return QTest::addRow("%s, %s", selection, qPrintable(screen)) << screen;
-        };
-        row("company name of a header") << 30 << 35;
-        row("first character") << 0 << 1;
-        row("to the end of the line") << 100 << 27;
+        ScaledScreens::newRow("company name of a header", screen) << 30 << 35;
+        ScaledScreens::newRow("first character", screen) << 0 << 1;
+        ScaledScreens::newRow("to the end of the line", screen) << 100 << 27;
     }
 }
 
@@ -194,13 +191,10 @@ void TestDocumentTextView::highlightCoversTheSelectedCharacters_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<QString>("highlighted");
     for (const QString &screen : ScaledScreens::Names) {
-        const auto row = [&](const char *selection) -> QTestData & {
-            return QTest::addRow("%s, %s", selection, qPrintable(screen)) << screen;
-        };
-        row("record type") << 0 << 2 << u"0-1"_s;
-        row("company name of a header") << 30 << 35 << u"30-64"_s;
-        row("line break and the next line") << 120 << 10 << u"120-125"_s;
-        row("nothing") << 40 << 0 << QString();
+        ScaledScreens::newRow("record type", screen) << 0 << 2 << u"0-1"_s;
+        ScaledScreens::newRow("company name of a header", screen) << 30 << 35 << u"30-64"_s;
+        ScaledScreens::newRow("line break and the next line", screen) << 120 << 10 << u"120-125"_s;
+        ScaledScreens::newRow("nothing", screen) << 40 << 0 << QString();
     }
 }
 
@@ -233,7 +227,7 @@ void TestDocumentTextView::caretStandsBeforeItsCharacter_data()
     QTest::addColumn<int>("column");
     for (const QString &screen : ScaledScreens::Names) {
         for (const int column : {0, 30, 126})
-            QTest::addRow("column %d, %s", column, qPrintable(screen)) << screen << column;
+            ScaledScreens::newRow(qPrintable(u"column %1"_s.arg(column)), screen) << column;
     }
 }
 
