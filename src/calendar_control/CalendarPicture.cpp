@@ -17,6 +17,11 @@ CalendarPicture::CalendarPicture(QWidget *parent)
 {
     setObjectName(QStringLiteral("picCalendar"));
     setFixedSize(Lumis::twipsToPixels(QSize(WidthTwips, HeightTwips)));
+    makeSurface();
+}
+
+void CalendarPicture::makeSurface()
+{
     const qreal ratio = devicePixelRatioF();
     m_surface = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
     m_surface.setDevicePixelRatio(ratio);
@@ -25,6 +30,12 @@ CalendarPicture::CalendarPicture(QWidget *parent)
 
 void CalendarPicture::paintEvent(QPaintEvent *)
 {
+    // A window is built on the primary screen and placed afterwards, maybe on a screen of
+    // another ratio: the image made for the first would show there magnified or shrunk.
+    if (m_surface.devicePixelRatio() != devicePixelRatioF()) {
+        makeSurface();
+        Q_EMIT surfaceCleared();
+    }
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_surface);
 }

@@ -6,8 +6,8 @@
 namespace Diarix {
 
 /// The picture area the calendar draws into. It keeps what was drawn in an image of its own and
-/// repaints from it, so the grid is drawn again only when its content changes. Mouse presses are
-/// reported in twips of the area.
+/// repaints from it, so the grid is drawn again only when its content changes or the window moves
+/// to a screen of another device-pixel ratio. Mouse presses are reported in twips of the area.
 class CalendarPicture : public QWidget
 {
     Q_OBJECT
@@ -20,12 +20,17 @@ public:
 
 Q_SIGNALS:
     void mousePressed(Qt::MouseButton button, QPoint twips);
+    /// The kept image was made anew, blank, at the device-pixel ratio of the area's screen, as
+    /// the area is painted there: draw into it again.
+    void surfaceCleared();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void makeSurface();
+
     QImage m_surface;
 };
 

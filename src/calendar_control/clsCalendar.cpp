@@ -84,6 +84,7 @@ void clsCalendar::setPictureBox(CalendarPicture *picAny)
         disconnect(m_picContainer, nullptr, this, nullptr);
     m_picContainer = picAny;
     connect(picAny, &CalendarPicture::mousePressed, this, &clsCalendar::m_picContainer_MouseDown);
+    connect(picAny, &CalendarPicture::surfaceCleared, this, &clsCalendar::DesenhaCalendario);
 }
 
 void clsCalendar::RefreshMonthData()

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStringList>
+#include <QTest>
 #include <QWidget>
 
 /// Screens of device-pixel ratios 1, 1.5 and 2 side by side (scaled_screens.json), so that one
@@ -40,6 +41,12 @@ inline void placeOn(QWidget &window, const QString &name)
         window.setScreen(screen);
         window.move(screen->availableGeometry().topLeft());
     }
+}
+
+/// Adds a data row named "\a name, <screen>" whose column "screen" names \a screen.
+inline QTestData &newRow(const char *name, const QString &screen)
+{
+    return QTest::addRow("%s, %s", name, qPrintable(screen)) << screen;
 }
 
 } // namespace ScaledScreens

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 using namespace Lumis;
+using namespace Qt::StringLiterals;
 
 class TestDocumentTextView : public QObject
 {
@@ -19,6 +20,10 @@ public:
 private Q_SLOTS:
     void selectedGlyphsStandWhereThePlainOnesDo_data();
     void selectedGlyphsStandWhereThePlainOnesDo();
+    void highlightCoversTheSelectedCharacters_data();
+    void highlightCoversTheSelectedCharacters();
+    void caretStandsBeforeItsCharacter_data();
+    void caretStandsBeforeItsCharacter();
     void selectionChangeRepaintsOnlyItsLines_data();
     void selectionChangeRepaintsOnlyItsLines();
 };
@@ -58,6 +63,57 @@ QList<bool> inkColumns(const QImage &line)
     return ink;
 }
 
+// Black on white and white on black: a glyph's edges weigh the same in both, and the
+// selection's background and the caret stand out from the plain background.
+void useBlackAndWhite(DocumentTextView &view)
+{
+    QPalette palette = view.palette();
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::Highlight, Qt::black);
+    view.setPalette(palette);
+}
+
+// Where the middle of each character of line \a line stands, in pixels of the viewport: as
+// positionAt() answers the character boundary nearest to a point, it steps from one character
+// to the next at the middle of the first.
+QList<int> characterMiddles(const DocumentTextView &view, int line)
+{
+    const TextDocument &document = view.document();
+    const int y = line * view.fontMetrics().height() + view.fontMetrics().height() / 2;
+    QList<int> middles;
+    for (int x = 0; x < view.viewport()->width(); ++x) {
+        if (view.positionAt(QPoint(x, y)) - document.lineStart(line) > middles.size())
+            middles.append(x);
+    }
+    return middles;
+}
+
+// The runs of true in \a marks, as "first-last" indices, comma-separated.
+QString runs(const QList<bool> &marks)
+{
+    QStringList runs;
+    for (qsizetype first = marks.indexOf(true); first >= 0; first = marks.indexOf(true, first)) {
+        qsizetype last = first;
+        while (last + 1 < marks.size() && marks[last + 1])
+            ++last;
+        runs.append(QStringLiteral("%1-%2").arg(first).arg(last));
+        first = last + 1;
+    }
+    return runs.join(u", ");
+}
+
+// Whether each pixel of the top row of \a line's image, above every glyph, is dark: the
+// selection's background or the caret.
+QList<bool> darkTopRow(const QImage &line)
+{
+    QList<bool> dark(line.width());
+    for (int x = 0; x < line.width(); ++x)
+        dark[x] = qGray(line.pixel(x, 0)) < 128;
+    return dark;
+}
+
 // Gathers the regions a widget is asked to paint.
 class PaintRecorder : public QObject
 {
@@ -76,6 +132,24 @@ protected:
 const QByteArray RecordLine = "1012345678000195123456789012   EMPRESA TESTE LTDA                 "
                               "SAO PAULO                     SP0000000000200301012003013112";
 
+// Two copies of RecordLine in a view of 1200 × 200 on the screen named \a screen, black on
+// white, laid out but not shown: without the focus it draws no caret.
+struct TwoRecordLines
+{
+    TextDocument document;
+    DocumentTextView view{document};
+
+    explicit TwoRecordLines(const QString &screen)
+    {
+        document.setBuffer(DocumentBuffer(RecordLine + "\r\n" + RecordLine + "\r\n"));
+        ScaledScreens::placeOn(view, screen);
+        view.resize(1200, 200);
+        useBlackAndWhite(view);
+        // A hidden widget gets its resize event, which sizes the viewport, once it is drawn.
+        view.grab();
+    }
+};
+
 } // namespace
 
 void TestDocumentTextView::selectedGlyphsStandWhereThePlainOnesDo_data()
@@ -84,12 +158,9 @@ void TestDocumentTextView::selectedGlyphsStandWhereThePlainOnesDo_data()
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("length");
     for (const QString &screen : ScaledScreens::Names) {
-        const auto row = [&](const char *selection) -> QTestData & {
-            return QTest::addRow("%s, %s", selection, qPrintable(screen)) << screen;
-        };
-        row("company name of a header") << 30 << 35;
-        row("first character") << 0 << 1;
-        row("to the end of the line") << 100 << 27;
+        ScaledScreens::newRow("company name of a header", screen) << 30 << 35;
+        ScaledScreens::newRow("first character", screen) << 0 << 1;
+        ScaledScreens::newRow("to the end of the line", screen) << 100 << 27;
     }
 }
 
@@ -98,22 +169,11 @@ void TestDocumentTextView::selectedGlyphsStandWhereThePlainOnesDo()
     QFETCH(QString, screen);
     QFETCH(int, start);
     QFETCH(int, length);
-    TextDocument document;
-    document.setBuffer(DocumentBuffer(RecordLine + "\r\n" + RecordLine + "\r\n"));
-    DocumentTextView view(document);
-    ScaledScreens::placeOn(view, screen);
+    TwoRecordLines lines(screen);
+    DocumentTextView &view = lines.view;
     QCOMPARE(view.screen()->name(), screen);
-    view.resize(1200, 200);
     // The second line, a copy of the first, carries the selection.
-    document.setSelection(document.lineStart(1) + start, length);
-
-    // Black on white and white on black: a glyph's edges weigh the same in both.
-    QPalette palette = view.palette();
-    palette.setColor(QPalette::Text, Qt::black);
-    palette.setColor(QPalette::Base, Qt::white);
-    palette.setColor(QPalette::HighlightedText, Qt::white);
-    palette.setColor(QPalette::Highlight, Qt::black);
-    view.setPalette(palette);
+    lines.document.setSelection(lines.document.lineStart(1) + start, length);
 
     const QList<bool> plain = inkColumns(lineImage(view, 0));
     const QList<bool> selected = inkColumns(lineImage(view, 1));
@@ -122,6 +182,81 @@ void TestDocumentTextView::selectedGlyphsStandWhereThePlainOnesDo()
         if (plain[x] != selected[x])
             QFAIL(qPrintable(QStringLiteral("The lines' glyphs differ at pixel %1").arg(x)));
     }
+}
+
+void TestDocumentTextView::highlightCoversTheSelectedCharacters_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("length");
+    QTest::addColumn<QString>("highlighted");
+    for (const QString &screen : ScaledScreens::Names) {
+        ScaledScreens::newRow("record type", screen) << 0 << 2 << u"0-1"_s;
+        ScaledScreens::newRow("company name of a header", screen) << 30 << 35 << u"30-64"_s;
+        ScaledScreens::newRow("line break and the next line", screen) << 120 << 10 << u"120-125"_s;
+        ScaledScreens::newRow("nothing", screen) << 40 << 0 << QString();
+    }
+}
+
+// Which characters carry the selection's background: read at the middle of each character, on
+// the line's top row of pixels, which no glyph reaches.
+void TestDocumentTextView::highlightCoversTheSelectedCharacters()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, start);
+    QFETCH(int, length);
+    QFETCH(QString, highlighted);
+    TwoRecordLines lines(screen);
+    DocumentTextView &view = lines.view;
+    QCOMPARE(view.screen()->name(), screen);
+    lines.document.setSelection(start, length);
+
+    const QImage line = lineImage(view, 0);
+    const QList<bool> dark = darkTopRow(line);
+    const QList<int> middles = characterMiddles(view, 0);
+    QCOMPARE(middles.size(), lines.document.lineLength(0));
+    QList<bool> selected;
+    for (const int x : middles)
+        selected.append(dark[int(x * line.devicePixelRatio())]);
+    QCOMPARE(runs(selected), highlighted);
+}
+
+void TestDocumentTextView::caretStandsBeforeItsCharacter_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("column");
+    for (const QString &screen : ScaledScreens::Names) {
+        for (const int column : {0, 30, 126})
+            ScaledScreens::newRow(qPrintable(u"column %1"_s.arg(column)), screen) << column;
+    }
+}
+
+// The view draws the caret, without blinking, while it has the focus: the row gives it the
+// focus, then reads where the caret stands from the line's top row of pixels, which no glyph
+// reaches.
+void TestDocumentTextView::caretStandsBeforeItsCharacter()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, column);
+    TwoRecordLines lines(screen);
+    DocumentTextView &view = lines.view;
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.setFocus();
+    QVERIFY(view.hasFocus());
+    QCOMPARE(view.screen()->name(), screen);
+    lines.document.moveCaret(column, false);
+
+    const QImage line = lineImage(view, 0);
+    const QList<bool> dark = darkTopRow(line);
+    const qsizetype first = dark.indexOf(true);
+    const qsizetype last = dark.lastIndexOf(true);
+    QVERIFY2(first >= 0, "The line shows no caret");
+    QVERIFY2(!dark.sliced(first, last - first + 1).contains(false),
+             qPrintable(u"The line's top row is dark at pixels "_s + runs(dark)));
+    const qreal middle = (first + last + 1) / 2.0 / line.devicePixelRatio();
+    QCOMPARE(view.positionAt(QPoint(int(middle), 0)), column);
 }
 
 void TestDocumentTextView::selectionChangeRepaintsOnlyItsLines_data()
