@@ -35,37 +35,13 @@ has_started() {
     done
 }
 norvikaux_stopped() { [[ $(process_state "$(started_pid NorvikAux)") == T ]]; }
-# Kills the process $1 and every process of its tree, as CTest does when a test outlasts its
-# timeout. Each is stopped first, so that it starts no further process, and none is killed before
-# all are stopped: one that ran on would see another go (Lumis its display) and say so as a fault.
-kill_tree() {
-    local tree=()
-    stop_tree "$1"
-    ((${#tree[@]} == 0)) || kill -KILL "${tree[@]}" 2>/dev/null || true
-}
-# Stops the process $1 and every process of its tree, adding each to the caller's tree.
-stop_tree() {
-    local child
-    kill -STOP "$1" 2>/dev/null || return 0
-    tree+=("$1")
-    for child in $(children "$1"); do
-        stop_tree "$child"
-    done
-}
-children() {
-    local stat
-    for stat in /proc/[0-9]*/stat; do
-        read -r stat 2>/dev/null <"$stat" || continue
-        [[ ${stat##*) } =~ ^[A-Za-z]\ $1\  ]] && echo "${stat%% *}"
-    done
-}
 # Ends the test $1 as the ending $2 says.
 end_test() {
     case $2 in
         interrupt) kill -INT -- "-$1" ;;
         terminate) kill -TERM "$1" ;;
         killed) kill -KILL "$1" ;;
-        timed-out) kill_tree "$1" ;;
+        timed-out) signal_tree KILL "$1" ;;
     esac
 }
 

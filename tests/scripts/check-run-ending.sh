@@ -5,12 +5,13 @@
 # does (as a desktop's accessibility bus), while NorvikAux is hung (stopped), with a temporary
 # folder whose path holds a blank, and under a parent that reaps nothing (as PID 1 of a container
 # that runs a program waiting for nothing); Ctrl+C (SIGINT to the script's process group),
-# SIGTERM to the script alone, also while the bus has started a service that ignores SIGTERM, the
-# terminal closing (SIGHUP to the script's process group), SIGKILL to the script alone and to its
-# process group (kill -9 of its job).
-# Each time, once the script has ended (after SIGKILL, once the cleaner it left is done), no
+# SIGTERM to the script alone, also while the bus has started a service that ignores SIGTERM,
+# SIGTERM to each process of the script's tree (an IDE's Stop), the terminal closing (SIGHUP to
+# the script's process group), SIGKILL to the script alone and to its process group (kill -9 of
+# its job).
+# Each time, once the script has ended (after SIGKILL, once the runner it left is done), no
 # program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder holds nothing
-# it made, the display's key folder, Xvfb's display lock and the bus's socket are gone. When Lumis ended, the
+# it made, the display's key folder, Xvfb's display lock and the bus's socket are gone, and the
 # script printed nothing that reads like a fault.
 # The script's waits are told apart by what a busy machine cannot blur. With the lasting service
 # the bus ends before the 10 seconds by the clock that it would wait for a peer. With NorvikAux
@@ -40,7 +41,7 @@ source "$(dirname "$0")/marked-processes.sh"
 known_endings=(
     lumis-killed lumis-killed-busy lumis-killed-lasting-service lumis-killed-norvikaux-stopped
     lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate
-    terminate-stubborn-service hangup script-killed job-killed)
+    terminate-stubborn-service tree-terminated hangup script-killed job-killed)
 ((${#endings[@]} > 0)) || endings=("${known_endings[@]}")
 for ending in "${endings[@]}"; do
     if [[ " ${known_endings[*]} " != *" $ending "* ]]; then
@@ -87,7 +88,7 @@ done
 run+=(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
       XDG_CACHE_HOME="$home/cache" QT_FORCE_STDERR_LOGGING=1 "$marker") # then TMPDIR and run.sh
 
-# How long an ending may take: the script's own limits end everything within 22 seconds, a few
+# How long an ending may take: the script's own limits end everything within 40 seconds, a few
 # rounds later with the slow sleep; 100 rounds would take over 100 seconds then.
 patience=60
 # The slow sleep: whatever it is asked, it pauses a second more.
@@ -193,6 +194,7 @@ end_run() {
         lumis-killed*) signal_program TERM Lumis ;;
         interrupt) kill -INT -- "-$1" ;;
         terminate*) kill -TERM "$1" ;;
+        tree-terminated) signal_tree TERM "$1" ;;
         hangup) kill -HUP -- "-$1" ;;
         script-killed) kill -KILL "$1" ;;
         job-killed) kill -KILL -- "-$1" ;;
@@ -225,10 +227,12 @@ end_lumis_beside_lasting_service() {
     ((took < 10000000)) || fail "lumis-killed-lasting-service: the bus ended" \
         "$((took / 1000)) ms after Lumis was killed, as if it waited for the lasting service"
 }
-# What the script prints when Lumis ended: the lookup set-up's line (the database created, or
-# there already) and the bus's notes of the service it starts; run as root where it may not raise
-# its limit of open files, the bus also says so as it starts. Anything else reads like a fault: a
-# program's message, the shell's word on a killed job, the bus's word on a failed service.
+# What the script prints, however it ended: the lookup set-up's line (the database created, or
+# there already) and the bus's notes of the services it starts; run as root where it may not
+# raise its limit of open files, the bus also says so as it starts. Ended by a signal, even
+# SIGKILL, the script has nothing more to say: its runner ends the rest in order. Anything else
+# reads like a fault: a program's message ("The X11 connection broke"), the shell's word on a
+# killed job, dbus-run-session's word on its bus ending first, the bus's word on a failed service.
 bus_note='^dbus-daemon\[[0-9]+\]: \[session [^]]*\] '
 expected_output=(-e '^(Created the|The) lookup database of server '
                  -e "${bus_note}Activating service name="
@@ -350,13 +354,13 @@ for index in "${!endings[@]}"; do
     prepare_ending "$ending" || fail "$ending: what the ending runs into was not set up"
     end_run "$script" "$ending"
     await_script_end "$script" "$ending"
-    [[ $ending != lumis-killed* ]] || check_output "$ending"
     # A killed script ends nothing itself: what it started ends after it.
     if [[ $ending == script-killed || $ending == job-killed ]]; then
         await_nothing_started "$patience" || true
     fi
     left=$(started)
     [[ -z $left ]] || fail "$ending: still running after the script ended: ${left//$'\n'/, }"
+    check_output "$ending"
     end_left
     echo >&"$test_alive"
     left=$(find "$run_tmp" -mindepth 1)
