@@ -39,10 +39,10 @@ fi
 # Lumis, NorvikAux, the bus and the virtual display run in a session of their own, so a signal
 # meant for this script reaches none of them: the bus would read SIGHUP as "reload" and Xvfb as
 # "reset", and SIGINT would end the bus without removing its socket. A runner starts them, ends
-# them once this script has ended, however it ended, and removes the folders. The runner and that
-# session are no processes of this script's tree (the runner is started through setsid -f, so
-# its parent is not this script): an IDE's Stop that sends SIGTERM to each process of the tree
-# found by parent links reaches this script alone, whose end then ends the rest in order.
+# them once this script has ended, however it ended, and removes the folders. Neither the runner
+# nor that session is in this script's process tree (the runner is started through setsid -f, so
+# its parent is not this script): an IDE's Stop that sends SIGTERM to each process of the tree,
+# found by parent links, reaches this script alone, whose end then ends the rest in order.
 #
 # The bus script is ended first: it ends Lumis, waits for NorvikAux and ends the bus, within its
 # own limits (22 seconds at most; it is given 30), so Lumis never sees its display go. Then what
