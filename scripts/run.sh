@@ -4,8 +4,9 @@
 # program can also be looked at on a headless machine. Lumis runs on a session bus of its own,
 # which starts the auxiliary program NorvikAux of this build (scripts/with-build-bus.sh).
 #
-# However the script ends (Lumis exits, Ctrl+C, SIGTERM to the script alone, SIGHUP when its
-# terminal closes, SIGKILL), what it started ends and what it made in the temporary folder goes.
+# However the script ends (Lumis exits, Ctrl+C, SIGTERM to the script alone or to each process
+# of its tree, SIGHUP when its terminal closes, SIGKILL), what it started ends and what it made in
+# the temporary folder goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-dependencies.sh run
@@ -13,7 +14,8 @@ scripts/build.sh lumis NorvikAux diarix lumis-lookup-setup
 # The lookup database: created from the repository's data on the first run, then left alone.
 build/src/tools/lookup_setup/lumis-lookup-setup data/lookup
 
-lumis=(scripts/with-build-bus.sh build build/src/app/Lumis)
+bus_script=scripts/with-build-bus.sh
+lumis=("$bus_script" build build/src/app/Lumis)
 made=() # folders of this script's, removed however it ends
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
     # The virtual display's key file lives in a folder of this script's: xvfb-run removes a
@@ -36,27 +38,69 @@ fi
 
 # Lumis, NorvikAux, the bus and the virtual display run in a session of their own, so a signal
 # meant for this script reaches none of them: the bus would read SIGHUP as "reload" and Xvfb as
-# "reset", and SIGINT would end the bus without removing its socket. They are ended together
-# with SIGTERM, on which the bus and Xvfb remove their sockets and locks, and waited for; what
-# still runs 10 seconds later is killed. SIGCONT follows, so a stopped program (NorvikAux hung)
-# takes its SIGTERM at once. The wait is by the clock, in microseconds (EPOCHREALTIME's
+# "reset", and SIGINT would end the bus without removing its socket. A runner starts them, ends
+# them once this script has ended, however it ended, and removes the folders. Neither the runner
+# nor that session is in this script's process tree (the runner is started through setsid -f, so
+# its parent is not this script): an IDE's Stop that sends SIGTERM to each process of the tree,
+# found by parent links, reaches this script alone, whose end then ends the rest in order.
+#
+# The bus script is ended first: it ends Lumis, waits for NorvikAux and ends the bus, within its
+# own limits (22 seconds at most; it is given 30), so Lumis never sees its display go. Then what
+# is left of the session (the virtual display, a program the bus started that outlived it) is
+# ended with SIGTERM, on which the bus and Xvfb remove their sockets and locks, and waited for;
+# what still runs 10 seconds later is killed. SIGCONT follows each SIGTERM, so a stopped program
+# (NorvikAux hung) takes it at once. The waits are by the clock, in microseconds (EPOCHREALTIME's
 # separator follows the locale): on a busy machine the rounds of a loop take far longer than
 # their sleeps.
 end_started() {
-    local deadline=$((${EPOCHREALTIME//[!0-9]/} + 10000000))
+    local pid
+    pid=$(bus_script_process)
+    if [[ -n $pid ]]; then
+        kill -TERM "$pid" 2>/dev/null || true
+        kill -CONT -- "-$started" 2>/dev/null || true
+        await_by_clock 30 runs "$pid" || true
+    fi
+    end_session
+}
+end_session() {
     kill -TERM -- "-$started" 2>/dev/null || true
     kill -CONT -- "-$started" 2>/dev/null || true
-    while group_runs "$started"; do
-        if ((${EPOCHREALTIME//[!0-9]/} >= deadline)); then
-            kill -KILL -- "-$started" 2>/dev/null || true
-            return
-        fi
+    await_by_clock 10 group_runs "$started" || kill -KILL -- "-$started" 2>/dev/null || true
+}
+# Waits up to $1 seconds while the command that follows succeeds; fails when it still does then.
+await_by_clock() {
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+    while "${@:2}"; do
+        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
         sleep 0.1
     done
 }
-# Whether a process of the process group $1 still runs. One that has ended stays in the group
-# until its parent reaps it, which may be never: where PID 1 reaps nothing (a container started
-# with a program that waits for nothing), the ended programs the session leaves stay as they are.
+# The process of the session that runs the bus script: the session's first one, or its child
+# under xvfb-run. Prints nothing before it has started.
+bus_script_process() {
+    local process arguments
+    for process in "/proc/$started" /proc/[0-9]*; do
+        mapfile -td '' arguments 2>/dev/null <"$process/cmdline" || continue
+        [[ ${arguments[1]:-} == "$bus_script" ]] || continue
+        [[ $process == "/proc/$started" || $(stat_field "${process#/proc/}" 2) == "$started" ]] \
+            || continue
+        echo "${process#/proc/}"
+        return
+    done
+}
+# Prints field $2 of the status line of the process $1 that follow its program's name (1 its
+# state letter, 2 its parent, 3 its process group), nothing once it is gone.
+stat_field() {
+    local stat fields
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
+    read -ra fields <<<"${stat##*) }"
+    echo "${fields[$2 - 1]}"
+}
+# A process that has ended stays until its parent reaps it, which may be never: where PID 1
+# reaps nothing (a container started with a program that waits for nothing), the ended programs
+# the session leaves stay as they are.
+runs() { [[ $(stat_field "$1" 1) != @(Z|) ]]; }
+# Whether a process of the process group $1 still runs.
 group_runs() {
     local stat
     for stat in /proc/[0-9]*/stat; do
@@ -68,28 +112,45 @@ group_runs() {
     done
     return 1
 }
-# The cleaner: once this script has ended, however it ended (kill -9 of it or of its job
-# included), it ends what was started and removes the folders. It runs in a session of its own,
-# which no signal meant for the script reaches, reads the started session's id from a pipe that
-# only this script holds open, then waits for the pipe's end, which comes as the script dies.
-clean_up_after_script() {
-    local started=
-    read -r started || true
-    cat >/dev/null
-    [[ -z $started ]] || end_started
+# The runner. It reads from its descriptor 3 a pipe whose writing end only this script holds:
+# its end comes as the script dies. When Lumis ends first, it writes the session's exit status
+# to its descriptor 4, a pipe whose writing end only it holds, and whose end tells this script
+# that the runner is done; the script, which then ends, ends its watcher. The session's errors
+# go where they went; the shell's own word on a process ended by a signal is dropped.
+run_then_clean_up() {
+    local watcher ended status
+    {
+        setsid "${lumis[@]}" 2>&5 3<&- 4>&- 5>&- &
+        started=$!
+        read -r -u 3 4>&- 5>&- &
+        watcher=$!
+        exec 3<&-
+        wait -n -p ended "$started" "$watcher" && status=0 || status=$?
+        if [[ $ended == "$watcher" ]]; then
+            end_started
+        else
+            echo "$status" >&4
+            end_session
+            wait "$watcher"
+        fi
+        wait "$started"
+    } 5>&2 2>/dev/null
     ((${#made[@]} == 0)) || rm -rf "${made[@]}"
 }
-exec {script_alive}> >(exec setsid bash -c "$(declare -f end_started group_runs
-declare -f clean_up_after_script; declare -p made); clean_up_after_script")
-cleaner=$!
-# On its way out the script lets the cleaner go and waits for it to be done; a further signal
+exec {script_alive}<> <(:) {runner_alive}<> <(:)
+exec {runner_ended}<"/dev/fd/$runner_alive"
+setsid -f bash -c "$(declare -p lumis made bus_script
+declare -f end_started end_session await_by_clock bus_script_process stat_field runs group_runs
+declare -f run_then_clean_up); run_then_clean_up" run.sh 3<"/dev/fd/$script_alive" \
+    4>"/dev/fd/$runner_alive" {script_alive}>&- {runner_alive}>&- {runner_ended}<&-
+exec {runner_alive}>&-
+# On its way out the script lets the runner go and waits for it to be done; a further signal
 # cannot cut that short.
-trap 'trap "" HUP INT TERM; exec {script_alive}>&-; wait "$cleaner"' EXIT
+trap 'trap "" HUP INT TERM; exec {script_alive}>&-
+while read -r -u "$runner_ended"; do :; done' EXIT
 for signal in HUP INT TERM; do
     # shellcheck disable=SC2064 # the exit status is fixed now
     trap "exit $((128 + $(kill -l "$signal")))" "$signal"
 done
-setsid "${lumis[@]}" {script_alive}>&- &
-started=$!
-echo "$started" >&"$script_alive"
-wait "$started"
+# The runner gives the session's exit status when Lumis ends first.
+read -r -u "$runner_ended" status && exit "$status"

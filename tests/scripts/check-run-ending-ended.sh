@@ -1,78 +1,47 @@
 #!/usr/bin/env bash
 # Runs check-run-ending.sh as a developer does who ends it by hand while one of its runs of
 # scripts/run.sh is up: Ctrl+C (SIGINT to its process group), and kill (SIGTERM to it alone); and
-# while it holds the shells of a run with NorvikAux stopped, as kill -9 (SIGKILL to it alone) and
-# CTest's timeout (SIGKILL to every process of its tree, which NorvikAux, started by the bus, is
-# not in) end it. Each time, once it has ended, nothing that run started, nor anything the test
-# started itself, still runs or stays stopped, its temporary folder, which holds the run's
-# display key, is gone, and so are the display's lock and the bus's socket.
+# while a run ends with NorvikAux stopped, as kill -9 (SIGKILL to it alone) and CTest's timeout
+# (SIGKILL to every process of its tree, which NorvikAux, started by the bus, is not in) end it.
+# Each time, once it has ended, nothing that run started, nor anything the test started itself,
+# still runs or stays stopped 30 seconds later (a guardian that waited a minute before it ended a
+# stopped NorvikAux would leave it longer), its temporary folder, which holds the run's display
+# key, is gone, and so are the display's lock and the bus's socket.
 #
 # Usage: check-run-ending-ended.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
-#        HOLD-PROCESSES
 set -euo pipefail
-build=$1 work=$2 repository=$3 not_reaping_parent=$4 hold_processes=$5
+build=$1 work=$2 repository=$3 not_reaping_parent=$4
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 
-# Waits up to 120 seconds, while the test $1 runs, for its run to have started every program
-# that follows.
-await_started() {
-    local deadline=$((SECONDS + 120)) program
-    for program in "${@:2}"; do
-        until [[ -n $(started_pid "$program") ]]; do
-            ((SECONDS < deadline)) && ! has_ended "$1" || return 1
-            sleep 0.1
-        done
-    done
-}
+# How long what the test left may run on once it has ended.
+prompt=30
 
-# Whether a shell of the test's run is held stopped.
-shell_held() {
-    local pid
-    for pid in $(started | awk '$2 == "bash" { print $1 }'); do
-        [[ $(process_state "$pid") != T ]] || return 0
-    done
-    return 1
-}
-# Waits up to 120 seconds, while the test $1 runs, for it to hold a shell of its run.
-await_held() {
-    local deadline=$((SECONDS + 120))
-    until shell_held; do
+# Waits, while the test $1 runs, until the command that follows succeeds; fails when the test
+# ends first, or 240 seconds on: twice what the test gives its run to start everything, so
+# that a run that starts late fails the test with its own message.
+await_while_test_runs() {
+    local deadline=$((SECONDS + 240))
+    until "${@:2}"; do
         ((SECONDS < deadline)) && ! has_ended "$1" || return 1
         sleep 0.1
     done
 }
-# Kills the process $1 and every process of its tree, as CTest does when a test outlasts its
-# timeout. Each is stopped first, so that it starts no further process, and none is killed before
-# all are stopped: one that ran on would see another go (Lumis its display) and say so as a fault.
-kill_tree() {
-    local tree=()
-    stop_tree "$1"
-    ((${#tree[@]} == 0)) || kill -KILL "${tree[@]}" 2>/dev/null || true
-}
-# Stops the process $1 and every process of its tree, adding each to the caller's tree.
-stop_tree() {
-    local child
-    kill -STOP "$1" 2>/dev/null || return 0
-    tree+=("$1")
-    for child in $(children "$1"); do
-        stop_tree "$child"
+# Whether the test's run has started every program that follows.
+has_started() {
+    local program
+    for program; do
+        [[ -n $(started_pid "$program") ]] || return 1
     done
 }
-children() {
-    local stat
-    for stat in /proc/[0-9]*/stat; do
-        read -r stat 2>/dev/null <"$stat" || continue
-        [[ ${stat##*) } =~ ^[A-Za-z]\ $1\  ]] && echo "${stat%% *}"
-    done
-}
+norvikaux_stopped() { [[ $(process_state "$(started_pid NorvikAux)") == T ]]; }
 # Ends the test $1 as the ending $2 says.
 end_test() {
     case $2 in
         interrupt) kill -INT -- "-$1" ;;
         terminate) kill -TERM "$1" ;;
         killed) kill -KILL "$1" ;;
-        timed-out) kill_tree "$1" ;;
+        timed-out) signal_tree KILL "$1" ;;
     esac
 }
 
@@ -87,25 +56,27 @@ for ending in interrupt terminate killed timed-out; do
     run_endings=()
     [[ $ending == interrupt || $ending == terminate ]] || run_endings=(lumis-killed-norvikaux-stopped)
     env "$test_marker" TMPDIR="$tmp" bash "$(dirname "$0")/check-run-ending.sh" "$build" \
-        "$work/$ending" "$repository" "$not_reaping_parent" "$hold_processes" "${run_endings[@]}" \
+        "$work/$ending" "$repository" "$not_reaping_parent" "${run_endings[@]}" \
         >"$work/$ending.log" 2>&1 &
     test=$!
     # Every process that the test's runs start holds the test's marker.
     marker=LUMIS_RUN_ENDING=$test
+    files=
     if ((${#run_endings[@]} > 0)); then
-        # Once the test holds the run's shells, NorvikAux is stopped and the run ends late.
-        await_held "$test" || fail "$ending: the test held no shell of its run: $(started | tr '\n' ' ')"
-        files=$(run_files)
+        # Once NorvikAux is stopped, Lumis is killed and the run ends late.
+        if ! await_while_test_runs "$test" has_started Xvfb Lumis NorvikAux dbus-daemon \
+            || ! files=$(run_files) || ! await_while_test_runs "$test" norvikaux_stopped; then
+            fail "$ending: the test's run did not stop NorvikAux: $(started | tr '\n' ' ')"
+        fi
         end_test "$test" "$ending"
     # Held before its first run gets far enough to end by itself, the test is ended once
     # everything of that run is up.
-    elif await_started "$test" Xvfb && kill -STOP "$test" \
-        && await_started "$test" Lumis NorvikAux dbus-daemon; then
+    elif await_while_test_runs "$test" has_started Xvfb && kill -STOP "$test" \
+        && await_while_test_runs "$test" has_started Lumis NorvikAux dbus-daemon; then
         files=$(run_files)
         end_test "$test" "$ending"
         kill -CONT "$test"
     else
-        files=
         fail "$ending: the test's run did not start everything: $(started | tr '\n' ' ')"
         kill -TERM "$test"
         kill -CONT "$test"
@@ -114,9 +85,9 @@ for ending in interrupt terminate killed timed-out; do
     { await_end_of "$test" 120 && { wait "$test" || true; }; } 2>/dev/null \
         || fail "$ending: the test did not end within 120 s"
     for marker in "$marker" "$test_marker"; do
-        await_nothing_started 120 || true
+        await_nothing_started "$prompt" || true
         left=$(started)
-        [[ -z $left ]] || fail "$ending: still running after the test ended: ${left//$'\n'/, }"
+        [[ -z $left ]] || fail "$ending: still running $prompt s after the test ended: ${left//$'\n'/, }"
         signal_started KILL
     done
     left=$(find "$tmp" -mindepth 1)

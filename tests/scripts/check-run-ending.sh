@@ -5,32 +5,35 @@
 # does (as a desktop's accessibility bus), while NorvikAux is hung (stopped), with a temporary
 # folder whose path holds a blank, and under a parent that reaps nothing (as PID 1 of a container
 # that runs a program waiting for nothing); Ctrl+C (SIGINT to the script's process group),
-# SIGTERM to the script alone, also while the bus has started a service that ignores SIGTERM, the
-# terminal closing (SIGHUP to the script's process group), SIGKILL to the script alone and to its
-# process group (kill -9 of its job).
-# Each time, once the script has ended (after SIGKILL, once the cleaner it left is done), no
+# SIGTERM to the script alone, also while the bus has started a service that ignores SIGTERM,
+# SIGTERM to each process of the script's tree (an IDE's Stop), the terminal closing (SIGHUP to
+# the script's process group), SIGKILL to the script alone and to its process group (kill -9 of
+# its job).
+# Each time, once the script has ended (after SIGKILL, once the runner it left is done), no
 # program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder holds nothing
-# it made, the display's key folder, Xvfb's display lock and the bus's socket are gone. When Lumis ended, the
+# it made, the display's key folder, Xvfb's display lock and the bus's socket are gone, and the
 # script printed nothing that reads like a fault.
 # The script's waits are told apart by what a busy machine cannot blur. With the lasting service
 # the bus ends before the 10 seconds by the clock that it would wait for a peer. With NorvikAux
-# hung, under a parent that reaps nothing, and with the service that ignores SIGTERM, the run's
-# shells are held stopped for all but 50 ms of every second (hold_processes), so each round of a
-# polling loop takes a second, however it pauses: the script ends within a minute when its waits
-# are bounded by the clock or end with what they wait for, where 100 rounds would take over 100
-# seconds. What it cannot tell: a wait of fewer rounds than that minute has seconds passes too,
-# whatever each round was meant to last (40 rounds of 0.25 s, meant as 10 seconds, take 40).
+# hung, under a parent that reaps nothing, and with the service that ignores SIGTERM, the run
+# finds first on its search path a sleep that pauses a second more than it is asked, so each
+# round of a polling loop that pauses with sleep takes over a second: the script ends within a
+# minute when its waits are bounded by the clock or end with what they wait for, where 100
+# rounds would take over 100 seconds. What it cannot tell: a wait of fewer rounds than that
+# minute has seconds passes too, whatever each round was meant to last (40 rounds of 0.25 s,
+# meant as 10 seconds, take 50), and so does a loop that pauses otherwise (read -t, a sleep
+# built into the shell), which that sleep does not slow.
 #
 # Ended itself (Ctrl+C, kill), the test ends what the current ending started, then removes its
 # folders. Killed, or ended by CTest's timeout, which kills every process of its tree (NorvikAux
 # and the bus's other services, started by the bus, are not in it), it leaves that to a guardian
-# outside its tree, and what it holds stopped is resumed.
+# outside its tree.
 #
-# Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT HOLD-PROCESSES
+# Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
 #        [ENDING...] (every ending when none is named)
 set -euo pipefail
-build=$1 work=$2 repository=$3 not_reaping_parent=$4 hold_processes=$5
-endings=("${@:6}")
+build=$1 work=$2 repository=$3 not_reaping_parent=$4
+endings=("${@:5}")
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 
@@ -38,7 +41,7 @@ source "$(dirname "$0")/marked-processes.sh"
 known_endings=(
     lumis-killed lumis-killed-busy lumis-killed-lasting-service lumis-killed-norvikaux-stopped
     lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate
-    terminate-stubborn-service hangup script-killed job-killed)
+    terminate-stubborn-service tree-terminated hangup script-killed job-killed)
 ((${#endings[@]} > 0)) || endings=("${known_endings[@]}")
 for ending in "${endings[@]}"; do
     if [[ " ${known_endings[*]} " != *" $ending "* ]]; then
@@ -85,9 +88,14 @@ done
 run+=(HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data"
       XDG_CACHE_HOME="$home/cache" QT_FORCE_STDERR_LOGGING=1 "$marker") # then TMPDIR and run.sh
 
-# How long an ending may take: the script's own limits end everything within 22 seconds, a few
-# rounds later when its shells are held; 100 rounds would take over 100 seconds then.
+# How long an ending may take: the script's own limits end everything within 40 seconds, a few
+# rounds later with the slow sleep; 100 rounds would take over 100 seconds then.
 patience=60
+# The slow sleep: whatever it is asked, it pauses a second more.
+slow_sleep=$work/slow-sleep
+mkdir -p "$slow_sleep"
+printf '#!/bin/sh\nexec %q 1 "$@"\n' "$(type -P sleep)" >"$slow_sleep/sleep"
+chmod +x "$slow_sleep/sleep"
 
 # Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then for its bus to have
 # started NorvikAux; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
@@ -147,17 +155,19 @@ end_norvikaux() {
     kill -KILL "$pid"
     await_end_of "$pid" "$patience"
 }
-# Ends what the script left running, so that one failure leaves nothing behind; a stopped
-# program takes its SIGTERM as it goes on. A script that still runs is ended first as the
-# terminate ending does, so that it ends its programs together: signalled one by one, Lumis
-# might see its display go before it takes its own signal, and crash.
+# Ends what the script left running, so that one failure leaves nothing behind. A script that
+# still runs is ended first as the terminate ending does, so that it ends its programs in order:
+# signalled one by one, Lumis might see its display go before it takes its own signal, and
+# crash. What is left then, or what a script that is gone left, is ended at once; a stopped
+# program takes its SIGTERM as it goes on.
 end_left() {
-    release_shells
     if [[ -n ${script:-} ]]; then
-        kill -TERM -- "-$script" 2>/dev/null || true
-        kill -CONT -- "-$script" 2>/dev/null || true
-        await_nothing_started "$patience" || true
-        ! has_ended "$script" || wait "$script" 2>/dev/null || true
+        if ! has_ended "$script"; then
+            kill -TERM -- "-$script" 2>/dev/null || true
+            kill -CONT -- "-$script" 2>/dev/null || true
+            await_end_of "$script" "$patience" || true
+        fi
+        wait "$script" 2>/dev/null || true # the guardian's is not its child
         script=
     fi
     signal_started TERM
@@ -184,6 +194,7 @@ end_run() {
         lumis-killed*) signal_program TERM Lumis ;;
         interrupt) kill -INT -- "-$1" ;;
         terminate*) kill -TERM "$1" ;;
+        tree-terminated) signal_tree TERM "$1" ;;
         hangup) kill -HUP -- "-$1" ;;
         script-killed) kill -KILL "$1" ;;
         job-killed) kill -KILL -- "-$1" ;;
@@ -216,10 +227,12 @@ end_lumis_beside_lasting_service() {
     ((took < 10000000)) || fail "lumis-killed-lasting-service: the bus ended" \
         "$((took / 1000)) ms after Lumis was killed, as if it waited for the lasting service"
 }
-# What the script prints when Lumis ended: the lookup set-up's line (the database created, or
-# there already) and the bus's notes of the service it starts; run as root where it may not raise
-# its limit of open files, the bus also says so as it starts. Anything else reads like a fault: a
-# program's message, the shell's word on a killed job, the bus's word on a failed service.
+# What the script prints, however it ended: the lookup set-up's line (the database created, or
+# there already) and the bus's notes of the services it starts; run as root where it may not
+# raise its limit of open files, the bus also says so as it starts. Ended by a signal, even
+# SIGKILL, the script has nothing more to say: its runner ends the rest in order. Anything else
+# reads like a fault: a program's message ("The X11 connection broke"), the shell's word on a
+# killed job, dbus-run-session's word on its bus ending first, the bus's word on a failed service.
 bus_note='^dbus-daemon\[[0-9]+\]: \[session [^]]*\] '
 expected_output=(-e '^(Created the|The) lookup database of server '
                  -e "${bus_note}Activating service name="
@@ -241,28 +254,17 @@ await_script_end() {
     wait "$1" || true
     script=
 }
-# Starts scripts/run.sh for the ending $1 in the temporary folder $2, as a job of its own.
+# Starts scripts/run.sh for the ending $1 in the temporary folder $2, as a job of its own, with
+# the slow sleep where its waits are told apart so.
 start_run() {
     local launch=("${run[@]}" TMPDIR="$2")
-    [[ $1 != lumis-killed-no-reaper ]] || launch+=("$not_reaping_parent")
-    "${launch[@]}" "$checkout/scripts/run.sh" >"$work/$1.log" 2>&1 {test_alive}>&- &
-}
-# Starts holding the run's shells (its bash processes) for the ending $1 where its waits are told
-# apart so. The holder resumes them as it ends, also once this test has ended, however it ended.
-hold_shells_for() {
     case $1 in
         lumis-killed-norvikaux-stopped | lumis-killed-no-reaper | terminate-stubborn-service)
-            "$hold_processes" "$marker" bash {test_alive}>&- &
-            holder=$!
+            launch+=(PATH="$slow_sleep:$PATH") # env sets the later of two values
             ;;
     esac
-}
-release_shells() {
-    if [[ -n ${holder:-} ]]; then
-        kill "$holder" 2>/dev/null || true
-        wait "$holder" 2>/dev/null || true
-        holder=
-    fi
+    [[ $1 != lumis-killed-no-reaper ]] || launch+=("$not_reaping_parent")
+    "${launch[@]}" "$checkout/scripts/run.sh" >"$work/$1.log" 2>&1 {test_alive}>&- &
 }
 
 # The runs' temporary folder; one ending runs in a folder in it whose path holds a blank. On its
@@ -276,28 +278,63 @@ tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
 # does not keep it) the current run's script and run_files, a line each run, and an empty line
 # once the run is over, until the pipe's end. Its output goes nowhere: CTest waits for the end of
 # the test's.
+# It also keeps the test's own time: CTest's timeout (LUMIS_TEST_TIMEOUT) less what the test may
+# need to end a run and report, a call to the bus under way and then end_left. When that time is
+# up and the test still runs, the guardian sends it SIGALRM, on which it fails, naming the endings
+# it had no time for, and ends its run, before CTest would kill it without a word.
+own_time=0
+[[ -z ${LUMIS_TEST_TIMEOUT:-} ]] || own_time=$((LUMIS_TEST_TIMEOUT - 60 - 2 * patience - 20))
+test_pid=$$
 guard() {
-    local line run= left
-    while read -r line; do
-        run=$line
+    local line run= left status
+    while true; do
+        if ((own_time > 0)); then
+            if ((SECONDS >= own_time)); then
+                kill -ALRM "$test_pid"
+                own_time=0
+                continue
+            fi
+            read -r -t $((own_time - SECONDS)) line
+        else
+            read -r line
+        fi
+        status=$?
+        ((status != 0)) || run=$line
+        ((status == 0 || status > 128)) || break # the pipe's end
     done
     script=${run%% *}
     end_left
     mapfile -t left < <(run_files_left "${run#* }")
     rm -rf "$tmp" "${left[@]}"
 }
-exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp
-declare -f guard end_left release_shells signal_started started await_nothing_started has_ended
+exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp own_time test_pid
+declare -f guard end_left signal_started started await_nothing_started await_end_of has_ended
 declare -f process_state process_stat_field run_files_left); guard" >/dev/null 2>&1)
-trap 'trap "" HUP INT TERM; end_left; rm -rf "$tmp"' EXIT
+trap 'trap "" HUP INT TERM ALRM; end_left; rm -rf "$tmp"' EXIT
 for signal in HUP INT TERM; do
     # shellcheck disable=SC2064 # the exit status is fixed now
     trap "exit $((128 + $(kill -l "$signal")))" "$signal"
 done
+# The endings done so far, each with the seconds it took.
+took=()
+endings_took() {
+    local IFS=, all
+    all=${took[*]:-none}
+    echo "${all//,/, }"
+}
+out_of_time() {
+    fail "${ending:-}: the test's own time ran out, $SECONDS s after it started (CTest's" \
+        "$LUMIS_TEST_TIMEOUT s less what it needs to end a run). The endings done took:" \
+        "$(endings_took); not run: ${endings[*]:index + 1}"
+    exit 1
+}
+trap out_of_time ALRM
 # Job control: the script runs as a process group of its own, as in a terminal, and SIGINT is
 # not ignored in it.
 set -m
-for ending in "${endings[@]}"; do
+for index in "${!endings[@]}"; do
+    ending=${endings[index]}
+    began=$SECONDS
     rm -rf "${tmp:?}/"* # each ending starts from an empty folder
     run_tmp=$tmp
     if [[ $ending == lumis-killed-blank-tmpdir ]]; then
@@ -315,23 +352,23 @@ for ending in "${endings[@]}"; do
     files=$(run_files)
     echo "$script $files" >&"$test_alive"
     prepare_ending "$ending" || fail "$ending: what the ending runs into was not set up"
-    hold_shells_for "$ending"
     end_run "$script" "$ending"
     await_script_end "$script" "$ending"
-    release_shells
-    [[ $ending != lumis-killed* ]] || check_output "$ending"
     # A killed script ends nothing itself: what it started ends after it.
     if [[ $ending == script-killed || $ending == job-killed ]]; then
         await_nothing_started "$patience" || true
     fi
     left=$(started)
     [[ -z $left ]] || fail "$ending: still running after the script ended: ${left//$'\n'/, }"
+    check_output "$ending"
     end_left
     echo >&"$test_alive"
     left=$(find "$run_tmp" -mindepth 1)
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"
     left=$(run_files_left "$files")
     [[ -z $left ]] || fail "$ending: left outside the temporary folder: ${left//$'\n'/, }"
+    took+=("$ending $((SECONDS - began)) s")
 done
+echo "The endings took: $(endings_took)."
 
 finish "scripts/run.sh ended everything it started, however it ended."

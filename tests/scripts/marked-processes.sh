@@ -81,6 +81,33 @@ run_files_left() {
     fi
     [[ -z $socket || ! -e $socket ]] || echo "$socket"
 }
+# Sends the signal $1 to the process $2 and every process of its tree, found by parent links, as
+# an IDE's Stop does (SIGTERM) or CTest when a test outlasts its timeout (SIGKILL). Each is
+# stopped first, so that it starts no further process, and none is signalled before all are
+# stopped: one that ran on would see another go (Lumis its display) before it took its own
+# signal. Each is then resumed, to take it.
+signal_tree() {
+    local tree=()
+    stop_tree "$2"
+    ((${#tree[@]} == 0)) || kill "-$1" "${tree[@]}" 2>/dev/null || true
+    ((${#tree[@]} == 0)) || kill -CONT "${tree[@]}" 2>/dev/null || true
+}
+# Stops the process $1 and every process of its tree, adding each to the caller's tree.
+stop_tree() {
+    local child
+    kill -STOP "$1" 2>/dev/null || return 0
+    tree+=("$1")
+    for child in $(children "$1"); do
+        stop_tree "$child"
+    done
+}
+children() {
+    local stat
+    for stat in /proc/[0-9]*/stat; do
+        read -r stat 2>/dev/null <"$stat" || continue
+        [[ ${stat##*) } =~ ^[A-Za-z]\ $1\  ]] && echo "${stat%% *}"
+    done
+}
 # Prints the microseconds since $1 (microseconds by the clock when given none), whatever
 # separator the locale gives EPOCHREALTIME.
 microseconds() { echo $((${EPOCHREALTIME//[!0-9]/} - ${1:-0})); }
