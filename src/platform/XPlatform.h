@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+/// The platform Lumis and NorvikAux start Qt on. Their windows need X: they are placed at fixed
+/// screen positions and the calendar stays on top, which a Wayland client cannot ask for. So they
+/// run on Qt's X platform (xcb) wherever an X display answers, XWayland's included, whatever
+/// platform the profile names for Qt programs in general (QT_QPA_PLATFORM=wayland, eglfs...).
+/// Kept as they are: a platform given on the command line (-platform), the caller's word for this
+/// one run, and one that shows no window on this machine's screens (offscreen and minimal, for
+/// tests and pictures; vnc, served to a viewer).
+namespace Lumis {
+
+/// Whether an X server accepts a connection at a display named as DISPLAY names one.
+using XDisplayProbe = std::function<bool(const QString &display)>;
+
+struct PlatformChoice
+{
+    /// What QApplication gets ahead of the program's own arguments: -platform xcb, or nothing
+    /// when the caller's platform is kept.
+    QStringList qtArguments;
+    /// Why \a program cannot start, in one line; empty when it can.
+    QString failure;
+};
+
+/// The platform \a program starts on, given its command line \a arguments (its name first) and
+/// its \a environment; \a answers tells whether an X display answers.
+PlatformChoice choosePlatform(const QString &program, const QStringList &arguments,
+                              const QProcessEnvironment &environment, const XDisplayProbe &answers);
+
+/// Whether an X server accepts a connection at \a display, asked through libxcb as Qt's X
+/// platform asks it.
+bool xDisplayAnswers(const QString &display);
+
+/// The command line a program hands its QApplication: its own, with the platform chosen from this
+/// process's environment ahead of its arguments. It must outlive the QApplication.
+class PlatformCommandLine
+{
+public:
+    PlatformCommandLine(const QString &program, int argc, char **argv);
+
+    bool canStart() const { return m_choice.failure.isEmpty(); }
+    /// Writes why the program cannot start on the standard error; returns its exit status.
+    int reportFailure() const;
+
+    int &argc() { return m_argc; }
+    char **argv() { return m_argv.data(); }
+
+private:
+    PlatformChoice m_choice;
+    std::vector<QByteArray> m_added;
+    std::vector<char *> m_argv;
+    int m_argc = 0;
+};
+
+} // namespace Lumis
