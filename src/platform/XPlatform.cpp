@@ -9,15 +9,16 @@ namespace Lumis {
 
 namespace {
 
-/// The value of Qt's command-line option \a name (-name VALUE or --name VALUE) among
-/// \a arguments, the last one given as Qt reads it; null when none is given.
+/// The value Qt reads for its command-line option \a name (-name VALUE or --name VALUE) among
+/// \a arguments: the last one given; empty when none is.
 QString qtOption(const QStringList &arguments, QStringView name)
 {
     QString value;
     for (qsizetype i = 1; i + 1 < arguments.size(); ++i) {
-        const QString &argument = arguments.at(i);
-        if (argument.startsWith(u'-')
-            && QStringView(argument).mid(1 + argument.startsWith(u"--")) == name)
+        QStringView option = arguments.at(i);
+        if (option.startsWith(u"--"))
+            option = option.mid(1);
+        if (option.startsWith(u'-') && option.mid(1) == name)
             value = arguments.at(++i);
     }
     return value;
@@ -37,11 +38,11 @@ bool showsNoWindowHere(const QString &requested)
 PlatformChoice choosePlatform(const QString &program, const QStringList &arguments,
                               const QProcessEnvironment &environment, const XDisplayProbe &answers)
 {
-    if (!qtOption(arguments, u"platform").isNull()
+    if (!qtOption(arguments, u"platform").isEmpty()
         || showsNoWindowHere(environment.value(QStringLiteral("QT_QPA_PLATFORM"))))
         return {};
     QString display = qtOption(arguments, u"display");
-    if (display.isNull())
+    if (display.isEmpty())
         display = environment.value(QStringLiteral("DISPLAY"));
     const QString needsX = program + u" needs an X display (X11 or XWayland): ";
     if (display.isEmpty())

@@ -25,7 +25,7 @@ struct PlatformChoice
     /// What QApplication gets ahead of the program's own arguments: -platform xcb, or nothing
     /// when the caller's platform is kept.
     QStringList qtArguments;
-    /// Why \a program cannot start, in one line; empty when it can.
+    /// Why the program cannot start, in one line; empty when it can.
     QString failure;
 };
 
