@@ -27,6 +27,7 @@ int main(int argc, char *argv[])
     if (!commandLine.canStart())
         return commandLine.reportFailure();
     QApplication application(commandLine.argc(), commandLine.argv());
+    commandLine.closeDisplayCheck();
     QApplication::setOrganizationName(QStringLiteral("Lumis"));
     QApplication::setApplicationName(QStringLiteral("Lumis"));
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());

@@ -27,6 +27,7 @@ int main(int argc, char *argv[])
     if (!commandLine.canStart())
         return commandLine.reportFailure();
     QApplication application(commandLine.argc(), commandLine.argv());
+    commandLine.closeDisplayCheck();
     QApplication::setApplicationName(QStringLiteral("NorvikAux"));
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -52,23 +52,26 @@ PlatformChoice choosePlatform(const QString &program, const QStringList &argumen
     return {{QStringLiteral("-platform"), QStringLiteral("xcb")}, {}};
 }
 
-// libxcb is loaded only here, as Qt's X platform loads it, so the programs link no X library
-// and one started on the offscreen platform never loads it.
-bool xDisplayAnswers(const QString &display)
+bool XConnection::open(const QString &display)
 {
+    close();
     using Connect = void *(*)(const char *, int *);
     using HasError = int (*)(void *);
-    using Disconnect = void (*)(void *);
     QLibrary xcb(QStringLiteral("xcb"), 1);
     const auto connect = reinterpret_cast<Connect>(xcb.resolve("xcb_connect"));
     const auto hasError = reinterpret_cast<HasError>(xcb.resolve("xcb_connection_has_error"));
-    const auto disconnect = reinterpret_cast<Disconnect>(xcb.resolve("xcb_disconnect"));
-    if (!connect || !hasError || !disconnect)
+    m_disconnect = reinterpret_cast<void (*)(void *)>(xcb.resolve("xcb_disconnect"));
+    if (!connect || !hasError || !m_disconnect)
         return false;
-    void *const connection = connect(display.toLocal8Bit().constData(), nullptr);
-    const bool connected = hasError(connection) == 0;
-    disconnect(connection);
-    return connected;
+    m_connection = connect(display.toLocal8Bit().constData(), nullptr);
+    return hasError(m_connection) == 0;
+}
+
+void XConnection::close()
+{
+    if (m_connection)
+        m_disconnect(m_connection);
+    m_connection = nullptr;
 }
 
 PlatformCommandLine::PlatformCommandLine(const QString &program, int argc, char **argv)
@@ -76,8 +79,9 @@ PlatformCommandLine::PlatformCommandLine(const QString &program, int argc, char 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    m_choice = choosePlatform(program, arguments, QProcessEnvironment::systemEnvironment(),
-                              xDisplayAnswers);
+    m_choice = choosePlatform(
+            program, arguments, QProcessEnvironment::systemEnvironment(),
+            [this](const QString &display) { return m_displayCheck.open(display); });
     for (const QString &argument : std::as_const(m_choice.qtArguments))
         m_added.push_back(argument.toLocal8Bit());
     m_argv.push_back(argv[0]);

@@ -34,9 +34,24 @@ struct PlatformChoice
 PlatformChoice choosePlatform(const QString &program, const QStringList &arguments,
                               const QProcessEnvironment &environment, const XDisplayProbe &answers);
 
-/// Whether an X server accepts a connection at \a display, asked through libxcb as Qt's X
-/// platform asks it.
-bool xDisplayAnswers(const QString &display);
+/// A connection to an X display, made through libxcb, loaded as Qt's X platform loads it, so the
+/// programs link no X library and one on another platform never loads it. Closed as it goes.
+class XConnection
+{
+public:
+    XConnection() = default;
+    ~XConnection() { close(); }
+    XConnection(const XConnection &) = delete;
+    XConnection &operator=(const XConnection &) = delete;
+
+    /// Connects to \a display; whether an X server accepted the connection.
+    bool open(const QString &display);
+    void close();
+
+private:
+    void *m_connection = nullptr;
+    void (*m_disconnect)(void *) = nullptr;
+};
 
 /// The command line a program hands its QApplication: its own, with the platform chosen from this
 /// process's environment ahead of its arguments. It must outlive the QApplication.
@@ -52,8 +67,14 @@ public:
     int &argc() { return m_argc; }
     char **argv() { return m_argv.data(); }
 
+    /// Closes the connection that checked the X display, once the QApplication holds its own. An X
+    /// server resets as its last client leaves, and refuses connections meanwhile: left without
+    /// a client in between (a fresh Xvfb, as scripts/run.sh starts one), it could refuse Qt's.
+    void closeDisplayCheck() { m_displayCheck.close(); }
+
 private:
     PlatformChoice m_choice;
+    XConnection m_displayCheck;
     std::vector<QByteArray> m_added;
     std::vector<char *> m_argv;
     int m_argc = 0;

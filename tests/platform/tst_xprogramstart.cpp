@@ -79,7 +79,7 @@ private Q_SLOTS:
     void saysWhenNoXDisplayAnswers();
 
 private:
-    bool holdsXConnection(qint64 pid);
+    QList<int> xConnectionCounts(qint64 pid);
 
     PrivateSessionBus m_bus;
     QProcess m_xServer;
@@ -105,21 +105,25 @@ void TestXProgramStart::initTestCase()
     m_display = u':' + QString::fromLatin1(m_xServer.readLine().trimmed());
 }
 
-// Whether the process \a pid holds a connection to the test's X server, as its audit tells.
-bool TestXProgramStart::holdsXConnection(qint64 pid)
+// How many connections to the test's X server the process \a pid held after each of its
+// openings and closings so far, as the server's audit tells.
+QList<int> TestXProgramStart::xConnectionCounts(qint64 pid)
 {
     m_xAudit += m_xServer.readAllStandardError();
     static const QRegularExpression event(
             uR"(client (\d+) (connected from .*pid=(\d+)|disconnected))"_s);
     QHash<QString, qint64> openBy;
+    QList<int> counts;
     for (auto match = event.globalMatch(QString::fromLocal8Bit(m_xAudit)); match.hasNext();) {
         const QRegularExpressionMatch connection = match.next();
-        if (connection.captured(3).isEmpty())
-            openBy.remove(connection.captured(1));
-        else
-            openBy.insert(connection.captured(1), connection.captured(3).toLongLong());
+        const qint64 by = connection.captured(3).isEmpty() ? openBy.take(connection.captured(1))
+                                                           : connection.captured(3).toLongLong();
+        if (!connection.captured(3).isEmpty())
+            openBy.insert(connection.captured(1), by);
+        if (by == pid)
+            counts.append(int(openBy.values().count(pid)));
     }
-    return openBy.values().contains(pid);
+    return counts;
 }
 
 void TestXProgramStart::startsOnX_data()
@@ -133,7 +137,9 @@ void TestXProgramStart::startsOnX_data()
 }
 
 // The program comes up on the X display, which it holds once it is on its bus, and says nothing
-// of the platform it did not take.
+// of the platform it did not take. As it starts, it never leaves the X server without a
+// connection of its own: a server that has no other client then resets, and may refuse Qt's
+// connection meanwhile (a fresh Xvfb, as scripts/run.sh starts, on a busy machine).
 void TestXProgramStart::startsOnX()
 {
     QFETCH(QString, program);
@@ -145,16 +151,21 @@ void TestXProgramStart::startsOnX()
     started.start(program, {});
     QVERIFY(started.waitForStarted());
     const qint64 pid = started.processId();
-    const auto isUpOnX = [&] { return busPeers().contains(pid) && holdsXConnection(pid); };
+    const auto isUpOnX = [&] {
+        const QList<int> xConnections = xConnectionCounts(pid);
+        return busPeers().contains(pid) && !xConnections.isEmpty() && xConnections.last() > 0;
+    };
     const bool cameUpOnX
             = QTest::qWaitFor([&] { return isUpOnX() || started.state() != QProcess::Running; },
                               ProgramStartMs)
               && started.state() == QProcess::Running;
+    const QList<int> xConnections = xConnectionCounts(pid);
     started.terminate();
     started.waitForFinished(ProgramEndMs);
     const QByteArray output = started.readAll();
     QVERIFY2(cameUpOnX,
              QByteArray("not on the X display and its bus in time: " + output).constData());
+    QVERIFY2(!xConnections.contains(0), "it left the X server without a connection of its own");
     QVERIFY2(!output.contains("qt.qpa"), output.constData());
 }
 
