@@ -3,6 +3,7 @@
 #include "gui/app/QtTranslations.h"
 #include "gui/app/Startup.h"
 #include "gui/versions/VersionRegistrations.h"
+#include "platform/XPlatform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,7 +23,11 @@ QString installedLookupData()
 
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    Lumis::PlatformCommandLine commandLine(QStringLiteral("Lumis"), argc, argv);
+    if (!commandLine.canStart())
+        return commandLine.reportFailure();
+    QApplication application(commandLine.argc(), commandLine.argv());
+    commandLine.closeDisplayCheck();
     QApplication::setOrganizationName(QStringLiteral("Lumis"));
     QApplication::setApplicationName(QStringLiteral("Lumis"));
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());

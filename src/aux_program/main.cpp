@@ -1,5 +1,6 @@
 #include "aux_program/AuxService.h"
 #include "aux_program/AuxWindows.h"
+#include "platform/XPlatform.h"
 
 #include <QApplication>
 #include <QDBusConnection>
@@ -22,7 +23,11 @@ bool quitWhenTheBusIsLost(QDBusConnection &bus, QApplication &application)
 // its bus.
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    Lumis::PlatformCommandLine commandLine(QStringLiteral("NorvikAux"), argc, argv);
+    if (!commandLine.canStart())
+        return commandLine.reportFailure();
+    QApplication application(commandLine.argc(), commandLine.argv());
+    commandLine.closeDisplayCheck();
     QApplication::setApplicationName(QStringLiteral("NorvikAux"));
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -1,0 +1,106 @@
+#include "platform/XPlatform.h"
+
+#include <QTest>
+
+using namespace Lumis;
+using namespace Qt::StringLiterals;
+
+class TestXPlatform : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void choosesX_data();
+    void choosesX();
+};
+
+// The program's command line after its name, its environment as NAME=VALUE, the X displays that
+// answer, and what it starts with: the arguments added for Qt, or why it cannot start.
+void TestXPlatform::choosesX_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QStringList>("answering");
+    QTest::addColumn<QStringList>("qtArguments");
+    QTest::addColumn<QString>("failure");
+
+    const QStringList waylandSession{u"XDG_SESSION_TYPE=wayland"_s, u"WAYLAND_DISPLAY=wayland-0"_s,
+                                     u"DISPLAY=:0"_s};
+    const QStringList onX{u"-platform"_s, u"xcb"_s};
+    const QStringList x0{u":0"_s};
+    const QString noDisplay = u"Lumis needs an X display (X11 or XWayland): DISPLAY is not set."_s;
+
+    QTest::newRow("Wayland session") << QStringList() << waylandSession << x0 << onX << QString();
+    for (const QString &platform : {u"wayland"_s, u"wayland-egl"_s, u"wayland;xcb"_s, u"eglfs"_s}) {
+        QTest::addRow("Wayland session, profile names %s", qPrintable(platform))
+                << QStringList() << waylandSession + QStringList{u"QT_QPA_PLATFORM="_s + platform}
+                << x0 << onX << QString();
+    }
+    QTest::newRow("X session") << QStringList()
+                               << QStringList{u"XDG_SESSION_TYPE=x11"_s, u"DISPLAY=:0"_s} << x0
+                               << onX << QString();
+    QTest::newRow("profile names xcb")
+            << QStringList() << QStringList{u"QT_QPA_PLATFORM=xcb"_s, u"DISPLAY=:0"_s} << x0 << onX
+            << QString();
+
+    // Platforms that show no window on this machine's screens are kept, with or without X.
+    QTest::newRow("offscreen without a display")
+            << QStringList() << QStringList{u"QT_QPA_PLATFORM=offscreen"_s} << QStringList()
+            << QStringList() << QString();
+    QTest::newRow("minimal in a Wayland session")
+            << QStringList() << waylandSession + QStringList{u"QT_QPA_PLATFORM=minimal"_s} << x0
+            << QStringList() << QString();
+    QTest::newRow("vnc with its options")
+            << QStringList() << QStringList{u"QT_QPA_PLATFORM=vnc:size=1024x768"_s} << QStringList()
+            << QStringList() << QString();
+    QTest::newRow("offscreen first of a list")
+            << QStringList() << QStringList{u"QT_QPA_PLATFORM=offscreen;xcb"_s} << QStringList()
+            << QStringList() << QString();
+
+    // The command line's platform is the caller's word for this one run.
+    QTest::newRow("-platform on the command line")
+            << QStringList{u"-platform"_s, u"wayland"_s}
+            << waylandSession + QStringList{u"QT_QPA_PLATFORM=wayland"_s} << x0 << QStringList()
+            << QString();
+    QTest::newRow("--platform on the command line, no display")
+            << QStringList{u"--platform"_s, u"offscreen"_s} << QStringList() << QStringList()
+            << QStringList() << QString();
+
+    // Qt's X platform connects to the display the command line names, else to DISPLAY's.
+    QTest::newRow("-display on the command line")
+            << QStringList{u"-display"_s, u":1"_s} << QStringList{u"DISPLAY=:5"_s}
+            << QStringList{u":1"_s} << onX << QString();
+    QTest::newRow("--display without DISPLAY")
+            << QStringList{u"--display"_s, u":1"_s} << QStringList() << QStringList{u":1"_s} << onX
+            << QString();
+
+    QTest::newRow("Wayland session without XWayland")
+            << QStringList()
+            << QStringList{u"XDG_SESSION_TYPE=wayland"_s, u"WAYLAND_DISPLAY=wayland-0"_s,
+                           u"QT_QPA_PLATFORM=wayland"_s}
+            << QStringList() << QStringList() << noDisplay;
+    QTest::newRow("empty DISPLAY") << QStringList() << QStringList{u"DISPLAY="_s} << QStringList()
+                                   << QStringList() << noDisplay;
+    QTest::newRow("X display that does not answer")
+            << QStringList() << QStringList{u"DISPLAY=:5"_s} << x0 << QStringList()
+            << u"Lumis needs an X display (X11 or XWayland): none answers at \":5\"."_s;
+}
+
+void TestXPlatform::choosesX()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QStringList, answering);
+    QProcessEnvironment variables;
+    for (const QString &variable : std::as_const(environment))
+        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+
+    const PlatformChoice choice = choosePlatform(
+            u"Lumis"_s, QStringList{u"Lumis"_s} + arguments, variables,
+            [&answering](const QString &display) { return answering.contains(display); });
+    QTEST(choice.qtArguments, "qtArguments");
+    QTEST(choice.failure, "failure");
+}
+
+QTEST_GUILESS_MAIN(TestXPlatform)
+#include "tst_xplatform.moc"
