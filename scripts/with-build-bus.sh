@@ -89,71 +89,120 @@ await_aux() {
     signal_aux TERM CONT || return 0
     await_end 2 "${pids[@]}" || signal_aux KILL || true
 }
-# Runs the command, ends it as soon as the script that started the bus ends, however it ends (its
-# descriptor 4 then reaches its end: the script holds the only writing end), and once it has
-# ended, awaits NorvikAux. A command that outlasts its SIGTERM by 10 seconds is killed. Its
-# descriptor 5, which neither the command nor NorvikAux holds, tells the script when it is done.
-run_then_await_aux() {
-    local command watcher ended status
-    {
-        # The command keeps the script's input and takes the signals of its process group as it
-        # would in the foreground. Its errors go where they went; the shell's own word on a
-        # process ended by a signal ("Killed"), which dbus-run-session never said, is dropped.
-        (exec "${command_launch[@]}" "$@") <&0 2>&3 3>&- 4<&- 5>&- &
-        command=$!
-        read -r -u 4 5>&- &
-        watcher=$!
-        exec 4<&-
-        wait -n -p ended "$command" "$watcher"
-        if [[ $ended == "$watcher" ]]; then
-            kill -TERM "$command"
-            await_end 10 "$command" || kill -KILL "$command"
-        else
-            kill -KILL "$watcher" # it ignores SIGTERM, as this shell does
-            wait "$watcher"
-        fi
-        wait "$command"
-        status=$?
-    } 3>&2 2>/dev/null
+# Sets holders to the processes that hold this bus's address, other than this shell and those
+# it runs itself: with $1 "started" those the bus started (it gives them its address as
+# DBUS_STARTER_ADDRESS), otherwise the others, the command's, also those that outlived it (a
+# program that a wrapper runs without exec, or strace, is left behind when the wrapper ends). The
+# address is in the environment of every program of the run, whatever its parent. Read in this
+# shell's own process, as a process it started would hold the address too.
+find_holders() {
+    local process stat environment variable kind
+    holders=()
+    for process in /proc/[0-9]*; do
+        process=${process#/proc/}
+        [[ $process != "$BASHPID" ]] || continue
+        read -r stat 2>/dev/null <"/proc/$process/stat" || continue
+        stat=${stat##*) } # state, parent, ...
+        [[ ${stat%% *} != Z ]] || continue
+        stat=${stat#* }
+        [[ ${stat%% *} != "$BASHPID" ]] || continue
+        mapfile -td '' environment 2>/dev/null <"/proc/$process/environ" || continue
+        kind=
+        for variable in "${environment[@]}"; do
+            case $variable in
+                "DBUS_STARTER_ADDRESS=$DBUS_SESSION_BUS_ADDRESS") kind=started ;;
+                "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS") kind=${kind:-command} ;;
+            esac
+        done
+        [[ $kind != "$1" ]] || holders+=("$process")
+    done
+}
+# Ends the processes that find_holders $1 finds: SIGTERM, then SIGCONT, so a stopped one takes it
+# at once; those found anew that still run 10 seconds later by the clock are killed.
+end_holders() {
+    local holders
+    find_holders "$1"
+    ((${#holders[@]} > 0)) || return 0
+    kill -TERM "${holders[@]}" 2>/dev/null || true
+    kill -CONT "${holders[@]}" 2>/dev/null || true
+    await_end 10 "${holders[@]}" && return
+    find_holders "$1"
+    ((${#holders[@]} == 0)) || kill -KILL "${holders[@]}" 2>/dev/null || true
+}
+# The bus's shell: hands the script the bus's address, and once the script has ended, however it
+# ended (its descriptor 4 then reaches its end: the script holds the only writing end), ends the
+# run in order, as the bus is still up: what the command left running, then NorvikAux, waited
+# for, then the rest of what the bus started. Its descriptor 5, which the command does not hold,
+# tells the script when it is done.
+end_run_after_script() {
+    echo "$DBUS_SESSION_BUS_ADDRESS" >&5
+    read -r -u 4 || true
+    exec 4<&-
+    end_holders command
     await_aux
-    return "$status"
+    end_holders started
 }
 
-# The bus and what runs on it outlive this script when it is ended alone, as an IDE's Stop ends
-# the program it started (SIGTERM, SIGKILL a few seconds later): its end reaches them through a
-# pipe whose writing end only it holds. The command then ends, NorvikAux is waited for, and the
-# bus ends last, as when the command ends by itself; this script, unless killed, ends once all
-# of them have.
-# The signals that a terminal or an IDE sends to a whole process group (Ctrl+C, Ctrl+\, the
-# terminal closing, a Stop that ends a task's tree) reach the command as they would in the
-# foreground: at their defaults, unless whoever ran this script ignored them, as nohup does. The
-# shell that runs the command ignores them: ended by them, it would neither end the command nor
-# resume a stopped NorvikAux. So does dbus-run-session SIGHUP, which the bus reads as "reload":
-# ended by it alone, dbus-run-session would leave its bus running for good; the others end both.
-# This script's own end, which the group's signal brings too, ends the rest in order, and the
-# script waits for that shell, which may outlive dbus-run-session, through a pipe that only the
-# shell holds.
-group_signals=HUP,INT,QUIT,TERM
-command_launch=()
-for signal in ${group_signals//,/ }; do
-    [[ -n $(trap -p "$signal") ]] || command_launch+=("$signal")
+# The bus, its shell and what the bus starts run in a process group of their own, in the
+# caller's session, and the script runs the command in its own group, as a program run in its
+# place. So the signals that a terminal or an IDE sends to the script's whole group (Ctrl+C,
+# Ctrl+\, the terminal closing, a Stop that ends a task's tree) reach the command as they would
+# in the foreground, and never the bus, which, ended by SIGINT or SIGQUIT, would leave its socket
+# behind; nor can its programs inherit them ignored. The command takes them at their defaults,
+# unless whoever ran this script ignored them, as nohup does; the bus and what it starts always
+# do, but SIGHUP, which the bus reads as "reload", is ignored by dbus-run-session. When the script
+# is ended alone, as an IDE's Stop ends the program it started (SIGTERM, SIGKILL a few seconds
+# later), or killed with its group, the rest outlives it: its end reaches the bus's shell through
+# a pipe whose writing end only it holds, and that shell ends the run as above; the bus ends last,
+# as when the command ends by itself. Ended by a signal it can handle, the script first ends the
+# command and the bus's group as that signal would have, with SIGTERM (and SIGCONT), on which the
+# bus removes its socket, and it ends once all of the run has.
+# A signal that the caller ignored shows in `trap -p` as `trap -- '' SIG…`; in POSIX mode the
+# others are listed too, at their defaults.
+caller_ignores() { [[ $(trap -p "$1") == "trap -- '' "* ]]; }
+command_launch=(env -u DBUS_SESSION_BUS_PID -u DBUS_SESSION_BUS_WINDOWID -u DBUS_STARTER_ADDRESS
+    -u DBUS_STARTER_BUS_TYPE)
+restored=()
+for signal in HUP INT QUIT TERM; do
+    caller_ignores "$signal" || restored+=("$signal")
 done
-((${#command_launch[@]} == 0)) \
-    || command_launch=(env "--default-signal=$(IFS=,; echo "${command_launch[*]}")")
+((${#restored[@]} == 0)) || command_launch+=("--default-signal=$(IFS=,; echo "${restored[*]}")")
+
 exec {script_alive}<> <(:) {shell_alive}<> <(:)
 exec {shell_ended}<"/dev/fd/$shell_alive"
-(trap - INT QUIT; exec env --ignore-signal=HUP dbus-run-session \
-    --config-file="$build/run-dbus/session.conf" -- env --ignore-signal="$group_signals" bash -c \
-    "$(declare -p aux command_launch
-declare -f bus_started_aux runs any_runs await_end signal_aux await_aux run_then_await_aux)
-run_then_await_aux \"\$@\"" with-build-bus "$@") <&0 4<"/dev/fd/$script_alive" \
-    5>"/dev/fd/$shell_alive" {script_alive}>&- {shell_alive}>&- {shell_ended}<&- &
-session=$!
+set -m # the bus's process group
+env --default-signal=INT,QUIT,TERM --ignore-signal=HUP dbus-run-session \
+    --config-file="$build/run-dbus/session.conf" -- env --ignore-signal=HUP,INT,QUIT,TERM bash -c \
+    "$(declare -p aux
+declare -f bus_started_aux runs any_runs await_end signal_aux await_aux find_holders end_holders
+declare -f end_run_after_script)
+end_run_after_script" </dev/null 4<"/dev/fd/$script_alive" 5>"/dev/fd/$shell_alive" \
+    {script_alive}>&- {shell_alive}>&- {shell_ended}<&- &
+bus=$!
+set +m
 exec {shell_alive}>&-
+command=
+# On its way out the script lets the bus's shell go and waits for it and the bus to be done; a
+# further signal cannot cut that short. The shell's word on a process ended by a signal
+# ("Terminated"), which a program run in the script's place never causes, is dropped.
 trap 'trap "" HUP INT TERM; exec {script_alive}>&-; cat <&"$shell_ended" >/dev/null
-wait "$session" || true' EXIT
+wait "$bus" 2>/dev/null || true' EXIT
+end_started() {
+    [[ -z $command ]] || kill -TERM "$command" 2>/dev/null || true
+    kill -TERM -- "-$bus" 2>/dev/null || true
+    kill -CONT -- "-$bus" 2>/dev/null || true
+}
 for signal in HUP INT TERM; do
     # shellcheck disable=SC2064 # the exit status is fixed now
-    trap "exit $((128 + $(kill -l "$signal")))" "$signal"
+    trap "end_started; exit $((128 + $(kill -l "$signal")))" "$signal"
 done
-wait "$session"
+# Without an address the bus did not start, and said why.
+read -r -u "$shell_ended" address || exit 1
+{
+    "${command_launch[@]}" "DBUS_SESSION_BUS_ADDRESS=$address" "$@" <&0 2>&3 3>&- \
+        {script_alive}>&- {shell_ended}<&- &
+    command=$!
+    status=0
+    wait "$command" || status=$?
+} 3>&2 2>/dev/null
+exit "$status"
