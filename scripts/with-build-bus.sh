@@ -44,12 +44,16 @@ bus_started_aux() {
         done
     done
 }
-# A process that has ended is done with its connections, also while its parent has yet to reap it.
-runs() {
+# Sets state, parent and group to those of the process $1; fails once it is gone.
+read_process() {
     local stat
     read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
-    stat=${stat##*) }
-    [[ ${stat%% *} != Z ]]
+    read -r state parent group _ <<<"${stat##*) }"
+}
+# A process that has ended is done with its connections, also while its parent has yet to reap it.
+runs() {
+    local state parent group
+    read_process "$1" && [[ $state != Z ]]
 }
 any_runs() {
     local pid
@@ -60,11 +64,12 @@ any_runs() {
 }
 # Waits by the clock, in microseconds (EPOCHREALTIME's separator follows the locale): on a busy
 # machine the rounds of a loop take far longer than their sleeps. Waits up to $1 seconds for the
-# processes that follow to end; fails when one still runs then.
+# command that follows to fail (any_runs and the processes to await); fails when it still
+# succeeds then.
 await_end() {
     local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     shift
-    while any_runs "$@"; do
+    while "$@"; do
         ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
         sleep 0.1
     done
@@ -84,28 +89,24 @@ await_aux() {
     local pids
     mapfile -t pids < <(bus_started_aux)
     ((${#pids[@]} > 0)) || return 0
-    await_end 10 "${pids[@]}" && return
+    await_end 10 any_runs "${pids[@]}" && return
     # SIGCONT follows, so a stopped one takes its SIGTERM at once.
     signal_aux TERM CONT || return 0
-    await_end 2 "${pids[@]}" || signal_aux KILL || true
+    await_end 2 any_runs "${pids[@]}" || signal_aux KILL || true
 }
-# Sets holders to the processes that hold this bus's address, other than this shell and those
-# it runs itself: with $1 "started" those the bus started (it gives them its address as
-# DBUS_STARTER_ADDRESS), otherwise the others, the command's, also those that outlived it (a
-# program that a wrapper runs without exec, or strace, is left behind when the wrapper ends). The
-# address is in the environment of every program of the run, whatever its parent. Read in this
-# shell's own process, as a process it started would hold the address too.
-find_holders() {
-    local process stat environment variable kind
+# Sets holders to the command's processes, also those that outlived it (a program that a wrapper
+# runs without exec, or strace, is left behind when the wrapper ends): those that hold this bus's
+# address, other than what the bus started (it gives them its address as DBUS_STARTER_ADDRESS)
+# and this shell and what it runs itself. The address is in the environment of every program of
+# the run, whatever its parent. Read in this shell's own process, as a process it started would
+# hold the address too.
+find_command_processes() {
+    local process state parent group environment variable kind
     holders=()
     for process in /proc/[0-9]*; do
         process=${process#/proc/}
-        [[ $process != "$BASHPID" ]] || continue
-        read -r stat 2>/dev/null <"/proc/$process/stat" || continue
-        stat=${stat##*) } # state, parent, ...
-        [[ ${stat%% *} != Z ]] || continue
-        stat=${stat#* }
-        [[ ${stat%% *} != "$BASHPID" ]] || continue
+        read_process "$process" || continue
+        [[ $state != Z && $process != "$BASHPID" && $parent != "$BASHPID" ]] || continue
         mapfile -td '' environment 2>/dev/null <"/proc/$process/environ" || continue
         kind=
         for variable in "${environment[@]}"; do
@@ -114,49 +115,60 @@ find_holders() {
                 "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS") kind=${kind:-command} ;;
             esac
         done
-        [[ $kind != "$1" ]] || holders+=("$process")
+        [[ $kind != command ]] || holders+=("$process")
     done
 }
-# Ends the processes that find_holders $1 finds: SIGTERM, then SIGCONT, so a stopped one takes it
-# at once; those found anew that still run 10 seconds later by the clock are killed.
-end_holders() {
+# Ends the command's processes: SIGTERM, then SIGCONT, so a stopped one takes it at once; those
+# found anew that still run 10 seconds later by the clock are killed.
+end_command_processes() {
     local holders
-    find_holders "$1"
+    find_command_processes
     ((${#holders[@]} > 0)) || return 0
     kill -TERM "${holders[@]}" 2>/dev/null || true
     kill -CONT "${holders[@]}" 2>/dev/null || true
-    await_end 10 "${holders[@]}" && return
-    find_holders "$1"
+    await_end 10 any_runs "${holders[@]}" && return
+    find_command_processes
     ((${#holders[@]} == 0)) || kill -KILL "${holders[@]}" 2>/dev/null || true
 }
-# The bus's shell: hands the script the bus's address, and once the script has ended, however it
-# ended (its descriptor 4 then reaches its end: the script holds the only writing end), ends the
-# run in order, as the bus is still up: what the command left running, then NorvikAux, waited
-# for, then the rest of what the bus started. Its descriptor 5, which the command does not hold,
-# tells the script when it is done.
+# The bus's daemon: the other child of dbus-run-session.
+bus_daemon() {
+    local process state parent group
+    for process in /proc/[0-9]*; do
+        process=${process#/proc/}
+        read_process "$process" || continue
+        [[ $process == "$$" || $parent != "$PPID" ]] || echo "$process"
+    done
+}
+# The bus's shell: hands the script the bus's address and its daemon's process id, and once the
+# script has ended, however it ended (its descriptor 4 then reaches its end: the script holds the
+# only writing end), ends the run in order, as the bus is still up: what the command left
+# running, then NorvikAux, waited for. dbus-run-session then ends the bus. Its descriptor 5, which
+# the command does not hold, tells the script when it is done.
 end_run_after_script() {
-    echo "$DBUS_SESSION_BUS_ADDRESS" >&5
+    echo "$DBUS_SESSION_BUS_ADDRESS $(bus_daemon)" >&5
     read -r -u 4 || true
     exec 4<&-
-    end_holders command
+    end_command_processes
     await_aux
-    end_holders started
 }
 
-# The bus, its shell and what the bus starts run in a process group of their own, in the
-# caller's session, and the script runs the command in its own group, as a program run in its
-# place. So the signals that a terminal or an IDE sends to the script's whole group (Ctrl+C,
-# Ctrl+\, the terminal closing, a Stop that ends a task's tree) reach the command as they would
-# in the foreground, and never the bus, which, ended by SIGINT or SIGQUIT, would leave its socket
-# behind; nor can its programs inherit them ignored. The command takes them at their defaults,
-# unless whoever ran this script ignored them, as nohup does; the bus and what it starts always
-# do, but SIGHUP, which the bus reads as "reload", is ignored by dbus-run-session. When the script
-# is ended alone, as an IDE's Stop ends the program it started (SIGTERM, SIGKILL a few seconds
-# later), or killed with its group, the rest outlives it: its end reaches the bus's shell through
-# a pipe whose writing end only it holds, and that shell ends the run as above; the bus ends last,
-# as when the command ends by itself. Ended by a signal it can handle, the script first ends the
-# command and the bus's group as that signal would have, with SIGTERM (and SIGCONT), on which the
-# bus removes its socket, and it ends once all of the run has.
+# The bus (dbus-run-session, its daemon, its shell, and what the bus starts) runs in a process
+# group of its own, in the caller's session, and the script runs the command in its own group, as
+# a program run in its place would be. So the signals that a terminal or an IDE sends to the
+# script's whole group (Ctrl+C, Ctrl+\, the terminal closing, a Stop that ends a task's tree)
+# reach the command as in the foreground, and never the bus, whose daemon, ended by SIGINT or
+# SIGQUIT, would leave its socket behind; nor do the bus and what it starts inherit them ignored,
+# as a program inherits an ignored signal. The command takes them at their defaults, unless
+# whoever ran this script ignored them, as nohup does; the bus and what it starts take them at
+# theirs, but dbus-run-session ignores SIGHUP, which the kernel sends the bus's group when the
+# script is killed while a program of that group is stopped: it would end dbus-run-session alone
+# and leave the bus running for good, as its daemon reads it as "reload".
+# However the script ends (the command ended, a signal, SIGKILL of it alone or of its group), its
+# end reaches the bus's shell through a pipe whose writing end only the script holds, and that
+# shell ends the run as above; the bus ends last. Ended by a signal it can handle, the script first
+# sends the command and the bus's group SIGTERM (and SIGCONT), as that signal would have reached
+# them all in one group, on which the bus removes its socket; it then ends what outlived the bus,
+# and ends once all of the run has.
 # A signal that the caller ignored shows in `trap -p` as `trap -- '' SIG…`; in POSIX mode the
 # others are listed too, at their defaults.
 caller_ignores() { [[ $(trap -p "$1") == "trap -- '' "* ]]; }
@@ -174,20 +186,45 @@ set -m # the bus's process group
 env --default-signal=INT,QUIT,TERM --ignore-signal=HUP dbus-run-session \
     --config-file="$build/run-dbus/session.conf" -- env --ignore-signal=HUP,INT,QUIT,TERM bash -c \
     "$(declare -p aux
-declare -f bus_started_aux runs any_runs await_end signal_aux await_aux find_holders end_holders
-declare -f end_run_after_script)
+declare -f bus_started_aux read_process runs any_runs await_end signal_aux await_aux
+declare -f find_command_processes end_command_processes bus_daemon end_run_after_script)
 end_run_after_script" </dev/null 4<"/dev/fd/$script_alive" 5>"/dev/fd/$shell_alive" \
     {script_alive}>&- {shell_alive}>&- {shell_ended}<&- &
 bus=$!
 set +m
 exec {shell_alive}>&-
-command=
+command='' daemon='' signalled=''
+# Whether a process of the bus's group still runs.
+bus_group_runs() {
+    local process state parent group
+    for process in /proc/[0-9]*; do
+        read_process "${process#/proc/}" || continue
+        [[ $state == Z || $group != "$bus" ]] || return 0
+    done
+    return 1
+}
+# Ends what the bus started and that outlived it, as a program that does not watch its bus does,
+# once the bus has ended (lest it report the end of a service it still awaits as a failure): so
+# nothing of the run is left once the script has ended, also where whoever ran it ends only the
+# script's group when it ends, as scripts/run.sh does. SIGTERM and SIGCONT, and SIGKILL 10 seconds
+# later by the clock, or at once when the script was ended by a signal, which they have had.
+end_bus_group() {
+    await_end 10 any_runs ${daemon:+"$daemon"} || true
+    bus_group_runs || return 0
+    if [[ -z $signalled ]]; then
+        kill -TERM -- "-$bus" 2>/dev/null || true
+        kill -CONT -- "-$bus" 2>/dev/null || true
+        await_end 10 bus_group_runs || true
+    fi
+    kill -KILL -- "-$bus" 2>/dev/null || true
+}
 # On its way out the script lets the bus's shell go and waits for it and the bus to be done; a
 # further signal cannot cut that short. The shell's word on a process ended by a signal
 # ("Terminated"), which a program run in the script's place never causes, is dropped.
 trap 'trap "" HUP INT TERM; exec {script_alive}>&-; cat <&"$shell_ended" >/dev/null
-wait "$bus" 2>/dev/null || true' EXIT
+wait "$bus" 2>/dev/null || true; end_bus_group' EXIT
 end_started() {
+    signalled=yes
     [[ -z $command ]] || kill -TERM "$command" 2>/dev/null || true
     kill -TERM -- "-$bus" 2>/dev/null || true
     kill -CONT -- "-$bus" 2>/dev/null || true
@@ -197,7 +234,7 @@ for signal in HUP INT TERM; do
     trap "end_started; exit $((128 + $(kill -l "$signal")))" "$signal"
 done
 # Without an address the bus did not start, and said why.
-read -r -u "$shell_ended" address || exit 1
+read -r -u "$shell_ended" address daemon || exit 1
 {
     "${command_launch[@]}" "DBUS_SESSION_BUS_ADDRESS=$address" "$@" <&0 2>&3 3>&- \
         {script_alive}>&- {shell_ended}<&- &
