@@ -43,7 +43,20 @@ export XDG_RUNTIME_DIR
 marker=LUMIS_BUILD_BUS=$$
 caller_marker=LUMIS_BUILD_BUS_CALLER=$$
 end_callers() { marker=$caller_marker signal_started KILL; }
-trap 'signal_started KILL; end_callers' EXIT
+# The socket of the bus of the row whose files are $files, from the address its command got; a
+# run that the test kills leaves it.
+files=
+bus_socket() {
+    [[ -z $files ]] || sed -n 's/^unix:path=\([^,]*\).*/\1/p' "$files.pid.address" 2>/dev/null || true
+}
+end_row() {
+    local socket
+    signal_started KILL
+    end_callers
+    socket=$(bus_socket)
+    [[ -z $socket ]] || rm -f "$socket"
+}
+trap end_row EXIT
 
 # Ended by Ctrl+\, a program may leave a core file.
 ulimit -c 0
@@ -93,13 +106,13 @@ run_as_caller() {
         "$(declare -p marker; declare -f ide); ide \"\$@\"" ide "$@"
 }
 ide() {
-    local caller=(env "--default-signal=HUP,INT,QUIT,TERM")
+    local launch=(env "--default-signal=HUP,INT,QUIT,TERM")
     trap '' HUP INT QUIT TERM
     case $3 in
-        posix) caller+=(POSIXLY_CORRECT=1) ;;
-        nohup) caller=(env "--default-signal=INT,QUIT,TERM" --ignore-signal=HUP) ;;
+        posix) launch+=(POSIXLY_CORRECT=1) ;;
+        nohup) launch=(env "--default-signal=INT,QUIT,TERM" --ignore-signal=HUP) ;;
     esac
-    "${caller[@]}" "$marker" "${@:5}" >"$4" 2>&1 &
+    "${launch[@]}" "$marker" "${@:5}" >"$4" 2>&1 &
     echo "$!" >"$1"
     wait "$!" 2>/dev/null || true # the shell's word on a killed script
     echo >"$2"
@@ -147,6 +160,32 @@ expected_output=(-e "${bus_note}Activating service name="
                  -e "${bus_note}Successfully activated service "
                  -e "${bus_note}[a-zA-Z.]+AccessDenied: Failed to set fd limit ")
 
+# Checks what the run of the row $1 (ended as $2, its caller's environment $3) left and printed
+# once its script has ended, and the signals its command and its NorvikAux (process $4, which
+# ignored the signals $5) got.
+check_ended_run() {
+    local row=$1 ending=$2 caller=$3 pid=$4 aux_ignored=$5 left socket expected ignored unexpected
+    if [[ $ending != *-killed ]] && ! has_ended "$pid"; then
+        fail "$row: NorvikAux (process $pid, state $(process_state "$pid")) still runs" \
+            "after the script ended"
+    fi
+    if ! await_nothing_started 60; then
+        left=$(started)
+        fail "$row: still running 60 s after the script ended: ${left//$'\n'/, }"
+    fi
+    socket=$(bus_socket)
+    [[ -z $socket || ! -e $socket ]] || fail "$row: the bus left its socket $socket"
+    expected=
+    [[ $caller != nohup ]] || expected=HUP
+    ignored=$(ignored_group_signals "$(<"$files.pid.ignored")")
+    [[ $ignored == "$expected" ]] \
+        || fail "$row: the command ignored '$ignored' of the group's signals, not '$expected'"
+    ignored=$(ignored_group_signals "$aux_ignored")
+    [[ -z $ignored ]] || fail "$row: NorvikAux ignored $ignored"
+    unexpected=$(grep -vE "${expected_output[@]}" "$files.log" || true)
+    [[ -z $unexpected ]] || fail "$row: the script printed what reads like a fault:" "$unexpected"
+}
+
 # Each row: its name, how the script is ended, the caller's environment (see ide), and the
 # command's (see hang_norvikaux). A row's NorvikAux not started, or its script not ended, is a
 # hang, which the later rows would meet too: they are left out.
@@ -173,29 +212,11 @@ run_as_caller \"\$@\"" run-as-caller "$files.script" "$files.ended" "$caller" "$
         if ! await_file "$files.ended"; then
             fail "$row: the script did not end within 120 s"
             hung=$row
-        elif [[ $ending != *-killed ]] && ! has_ended "$pid"; then
-            fail "$row: NorvikAux (process $pid, state $(process_state "$pid")) still runs" \
-                "after the script ended"
+        else
+            check_ended_run "$row" "$ending" "$caller" "$pid" "$aux_ignored"
         fi
-        if ! await_nothing_started 60; then
-            left=$(started)
-            fail "$row: still running 60 s after the script ended: ${left//$'\n'/, }"
-        fi
-        socket=$(sed -n 's/^unix:path=\([^,]*\).*/\1/p' "$files.pid.address")
-        [[ -z $socket || ! -e $socket ]] || fail "$row: the bus left its socket $socket"
-        expected=
-        [[ $caller != nohup ]] || expected=HUP
-        ignored=$(ignored_group_signals "$(<"$files.pid.ignored")")
-        [[ $ignored == "$expected" ]] \
-            || fail "$row: the command ignored '$ignored' of the group's signals, not '$expected'"
-        ignored=$(ignored_group_signals "$aux_ignored")
-        [[ -z $ignored ]] || fail "$row: NorvikAux ignored $ignored"
-        unexpected=$(grep -vE "${expected_output[@]}" "$files.log" || true)
-        [[ -z $unexpected ]] || fail "$row: the script printed what reads like a fault:" \
-            "$unexpected"
     fi
-    signal_started KILL
-    end_callers
+    end_row
     wait 2>/dev/null || true # the shell's word on the killed caller
 done 9<<'ROWS'
 stopped                          none                    -      stopped
