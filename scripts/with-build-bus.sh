@@ -162,7 +162,9 @@ end_run_after_script() {
 # whoever ran this script ignored them, as nohup does; the bus and what it starts take them at
 # theirs, but dbus-run-session ignores SIGHUP, which the kernel sends the bus's group when the
 # script is killed while a program of that group is stopped: it would end dbus-run-session alone
-# and leave the bus running for good, as its daemon reads it as "reload".
+# and leave the bus running for good, as its daemon reads it as "reload". It also ignores SIGTTOU,
+# which a terminal set to "tostop" sends a program of a group in its background that writes to
+# it: the bus, writing its notes, would stop for good.
 # However the script ends (the command ended, a signal, SIGKILL of it alone or of its group), its
 # end reaches the bus's shell through a pipe whose writing end only the script holds, and that
 # shell ends the run as above; the bus ends last. Ended by a signal it can handle, the script first
@@ -183,7 +185,7 @@ done
 exec {script_alive}<> <(:) {shell_alive}<> <(:)
 exec {shell_ended}<"/dev/fd/$shell_alive"
 set -m # the bus's process group
-env --default-signal=INT,QUIT,TERM --ignore-signal=HUP dbus-run-session \
+env --default-signal=INT,QUIT,TERM --ignore-signal=HUP,TTOU dbus-run-session \
     --config-file="$build/run-dbus/session.conf" -- env --ignore-signal=HUP,INT,QUIT,TERM bash -c \
     "$(declare -p aux
 declare -f bus_started_aux read_process runs any_runs await_end signal_aux await_aux

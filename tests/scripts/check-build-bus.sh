@@ -235,7 +235,24 @@ posix-group-interrupted          group-interrupted       posix  lasting
 nohup-terminated                 terminated              nohup  lasting
 ROWS
 
+# Run from a terminal set to stop a program of a group in its background that writes to it (stty
+# tostop), the script ends once the NorvikAux it started has: the bus, in such a group, wrote its
+# note of that start.
+files=$work/tostop
+start_norvikaux=$(declare -f ask_bus; echo 'ask_bus StartServiceByName string:br.lumis.NorvikAux \
+    uint32:0 >/dev/null')
+if [[ -n $hung ]]; then
+    fail "tostop: not run, as $hung hung"
+elif ! env "$marker" timeout 120 script -qefc "stty tostop && exec $(printf '%q ' \
+    "$repository/scripts/with-build-bus.sh" "$own_build" bash -c "$start_norvikaux")" /dev/null \
+    </dev/null >"$files.log" 2>&1; then
+    fail "tostop: the script failed, or did not end within 120 s, in a terminal set to tostop"
+fi
+await_nothing_started 60 || fail "tostop: still running 60 s after the script ended: $(started)"
+end_row
+
 finish "scripts/with-build-bus.sh ended the NorvikAux it started, also one rebuilt while it ran, \
 and left nothing running nor its bus's socket, also ended as an IDE's Stop ends it, by Ctrl+C or \
-Ctrl+\\ or with a command whose program outlived it; the command and NorvikAux took the group's \
-signals at their defaults, and the script printed nothing that reads like a fault."
+Ctrl+\\ or with a command whose program outlived it, also from a terminal set to tostop; the \
+command and NorvikAux took the group's signals at their defaults, and the script printed nothing \
+that reads like a fault."
