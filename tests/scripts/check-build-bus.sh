@@ -1,19 +1,21 @@
 #!/usr/bin/env bash
-# Runs scripts/with-build-bus.sh on its own, as an IDE's run configuration or a wrapper script
-# does, with a command that has the bus start NorvikAux and stops it (hung). The command ends by
-# itself, also once the program file of NorvikAux has been rebuilt while it ran; or it lasts, also
-# in a program it runs as its child (a wrapper without exec), and the script is ended as an IDE's
-# Stop ends it: SIGTERM, SIGINT or SIGHUP to the script's own process, SIGTERM followed a few
-# seconds later by SIGKILL (also when the command ignores SIGTERM, as a wrapper may), or SIGTERM
-# to its whole process group; or its terminal closes (SIGHUP to its process group), or Ctrl+C or
-# Ctrl+\ is pressed in it (SIGINT or SIGQUIT to its process group), also with POSIXLY_CORRECT in
-# the environment; or it runs under nohup (SIGHUP ignored). Each time the script knows that
-# NorvikAux as the one it started, waits for it and ends it: once the script has ended, it no
-# longer runs (left stopped, it would stay so for as long as whoever ran the script lives), and
-# soon nothing of the run is left (a bus left behind by a Stop would run on for good), nor the
-# bus's socket (a bus ended by SIGINT or SIGQUIT leaves it). The command took the group's signals
-# (SIGHUP, SIGINT, SIGQUIT, SIGTERM) at their defaults, or ignored as its caller did; NorvikAux
-# took them at their defaults. The script printed nothing that reads like a fault.
+# Runs scripts/with-build-bus.sh on its own, as an IDE's run configuration or a wrapper script does,
+# with a command that has the bus start NorvikAux and stops it (hung). The command ends by itself,
+# also with POSIXLY_CORRECT in the environment (then `trap -p` lists the signals at their defaults
+# too), also once the program file of NorvikAux has been rebuilt while it ran; or it lasts, also in
+# a program it runs as its child (a wrapper without exec), and the script is ended as an IDE's Stop
+# ends it: SIGTERM, SIGINT or SIGHUP to the script's own process, SIGTERM followed a few seconds
+# later by SIGKILL (also when the command ignores SIGTERM, as a wrapper may), or SIGTERM to its
+# whole process group; or its terminal closes (SIGHUP to its process group), or Ctrl+C or Ctrl+\ is
+# pressed in it (SIGINT or SIGQUIT to its process group), also with POSIXLY_CORRECT in the
+# environment; or it runs under nohup (SIGHUP ignored). Each time the script knows that NorvikAux as
+# the one it started, waits for it and ends it: once the script has ended, it no longer runs (left
+# stopped, it would stay so for as long as whoever ran the script lives), and soon nothing of the
+# run is left (a bus left behind by a Stop would run on for good), nor the bus's socket (a bus ended
+# by SIGINT or SIGQUIT leaves it). The command took the group's signals (SIGHUP, SIGINT, SIGQUIT,
+# SIGTERM) at their defaults, or ignored as its caller did; NorvikAux took them at their defaults.
+# The script printed nothing that reads like a fault. Last, run in a terminal set to stop a program
+# in its background that writes to it, the script ends.
 #
 # Usage: check-build-bus.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
 set -euo pipefail
@@ -47,7 +49,8 @@ end_callers() { marker=$caller_marker signal_started KILL; }
 # run that the test kills leaves it.
 files=
 bus_socket() {
-    [[ -z $files ]] || sed -n 's/^unix:path=\([^,]*\).*/\1/p' "$files.pid.address" 2>/dev/null || true
+    [[ -z $files ]] || sed -n 's/^unix:path=\([^,]*\).*/\1/p' "$files.pid.address" 2>/dev/null \
+        || true
 }
 end_row() {
     local socket
@@ -220,6 +223,7 @@ run_as_caller \"\$@\"" run-as-caller "$files.script" "$files.ended" "$caller" "$
     wait 2>/dev/null || true # the shell's word on the killed caller
 done 9<<'ROWS'
 stopped                          none                    -      stopped
+posix-stopped                    none                    posix  stopped
 rebuilt                          none                    -      rebuilt
 terminated                       terminated              -      lasting
 interrupted                      interrupted             -      lasting
