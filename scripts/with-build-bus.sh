@@ -153,8 +153,8 @@ end_run_after_script() {
 }
 
 # The bus (dbus-run-session, its daemon, its shell, and what the bus starts) runs in a process
-# group of its own, in the caller's session, and the script runs the command in its own group, as
-# a program run in its place would be. So the signals that a terminal or an IDE sends to the
+# group of its own, in the caller's session, and the script runs the command in the script's own
+# group, as a program run in its place would be. So the signals that a terminal or an IDE sends to the
 # script's whole group (Ctrl+C, Ctrl+\, the terminal closing, a Stop that ends a task's tree)
 # reach the command as in the foreground, and never the bus, whose daemon, ended by SIGINT or
 # SIGQUIT, would leave its socket behind; nor do the bus and what it starts inherit them ignored,
@@ -171,7 +171,7 @@ end_run_after_script() {
 # sends the command and the bus's group SIGTERM (and SIGCONT), as that signal would have reached
 # them all in one group, on which the bus removes its socket; it then ends what outlived the bus,
 # and ends once all of the run has.
-# A signal that the caller ignored shows in `trap -p` as `trap -- '' SIG…`; in POSIX mode the
+# A signal that the caller ignored shows in `trap -p` as `trap -- '' SIGNAL`; in POSIX mode the
 # others are listed too, at their defaults.
 caller_ignores() { [[ $(trap -p "$1") == "trap -- '' "* ]]; }
 command_launch=(env -u DBUS_SESSION_BUS_PID -u DBUS_SESSION_BUS_WINDOWID -u DBUS_STARTER_ADDRESS
