@@ -44,12 +44,16 @@ bus_started_aux() {
         done
     done
 }
-# A process that has ended is done with its connections, also while its parent has yet to reap it.
-runs() {
+# Sets state, parent and group to those of the process $1; fails once it is gone.
+read_process() {
     local stat
     read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
-    stat=${stat##*) }
-    [[ ${stat%% *} != Z ]]
+    read -r state parent group _ <<<"${stat##*) }"
+}
+# A process that has ended is done with its connections, also while its parent has yet to reap it.
+runs() {
+    local state parent group
+    read_process "$1" && [[ $state != Z ]]
 }
 any_runs() {
     local pid
@@ -60,11 +64,12 @@ any_runs() {
 }
 # Waits by the clock, in microseconds (EPOCHREALTIME's separator follows the locale): on a busy
 # machine the rounds of a loop take far longer than their sleeps. Waits up to $1 seconds for the
-# processes that follow to end; fails when one still runs then.
+# command that follows to fail (any_runs and the processes to await); fails when it still
+# succeeds then.
 await_end() {
     local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     shift
-    while any_runs "$@"; do
+    while "$@"; do
         ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
         sleep 0.1
     done
@@ -84,76 +89,159 @@ await_aux() {
     local pids
     mapfile -t pids < <(bus_started_aux)
     ((${#pids[@]} > 0)) || return 0
-    await_end 10 "${pids[@]}" && return
+    await_end 10 any_runs "${pids[@]}" && return
     # SIGCONT follows, so a stopped one takes its SIGTERM at once.
     signal_aux TERM CONT || return 0
-    await_end 2 "${pids[@]}" || signal_aux KILL || true
+    await_end 2 any_runs "${pids[@]}" || signal_aux KILL || true
 }
-# Runs the command, ends it as soon as the script that started the bus ends, however it ends (its
-# descriptor 4 then reaches its end: the script holds the only writing end), and once it has
-# ended, awaits NorvikAux. A command that outlasts its SIGTERM by 10 seconds is killed. Its
-# descriptor 5, which neither the command nor NorvikAux holds, tells the script when it is done.
-run_then_await_aux() {
-    local command watcher ended status
-    {
-        # The command keeps the script's input and takes the signals of its process group as it
-        # would in the foreground. Its errors go where they went; the shell's own word on a
-        # process ended by a signal ("Killed"), which dbus-run-session never said, is dropped.
-        (exec "${command_launch[@]}" "$@") <&0 2>&3 3>&- 4<&- 5>&- &
-        command=$!
-        read -r -u 4 5>&- &
-        watcher=$!
-        exec 4<&-
-        wait -n -p ended "$command" "$watcher"
-        if [[ $ended == "$watcher" ]]; then
-            kill -TERM "$command"
-            await_end 10 "$command" || kill -KILL "$command"
-        else
-            kill -KILL "$watcher" # it ignores SIGTERM, as this shell does
-            wait "$watcher"
-        fi
-        wait "$command"
-        status=$?
-    } 3>&2 2>/dev/null
+# Sets holders to the command's processes, also those that outlived it (a program that a wrapper
+# runs without exec, or strace, is left behind when the wrapper ends): those that hold this bus's
+# address, other than what the bus started (it gives them its address as DBUS_STARTER_ADDRESS)
+# and this shell and what it runs itself. The address is in the environment of every program of
+# the run, whatever its parent. Read in this shell's own process, as a process it started would
+# hold the address too.
+find_command_processes() {
+    local process state parent group environment variable kind
+    holders=()
+    for process in /proc/[0-9]*; do
+        process=${process#/proc/}
+        read_process "$process" || continue
+        [[ $state != Z && $process != "$BASHPID" && $parent != "$BASHPID" ]] || continue
+        mapfile -td '' environment 2>/dev/null <"/proc/$process/environ" || continue
+        kind=
+        for variable in "${environment[@]}"; do
+            case $variable in
+                "DBUS_STARTER_ADDRESS=$DBUS_SESSION_BUS_ADDRESS") kind=started ;;
+                "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS") kind=${kind:-command} ;;
+            esac
+        done
+        [[ $kind != command ]] || holders+=("$process")
+    done
+}
+# Ends the command's processes: SIGTERM, then SIGCONT, so a stopped one takes it at once; those
+# found anew that still run 10 seconds later by the clock are killed.
+end_command_processes() {
+    local holders
+    find_command_processes
+    ((${#holders[@]} > 0)) || return 0
+    kill -TERM "${holders[@]}" 2>/dev/null || true
+    kill -CONT "${holders[@]}" 2>/dev/null || true
+    await_end 10 any_runs "${holders[@]}" && return
+    find_command_processes
+    ((${#holders[@]} == 0)) || kill -KILL "${holders[@]}" 2>/dev/null || true
+}
+# The bus's daemon: the other child of dbus-run-session.
+bus_daemon() {
+    local process state parent group
+    for process in /proc/[0-9]*; do
+        process=${process#/proc/}
+        read_process "$process" || continue
+        [[ $process == "$$" || $parent != "$PPID" ]] || echo "$process"
+    done
+}
+# The bus's shell: hands the script the bus's address and its daemon's process id, and once the
+# script has ended, however it ended (its descriptor 4 then reaches its end: the script holds the
+# only writing end), ends the run in order, as the bus is still up: what the command left
+# running, then NorvikAux, waited for. dbus-run-session then ends the bus. Its descriptor 5, which
+# the command does not hold, tells the script when it is done.
+end_run_after_script() {
+    echo "$DBUS_SESSION_BUS_ADDRESS $(bus_daemon)" >&5
+    read -r -u 4 || true
+    exec 4<&-
+    end_command_processes
     await_aux
-    return "$status"
 }
 
-# The bus and what runs on it outlive this script when it is ended alone, as an IDE's Stop ends
-# the program it started (SIGTERM, SIGKILL a few seconds later): its end reaches them through a
-# pipe whose writing end only it holds. The command then ends, NorvikAux is waited for, and the
-# bus ends last, as when the command ends by itself; this script, unless killed, ends once all
-# of them have.
-# The signals that a terminal or an IDE sends to a whole process group (Ctrl+C, Ctrl+\, the
-# terminal closing, a Stop that ends a task's tree) reach the command as they would in the
-# foreground: at their defaults, unless whoever ran this script ignored them, as nohup does. The
-# shell that runs the command ignores them: ended by them, it would neither end the command nor
-# resume a stopped NorvikAux. So does dbus-run-session SIGHUP, which the bus reads as "reload":
-# ended by it alone, dbus-run-session would leave its bus running for good; the others end both.
-# This script's own end, which the group's signal brings too, ends the rest in order, and the
-# script waits for that shell, which may outlive dbus-run-session, through a pipe that only the
-# shell holds.
-group_signals=HUP,INT,QUIT,TERM
-command_launch=()
-for signal in ${group_signals//,/ }; do
-    [[ -n $(trap -p "$signal") ]] || command_launch+=("$signal")
+# The bus (dbus-run-session, its daemon, its shell, and what the bus starts) runs in a process
+# group of its own, in the caller's session, and the script runs the command in the script's own
+# group, as a program run in its place would be. So the signals that a terminal or an IDE sends to the
+# script's whole group (Ctrl+C, Ctrl+\, the terminal closing, a Stop that ends a task's tree)
+# reach the command as in the foreground, and never the bus, whose daemon, ended by SIGINT or
+# SIGQUIT, would leave its socket behind; nor do the bus and what it starts inherit them ignored,
+# as a program inherits an ignored signal. The command takes them at their defaults, unless
+# whoever ran this script ignored them, as nohup does; the bus and what it starts take them at
+# theirs, but dbus-run-session ignores SIGHUP, which the kernel sends the bus's group when the
+# script is killed while a program of that group is stopped: it would end dbus-run-session alone
+# and leave the bus running for good, as its daemon reads it as "reload". It also ignores SIGTTOU,
+# which a terminal set to "tostop" sends a program of a group in its background that writes to
+# it: the bus, writing its notes, would stop for good.
+# However the script ends (the command ended, a signal, SIGKILL of it alone or of its group), its
+# end reaches the bus's shell through a pipe whose writing end only the script holds, and that
+# shell ends the run as above; the bus ends last. Ended by a signal it can handle, the script first
+# sends the command and the bus's group SIGTERM (and SIGCONT), as that signal would have reached
+# them all in one group, on which the bus removes its socket; it then ends what outlived the bus,
+# and ends once all of the run has.
+# A signal that the caller ignored shows in `trap -p` as `trap -- '' SIGNAL`; in POSIX mode the
+# others are listed too, at their defaults.
+caller_ignores() { [[ $(trap -p "$1") == "trap -- '' "* ]]; }
+command_launch=(env -u DBUS_SESSION_BUS_PID -u DBUS_SESSION_BUS_WINDOWID -u DBUS_STARTER_ADDRESS
+    -u DBUS_STARTER_BUS_TYPE)
+restored=()
+for signal in HUP INT QUIT TERM; do
+    caller_ignores "$signal" || restored+=("$signal")
 done
-((${#command_launch[@]} == 0)) \
-    || command_launch=(env "--default-signal=$(IFS=,; echo "${command_launch[*]}")")
+((${#restored[@]} == 0)) || command_launch+=("--default-signal=$(IFS=,; echo "${restored[*]}")")
+
 exec {script_alive}<> <(:) {shell_alive}<> <(:)
 exec {shell_ended}<"/dev/fd/$shell_alive"
-(trap - INT QUIT; exec env --ignore-signal=HUP dbus-run-session \
-    --config-file="$build/run-dbus/session.conf" -- env --ignore-signal="$group_signals" bash -c \
-    "$(declare -p aux command_launch
-declare -f bus_started_aux runs any_runs await_end signal_aux await_aux run_then_await_aux)
-run_then_await_aux \"\$@\"" with-build-bus "$@") <&0 4<"/dev/fd/$script_alive" \
-    5>"/dev/fd/$shell_alive" {script_alive}>&- {shell_alive}>&- {shell_ended}<&- &
-session=$!
+set -m # the bus's process group
+env --default-signal=INT,QUIT,TERM --ignore-signal=HUP,TTOU dbus-run-session \
+    --config-file="$build/run-dbus/session.conf" -- env --ignore-signal=HUP,INT,QUIT,TERM bash -c \
+    "$(declare -p aux
+declare -f bus_started_aux read_process runs any_runs await_end signal_aux await_aux
+declare -f find_command_processes end_command_processes bus_daemon end_run_after_script)
+end_run_after_script" </dev/null 4<"/dev/fd/$script_alive" 5>"/dev/fd/$shell_alive" \
+    {script_alive}>&- {shell_alive}>&- {shell_ended}<&- &
+bus=$!
+set +m
 exec {shell_alive}>&-
+command='' daemon='' signalled=''
+# Whether a process of the bus's group still runs.
+bus_group_runs() {
+    local process state parent group
+    for process in /proc/[0-9]*; do
+        read_process "${process#/proc/}" || continue
+        [[ $state == Z || $group != "$bus" ]] || return 0
+    done
+    return 1
+}
+# Ends what the bus started and that outlived it, as a program that does not watch its bus does,
+# once the bus has ended (lest it report the end of a service it still awaits as a failure): so
+# nothing of the run is left once the script has ended, also where whoever ran it ends only the
+# script's group when it ends, as scripts/run.sh does. SIGTERM and SIGCONT, and SIGKILL 10 seconds
+# later by the clock, or at once when the script was ended by a signal, which they have had.
+end_bus_group() {
+    await_end 10 any_runs ${daemon:+"$daemon"} || true
+    bus_group_runs || return 0
+    if [[ -z $signalled ]]; then
+        kill -TERM -- "-$bus" 2>/dev/null || true
+        kill -CONT -- "-$bus" 2>/dev/null || true
+        await_end 10 bus_group_runs || true
+    fi
+    kill -KILL -- "-$bus" 2>/dev/null || true
+}
+# On its way out the script lets the bus's shell go and waits for it and the bus to be done; a
+# further signal cannot cut that short. The shell's word on a process ended by a signal
+# ("Terminated"), which a program run in the script's place never causes, is dropped.
 trap 'trap "" HUP INT TERM; exec {script_alive}>&-; cat <&"$shell_ended" >/dev/null
-wait "$session" || true' EXIT
+wait "$bus" 2>/dev/null || true; end_bus_group' EXIT
+end_started() {
+    signalled=yes
+    [[ -z $command ]] || kill -TERM "$command" 2>/dev/null || true
+    kill -TERM -- "-$bus" 2>/dev/null || true
+    kill -CONT -- "-$bus" 2>/dev/null || true
+}
 for signal in HUP INT TERM; do
     # shellcheck disable=SC2064 # the exit status is fixed now
-    trap "exit $((128 + $(kill -l "$signal")))" "$signal"
+    trap "end_started; exit $((128 + $(kill -l "$signal")))" "$signal"
 done
-wait "$session"
+# Without an address the bus did not start, and said why.
+read -r -u "$shell_ended" address daemon || exit 1
+{
+    "${command_launch[@]}" "DBUS_SESSION_BUS_ADDRESS=$address" "$@" <&0 2>&3 3>&- \
+        {script_alive}>&- {shell_ended}<&- &
+    command=$!
+    status=0
+    wait "$command" || status=$?
+} 3>&2 2>/dev/null
+exit "$status"

@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
-# Runs scripts/with-build-bus.sh on its own, as an IDE's run configuration or a wrapper script
-# does, with a command that has the bus start NorvikAux and stops it (hung). The command ends by
-# itself, also once the program file of NorvikAux has been rebuilt while it ran; or it lasts, and
-# the script is ended as an IDE's Stop ends it: SIGTERM, SIGINT or SIGHUP to the script's own
-# process, SIGTERM followed a few seconds later by SIGKILL (also when the command ignores
-# SIGTERM, as a wrapper may), or SIGTERM to its whole process group; or its terminal closes
-# (SIGHUP to its process group). Each time the script knows that NorvikAux as the one it started,
-# waits for it and ends it: once the script has ended, it no longer runs (left stopped, it would
-# stay so for as long as whoever ran the script lives), and soon nothing of the run is left (a
-# bus left behind by a Stop would run on for good).
+# Runs scripts/with-build-bus.sh on its own, as an IDE's run configuration or a wrapper script does,
+# with a command that has the bus start NorvikAux and stops it (hung). The command ends by itself,
+# also with POSIXLY_CORRECT in the environment (then `trap -p` lists the signals at their defaults
+# too), also once the program file of NorvikAux has been rebuilt while it ran; or it lasts, also in
+# a program it runs as its child (a wrapper without exec), and the script is ended as an IDE's Stop
+# ends it: SIGTERM, SIGINT or SIGHUP to the script's own process, SIGTERM followed a few seconds
+# later by SIGKILL (also when the command ignores SIGTERM, as a wrapper may), or SIGTERM to its
+# whole process group; or its terminal closes (SIGHUP to its process group), or Ctrl+C or Ctrl+\ is
+# pressed in it (SIGINT or SIGQUIT to its process group), also with POSIXLY_CORRECT in the
+# environment; or it runs under nohup (SIGHUP ignored). Each time the script knows that NorvikAux as
+# the one it started, waits for it and ends it: once the script has ended, it no longer runs (left
+# stopped, it would stay so for as long as whoever ran the script lives), and soon nothing of the
+# run is left (a bus left behind by a Stop would run on for good), nor the bus's socket (a bus ended
+# by SIGINT or SIGQUIT leaves it). The command took the group's signals (SIGHUP, SIGINT, SIGQUIT,
+# SIGTERM) at their defaults, or ignored as its caller did; NorvikAux took them at their defaults.
+# The script printed nothing that reads like a fault. Last, run in a terminal set to stop a program
+# in its background that writes to it, the script ends.
 #
 # Usage: check-build-bus.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
 set -euo pipefail
@@ -38,27 +45,50 @@ export XDG_RUNTIME_DIR
 marker=LUMIS_BUILD_BUS=$$
 caller_marker=LUMIS_BUILD_BUS_CALLER=$$
 end_callers() { marker=$caller_marker signal_started KILL; }
-trap 'signal_started KILL; end_callers' EXIT
+# The socket of the bus of the row whose files are $files, from the address its command got; a
+# run that the test kills leaves it.
+files=
+bus_socket() {
+    [[ -z $files ]] || sed -n 's/^unix:path=\([^,]*\).*/\1/p' "$files.pid.address" 2>/dev/null \
+        || true
+}
+end_row() {
+    local socket
+    signal_started KILL
+    end_callers
+    socket=$(bus_socket)
+    [[ -z $socket ]] || rm -f "$socket"
+}
+trap end_row EXIT
 
-# The command run on the bus: has the bus start NorvikAux, waits for it to take its name, stops
-# it and writes its process id to the file $2; with $1 "rebuilt", then writes its program file
-# $3 anew, as a relink does. It then ends, unless the row ends the script as an IDE does: then it
-# lasts, as a program does until its user closes it.
+# Ended by Ctrl+\, a program may leave a core file.
+ulimit -c 0
+
+# The command run on the bus: writes the dispositions it got (of the program it runs, as a shell
+# ignores SIGQUIT itself) and the bus's address to the files $3.ignored and $3.address, has the
+# bus start NorvikAux, waits for it to take its name, stops it and writes its process id to the
+# file $3; with $1 "rebuilt", then writes its program file $4 anew, as a relink does. It then
+# ends, unless the row ends the script: then it lasts, as a program does until its user closes
+# it, itself or (with $1 "child") in a program it runs, as a wrapper without exec does; with $1
+# "stubborn" it ignores SIGTERM.
 hang_norvikaux() {
     local pid
-    [[ $1 != stubborn-* ]] || trap '' TERM
+    sed -n 's/^SigIgn:\s*//p' /proc/self/status >"$3.ignored"
+    echo "$DBUS_SESSION_BUS_ADDRESS" >"$3.address"
+    [[ $1 != stubborn ]] || trap '' TERM
     ask_bus StartServiceByName string:br.lumis.NorvikAux uint32:0 >/dev/null
     pid=$(ask_bus GetConnectionUnixProcessID string:br.lumis.NorvikAux)
     pid=${pid##* }
     kill -STOP "$pid"
-    echo "$pid" >"$2"
-    case $1 in
-        rebuilt)
-            cp "$3" "$3.new"
-            mv "$3.new" "$3"
+    echo "$pid" >"$3"
+    case $2 in
+        none)
+            [[ $1 != rebuilt ]] || { cp "$4" "$4.new" && mv "$4.new" "$4"; }
             ;;
-        stopped) ;;
-        *) exec sleep infinity ;;
+        *)
+            [[ $1 != child ]] || { sleep infinity; return; }
+            exec sleep infinity
+            ;;
     esac
 }
 ask_bus() {
@@ -67,37 +97,45 @@ ask_bus() {
 }
 
 # Runs the script that follows as an IDE does, in a process group of its own, which NorvikAux
-# joins, beside its parent in the same session: the kernel ends the stopped processes of a group
-# only once no other group of its session holds a parent of a member, so NorvikAux, left
+# joined before, beside its parent in the same session: the kernel ends the stopped processes of a
+# group only once no other group of its session holds a parent of a member, so NorvikAux, left
 # stopped, would stay so. The IDE, whose process that group holds too, takes no signal sent to
 # the group, as an IDE or a terminal's shell outside it. It starts the script with the run's
-# marker and the signals at their defaults, writes its process id to the file $1, and once it
-# has ended writes the file $2.
+# marker, the caller's environment $3 ("posix": POSIXLY_CORRECT set; "nohup": SIGHUP ignored)
+# and the other signals at their defaults, its output to the file $4, writes its process id to
+# the file $1, and once it has ended writes the file $2.
 run_as_caller() {
     setsid bash -c 'set -m; "$@" & wait' run-as-caller bash -c \
         "$(declare -p marker; declare -f ide); ide \"\$@\"" ide "$@"
 }
 ide() {
-    trap '' HUP TERM
-    env --default-signal=HUP,INT,QUIT,TERM "$marker" "${@:3}" &
+    local launch=(env "--default-signal=HUP,INT,QUIT,TERM")
+    trap '' HUP INT QUIT TERM
+    case $3 in
+        posix) launch+=(POSIXLY_CORRECT=1) ;;
+        nohup) launch=(env "--default-signal=INT,QUIT,TERM" --ignore-signal=HUP) ;;
+    esac
+    "${launch[@]}" "$marker" "${@:5}" >"$4" 2>&1 &
     echo "$!" >"$1"
     wait "$!" 2>/dev/null || true # the shell's word on a killed script
     echo >"$2"
     exec sleep infinity
 }
-# Ends the script $1 as the row $2 says; a row whose command ends by itself leaves it alone.
+# Ends the script $1 as the ending $2 says; "none" leaves it alone.
 end_script() {
     case $2 in
         terminated) kill -TERM "$1" ;;
         interrupted) kill -INT "$1" ;;
         hung-up) kill -HUP "$1" ;;
-        *terminated-then-killed)
+        terminated-then-killed)
             kill -TERM "$1"
             sleep 2
             kill -KILL "$1" 2>/dev/null || true # it may have ended by now
             ;;
         group-terminated) kill -TERM -- "-$(process_stat_field "$1" 3)" ;;
         terminal-closed) kill -HUP -- "-$(process_stat_field "$1" 3)" ;;
+        group-interrupted) kill -INT -- "-$(process_stat_field "$1" 3)" ;;
+        group-quit) kill -QUIT -- "-$(process_stat_field "$1" 3)" ;;
     esac
 }
 # Waits up to 120 seconds for the file $1.
@@ -108,38 +146,117 @@ await_file() {
         sleep 0.1
     done
 }
+# Which of SIGHUP, SIGINT, SIGQUIT and SIGTERM the dispositions $1 (SigIgn of a process's status,
+# in hexadecimal) ignore.
+ignored_group_signals() {
+    local signal names=()
+    for signal in HUP INT QUIT TERM; do
+        ((0x$1 >> ($(kill -l "$signal") - 1) & 1)) && names+=("$signal")
+    done
+    echo "${names[*]}"
+}
+# What the script may print: the bus's notes of the service it starts; run as root where it may
+# not raise its limit of open files, the bus also says so as it starts. Anything else reads like a
+# fault: the shell's word on a killed job, dbus-run-session's on its bus, a wait gone wrong.
+bus_note='^dbus-daemon\[[0-9]+\]: \[session [^]]*\] '
+expected_output=(-e "${bus_note}Activating service name="
+                 -e "${bus_note}Successfully activated service "
+                 -e "${bus_note}[a-zA-Z.]+AccessDenied: Failed to set fd limit ")
 
-for row in stopped rebuilt terminated interrupted hung-up terminated-then-killed \
-    stubborn-terminated-then-killed group-terminated terminal-closed; do
-    script_pid_file=$work/$row.script
-    aux_pid_file=$work/$row.pid
-    ended=$work/$row.ended
+# Checks what the run of the row $1 (ended as $2, its caller's environment $3) left and printed
+# once its script has ended, and the signals its command and its NorvikAux (process $4, which
+# ignored the signals $5) got.
+check_ended_run() {
+    local row=$1 ending=$2 caller=$3 pid=$4 aux_ignored=$5 left socket expected ignored unexpected
+    if [[ $ending != *-killed ]] && ! has_ended "$pid"; then
+        fail "$row: NorvikAux (process $pid, state $(process_state "$pid")) still runs" \
+            "after the script ended"
+    fi
+    if ! await_nothing_started 60; then
+        left=$(started)
+        fail "$row: still running 60 s after the script ended: ${left//$'\n'/, }"
+    fi
+    socket=$(bus_socket)
+    [[ -z $socket || ! -e $socket ]] || fail "$row: the bus left its socket $socket"
+    expected=
+    [[ $caller != nohup ]] || expected=HUP
+    ignored=$(ignored_group_signals "$(<"$files.pid.ignored")")
+    [[ $ignored == "$expected" ]] \
+        || fail "$row: the command ignored '$ignored' of the group's signals, not '$expected'"
+    ignored=$(ignored_group_signals "$aux_ignored")
+    [[ -z $ignored ]] || fail "$row: NorvikAux ignored $ignored"
+    unexpected=$(grep -vE "${expected_output[@]}" "$files.log" || true)
+    [[ -z $unexpected ]] || fail "$row: the script printed what reads like a fault:" "$unexpected"
+}
+
+# Each row: its name, how the script is ended, the caller's environment (see ide), and the
+# command's (see hang_norvikaux). A row's NorvikAux not started, or its script not ended, is a
+# hang, which the later rows would meet too: they are left out.
+hung=
+while read -r -u 9 row ending caller command; do
+    files=$work/$row
+    if [[ -n $hung ]]; then
+        fail "$row: not run, as $hung hung"
+        continue
+    fi
     env "$caller_marker" bash -c "$(declare -p marker; declare -f run_as_caller ide)
-run_as_caller \"\$@\"" run-as-caller "$script_pid_file" "$ended" \
+run_as_caller \"\$@\"" run-as-caller "$files.script" "$files.ended" "$caller" "$files.log" \
         "$repository/scripts/with-build-bus.sh" "$own_build" bash -c \
         "$(declare -f hang_norvikaux ask_bus); hang_norvikaux \"\$@\"" hang-norvikaux \
-        "$row" "$aux_pid_file" "$program" &
-    if ! await_file "$aux_pid_file" || ! await_file "$script_pid_file" \
-        || [[ ! $(<"$aux_pid_file") =~ ^[0-9]+$ ]]; then
-        fail "$row: NorvikAux was not started"
+        "$command" "$ending" "$files.pid" "$program" &
+    if ! await_file "$files.pid" || ! await_file "$files.script" \
+        || [[ ! $(<"$files.pid") =~ ^[0-9]+$ ]]; then
+        fail "$row: NorvikAux was not started within 120 s"
+        hung=$row
     else
-        end_script "$(<"$script_pid_file")" "$row"
-        pid=$(<"$aux_pid_file")
-        if ! await_file "$ended"; then
+        pid=$(<"$files.pid")
+        aux_ignored=$(sed -n 's/^SigIgn:\s*//p' "/proc/$pid/status")
+        end_script "$(<"$files.script")" "$ending"
+        if ! await_file "$files.ended"; then
             fail "$row: the script did not end within 120 s"
-        elif [[ $row != *-killed ]] && ! has_ended "$pid"; then
-            state=$(awk '{ print $3 }' "/proc/$pid/stat" 2>/dev/null || true)
-            fail "$row: NorvikAux (process $pid, state $state) still runs after the script ended"
-        fi
-        if ! await_nothing_started 60; then
-            left=$(started)
-            fail "$row: still running 60 s after the script ended: ${left//$'\n'/, }"
+            hung=$row
+        else
+            check_ended_run "$row" "$ending" "$caller" "$pid" "$aux_ignored"
         fi
     fi
-    signal_started KILL
-    end_callers
+    end_row
     wait 2>/dev/null || true # the shell's word on the killed caller
-done
+done 9<<'ROWS'
+stopped                          none                    -      stopped
+posix-stopped                    none                    posix  stopped
+rebuilt                          none                    -      rebuilt
+terminated                       terminated              -      lasting
+interrupted                      interrupted             -      lasting
+hung-up                          hung-up                 -      lasting
+terminated-then-killed           terminated-then-killed  -      lasting
+stubborn-terminated-then-killed  terminated-then-killed  -      stubborn
+group-terminated                 group-terminated        -      lasting
+terminal-closed                  terminal-closed         -      lasting
+child-terminated                 terminated              -      child
+group-interrupted                group-interrupted       -      lasting
+group-quit                       group-quit              -      lasting
+posix-group-interrupted          group-interrupted       posix  lasting
+nohup-terminated                 terminated              nohup  lasting
+ROWS
+
+# Run from a terminal set to stop a program of a group in its background that writes to it (stty
+# tostop), the script ends once the NorvikAux it started has: the bus, in such a group, wrote its
+# note of that start.
+files=$work/tostop
+start_norvikaux=$(declare -f ask_bus; echo 'ask_bus StartServiceByName string:br.lumis.NorvikAux \
+    uint32:0 >/dev/null')
+if [[ -n $hung ]]; then
+    fail "tostop: not run, as $hung hung"
+elif ! env "$marker" timeout 120 script -qefc "stty tostop && exec $(printf '%q ' \
+    "$repository/scripts/with-build-bus.sh" "$own_build" bash -c "$start_norvikaux")" /dev/null \
+    </dev/null >"$files.log" 2>&1; then
+    fail "tostop: the script failed, or did not end within 120 s, in a terminal set to tostop"
+fi
+await_nothing_started 60 || fail "tostop: still running 60 s after the script ended: $(started)"
+end_row
 
 finish "scripts/with-build-bus.sh ended the NorvikAux it started, also one rebuilt while it ran, \
-and left nothing running, also ended as an IDE's Stop ends it."
+and left nothing running nor its bus's socket, also ended as an IDE's Stop ends it, by Ctrl+C or \
+Ctrl+\\ or with a command whose program outlived it, also from a terminal set to tostop; the \
+command and NorvikAux took the group's signals at their defaults, and the script printed nothing \
+that reads like a fault."
