@@ -45,27 +45,26 @@ fi
 # found by parent links, reaches this script alone, whose end then ends the rest in order.
 #
 # The bus script is ended first: it ends Lumis, waits for NorvikAux and ends the bus, within its
-# own limits (22 seconds at most; it is given 30), so Lumis never sees its display go. Then what
-# is left of the session (the virtual display, a program the bus started that outlived it) is
-# ended with SIGTERM, on which the bus and Xvfb remove their sockets and locks, and waited for;
-# what still runs 10 seconds later is killed. SIGCONT follows each SIGTERM, so a stopped program
-# (NorvikAux hung) takes it at once. The waits are by the clock, in microseconds (EPOCHREALTIME's
-# separator follows the locale): on a busy machine the rounds of a loop take far longer than
-# their sleeps.
+# own limits (it is given 40 seconds), so Lumis never sees its display go. Then what is left of
+# the session, whatever its process group (the bus script keeps the bus in one of its own): the
+# virtual display, a program the bus started that outlived it. It is ended with SIGTERM, on which
+# the bus and Xvfb remove their sockets and locks, and waited for; what still runs 10 seconds
+# later is killed. SIGCONT follows each SIGTERM, so a stopped program (NorvikAux hung) takes it at
+# once. The waits are by the clock, in microseconds (EPOCHREALTIME's separator follows the
+# locale): on a busy machine the rounds of a loop take far longer than their sleeps.
 end_started() {
     local pid
     pid=$(bus_script_process)
     if [[ -n $pid ]]; then
         kill -TERM "$pid" 2>/dev/null || true
-        kill -CONT -- "-$started" 2>/dev/null || true
-        await_by_clock 30 runs "$pid" || true
+        signal_session CONT
+        await_by_clock 40 runs "$pid" || true
     fi
     end_session
 }
 end_session() {
-    kill -TERM -- "-$started" 2>/dev/null || true
-    kill -CONT -- "-$started" 2>/dev/null || true
-    await_by_clock 10 group_runs "$started" || kill -KILL -- "-$started" 2>/dev/null || true
+    signal_session TERM CONT
+    await_by_clock 10 session_runs || signal_session KILL
 }
 # Waits up to $1 seconds while the command that follows succeeds; fails when it still does then.
 await_by_clock() {
@@ -100,17 +99,26 @@ stat_field() {
 # reaps nothing (a container started with a program that waits for nothing), the ended programs
 # the session leaves stay as they are.
 runs() { [[ $(stat_field "$1" 1) != @(Z|) ]]; }
-# Whether a process of the process group $1 still runs.
-group_runs() {
-    local stat
+# Prints the processes of the run's session that still run, each in a process group that may be
+# its own: the bus script keeps the bus in one.
+session_processes() {
+    local stat pid state session
     for stat in /proc/[0-9]*/stat; do
+        pid=${stat#/proc/}
         read -r stat 2>/dev/null <"$stat" || continue
-        stat=${stat##*) } # state, parent, group, ...
-        [[ ${stat%% *} == Z ]] && continue
-        stat=${stat#* * }
-        [[ ${stat%% *} == "$1" ]] && return 0
+        read -r state _ _ session _ <<<"${stat##*) }"
+        [[ $state == Z || $session != "$started" ]] || echo "${pid%/stat}"
     done
-    return 1
+}
+session_runs() { [[ -n $(session_processes) ]]; }
+# Sends each signal that follows to the processes of the run's session, found once for them all.
+signal_session() {
+    local pids signal
+    mapfile -t pids < <(session_processes)
+    ((${#pids[@]} > 0)) || return 0
+    for signal; do
+        kill "-$signal" "${pids[@]}" 2>/dev/null || true
+    done
 }
 # The runner. It reads from its descriptor 3 a pipe whose writing end only this script holds:
 # its end comes as the script dies. When Lumis ends first, it writes the session's exit status
@@ -140,7 +148,8 @@ run_then_clean_up() {
 exec {script_alive}<> <(:) {runner_alive}<> <(:)
 exec {runner_ended}<"/dev/fd/$runner_alive"
 setsid -f bash -c "$(declare -p lumis made bus_script
-declare -f end_started end_session await_by_clock bus_script_process stat_field runs group_runs
+declare -f end_started end_session await_by_clock bus_script_process stat_field runs
+declare -f session_processes session_runs signal_session
 declare -f run_then_clean_up); run_then_clean_up" run.sh 3<"/dev/fd/$script_alive" \
     4>"/dev/fd/$runner_alive" {script_alive}>&- {runner_alive}>&- {runner_ended}<&-
 exec {runner_alive}>&-
