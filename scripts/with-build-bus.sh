@@ -221,9 +221,11 @@ end_bus_group() {
     kill -KILL -- "-$bus" 2>/dev/null || true
 }
 # On its way out the script lets the bus's shell go and waits for it and the bus to be done; a
-# further signal cannot cut that short. The shell's word on a process ended by a signal
-# ("Terminated"), which a program run in the script's place never causes, is dropped.
-trap 'trap "" HUP INT TERM; exec {script_alive}>&-; cat <&"$shell_ended" >/dev/null
+# further signal cannot cut that short, nor end a program it runs meanwhile (cat, sleep), which
+# inherits them ignored: a second Ctrl+\ would otherwise end it, and the shell would report that.
+# The shell's word on a process ended by a signal ("Terminated"), which a program run in the
+# script's place never causes, is dropped.
+trap 'trap "" HUP INT QUIT TERM; exec {script_alive}>&-; cat <&"$shell_ended" >/dev/null
 wait "$bus" 2>/dev/null || true; end_bus_group' EXIT
 end_started() {
     signalled=yes

@@ -8,14 +8,15 @@
 # later by SIGKILL (also when the command ignores SIGTERM, as a wrapper may), or SIGTERM to its
 # whole process group; or its terminal closes (SIGHUP to its process group), or Ctrl+C or Ctrl+\ is
 # pressed in it (SIGINT or SIGQUIT to its process group), also with POSIXLY_CORRECT in the
-# environment; or it runs under nohup (SIGHUP ignored). Each time the script knows that NorvikAux as
-# the one it started, waits for it and ends it: once the script has ended, it no longer runs (left
-# stopped, it would stay so for as long as whoever ran the script lives), and soon nothing of the
-# run is left (a bus left behind by a Stop would run on for good), nor the bus's socket (a bus ended
-# by SIGINT or SIGQUIT leaves it). The command took the group's signals (SIGHUP, SIGINT, SIGQUIT,
-# SIGTERM) at their defaults, or ignored as its caller did; NorvikAux took them at their defaults.
-# The script printed nothing that reads like a fault. Last, run in a terminal set to stop a program
-# in its background that writes to it, the script ends.
+# environment, and Ctrl+\ again while the script ends; or it runs under nohup (SIGHUP ignored).
+# Each time the script knows that NorvikAux as the one it started, waits for it and ends it: once
+# the script has ended, it no longer runs (left stopped, it would stay so for as long as whoever
+# ran the script lives), and soon nothing of the run is left (a bus left behind by a Stop would run
+# on for good), nor the bus's socket (a bus ended by SIGINT or SIGQUIT leaves it). The command took
+# the group's signals (SIGHUP, SIGINT, SIGQUIT, SIGTERM) at their defaults, or ignored as its
+# caller did; NorvikAux took them at their defaults. The script printed nothing that reads like a
+# fault. Last, run in a terminal set to stop a program in its background that writes to it, the
+# script ends.
 #
 # Usage: check-build-bus.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
 set -euo pipefail
@@ -123,6 +124,7 @@ ide() {
 }
 # Ends the script $1 as the ending $2 says; "none" leaves it alone.
 end_script() {
+    local group
     case $2 in
         terminated) kill -TERM "$1" ;;
         interrupted) kill -INT "$1" ;;
@@ -136,6 +138,14 @@ end_script() {
         terminal-closed) kill -HUP -- "-$(process_stat_field "$1" 3)" ;;
         group-interrupted) kill -INT -- "-$(process_stat_field "$1" 3)" ;;
         group-quit) kill -QUIT -- "-$(process_stat_field "$1" 3)" ;;
+        group-quit-twice)
+            # The second Ctrl+\ comes while the script waits for its stopped NorvikAux on its way
+            # out, which takes 10 seconds by the clock.
+            group=$(process_stat_field "$1" 3)
+            kill -QUIT -- "-$group"
+            sleep 2
+            kill -QUIT -- "-$group"
+            ;;
     esac
 }
 # Waits up to 120 seconds for the file $1.
@@ -235,6 +245,7 @@ terminal-closed                  terminal-closed         -      lasting
 child-terminated                 terminated              -      child
 group-interrupted                group-interrupted       -      lasting
 group-quit                       group-quit              -      lasting
+group-quit-twice                 group-quit-twice        -      lasting
 posix-group-interrupted          group-interrupted       posix  lasting
 nohup-terminated                 terminated              nohup  lasting
 ROWS
