@@ -152,19 +152,20 @@ end_run_after_script() {
     await_aux
 }
 
-# The bus (dbus-run-session, its daemon, its shell, and what the bus starts) runs in a process
-# group of its own, in the caller's session, and the script runs the command in the script's own
-# group, as a program run in its place would be. So the signals that a terminal or an IDE sends to the
-# script's whole group (Ctrl+C, Ctrl+\, the terminal closing, a Stop that ends a task's tree)
-# reach the command as in the foreground, and never the bus, whose daemon, ended by SIGINT or
-# SIGQUIT, would leave its socket behind; nor do the bus and what it starts inherit them ignored,
-# as a program inherits an ignored signal. The command takes them at their defaults, unless
-# whoever ran this script ignored them, as nohup does; the bus and what it starts take them at
-# theirs, but dbus-run-session ignores SIGHUP, which the kernel sends the bus's group when the
-# script is killed while a program of that group is stopped: it would end dbus-run-session alone
-# and leave the bus running for good, as its daemon reads it as "reload". It also ignores SIGTTOU,
-# which a terminal set to "tostop" sends a program of a group in its background that writes to
-# it: the bus, writing its notes, would stop for good.
+# The bus (dbus-run-session, its daemon, its shell, and what the bus starts) runs in a process group
+# of its own, in the caller's session, and the script runs the command in the script's own group, as
+# a program run in its place would be. So the signals that a terminal or an IDE sends to the
+# script's whole group (Ctrl+C, Ctrl+\, the terminal closing, a Stop that ends a task's tree) reach
+# the command as in the foreground, and never the bus, whose daemon, ended by SIGINT or SIGQUIT,
+# would leave its socket behind; nor do the bus and what it starts inherit them ignored, as a
+# program inherits an ignored signal. The command takes them at their defaults, unless whoever ran
+# this script ignored them, as nohup does; the bus and what it starts take them at theirs, but the
+# bus's shell ignores all four: it must outlive a signal sent to the bus's group (this script's own
+# SIGTERM, an IDE's Stop of its tree) to end the run in order. And dbus-run-session ignores SIGHUP,
+# which the kernel sends the bus's group when the script is killed while a program of that group is
+# stopped: it would end dbus-run-session alone and leave the bus running for good, as its daemon
+# reads it as "reload". It also ignores SIGTTOU, which a terminal set to "tostop" sends a program of
+# a group in its background that writes to it: the bus, writing its notes, would stop for good.
 # However the script ends (the command ended, a signal, SIGKILL of it alone or of its group), its
 # end reaches the bus's shell through a pipe whose writing end only the script holds, and that
 # shell ends the run as above; the bus ends last. Ended by a signal it can handle, the script first
