@@ -57,6 +57,7 @@ end_row() {
     local socket
     signal_started KILL
     end_callers
+    wait 2>/dev/null || true # the shell's word on the killed caller
     socket=$(bus_socket)
     [[ -z $socket ]] || rm -f "$socket"
 }
@@ -230,7 +231,6 @@ run_as_caller \"\$@\"" run-as-caller "$files.script" "$files.ended" "$caller" "$
         fi
     fi
     end_row
-    wait 2>/dev/null || true # the shell's word on the killed caller
 done 9<<'ROWS'
 stopped                          none                    -      stopped
 posix-stopped                    none                    posix  stopped
