@@ -8,11 +8,13 @@
 # SIGTERM to the script alone, also while the bus has started a service that ignores SIGTERM,
 # SIGTERM to each process of the script's tree (an IDE's Stop), the terminal closing (SIGHUP to
 # the script's process group), SIGKILL to the script alone and to its process group (kill -9 of
-# its job).
+# its job), and SIGKILL to the bus script alone while the service that ignores SIGTERM runs in
+# the bus's process group: the runner ends what is left of the run's session, whatever its group.
 # Each time, once the script has ended (after SIGKILL, once the runner it left is done), no
 # program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder holds nothing
 # it made, the display's key folder, Xvfb's display lock and the bus's socket are gone, and the
-# script printed nothing that reads like a fault.
+# script printed nothing that reads like a fault, but what a killed bus script leaves xvfb-run
+# and Lumis to say.
 # The script's waits are told apart by what a busy machine cannot blur. With the lasting service
 # the bus ends before the 10 seconds by the clock that it would wait for a peer. With NorvikAux
 # hung, under a parent that reaps nothing, and with the service that ignores SIGTERM, the run
@@ -41,7 +43,7 @@ source "$(dirname "$0")/marked-processes.sh"
 known_endings=(
     lumis-killed lumis-killed-busy lumis-killed-lasting-service lumis-killed-norvikaux-stopped
     lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate
-    terminate-stubborn-service tree-terminated hangup script-killed job-killed)
+    terminate-stubborn-service tree-terminated hangup script-killed job-killed bus-script-killed)
 ((${#endings[@]} > 0)) || endings=("${known_endings[@]}")
 for ending in "${endings[@]}"; do
     if [[ " ${known_endings[*]} " != *" $ending "* ]]; then
@@ -183,7 +185,9 @@ prepare_ending() {
             start_service br.lumis.RunEnding.Lasting gdbus is_peer && end_norvikaux
             ;;
         lumis-killed-norvikaux-stopped) signal_program STOP NorvikAux ;;
-        terminate-stubborn-service) start_service br.lumis.RunEnding.Stubborn tail true ;;
+        terminate-stubborn-service | bus-script-killed)
+            start_service br.lumis.RunEnding.Stubborn tail true
+            ;;
     esac
 }
 # Ends the script $1 (a process group leader) as the ending $2 says.
@@ -198,7 +202,16 @@ end_run() {
         hangup) kill -HUP -- "-$1" ;;
         script-killed) kill -KILL "$1" ;;
         job-killed) kill -KILL -- "-$1" ;;
+        bus-script-killed) kill -KILL "$(started_bus_script)" ;;
     esac
+}
+# The started process that runs scripts/with-build-bus.sh.
+started_bus_script() {
+    local pid arguments
+    for pid in $(started | awk '$2 == "bash" { print $1 }'); do
+        mapfile -td '' arguments 2>/dev/null <"/proc/$pid/cmdline" || continue
+        [[ ${arguments[1]:-} != */with-build-bus.sh ]] || { echo "$pid"; return; }
+    done
 }
 # On a busy machine the bus and the script $1 may run only after Lumis has ended, so NorvikAux
 # learns late that Lumis has: here the bus goes on 2 seconds later, the script 2 seconds after it.
@@ -238,10 +251,14 @@ expected_output=(-e '^(Created the|The) lookup database of server '
                  -e "${bus_note}Activating service name="
                  -e "${bus_note}Successfully activated service "
                  -e "${bus_note}[a-zA-Z.]+AccessDenied: Failed to set fd limit ")
+# Killed alone, the bus script leaves what it ran to the runner, which can no longer end it in
+# order: xvfb-run says its program was killed and ends the display, which Lumis sees go.
+killed_bus_script_output=(-e '^Killed$' -e '^The X11 connection broke ')
 # Fails when the output of the ending $1 holds more than expected_output.
 check_output() {
-    local unexpected
-    unexpected=$(grep -vE "${expected_output[@]}" "$work/$1.log" || true)
+    local unexpected expected=("${expected_output[@]}")
+    [[ $1 != bus-script-killed ]] || expected+=("${killed_bus_script_output[@]}")
+    unexpected=$(grep -vE "${expected[@]}" "$work/$1.log" || true)
     [[ -z $unexpected ]] || fail "$1: the script printed what reads like a fault:" "$unexpected"
 }
 # Waits up to patience for the script $1 to end, and reaps it; when it does not end, fails naming
@@ -355,7 +372,7 @@ for index in "${!endings[@]}"; do
     end_run "$script" "$ending"
     await_script_end "$script" "$ending"
     # A killed script ends nothing itself: what it started ends after it.
-    if [[ $ending == script-killed || $ending == job-killed ]]; then
+    if [[ $ending == @(script-killed|job-killed|bus-script-killed) ]]; then
         await_nothing_started "$patience" || true
     fi
     left=$(started)
