@@ -33,7 +33,8 @@ endfunction()
 
 # Qt's private headers come with qt6-base-private-dev, which scripts/test.sh installs and the
 # build of the programs alone (scripts/run.sh) goes without. Where they are missing, a test that
-# links Qt6::GuiPrivate stands as a test that fails and names the package, and the rest builds.
+# links Qt6::GuiPrivate, itself or through a library of the tests that links it, stands as a test
+# that fails and names the package, and the rest builds.
 set(LUMIS_QT_PRIVATE_HEADERS TRUE)
 get_target_property(qt_gui_private_folders Qt6::GuiPrivate INTERFACE_INCLUDE_DIRECTORIES)
 foreach(folder IN LISTS qt_gui_private_folders)
@@ -42,9 +43,26 @@ foreach(folder IN LISTS qt_gui_private_folders)
     endif()
 endforeach()
 
+# Sets $result to whether the libraries that follow need Qt's private headers.
+function(lumis_needs_qt_private_headers result)
+    set(needs FALSE)
+    foreach(library IN LISTS ARGN)
+        set(links ${library})
+        if(TARGET ${library})
+            get_target_property(interface ${library} INTERFACE_LINK_LIBRARIES)
+            list(APPEND links ${interface})
+        endif()
+        if("Qt6::GuiPrivate" IN_LIST links)
+            set(needs TRUE)
+        endif()
+    endforeach()
+    set(${result} ${needs} PARENT_SCOPE)
+endfunction()
+
 function(lumis_add_test name)
     cmake_parse_arguments(ARG "DBUS" "" "SOURCES;LIBS;RATIOS" ${ARGN})
-    if("Qt6::GuiPrivate" IN_LIST ARG_LIBS AND NOT LUMIS_QT_PRIVATE_HEADERS)
+    lumis_needs_qt_private_headers(needs_private_headers ${ARG_LIBS})
+    if(needs_private_headers AND NOT LUMIS_QT_PRIVATE_HEADERS)
         add_test(NAME ${name} COMMAND sh -c
             "echo '${name} needs the package qt6-base-private-dev' >&2; exit 1")
         return()

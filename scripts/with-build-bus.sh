@@ -209,8 +209,8 @@ bus_group_runs() {
 # Ends what the bus started and that outlived it, as a program that does not watch its bus does,
 # once the bus has ended (lest it report the end of a service it still awaits as a failure): so
 # nothing of the run is left once the script has ended, also where whoever ran it ends only the
-# script's group when it ends, as scripts/run.sh does. SIGTERM and SIGCONT, and SIGKILL 10 seconds
-# later by the clock, or at once when the script was ended by a signal, which they have had.
+# script's group when it ends. SIGTERM and SIGCONT, and SIGKILL 10 seconds later by the clock, or
+# at once when the script was ended by a signal, which they have had.
 end_bus_group() {
     await_end 10 any_runs ${daemon:+"$daemon"} || true
     bus_group_runs || return 0

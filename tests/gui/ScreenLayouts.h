@@ -52,12 +52,15 @@ public:
     ScreenLayout &operator=(const ScreenLayout &) = delete;
 
 private:
-    static QJsonObject layouts()
+    static const QJsonObject &layouts()
     {
-        QFile file(QStringLiteral(LUMIS_SCREEN_LAYOUTS));
-        if (!file.open(QIODevice::ReadOnly))
-            qFatal("Cannot read %s", LUMIS_SCREEN_LAYOUTS);
-        return QJsonDocument::fromJson(file.readAll()).object();
+        static const QJsonObject read = [] {
+            QFile file(QStringLiteral(LUMIS_SCREEN_LAYOUTS));
+            if (!file.open(QIODevice::ReadOnly))
+                qFatal("Cannot read %s", LUMIS_SCREEN_LAYOUTS);
+            return QJsonDocument::fromJson(file.readAll()).object();
+        }();
+        return read;
     }
 
     // The offscreen platform's own means of changing its screens while a program runs.

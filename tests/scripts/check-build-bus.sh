@@ -166,13 +166,9 @@ ignored_group_signals() {
     done
     echo "${names[*]}"
 }
-# What the script may print: the bus's notes of the service it starts; run as root where it may
-# not raise its limit of open files, the bus also says so as it starts. Anything else reads like a
+# What the script may print: the bus's notes of the service it starts. Anything else reads like a
 # fault: the shell's word on a killed job, dbus-run-session's on its bus, a wait gone wrong.
-bus_note='^dbus-daemon\[[0-9]+\]: \[session [^]]*\] '
-expected_output=(-e "${bus_note}Activating service name="
-                 -e "${bus_note}Successfully activated service "
-                 -e "${bus_note}[a-zA-Z.]+AccessDenied: Failed to set fd limit ")
+expected_output=("${bus_start_notes[@]}")
 
 # Checks what the run of the row $1 (ended as $2, its caller's environment $3) left and printed
 # once its script has ended, and the signals its command and its NorvikAux (process $4, which

@@ -241,16 +241,11 @@ end_lumis_beside_lasting_service() {
         "$((took / 1000)) ms after Lumis was killed, as if it waited for the lasting service"
 }
 # What the script prints, however it ended: the lookup set-up's line (the database created, or
-# there already) and the bus's notes of the services it starts; run as root where it may not
-# raise its limit of open files, the bus also says so as it starts. Ended by a signal, even
-# SIGKILL, the script has nothing more to say: its runner ends the rest in order. Anything else
-# reads like a fault: a program's message ("The X11 connection broke"), the shell's word on a
-# killed job, dbus-run-session's word on its bus ending first, the bus's word on a failed service.
-bus_note='^dbus-daemon\[[0-9]+\]: \[session [^]]*\] '
-expected_output=(-e '^(Created the|The) lookup database of server '
-                 -e "${bus_note}Activating service name="
-                 -e "${bus_note}Successfully activated service "
-                 -e "${bus_note}[a-zA-Z.]+AccessDenied: Failed to set fd limit ")
+# there already) and the bus's notes of the services it starts. Ended by a signal, even SIGKILL,
+# the script has nothing more to say: its runner ends the rest in order. Anything else reads like
+# a fault: a program's message ("The X11 connection broke"), the shell's word on a killed job,
+# dbus-run-session's word on its bus ending first, the bus's word on a failed service.
+expected_output=(-e '^(Created the|The) lookup database of server ' "${bus_start_notes[@]}")
 # Killed alone, the bus script leaves what it ran to the runner, which can no longer end it in
 # order: xvfb-run says its program was killed and ends the display, which Lumis sees go.
 killed_bus_script_output=(-e '^Killed$' -e '^The X11 connection broke ')

@@ -111,3 +111,10 @@ children() {
 # Prints the microseconds since $1 (microseconds by the clock when given none), whatever
 # separator the locale gives EPOCHREALTIME.
 microseconds() { echo $((${EPOCHREALTIME//[!0-9]/} - ${1:-0})); }
+# The bus's notes of the services it starts, as patterns of grep -E: all that the bus of a run
+# may print; run as root where it may not raise its limit of open files, it also says so as it
+# starts.
+bus_note='^dbus-daemon\[[0-9]+\]: \[session [^]]*\] '
+bus_start_notes=(-e "${bus_note}Activating service name="
+                 -e "${bus_note}Successfully activated service "
+                 -e "${bus_note}[a-zA-Z.]+AccessDenied: Failed to set fd limit ")
