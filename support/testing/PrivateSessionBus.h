@@ -9,6 +9,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 /// A session bus of the test's own, started by the test: it starts services from a folder of
 /// its own only, which the test fills and empties while the bus runs. The bus ends with the
 /// test, also when the test crashes.
@@ -101,3 +103,13 @@ private:
     QProcess m_daemon;
     QString m_address;
 };
+
+/// Whether the process \a pid has a connection to the session bus.
+inline bool isOnTheBus(qint64 pid)
+{
+    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
+    const QStringList names = bus->registeredServiceNames();
+    return std::any_of(names.cbegin(), names.cend(), [bus, pid](const QString &name) {
+        return name.startsWith(u':') && qint64(bus->servicePid(name).value()) == pid;
+    });
+}

@@ -1,11 +1,9 @@
 #include "testing/ChildProcess.h"
 #include "testing/PrivateSessionBus.h"
 
-#include <QDBusConnectionInterface>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -35,16 +33,6 @@ QProcessEnvironment waylandSession(const QString &display, const QString &platfo
     if (!platform.isEmpty())
         environment.insert(u"QT_QPA_PLATFORM"_s, platform);
     return environment;
-}
-
-// The process ids of the test bus's peers.
-QSet<uint> busPeers()
-{
-    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    QSet<uint> peers;
-    for (const QString &name : bus->registeredServiceNames().value())
-        peers.insert(bus->servicePid(name));
-    return peers;
 }
 
 // A display at which no X server runs: neither its lock nor its socket is there.
@@ -153,7 +141,7 @@ void TestXProgramStart::startsOnX()
     const qint64 pid = started.processId();
     const auto isUpOnX = [&] {
         const QList<int> xConnections = xConnectionCounts(pid);
-        return busPeers().contains(pid) && !xConnections.isEmpty() && xConnections.last() > 0;
+        return isOnTheBus(pid) && !xConnections.isEmpty() && xConnections.last() > 0;
     };
     const bool cameUpOnX
             = QTest::qWaitFor([&] { return isUpOnX() || started.state() != QProcess::Running; },

@@ -87,15 +87,6 @@ void startCrashingTest(QProcess &process, const QTemporaryDir &folder, const QSt
     process.start(program, arguments);
 }
 
-// Whether the process \a pid has a connection to the session bus.
-bool isOnTheBus(qint64 pid)
-{
-    QDBusConnectionInterface *bus = QDBusConnection::sessionBus().interface();
-    const QStringList names = bus->registeredServiceNames();
-    return std::any_of(names.cbegin(), names.cend(), [bus, pid](const QString &name) {
-        return name.startsWith(u':') && qint64(bus->servicePid(name).value()) == pid;
-    });
-}
 } // namespace
 
 Q_DECLARE_METATYPE(Call)
