@@ -248,16 +248,18 @@ ROWS
 
 # Run from a terminal set to stop a program of a group in its background that writes to it (stty
 # tostop), the script ends once the NorvikAux it started has: the bus, in such a group, wrote its
-# note of that start.
+# note of that start. script runs its command line with the shell that SHELL names, which that
+# line, quoted by printf %q, needs to be bash.
 files=$work/tostop
 start_norvikaux=$(declare -f ask_bus; echo 'ask_bus StartServiceByName string:br.lumis.NorvikAux \
     uint32:0 >/dev/null')
 if [[ -n $hung ]]; then
     fail "tostop: not run, as $hung hung"
-elif ! env "$marker" timeout 120 script -qefc "stty tostop && exec $(printf '%q ' \
+elif ! env "$marker" SHELL="$BASH" timeout 120 script -qefc "stty tostop && exec $(printf '%q ' \
     "$repository/scripts/with-build-bus.sh" "$own_build" bash -c "$start_norvikaux")" /dev/null \
     </dev/null >"$files.log" 2>&1; then
-    fail "tostop: the script failed, or did not end within 120 s, in a terminal set to tostop"
+    fail "tostop: the script failed, or did not end within 120 s, in a terminal set to tostop; \
+it printed: $(<"$files.log")"
 fi
 await_nothing_started 60 || fail "tostop: still running 60 s after the script ended: $(started)"
 end_row
