@@ -207,9 +207,7 @@ void TestAuxWindows::placesDropDown()
 
 void TestAuxWindows::placesWindowsOnThePrimary_data()
 {
-    QTest::addColumn<QString>("layout");
-    for (const QString &layout : ScreenLayout::names())
-        QTest::newRow(qPrintable(layout)) << layout;
+    ScreenLayout::addRows();
 }
 
 // A place on the screen is on the primary screen, counted from its corner, wherever the desktop

@@ -43,7 +43,7 @@ inline void placeOn(QWidget &window, const QString &name)
     }
 }
 
-/// Adds a data row named "\a name, <screen>" whose column "screen" names \a screen.
+/// Adds a data row named "\a name, <screen>" whose first column, "screen", names \a screen.
 inline QTestData &newRow(const char *name, const QString &screen)
 {
     return QTest::addRow("%s, %s", name, qPrintable(screen)) << screen;

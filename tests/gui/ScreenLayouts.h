@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <QTest>
 #include <qpa/qplatformnativeinterface.h>
 #include <qpa/qwindowsysteminterface.h>
 
@@ -22,6 +23,17 @@ class ScreenLayout
 public:
     /// The names of the layouts, for a test's rows.
     static QStringList names() { return layouts().keys(); }
+
+    /// Adds the column "layout" and a data row per layout, named after it; a row named
+    /// \a oneScreen, when given, comes first and keeps the screens the test started with.
+    static void addRows(const char *oneScreen = nullptr)
+    {
+        QTest::addColumn<QString>("layout");
+        if (oneScreen)
+            QTest::newRow(oneScreen) << QString();
+        for (const QString &layout : names())
+            QTest::newRow(qPrintable(layout)) << layout;
+    }
 
     /// Sets the layout named \a name; an empty name leaves the screens the test started with.
     explicit ScreenLayout(const QString &name)

@@ -113,8 +113,8 @@ void TestBusyEventPass::stopButtonStopsTheWork_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<bool>("onTheButton");
     for (const QString &screen : ScaledScreens::Names) {
-        QTest::addRow("a click on the stop button, %s", qPrintable(screen)) << screen << true;
-        QTest::addRow("a click on another button, %s", qPrintable(screen)) << screen << false;
+        ScaledScreens::newRow("a click on the stop button", screen) << true;
+        ScaledScreens::newRow("a click on another button", screen) << false;
     }
 }
 

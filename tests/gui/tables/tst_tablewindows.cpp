@@ -609,10 +609,7 @@ void TestTableWindows::findWithoutItsTableHides()
 
 void TestTableWindows::findDialogGoesToItsPlaceOnThePrimary_data()
 {
-    QTest::addColumn<QString>("layout");
-    QTest::newRow("one screen") << QString();
-    for (const QString &layout : ScreenLayout::names())
-        QTest::newRow(qPrintable(layout)) << layout;
+    ScreenLayout::addRows("one screen");
 }
 
 // Its design place, 4600 by 255 twips from the primary screen's corner, wherever the desktop puts
