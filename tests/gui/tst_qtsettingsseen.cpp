@@ -64,9 +64,12 @@ void TestQtSettingsSeen::screensKeepTheirRatioAndDpi_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<qreal>("ratio");
-    const QList<qreal> ratios{1, 1.5, 2};
-    for (qsizetype i = 0; i < ScaledScreens::Names.size(); ++i)
-        QTest::newRow(qPrintable(ScaledScreens::Names[i])) << ScaledScreens::Names[i] << ratios[i];
+    // The ratios each screen must show, written out rather than taken from the screens' own
+    // configuration.
+    const std::pair<QString, qreal> screens[]{
+            {u"ratio 1"_s, 1}, {u"ratio 1.5"_s, 1.5}, {u"ratio 2"_s, 2}};
+    for (const auto &[name, ratio] : screens)
+        QTest::newRow(qPrintable(name)) << name << ratio;
 }
 
 void TestQtSettingsSeen::screensKeepTheirRatioAndDpi()
