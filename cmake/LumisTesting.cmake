@@ -7,9 +7,9 @@
 # starts the services built here by activation, never a copy installed on the system. RATIOS
 # registers it again as <name>.ratio<ratio> for each device-pixel ratio given, on one offscreen
 # screen of 3840 × 2160 pixels (ratio_screen.json) that Qt scales by the ratio (QT_SCALE_FACTOR):
-# 1920 × 1080 at 2, 1280 × 720 at 3, as a desktop scales a 4K screen. On the offscreen platform's
-# default screen of 800 × 800, a window sized for a desktop would not fit from ratio 2.5 on. A
-# test that picks its own screens (ScaledScreens.h) keeps them.
+# 1920 × 1080 at 2, 2560 × 1440 at 1.5, as a desktop scales a 4K screen. On the offscreen
+# platform's default screen of 800 × 800, a window sized for a desktop would not fit from
+# ratio 2.5 on. A test that picks its own screens (ScaledScreens.h) keeps them.
 set(LUMIS_TEST_DBUS_SERVICES "${PROJECT_BINARY_DIR}/test-dbus/services")
 set(LUMIS_RATIO_SCREEN "${CMAKE_CURRENT_LIST_DIR}/ratio_screen.json")
 # Every test's time limit, in seconds: it only catches a test that hangs, so it leaves room for

@@ -23,10 +23,10 @@ public:
     ~frmCalendarioDropDown() override;
 
     /// Places the window at the client's field (\a pLeft, \a pTop: its top-left corner in screen
-    /// pixels; \a pHeight: its height in twips), on the screen that holds that corner, shows the
-    /// date written in \a pText (today when it is no date from 1995 to 2030) and shows the window;
-    /// answers its window id. A further call while shown moves it, starts a fresh calendar and
-    /// reports to the new \a pAux.
+    /// pixels; \a pHeight: its height in twips), on the screen that holds that corner (the
+    /// primary when none does), shows the date written in \a pText (today when it is no date
+    /// from 1995 to 2030) and shows the window; answers its window id. A further call while shown
+    /// moves it, starts a fresh calendar and reports to the new \a pAux.
     quint64 Exibe(int pLeft, int pTop, int pHeight, const QString &pText, clsAux *pAux);
 
 private:
