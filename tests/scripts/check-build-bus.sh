@@ -18,9 +18,9 @@
 # fault. Last, run in a terminal set to stop a program in its background that writes to it, the
 # script ends.
 #
-# Usage: check-build-bus.sh BUILD-FOLDER WORK-FOLDER REPOSITORY
+# Usage: check-build-bus.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
 set -euo pipefail
-build=$1 work=$2 repository=$3
+build=$1 work=$2 repository=$3 not_reaping_parent=$4
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 
@@ -98,16 +98,20 @@ ask_bus() {
         --dest=org.freedesktop.DBus /org/freedesktop/DBus "org.freedesktop.DBus.$1" "${@:2}"
 }
 
-# Runs the script that follows as an IDE does, in a process group of its own, which NorvikAux
-# joined before, beside its parent in the same session: the kernel ends the stopped processes of a
-# group only once no other group of its session holds a parent of a member, so NorvikAux, left
-# stopped, would stay so. The IDE, whose process that group holds too, takes no signal sent to
-# the group, as an IDE or a terminal's shell outside it. It starts the script with the run's
-# marker, the caller's environment $3 ("posix": POSIXLY_CORRECT set; "nohup": SIGHUP ignored)
-# and the other signals at their defaults, its output to the file $4, writes its process id to
-# the file $1, and once it has ended writes the file $2.
+# Runs the script that follows as an IDE does, in a process group of its own, in a session led by
+# a parent that takes in the processes whose parents end and reaps nothing but its child
+# (not_reaping_parent). The kernel sends SIGHUP and SIGCONT to a group that holds a stopped
+# process once no other group of its session holds a parent of a member, which would end a
+# stopped NorvikAux as soon as dbus-run-session ended, whatever the script did; that parent keeps
+# the bus's group from being orphaned so, and a NorvikAux the script left stopped stays so. The
+# IDE, whose process that group holds too, takes no signal sent to the group, as an IDE or a
+# terminal's shell outside it. It starts the script with the run's marker, the caller's
+# environment $3 ("posix": POSIXLY_CORRECT set; "nohup": SIGHUP ignored) and the other signals at
+# their defaults, its output to the file $4, writes its process id to the file $1, and once it
+# has ended writes the file $2. All of them hold the caller's marker: killed, they leave what they
+# have not reaped to init, which reaps it.
 run_as_caller() {
-    setsid bash -c 'set -m; "$@" & wait' run-as-caller bash -c \
+    setsid "$not_reaping_parent" bash -c 'set -m; "$@" & wait' run-as-caller bash -c \
         "$(declare -p marker; declare -f ide); ide \"\$@\"" ide "$@"
 }
 ide() {
@@ -206,7 +210,8 @@ while read -r -u 9 row ending caller command; do
         fail "$row: not run, as $hung hung"
         continue
     fi
-    env "$caller_marker" bash -c "$(declare -p marker; declare -f run_as_caller ide)
+    env "$caller_marker" bash -c "$(declare -p marker not_reaping_parent
+declare -f run_as_caller ide)
 run_as_caller \"\$@\"" run-as-caller "$files.script" "$files.ended" "$caller" "$files.log" \
         "$repository/scripts/with-build-bus.sh" "$own_build" bash -c \
         "$(declare -f hang_norvikaux ask_bus); hang_norvikaux \"\$@\"" hang-norvikaux \
