@@ -154,13 +154,7 @@ end_script() {
     esac
 }
 # Waits up to 120 seconds for the file $1.
-await_file() {
-    local deadline=$((SECONDS + 120))
-    until [[ -s $1 ]]; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
-}
+await_file() { await_until 120 test -s "$1"; }
 # Which of SIGHUP, SIGINT, SIGQUIT and SIGTERM the dispositions $1 (SigIgn of a process's status,
 # in hexadecimal) ignore.
 ignored_group_signals() {

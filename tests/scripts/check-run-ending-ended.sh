@@ -20,20 +20,7 @@ prompt=30
 # Waits, while the test $1 runs, until the command that follows succeeds; fails when the test
 # ends first, or 240 seconds on: twice what the test gives its run to start everything, so
 # that a run that starts late fails the test with its own message.
-await_while_test_runs() {
-    local deadline=$((SECONDS + 240))
-    until "${@:2}"; do
-        ((SECONDS < deadline)) && ! has_ended "$1" || return 1
-        sleep 0.1
-    done
-}
-# Whether the test's run has started every program that follows.
-has_started() {
-    local program
-    for program; do
-        [[ -n $(started_pid "$program") ]] || return 1
-    done
-}
+await_while_test_runs() { await_while_runs "$1" 240 "${@:2}"; }
 norvikaux_stopped() { [[ $(process_state "$(started_pid NorvikAux)") == T ]]; }
 # Ends the test $1 as the ending $2 says.
 end_test() {

@@ -102,15 +102,9 @@ chmod +x "$slow_sleep/sleep"
 # Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then for its bus to have
 # started NorvikAux; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
 await_everything() {
-    local deadline=$((SECONDS + 60)) program
-    until [[ -n $(started_pid Lumis) ]]; do
-        ((SECONDS < deadline)) && ! has_ended "$1" || return 1
-        sleep 0.1
-    done
+    await_while_runs "$1" 60 has_started Lumis || return 1
     start_norvikaux
-    for program in NorvikAux dbus-daemon Xvfb; do
-        [[ -n $(started_pid "$program") ]] || return 1
-    done
+    has_started NorvikAux dbus-daemon Xvfb
 }
 # Calls the method $2 of the bus of Lumis with the arguments that follow; prints the answer that
 # comes within $1 seconds.
@@ -136,12 +130,13 @@ is_peer() {
 # Has the bus of Lumis start the service $1, and waits up to 60 seconds for its program $2 to run
 # and pass the check $3, given its process id. Its start is never answered: it takes no name.
 start_service() {
-    local deadline=$((SECONDS + 60)) pid
     ask_bus 1 StartServiceByName "string:$1" uint32:0 >/dev/null 2>&1 || true
-    until pid=$(started_pid "$2") && [[ -n $pid ]] && "$3" "$pid"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.1
-    done
+    await_until 60 started_and "$2" "$3"
+}
+# Whether a started process runs the program $1 and passes the check $2, given its process id.
+started_and() {
+    local pid
+    pid=$(started_pid "$1") && [[ -n $pid ]] && "$2" "$pid"
 }
 # Sends the signal $1 to the started process running program $2. It is found in a command of its
 # own: one ended by Ctrl+C then ends the test before the signal goes to no process at all.
@@ -321,7 +316,8 @@ guard() {
 }
 exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp own_time test_pid
 declare -f guard end_left signal_started started await_nothing_started await_end_of has_ended
-declare -f process_state process_stat_field run_files_left); guard" >/dev/null 2>&1)
+declare -f nothing_started await_until microseconds process_state process_stat_field
+declare -f run_files_left); guard" >/dev/null 2>&1)
 trap 'trap "" HUP INT TERM ALRM; end_left; rm -rf "$tmp"' EXIT
 for signal in HUP INT TERM; do
     # shellcheck disable=SC2064 # the exit status is fixed now

@@ -30,22 +30,36 @@ process_stat_field() {
 process_state() { process_stat_field "$1" 1; }
 # Whether the process $1 has ended: one that has stays a zombie until its parent reaps it.
 has_ended() { [[ $(process_state "$1") == @(Z|) ]]; }
-# Waits up to $1 seconds for every process that holds the marker to end; fails when one is left.
-await_nothing_started() {
-    local deadline=$((SECONDS + $1))
-    while [[ -n $(started) ]]; do
-        ((SECONDS < deadline)) || return 1
+# Whether a started process runs every program that follows.
+has_started() {
+    local program
+    for program; do
+        [[ -n $(started_pid "$program") ]] || return 1
+    done
+}
+nothing_started() { [[ -z $(started) ]]; }
+# Waits up to $1 seconds by the clock until the command that follows succeeds; fails when it
+# still fails then. On a busy machine the rounds of a loop take far longer than their sleeps.
+await_until() {
+    local deadline=$(($(microseconds) + $1 * 1000000))
+    until "${@:2}"; do
+        (($(microseconds) < deadline)) || return 1
         sleep 0.1
     done
 }
-# Waits up to $2 seconds for the process $1 to end; fails when it does not.
-await_end_of() {
-    local deadline=$((SECONDS + $2))
-    until has_ended "$1"; do
-        ((SECONDS < deadline)) || return 1
-        sleep 0.05
-    done
+# The same while the process $1 runs: waits up to $2 seconds until the command that follows
+# succeeds; fails once that process has ended while the command still fails.
+await_while_runs() {
+    local ended=
+    await_until "$2" succeeds_or_ended "$1" "${@:3}" && [[ -z $ended ]]
 }
+# Whether the command that follows the process id $1 succeeds, or else that process has ended,
+# which sets ended.
+succeeds_or_ended() { "${@:2}" || { has_ended "$1" && ended=yes; }; }
+# Waits up to $1 seconds for every process that holds the marker to end; fails when one is left.
+await_nothing_started() { await_until "$1" nothing_started; }
+# Waits up to $2 seconds for the process $1 to end; fails when it does not.
+await_end_of() { await_until "$2" has_ended "$1"; }
 # The address of the session bus that the marked Lumis was given.
 bus_address() {
     local lumis
