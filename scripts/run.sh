@@ -9,6 +9,7 @@
 # the temporary folder goes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/processes.sh
 scripts/install-dependencies.sh run
 scripts/build.sh lumis NorvikAux diarix lumis-lookup-setup
 # The lookup database: created from the repository's data on the first run, then left alone.
@@ -50,8 +51,7 @@ fi
 # virtual display, a program the bus started that outlived it. It is ended with SIGTERM, on which
 # the bus and Xvfb remove their sockets and locks, and waited for; what still runs 10 seconds
 # later is killed. SIGCONT follows each SIGTERM, so a stopped program (NorvikAux hung) takes it at
-# once. The waits are by the clock, in microseconds (EPOCHREALTIME's separator follows the
-# locale): on a busy machine the rounds of a loop take far longer than their sleeps.
+# once. The waits are by the clock (await_by_clock).
 end_started() {
     local pid
     pid=$(bus_script_process)
@@ -66,60 +66,33 @@ end_session() {
     signal_session TERM CONT
     await_by_clock 10 session_runs || signal_session KILL
 }
-# Waits up to $1 seconds while the command that follows succeeds; fails when it still does then.
-await_by_clock() {
-    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
-    while "${@:2}"; do
-        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
-        sleep 0.1
-    done
-}
 # The process of the session that runs the bus script: the session's first one, or its child
 # under xvfb-run. Prints nothing before it has started.
 bus_script_process() {
-    local process arguments
+    local process arguments state parent group session
     for process in "/proc/$started" /proc/[0-9]*; do
         mapfile -td '' arguments 2>/dev/null <"$process/cmdline" || continue
         [[ ${arguments[1]:-} == "$bus_script" ]] || continue
-        [[ $process == "/proc/$started" || $(stat_field "${process#/proc/}" 2) == "$started" ]] \
-            || continue
+        [[ $process == "/proc/$started" ]] \
+            || { read_process "${process#/proc/}" && [[ $parent == "$started" ]]; } || continue
         echo "${process#/proc/}"
         return
     done
 }
-# Prints field $2 of the status line of the process $1 that follow its program's name (1 its
-# state letter, 2 its parent, 3 its process group), nothing once it is gone.
-stat_field() {
-    local stat fields
-    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
-    read -ra fields <<<"${stat##*) }"
-    echo "${fields[$2 - 1]}"
-}
-# A process that has ended stays until its parent reaps it, which may be never: where PID 1
-# reaps nothing (a container started with a program that waits for nothing), the ended programs
-# the session leaves stay as they are.
-runs() { [[ $(stat_field "$1" 1) != @(Z|) ]]; }
 # Prints the processes of the run's session that still run, each in a process group that may be
 # its own: the bus script keeps the bus in one.
 session_processes() {
-    local stat pid state session
-    for stat in /proc/[0-9]*/stat; do
-        pid=${stat#/proc/}
-        read -r stat 2>/dev/null <"$stat" || continue
-        read -r state _ _ session _ <<<"${stat##*) }"
-        [[ $state == Z || $session != "$started" ]] || echo "${pid%/stat}"
+    # shellcheck disable=SC2034 # read_process sets them all
+    local process state parent group session
+    for process in /proc/[0-9]*; do
+        process=${process#/proc/}
+        read_process "$process" || continue
+        [[ $state == Z || $session != "$started" ]] || echo "$process"
     done
 }
 session_runs() { [[ -n $(session_processes) ]]; }
 # Sends each signal that follows to the processes of the run's session, found once for them all.
-signal_session() {
-    local pids signal
-    mapfile -t pids < <(session_processes)
-    ((${#pids[@]} > 0)) || return 0
-    for signal; do
-        kill "-$signal" "${pids[@]}" 2>/dev/null || true
-    done
-}
+signal_session() { signal_listed session_processes "$@" || true; }
 # The runner. It reads from its descriptor 3 a pipe whose writing end only this script holds:
 # its end comes as the script dies. When Lumis ends first, it writes the session's exit status
 # to its descriptor 4, a pipe whose writing end only it holds, and whose end tells this script
@@ -148,8 +121,8 @@ run_then_clean_up() {
 exec {script_alive}<> <(:) {runner_alive}<> <(:)
 exec {runner_ended}<"/dev/fd/$runner_alive"
 setsid -f bash -c "$(declare -p lumis made bus_script
-declare -f end_started end_session await_by_clock bus_script_process stat_field runs
-declare -f session_processes session_runs signal_session
+declare -f end_started end_session await_by_clock bus_script_process read_process runs
+declare -f session_processes session_runs signal_listed signal_session
 declare -f run_then_clean_up); run_then_clean_up" run.sh 3<"/dev/fd/$script_alive" \
     4>"/dev/fd/$runner_alive" {script_alive}>&- {runner_alive}>&- {runner_ended}<&-
 exec {runner_alive}>&-

@@ -7,6 +7,8 @@
 set -euo pipefail
 build=$1
 shift
+# shellcheck source=scripts/processes.sh
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 # Earlier versions of scripts/run.sh registered a build's NorvikAux with the user's session bus;
 # such a registration names a program inside a build folder, an installed one never does.
@@ -44,55 +46,18 @@ bus_started_aux() {
         done
     done
 }
-# Sets state, parent and group to those of the process $1; fails once it is gone.
-read_process() {
-    local stat
-    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
-    read -r state parent group _ <<<"${stat##*) }"
-}
-# A process that has ended is done with its connections, also while its parent has yet to reap it.
-runs() {
-    local state parent group
-    read_process "$1" && [[ $state != Z ]]
-}
-any_runs() {
-    local pid
-    for pid; do
-        runs "$pid" && return 0
-    done
-    return 1
-}
-# Waits by the clock, in microseconds (EPOCHREALTIME's separator follows the locale): on a busy
-# machine the rounds of a loop take far longer than their sleeps. Waits up to $1 seconds for the
-# command that follows to fail (any_runs and the processes to await); fails when it still
-# succeeds then.
-await_end() {
-    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
-    shift
-    while "$@"; do
-        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
-        sleep 0.1
-    done
-}
 # Sends each signal that follows to the processes of the build's NorvikAux that this bus
 # started, found once for them all, and anew: the number of one that has ended may be another's
 # by now. Fails when it finds none.
-signal_aux() {
-    local pids signal
-    mapfile -t pids < <(bus_started_aux)
-    ((${#pids[@]} > 0)) || return 1
-    for signal; do
-        kill "-$signal" "${pids[@]}" 2>/dev/null || true
-    done
-}
+signal_aux() { signal_listed bus_started_aux "$@"; }
 await_aux() {
     local pids
     mapfile -t pids < <(bus_started_aux)
     ((${#pids[@]} > 0)) || return 0
-    await_end 10 any_runs "${pids[@]}" && return
+    await_by_clock 10 any_runs "${pids[@]}" && return
     # SIGCONT follows, so a stopped one takes its SIGTERM at once.
     signal_aux TERM CONT || return 0
-    await_end 2 any_runs "${pids[@]}" || signal_aux KILL || true
+    await_by_clock 2 any_runs "${pids[@]}" || signal_aux KILL || true
 }
 # Sets holders to the command's processes, also those that outlived it (a program that a wrapper
 # runs without exec, or strace, is left behind when the wrapper ends): those that hold this bus's
@@ -101,7 +66,7 @@ await_aux() {
 # the run, whatever its parent. Read in this shell's own process, as a process it started would
 # hold the address too.
 find_command_processes() {
-    local process state parent group environment variable kind
+    local process state parent group session environment variable kind
     holders=()
     for process in /proc/[0-9]*; do
         process=${process#/proc/}
@@ -126,13 +91,13 @@ end_command_processes() {
     ((${#holders[@]} > 0)) || return 0
     kill -TERM "${holders[@]}" 2>/dev/null || true
     kill -CONT "${holders[@]}" 2>/dev/null || true
-    await_end 10 any_runs "${holders[@]}" && return
+    await_by_clock 10 any_runs "${holders[@]}" && return
     find_command_processes
     ((${#holders[@]} == 0)) || kill -KILL "${holders[@]}" 2>/dev/null || true
 }
 # The bus's daemon: the other child of dbus-run-session.
 bus_daemon() {
-    local process state parent group
+    local process state parent group session
     for process in /proc/[0-9]*; do
         process=${process#/proc/}
         read_process "$process" || continue
@@ -189,8 +154,8 @@ set -m # the bus's process group
 env --default-signal=INT,QUIT,TERM --ignore-signal=HUP,TTOU dbus-run-session \
     --config-file="$build/run-dbus/session.conf" -- env --ignore-signal=HUP,INT,QUIT,TERM bash -c \
     "$(declare -p aux
-declare -f bus_started_aux read_process runs any_runs await_end signal_aux await_aux
-declare -f find_command_processes end_command_processes bus_daemon end_run_after_script)
+declare -f read_process runs any_runs await_by_clock signal_listed bus_started_aux signal_aux
+declare -f await_aux find_command_processes end_command_processes bus_daemon end_run_after_script)
 end_run_after_script" </dev/null 4<"/dev/fd/$script_alive" 5>"/dev/fd/$shell_alive" \
     {script_alive}>&- {shell_alive}>&- {shell_ended}<&- &
 bus=$!
@@ -199,7 +164,8 @@ exec {shell_alive}>&-
 command='' daemon='' signalled=''
 # Whether a process of the bus's group still runs.
 bus_group_runs() {
-    local process state parent group
+    # shellcheck disable=SC2034 # read_process sets them all
+    local process state parent group session
     for process in /proc/[0-9]*; do
         read_process "${process#/proc/}" || continue
         [[ $state == Z || $group != "$bus" ]] || return 0
@@ -212,12 +178,12 @@ bus_group_runs() {
 # script's group when it ends. SIGTERM and SIGCONT, and SIGKILL 10 seconds later by the clock, or
 # at once when the script was ended by a signal, which they have had.
 end_bus_group() {
-    await_end 10 any_runs ${daemon:+"$daemon"} || true
+    await_by_clock 10 any_runs ${daemon:+"$daemon"} || true
     bus_group_runs || return 0
     if [[ -z $signalled ]]; then
         kill -TERM -- "-$bus" 2>/dev/null || true
         kill -CONT -- "-$bus" 2>/dev/null || true
-        await_end 10 bus_group_runs || true
+        await_by_clock 10 bus_group_runs || true
     fi
     kill -KILL -- "-$bus" 2>/dev/null || true
 }

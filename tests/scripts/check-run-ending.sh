@@ -56,7 +56,7 @@ rm -rf "$work"
 # A checkout of the built programs; its packages are installed and its programs built already.
 checkout="$work/check out & <run>"
 mkdir -p "$checkout/scripts"
-ln -s "$repository/scripts/run.sh" "$repository/scripts/with-build-bus.sh" "$checkout/scripts/"
+ln -s "$repository/scripts/"{run.sh,with-build-bus.sh,processes.sh} "$checkout/scripts/"
 ln -s "$(type -P true)" "$checkout/scripts/install-dependencies.sh"
 ln -s "$(type -P true)" "$checkout/scripts/build.sh"
 ln -s "$build" "$checkout/build"

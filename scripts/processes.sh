@@ -1,0 +1,46 @@
+# shellcheck shell=bash
+# Sourced by scripts/run.sh and scripts/with-build-bus.sh: what they read of processes in /proc,
+# and their waits. Both also hand these functions to the shells they start (declare -f).
+
+# Sets state, parent, group and session to those of the process $1 (the fields of its status
+# line that follow its program's name, which may hold blanks); fails once it is gone.
+read_process() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
+    read -r state parent group session _ <<<"${stat##*) }"
+}
+# A process that has ended stays until its parent reaps it, which may be never: where PID 1 reaps
+# nothing (a container started with a program that waits for nothing), the ended programs a run
+# leaves stay as they are. Such a process is done with its connections too.
+runs() {
+    # shellcheck disable=SC2034 # read_process sets them all
+    local state parent group session
+    read_process "$1" && [[ $state != Z ]]
+}
+any_runs() {
+    local pid
+    for pid; do
+        runs "$pid" && return 0
+    done
+    return 1
+}
+# Waits up to $1 seconds while the command that follows succeeds; fails when it still does then.
+# The wait is by the clock, in microseconds (EPOCHREALTIME's separator follows the locale): on a
+# busy machine the rounds of a loop take far longer than their sleeps.
+await_by_clock() {
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+    while "${@:2}"; do
+        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
+        sleep 0.1
+    done
+}
+# Sends each signal that follows the command $1 to the processes that command prints, found once
+# for them all; fails when it prints none.
+signal_listed() {
+    local pids signal
+    mapfile -t pids < <("$1")
+    ((${#pids[@]} > 0)) || return 1
+    for signal in "${@:2}"; do
+        kill "-$signal" "${pids[@]}" 2>/dev/null || true
+    done
+}
