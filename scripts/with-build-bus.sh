@@ -134,9 +134,9 @@ end_run_after_script() {
 # However the script ends (the command ended, a signal, SIGKILL of it alone or of its group), its
 # end reaches the bus's shell through a pipe whose writing end only the script holds, and that
 # shell ends the run as above; the bus ends last. Ended by a signal it can handle, the script first
-# sends the command and the bus's group SIGTERM (and SIGCONT), as that signal would have reached
-# them all in one group, on which the bus removes its socket; it then ends what outlived the bus,
-# and ends once all of the run has.
+# sends SIGTERM to the command, SIGTERM and SIGCONT to the bus's group, as that signal would have
+# reached them all in one group, on which the bus removes its socket; it then ends what outlived
+# the bus, and ends once all of the run has.
 # A signal that the caller ignored shows in `trap -p` as `trap -- '' SIGNAL`; in POSIX mode the
 # others are listed too, at their defaults.
 caller_ignores() { [[ $(trap -p "$1") == "trap -- '' "* ]]; }

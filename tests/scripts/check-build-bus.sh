@@ -130,6 +130,7 @@ ide() {
 # Ends the script $1 as the ending $2 says; "none" leaves it alone.
 end_script() {
     local group
+    group=$(process_stat_field "$1" 3)
     case $2 in
         terminated) kill -TERM "$1" ;;
         interrupted) kill -INT "$1" ;;
@@ -139,14 +140,13 @@ end_script() {
             sleep 2
             kill -KILL "$1" 2>/dev/null || true # it may have ended by now
             ;;
-        group-terminated) kill -TERM -- "-$(process_stat_field "$1" 3)" ;;
-        terminal-closed) kill -HUP -- "-$(process_stat_field "$1" 3)" ;;
-        group-interrupted) kill -INT -- "-$(process_stat_field "$1" 3)" ;;
-        group-quit) kill -QUIT -- "-$(process_stat_field "$1" 3)" ;;
+        group-terminated) kill -TERM -- "-$group" ;;
+        terminal-closed) kill -HUP -- "-$group" ;;
+        group-interrupted) kill -INT -- "-$group" ;;
+        group-quit) kill -QUIT -- "-$group" ;;
         group-quit-twice)
             # The second Ctrl+\ comes while the script waits for its stopped NorvikAux on its way
             # out, which takes 10 seconds by the clock.
-            group=$(process_stat_field "$1" 3)
             kill -QUIT -- "-$group"
             sleep 2
             kill -QUIT -- "-$group"

@@ -1,6 +1,9 @@
 # shellcheck shell=bash
 # Sourced by the script tests that follow what a script they run starts: every process it starts
-# inherits the variable $marker (NAME=VALUE), and no other process holds it.
+# inherits the variable $marker (NAME=VALUE), and no other process holds it. It also holds what
+# they read of a process and of its tree in /proc (to signal a tree as an IDE's Stop does), their
+# waits and timings by the clock, what a run of scripts/run.sh keeps outside its temporary folder,
+# and the bus's notes that a run may print.
 
 # Prints "<process id> <program name>" for every live process that holds the marker.
 started() {
