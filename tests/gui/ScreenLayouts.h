@@ -35,6 +35,43 @@ public:
             QTest::newRow(qPrintable(layout)) << layout;
     }
 
+    /// Adds the columns "layout" and "screen" and a data row per screen of each layout, named
+    /// "<layout>, <screen>": "primary" for its first screen, the others by their names. A row
+    /// named \a oneScreen, when given, comes first and keeps the screens the test started with.
+    static void addRowsPerScreen(const char *oneScreen = nullptr)
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("screen");
+        if (oneScreen)
+            QTest::newRow(oneScreen) << QString() << Primary;
+        for (const QString &layout : names()) {
+            for (const QJsonValue &screen : layouts().value(layout).toArray()) {
+                const QString name
+                        = screen.toObject().value(QLatin1String("name")).toString(Primary);
+                QTest::addRow("%s, %s", qPrintable(layout), qPrintable(name)) << layout << name;
+            }
+        }
+    }
+
+    /// The screen of the layout set named \a name ("primary" for the primary); null for none.
+    static QScreen *screenNamed(const QString &name)
+    {
+        return name == Primary ? QGuiApplication::primaryScreen() : ScaledScreens::named(name);
+    }
+
+    /// Puts the top-level \a window over the top-left quarter of the free area of the screen
+    /// named \a name (screenNamed()), away from its centre, and answers that screen; null, and
+    /// the window left alone, for none.
+    static QScreen *putOnScreen(QWidget &window, const QString &name)
+    {
+        QScreen *screen = screenNamed(name);
+        if (screen) {
+            const QRect free = screen->availableGeometry();
+            window.setGeometry(QRect(free.topLeft() + QPoint(8, 8), free.size() / 2));
+        }
+        return screen;
+    }
+
     /// Sets the layout named \a name; an empty name leaves the screens the test started with.
     explicit ScreenLayout(const QString &name)
     {
@@ -64,6 +101,8 @@ public:
     ScreenLayout &operator=(const ScreenLayout &) = delete;
 
 private:
+    static inline const QString Primary = QStringLiteral("primary");
+
     static const QJsonObject &layouts()
     {
         static const QJsonObject read = [] {

@@ -4,6 +4,7 @@
 #include "gui/common/DialogWindow.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/ScreenPointer.h"
+#include "gui/common/WindowScreens.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -14,6 +15,20 @@
 namespace Lumis::modGeneral {
 
 namespace {
+
+/// The warning box, centred on the screen of the window it speaks for.
+class WarningMessageBox : public QMessageBox
+{
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        keepBoxOnActiveWindowsScreen(*this);
+    }
+};
 
 // The box takes the width of its text and button when shown, which a short text leaves too
 // narrow for the window manager to show the title whole: the button's row is made at least as
@@ -39,8 +54,8 @@ void keepTitleWhole(QMessageBox &box)
 
 void Mensagem(const QString &texto, QWidget *controle)
 {
-    QMessageBox box(QMessageBox::Warning, applicationTitle() + u"  -  Atenção", texto,
-                    QMessageBox::Ok, nullptr, FixedDialogFlags);
+    WarningMessageBox box(QMessageBox::Warning, applicationTitle() + u"  -  Atenção", texto,
+                          QMessageBox::Ok, nullptr, FixedDialogFlags);
     box.setObjectName(QStringLiteral("Mensagem"));
     keepTitleWhole(box);
     ModalSeam::exec(box);

@@ -5,6 +5,7 @@
 #include "gui/common/ApplicationTitle.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/ScreenPointer.h"
+#include "gui/common/WindowScreens.h"
 
 #include <QCloseEvent>
 #include <QFontMetricsF>
@@ -124,6 +125,7 @@ int frmMsgBox::SimNao(const QString &pTxt, bool pFocoBtSim)
 void frmMsgBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    keepBoxOnActiveWindowsScreen(*this);
     (m_focusOnYes ? m_yes : m_no)->setFocus();
 }
 

@@ -11,6 +11,7 @@
 #include "gui/common/DialogWindow.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
+#include "gui/common/WindowScreens.h"
 #include "gui/common/frmMsgBox.h"
 #include "gui/dialogs/RecordEditing.h"
 #include "gui/navigation/Navigators.h"
@@ -20,7 +21,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -103,7 +103,8 @@ frmFind::frmFind(QWidget *owner)
     setModal(false);
     createControls();
     setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+    // Placed as it loads; a later show finds it where it was left.
+    if (const QScreen *screen = mainWindowScreen())
         move(screen->availableGeometry().center() - rect().center());
     forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
     Form_Load();

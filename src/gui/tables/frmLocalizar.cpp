@@ -4,13 +4,13 @@
 #include "gui/common/FormLookup.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WarningBox.h"
+#include "gui/common/WindowScreens.h"
 #include "gui/tables/FlexGrid.h"
 #include "gui/tables/GridFindTarget.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,9 +109,10 @@ void frmLocalizar::Exibir(bool pUsaIndex)
     m_cboExaminar->setCurrentIndex(entry >= 0 ? entry : 0);
     m_search.rebind(m_cboExaminar->currentIndex(), SearchDirection(m_cboDirecao->currentIndex()),
                     SearchMatch(m_cboCoincidir->currentIndex()));
-    // The design place is on the primary screen, which need not begin at the desktop's origin.
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    const QPoint corner = primary ? primary->geometry().topLeft() : QPoint();
+    // The design place is on the main window's screen, which need not begin at the desktop's
+    // origin.
+    const QScreen *screen = mainWindowScreen();
+    const QPoint corner = screen ? screen->geometry().topLeft() : QPoint();
     move(corner + QPoint(twipsToPixels(4600), twipsToPixels(255)));
 }
 

@@ -1,3 +1,4 @@
+#include "gui/ScreenLayouts.h"
 #include "gui/document/DocumentTestSupport.h"
 
 #include "core/document/TextDocument.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTabWidget>
 
 using namespace Lumis;
@@ -57,6 +59,31 @@ QStringList entries(const QComboBox *combo)
     return texts;
 }
 
+/// Shows \a box, as a modal loop would, and answers where it came up.
+QRect shownPlace(QDialog &box)
+{
+    box.show();
+    const QRect place = box.geometry();
+    box.hide();
+    return place;
+}
+
+/// Whether \a window stands on \a screen with its centre on the middle of the screen's free
+/// area, give or take the width of a window's frame.
+bool isCentredOn(const QRect &window, const QScreen *screen)
+{
+    const QPoint away = window.center() - screen->availableGeometry().center();
+    return QGuiApplication::screenAt(window.center()) == screen && away.manhattanLength() <= 8;
+}
+
+QString placeText(const QRect &place)
+{
+    return u"at %1,%2 (%3 x %4)"_s.arg(place.x())
+            .arg(place.y())
+            .arg(place.width())
+            .arg(place.height());
+}
+
 } // namespace
 
 class TestFrmFind : public QObject
@@ -80,6 +107,8 @@ private Q_SLOTS:
     void textsNoRecordHoldsAreRefused();
     void recordInEditModeStopsFindAndReplace();
     void replacementRefreshesTheRecordDialog();
+    void windowAndBoxesComeUpOnTheMainWindowsScreen_data();
+    void windowAndBoxesComeUpOnTheMainWindowsScreen();
 
 private:
     frmFind *showFind(qint32 line, qint32 column);
@@ -366,6 +395,53 @@ void TestFrmFind::replacementRefreshesTheRecordDialog()
     QTRY_COMPARE(dialog->boxNamed(u"txtCNPJ"_s)->text(), QString::fromLatin1(Cnpj2));
     document().undo();
     QTRY_COMPARE(dialog->boxNamed(u"txtCNPJ"_s)->text(), QString::fromLatin1(Cnpj1));
+}
+
+void TestFrmFind::windowAndBoxesComeUpOnTheMainWindowsScreen_data()
+{
+    ScreenLayout::addRowsPerScreen("one screen");
+}
+
+// The window loads centred on the screen that holds the main window, wherever the desktop puts
+// that screen; its question and its warning come up there with it, wherever the pointer is.
+void TestFrmFind::windowAndBoxesComeUpOnTheMainWindowsScreen()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, screen);
+    const ScreenLayout desktop(layout);
+    frmMDI *mainWindow = frmMDI::instance();
+    const QRect before = mainWindow->geometry();
+    const auto restore = qScopeGuard([&] { mainWindow->setGeometry(before); });
+    // Off the screen's centre, so that a window centred on the main window would show.
+    const QScreen *wanted = ScreenLayout::putOnScreen(*mainWindow, screen);
+    QVERIFY(wanted);
+
+    frmFind *window = showFind(2, 3);
+    QVERIFY(window);
+    QVERIFY2(isCentredOn(window->geometry(), wanted), qPrintable(placeText(window->geometry())));
+
+    auto *find = child<QPushButton>(window, u"cmdFind"_s);
+    find->click(); // the next line of the CNPJ
+    QRect question;
+    ModalSeam::answerNext([&question](QDialog &box) {
+        question = shownPlace(box);
+        box.findChild<QPushButton *>(u"CmdNao"_s)->click();
+        return box.result();
+    });
+    find->click(); // past the last one: go on from the start?
+    QVERIFY2(isCentredOn(question, wanted), qPrintable(placeText(question)));
+
+    child<QComboBox>(window, u"cboFind"_s)->setEditText(u"99999999999999"_s);
+    QRect warning;
+    QString text;
+    ModalSeam::answerNext([&](QDialog &box) {
+        warning = shownPlace(box);
+        text = boxText(box);
+        return int(QMessageBox::Ok);
+    });
+    find->click();
+    QCOMPARE(text, u"Texto não encontrado."_s);
+    QVERIFY2(isCentredOn(warning, wanted), qPrintable(placeText(warning)));
 }
 
 QTEST_MAIN(TestFrmFind)

@@ -156,8 +156,8 @@ private Q_SLOTS:
     void findsByColumn();
     void findListsOnlyVisibleColumns();
     void findWithoutItsTableHides();
-    void findDialogGoesToItsPlaceOnThePrimary_data();
-    void findDialogGoesToItsPlaceOnThePrimary();
+    void findDialogGoesToItsPlaceOnTheMainWindowsScreen_data();
+    void findDialogGoesToItsPlaceOnTheMainWindowsScreen();
 
 private:
     QTemporaryDir m_servers;
@@ -607,21 +607,23 @@ void TestTableWindows::findWithoutItsTableHides()
     QVERIFY(static_cast<frmLocalizar *>(dialog)->unload());
 }
 
-void TestTableWindows::findDialogGoesToItsPlaceOnThePrimary_data()
+void TestTableWindows::findDialogGoesToItsPlaceOnTheMainWindowsScreen_data()
 {
-    ScreenLayout::addRows("one screen");
+    ScreenLayout::addRowsPerScreen("one screen");
 }
 
-// Its design place, 4600 by 255 twips from the primary screen's corner, wherever the desktop puts
-// that screen.
-void TestTableWindows::findDialogGoesToItsPlaceOnThePrimary()
+// Its design place, 4600 by 255 twips from the corner of the screen that holds the main window,
+// wherever the desktop puts that screen.
+void TestTableWindows::findDialogGoesToItsPlaceOnTheMainWindowsScreen()
 {
     QFETCH(QString, layout);
+    QFETCH(QString, screen);
     const ScreenLayout desktop(layout);
+    const QScreen *wanted = ScreenLayout::putOnScreen(*frmMDI::instance(), screen);
+    QVERIFY(wanted);
     open(u"TabModelos"_s, u"frmTabModelos"_s)->ExibirLocalizar();
     const QWidget *dialog = modGeneral::RetornaForm(u"frmLocalizar"_s);
-    QCOMPARE(dialog->pos(),
-             QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(307, 17));
+    QCOMPARE(dialog->pos(), wanted->geometry().topLeft() + QPoint(307, 17));
 }
 
 QTEST_MAIN(TestTableWindows)
