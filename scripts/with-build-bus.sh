@@ -50,22 +50,31 @@ fi
 # start. NorvikAux is known by its program's path (aux, which the bus's shell reads), which a
 # rebuild while it runs keeps: the kernel then names the program file it runs "<path> (deleted)".
 
+# The bus's shell reads what follows in the processes of /proc as the run ends, in one pass for
+# each purpose: the machine may run hundreds of processes, such as a build's compilers. A pass
+# reads first what rules most of them out (a program's name before its environment), matches an
+# environment with one pattern, and runs no program for a process it rules out.
+
+# Sets environment to the environment of the process $1, each variable between two newlines, so
+# that one pattern finds a variable among them; fails once that process is gone.
+read_environment() {
+    local variables IFS=$'\n'
+    mapfile -td '' variables 2>/dev/null <"/proc/$1/environ" || return 1
+    environment=$'\n'"${variables[*]}"$'\n'
+}
+# Whether the environment read holds this bus's address as the variable $1.
+holds_address() { [[ $environment == *$'\n'"$1=$DBUS_SESSION_BUS_ADDRESS"$'\n'* ]]; }
 # Prints the ids of the processes of the build's NorvikAux that this bus started (the bus gives
 # what it starts its address as DBUS_STARTER_ADDRESS). Found by process, not by connection, so
 # one that has closed its connection but still runs is found too.
 bus_started_aux() {
-    local process name program variable environment
+    local process name environment program
     for process in /proc/[0-9]*; do
         read -r name 2>/dev/null <"$process/comm" && [[ $name == "${aux##*/}" ]] || continue
+        read_environment "${process#/proc/}" && holds_address DBUS_STARTER_ADDRESS || continue
         program=$(readlink "$process/exe") || continue
         [[ $program == "$aux" || $program == "$aux (deleted)" ]] || continue
-        mapfile -td '' environment 2>/dev/null <"$process/environ" || continue
-        for variable in "${environment[@]}"; do
-            if [[ $variable == "DBUS_STARTER_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" ]]; then
-                echo "${process#/proc/}"
-                break
-            fi
-        done
+        echo "${process#/proc/}"
     done
 }
 # Sends each signal that follows to the processes of the build's NorvikAux that this bus
@@ -85,24 +94,18 @@ await_aux() {
 # runs without exec, or strace, is left behind when the wrapper ends): those that hold this bus's
 # address, other than what the bus started (it gives them its address as DBUS_STARTER_ADDRESS)
 # and this shell and what it runs itself. The address is in the environment of every program of
-# the run, whatever its parent. Read in this shell's own process, as a process it started would
-# hold the address too.
+# the run, whatever its parent; a program that clears its environment (env -i, sudo) escapes.
+# Read in this shell's own process, as a process it started would hold the address too.
 find_command_processes() {
-    local process state parent group session environment variable kind
+    # shellcheck disable=SC2034 # read_process sets them all
+    local process environment state parent group session
     holders=()
     for process in /proc/[0-9]*; do
         process=${process#/proc/}
-        read_process "$process" || continue
+        read_environment "$process" && holds_address DBUS_SESSION_BUS_ADDRESS \
+            && ! holds_address DBUS_STARTER_ADDRESS && read_process "$process" || continue
         [[ $state != Z && $process != "$BASHPID" && $parent != "$BASHPID" ]] || continue
-        mapfile -td '' environment 2>/dev/null <"/proc/$process/environ" || continue
-        kind=
-        for variable in "${environment[@]}"; do
-            case $variable in
-                "DBUS_STARTER_ADDRESS=$DBUS_SESSION_BUS_ADDRESS") kind=started ;;
-                "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS") kind=${kind:-command} ;;
-            esac
-        done
-        [[ $kind != command ]] || holders+=("$process")
+        holders+=("$process")
     done
 }
 # Ends the command's processes: SIGTERM, then SIGCONT, so a stopped one takes it at once; those
@@ -119,11 +122,11 @@ end_command_processes() {
 }
 # The bus's daemon: the other child of dbus-run-session.
 bus_daemon() {
-    local process state parent group session
+    local process stat
     for process in /proc/[0-9]*; do
         process=${process#/proc/}
-        read_process "$process" || continue
-        [[ $process == "$$" || $parent != "$PPID" ]] || echo "$process"
+        read -r stat 2>/dev/null <"/proc/$process/stat" || continue
+        [[ $process == "$$" || ${stat##*) } != [!Z]" $PPID "* ]] || echo "$process"
     done
 }
 # The bus's shell: hands the script the bus's address and its daemon's process id, and as soon as
@@ -179,9 +182,9 @@ done
 # What the bus's shell runs.
 bus_shell_program() {
     declare -p build
-    declare -f read_process runs any_runs await_by_clock signal_listed bus_started_aux signal_aux
-    declare -f await_aux find_command_processes end_command_processes bus_daemon
-    declare -f end_run_after_script
+    declare -f read_process runs any_runs await_by_clock signal_listed read_environment
+    declare -f holds_address bus_started_aux signal_aux await_aux find_command_processes
+    declare -f end_command_processes bus_daemon end_run_after_script
     echo end_run_after_script
 }
 bus_shell=
@@ -198,16 +201,26 @@ bus=$!
 set +m
 exec {shell_alive}>&-
 command='' daemon='' signalled=''
-# Whether a process of the bus's group still runs.
+# Whether a process of the bus's group still runs. A round of a wait reads only the processes
+# found running before, and looks through /proc again only once none of them runs while the group
+# still holds a process: one they started meanwhile, or ended ones that their parent has not
+# reaped (one that reaps nothing leaves them for good).
+bus_group=()
 bus_group_runs() {
-    # shellcheck disable=SC2034 # read_process sets them all
-    local process state parent group session
-    for process in /proc/[0-9]*; do
-        read_process "${process#/proc/}" || continue
-        [[ $state == Z || $group != "$bus" ]] || return 0
+    local process stat
+    kill -0 -- "-$bus" 2>/dev/null || return 1
+    for process in "${bus_group[@]}"; do
+        read -r stat 2>/dev/null <"/proc/$process/stat" && runs_in_bus_group && return 0
     done
-    return 1
+    bus_group=()
+    for process in /proc/[0-9]*; do
+        read -r stat 2>/dev/null <"$process/stat" && runs_in_bus_group \
+            && bus_group+=("${process#/proc/}")
+    done
+    ((${#bus_group[@]} > 0))
 }
+# Whether the status line stat is that of a process of the bus's group that has not ended.
+runs_in_bus_group() { [[ ${stat##*) } == [!Z]" "+([0-9])" $bus "* ]]; }
 # Ends what the bus started and that outlived it, as a program that does not watch its bus does,
 # once the bus has ended (lest it report the end of a service it still awaits as a failure): so
 # nothing of the run is left once the script has ended, also where whoever ran it ends only the
