@@ -50,10 +50,10 @@ fi
 # start. NorvikAux is known by its program's path (aux, which the bus's shell reads), which a
 # rebuild while it runs keeps: the kernel then names the program file it runs "<path> (deleted)".
 
-# The bus's shell reads what follows in the processes of /proc as the run ends, in one pass for
-# each purpose: the machine may run hundreds of processes, such as a build's compilers. A pass
-# reads first what rules most of them out (a program's name before its environment), matches an
-# environment with one pattern, and runs no program for a process it rules out.
+# The bus's shell reads what follows in the processes of /proc, in one pass for each purpose: the
+# machine may run hundreds of processes, such as a build's compilers. A pass reads first what
+# rules most of them out (a program's name before its environment), matches an environment with
+# one pattern, and runs no program for a process it rules out.
 
 # Sets environment to the environment of the process $1, each variable between two newlines, so
 # that one pattern finds a variable among them; fails once that process is gone.
@@ -189,6 +189,7 @@ bus_shell_program() {
 }
 bus_shell=
 output_of bus_shell bus_shell_program
+exec {printed}>&-
 
 exec {script_alive}<> <(:) {shell_alive}<> <(:)
 exec {shell_ended}<"/dev/fd/$shell_alive"
@@ -196,7 +197,7 @@ set -m # the bus's process group
 env --default-signal=INT,QUIT,TERM --ignore-signal=HUP,TTOU dbus-run-session \
     --config-file="$build/run-dbus/session.conf" -- env --ignore-signal=HUP,INT,QUIT,TERM bash -c \
     "$bus_shell" </dev/null 4<"/dev/fd/$script_alive" 5>"/dev/fd/$shell_alive" \
-    {script_alive}>&- {shell_alive}>&- {shell_ended}<&- {printed}<&- &
+    {script_alive}>&- {shell_alive}>&- {shell_ended}<&- &
 bus=$!
 set +m
 exec {shell_alive}>&-
