@@ -52,8 +52,11 @@ end_callers() { marker=$caller_marker signal_started KILL; }
 # run that the test kills leaves it.
 files=
 bus_socket() {
-    [[ -z $files ]] || sed -n 's/^unix:path=\([^,]*\).*/\1/p' "$files.pid.address" 2>/dev/null \
-        || true
+    local address
+    [[ -n $files ]] && read -r address 2>/dev/null <"$files.pid.address" \
+        && [[ $address == unix:path=* ]] || return 0
+    address=${address#unix:path=}
+    echo "${address%%,*}"
 }
 end_row() {
     local socket
@@ -166,12 +169,12 @@ end_script() {
 }
 # Waits up to 120 seconds for the file $1.
 await_file() { await_until 120 test -s "$1"; }
-# Which of SIGHUP, SIGINT, SIGQUIT and SIGTERM the dispositions $1 (SigIgn of a process's status,
-# in hexadecimal) ignore.
+# Which of SIGHUP, SIGINT, SIGQUIT and SIGTERM (1, 2, 3 and 15 on Linux) the dispositions $1
+# (SigIgn of a process's status, in hexadecimal) ignore.
 ignored_group_signals() {
     local signal names=()
-    for signal in HUP INT QUIT TERM; do
-        ((0x$1 >> ($(kill -l "$signal") - 1) & 1)) && names+=("$signal")
+    for signal in HUP=1 INT=2 QUIT=3 TERM=15; do
+        ((0x$1 >> (${signal#*=} - 1) & 1)) && names+=("${signal%=*}")
     done
     echo "${names[*]}"
 }
