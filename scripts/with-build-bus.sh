@@ -7,13 +7,36 @@
 set -euo pipefail
 build=$1
 shift
+# As it starts, the script computes what it needs in its own process, without a command
+# substitution, and runs no program but where it must: a Ctrl+\ pressed then reaches such a
+# subshell or program, in the script's process group, and ends it, as this shell ignores SIGQUIT
+# itself but they take it at its default; the value would be empty, and the shell would report the
+# program's end.
+scripts=.
+[[ ${BASH_SOURCE[0]} != */* ]] || scripts=${BASH_SOURCE[0]%/*}
 # shellcheck source=scripts/processes.sh
-source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
+source "$scripts/processes.sh"
+# Sets the variable $1 to what the command that follows prints, run by this shell itself through a
+# pipe of its own, which holds up to 64 KiB.
+exec {printed}<> <(:)
+# shellcheck disable=SC2034 # output_of_variable is the caller's variable
+output_of() {
+    local -n output_of_variable=$1
+    { "${@:2}"; printf '\0'; } >&"$printed"
+    IFS= read -r -d '' -u "$printed" output_of_variable
+}
 
 # Earlier versions of scripts/run.sh registered a build's NorvikAux with the user's session bus;
 # such a registration names a program inside a build folder, an installed one never does.
 registration=${XDG_DATA_HOME:-$HOME/.local/share}/dbus-1/services/br.lumis.NorvikAux.service
-if grep -qs '^Exec=.*/src/aux_program/NorvikAux$' "$registration"; then
+names_build_program() {
+    local line
+    while IFS= read -r line || [[ -n $line ]]; do
+        [[ $line != Exec=*/src/aux_program/NorvikAux ]] || return 0
+    done 2>/dev/null <"$1"
+    return 1
+}
+if names_build_program "$registration"; then
     rm -f "$registration"
 fi
 
@@ -24,26 +47,34 @@ fi
 # lest one that hangs hold the end; one that still runs then is ended, as it would otherwise stay
 # behind, stopped, for as long as whoever ran this script lives. The bus's other peers end with
 # it: some never end before it, such as the accessibility bus that a desktop's theme has it
-# start. NorvikAux is known by its program's path, which a rebuild while it runs keeps: the
-# kernel then names the program file it runs "<path> (deleted)".
-aux=$(realpath -m -- "$build/src/aux_program/NorvikAux")
+# start. NorvikAux is known by its program's path (aux, which the bus's shell reads), which a
+# rebuild while it runs keeps: the kernel then names the program file it runs "<path> (deleted)".
 
+# The bus's shell reads what follows in the processes of /proc, in one pass for each purpose: the
+# machine may run hundreds of processes, such as a build's compilers. A pass reads first what
+# rules most of them out (a program's name before its environment), matches an environment with
+# one pattern, and runs no program for a process it rules out.
+
+# Sets environment to the environment of the process $1, each variable between two newlines, so
+# that one pattern finds a variable among them; fails once that process is gone.
+read_environment() {
+    local variables IFS=$'\n'
+    mapfile -td '' variables 2>/dev/null <"/proc/$1/environ" || return 1
+    environment=$'\n'"${variables[*]}"$'\n'
+}
+# Whether the environment read holds this bus's address as the variable $1.
+holds_address() { [[ $environment == *$'\n'"$1=$DBUS_SESSION_BUS_ADDRESS"$'\n'* ]]; }
 # Prints the ids of the processes of the build's NorvikAux that this bus started (the bus gives
 # what it starts its address as DBUS_STARTER_ADDRESS). Found by process, not by connection, so
 # one that has closed its connection but still runs is found too.
 bus_started_aux() {
-    local process name program variable environment
+    local process name environment program
     for process in /proc/[0-9]*; do
         read -r name 2>/dev/null <"$process/comm" && [[ $name == "${aux##*/}" ]] || continue
+        read_environment "${process#/proc/}" && holds_address DBUS_STARTER_ADDRESS || continue
         program=$(readlink "$process/exe") || continue
         [[ $program == "$aux" || $program == "$aux (deleted)" ]] || continue
-        mapfile -td '' environment 2>/dev/null <"$process/environ" || continue
-        for variable in "${environment[@]}"; do
-            if [[ $variable == "DBUS_STARTER_ADDRESS=$DBUS_SESSION_BUS_ADDRESS" ]]; then
-                echo "${process#/proc/}"
-                break
-            fi
-        done
+        echo "${process#/proc/}"
     done
 }
 # Sends each signal that follows to the processes of the build's NorvikAux that this bus
@@ -63,24 +94,18 @@ await_aux() {
 # runs without exec, or strace, is left behind when the wrapper ends): those that hold this bus's
 # address, other than what the bus started (it gives them its address as DBUS_STARTER_ADDRESS)
 # and this shell and what it runs itself. The address is in the environment of every program of
-# the run, whatever its parent. Read in this shell's own process, as a process it started would
-# hold the address too.
+# the run, whatever its parent; a program that clears its environment (env -i, sudo) escapes.
+# Read in this shell's own process, as a process it started would hold the address too.
 find_command_processes() {
-    local process state parent group session environment variable kind
+    # shellcheck disable=SC2034 # read_process sets them all
+    local process environment state parent group session
     holders=()
     for process in /proc/[0-9]*; do
         process=${process#/proc/}
-        read_process "$process" || continue
+        read_environment "$process" && holds_address DBUS_SESSION_BUS_ADDRESS \
+            && ! holds_address DBUS_STARTER_ADDRESS && read_process "$process" || continue
         [[ $state != Z && $process != "$BASHPID" && $parent != "$BASHPID" ]] || continue
-        mapfile -td '' environment 2>/dev/null <"/proc/$process/environ" || continue
-        kind=
-        for variable in "${environment[@]}"; do
-            case $variable in
-                "DBUS_STARTER_ADDRESS=$DBUS_SESSION_BUS_ADDRESS") kind=started ;;
-                "DBUS_SESSION_BUS_ADDRESS=$DBUS_SESSION_BUS_ADDRESS") kind=${kind:-command} ;;
-            esac
-        done
-        [[ $kind != command ]] || holders+=("$process")
+        holders+=("$process")
     done
 }
 # Ends the command's processes: SIGTERM, then SIGCONT, so a stopped one takes it at once; those
@@ -97,19 +122,22 @@ end_command_processes() {
 }
 # The bus's daemon: the other child of dbus-run-session.
 bus_daemon() {
-    local process state parent group session
+    local process stat
     for process in /proc/[0-9]*; do
         process=${process#/proc/}
-        read_process "$process" || continue
-        [[ $process == "$$" || $parent != "$PPID" ]] || echo "$process"
+        read -r stat 2>/dev/null <"/proc/$process/stat" || continue
+        [[ $process == "$$" || ${stat##*) } != [!Z]" $PPID "* ]] || echo "$process"
     done
 }
-# The bus's shell: hands the script the bus's address and its daemon's process id, and once the
-# script has ended, however it ended (its descriptor 4 then reaches its end: the script holds the
-# only writing end), ends the run in order, as the bus is still up: what the command left
-# running, then NorvikAux, waited for. dbus-run-session then ends the bus. Its descriptor 5, which
-# the command does not hold, tells the script when it is done.
+# The bus's shell: hands the script the bus's address and its daemon's process id, and as soon as
+# the script begins to end, however it ends (its descriptor 4 then reaches its end: the script
+# holds the only writing end, which it closes first on its way out, and which goes with it when
+# it is killed), ends the run in order, as the bus is still up: what the command left running,
+# then NorvikAux, waited for; meanwhile the script waits for it. dbus-run-session then ends the
+# bus. Its descriptor 5, which the command does not hold, tells the script when it is done. It
+# ignores the group's signals, and so does what it runs: it may compute in a subshell.
 end_run_after_script() {
+    aux=$(realpath -m -- "$build/src/aux_program/NorvikAux")
     echo "$DBUS_SESSION_BUS_ADDRESS $(bus_daemon)" >&5
     read -r -u 4 || true
     exec 4<&-
@@ -131,47 +159,69 @@ end_run_after_script() {
 # stopped: it would end dbus-run-session alone and leave the bus running for good, as its daemon
 # reads it as "reload". It also ignores SIGTTOU, which a terminal set to "tostop" sends a program of
 # a group in its background that writes to it: the bus, writing its notes, would stop for good.
-# However the script ends (the command ended, a signal, SIGKILL of it alone or of its group), its
-# end reaches the bus's shell through a pipe whose writing end only the script holds, and that
-# shell ends the run as above; the bus ends last. Ended by a signal it can handle, the script first
-# sends SIGTERM to the command, SIGTERM and SIGCONT to the bus's group, as that signal would have
-# reached them all in one group, on which the bus removes its socket; it then ends what outlived
-# the bus, and ends once all of the run has.
+# As the script begins to end, however it ends (the command ended, a signal, SIGKILL of it alone
+# or of its group), the bus's shell learns of it through a pipe whose writing end only the script
+# holds, and ends the run as above while the script waits; the bus ends last. Ended by a signal it
+# can handle, the script first sends SIGTERM to the command, SIGTERM and SIGCONT to the bus's
+# group, as that signal would have reached them all in one group, on which the bus removes its
+# socket; it then ends what outlived the bus, and ends once all of the run has.
 # A signal that the caller ignored shows in `trap -p` as `trap -- '' SIGNAL`; in POSIX mode the
 # others are listed too, at their defaults.
-caller_ignores() { [[ $(trap -p "$1") == "trap -- '' "* ]]; }
+caller_ignores() {
+    local disposition
+    output_of disposition trap -p "$1"
+    [[ $disposition == "trap -- '' "* ]]
+}
 command_launch=(env -u DBUS_SESSION_BUS_PID -u DBUS_SESSION_BUS_WINDOWID -u DBUS_STARTER_ADDRESS
     -u DBUS_STARTER_BUS_TYPE)
-restored=()
+restored=
 for signal in HUP INT QUIT TERM; do
-    caller_ignores "$signal" || restored+=("$signal")
+    caller_ignores "$signal" || restored+=${restored:+,}$signal
 done
-((${#restored[@]} == 0)) || command_launch+=("--default-signal=$(IFS=,; echo "${restored[*]}")")
+[[ -z $restored ]] || command_launch+=("--default-signal=$restored")
+# What the bus's shell runs.
+bus_shell_program() {
+    declare -p build
+    declare -f read_process runs any_runs await_by_clock signal_listed read_environment
+    declare -f holds_address bus_started_aux signal_aux await_aux find_command_processes
+    declare -f end_command_processes bus_daemon end_run_after_script
+    echo end_run_after_script
+}
+bus_shell=
+output_of bus_shell bus_shell_program
+exec {printed}>&-
 
 exec {script_alive}<> <(:) {shell_alive}<> <(:)
 exec {shell_ended}<"/dev/fd/$shell_alive"
 set -m # the bus's process group
 env --default-signal=INT,QUIT,TERM --ignore-signal=HUP,TTOU dbus-run-session \
     --config-file="$build/run-dbus/session.conf" -- env --ignore-signal=HUP,INT,QUIT,TERM bash -c \
-    "$(declare -p aux
-declare -f read_process runs any_runs await_by_clock signal_listed bus_started_aux signal_aux
-declare -f await_aux find_command_processes end_command_processes bus_daemon end_run_after_script)
-end_run_after_script" </dev/null 4<"/dev/fd/$script_alive" 5>"/dev/fd/$shell_alive" \
+    "$bus_shell" </dev/null 4<"/dev/fd/$script_alive" 5>"/dev/fd/$shell_alive" \
     {script_alive}>&- {shell_alive}>&- {shell_ended}<&- &
 bus=$!
 set +m
 exec {shell_alive}>&-
 command='' daemon='' signalled=''
-# Whether a process of the bus's group still runs.
+# Whether a process of the bus's group still runs. A round of a wait reads only the processes
+# found running before, and looks through /proc again only once none of them runs while the group
+# still holds a process: one they started meanwhile, or ended ones that their parent has not
+# reaped (one that reaps nothing leaves them for good).
+bus_group=()
 bus_group_runs() {
-    # shellcheck disable=SC2034 # read_process sets them all
-    local process state parent group session
-    for process in /proc/[0-9]*; do
-        read_process "${process#/proc/}" || continue
-        [[ $state == Z || $group != "$bus" ]] || return 0
+    local process stat
+    kill -0 -- "-$bus" 2>/dev/null || return 1
+    for process in "${bus_group[@]}"; do
+        read -r stat 2>/dev/null <"/proc/$process/stat" && runs_in_bus_group && return 0
     done
-    return 1
+    bus_group=()
+    for process in /proc/[0-9]*; do
+        read -r stat 2>/dev/null <"$process/stat" && runs_in_bus_group \
+            && bus_group+=("${process#/proc/}")
+    done
+    ((${#bus_group[@]} > 0))
 }
+# Whether the status line stat is that of a process of the bus's group that has not ended.
+runs_in_bus_group() { [[ ${stat##*) } == [!Z]" "+([0-9])" $bus "* ]]; }
 # Ends what the bus started and that outlived it, as a program that does not watch its bus does,
 # once the bus has ended (lest it report the end of a service it still awaits as a failure): so
 # nothing of the run is left once the script has ended, also where whoever ran it ends only the
@@ -200,9 +250,10 @@ end_started() {
     kill -TERM -- "-$bus" 2>/dev/null || true
     kill -CONT -- "-$bus" 2>/dev/null || true
 }
-for signal in HUP INT TERM; do
+# Each signal the script handles, with its number on Linux, which the exit status holds.
+for signal in HUP=1 INT=2 TERM=15; do
     # shellcheck disable=SC2064 # the exit status is fixed now
-    trap "end_started; exit $((128 + $(kill -l "$signal")))" "$signal"
+    trap "end_started; exit $((128 + ${signal#*=}))" "${signal%=*}"
 done
 # Without an address the bus did not start, and said why.
 read -r -u "$shell_ended" address daemon || exit 1

@@ -9,6 +9,8 @@
 # whole process group; or its terminal closes (SIGHUP to its process group), or Ctrl+C or Ctrl+\ is
 # pressed in it (SIGINT or SIGQUIT to its process group), also with POSIXLY_CORRECT in the
 # environment, and Ctrl+\ again while the script ends; or it runs under nohup (SIGHUP ignored).
+# Or Ctrl+\ is pressed as the script starts, again and again until it has ended, in the C locale
+# and in a translated one (where installed): the script ends as its command does (131).
 # Each time the script knows that NorvikAux as the one it started, waits for it and ends it: once
 # the script has ended, it no longer runs (left stopped, it would stay so for as long as whoever
 # ran the script lives), and soon nothing of the run is left (a bus left behind by a Stop would run
@@ -50,8 +52,11 @@ end_callers() { marker=$caller_marker signal_started KILL; }
 # run that the test kills leaves it.
 files=
 bus_socket() {
-    [[ -z $files ]] || sed -n 's/^unix:path=\([^,]*\).*/\1/p' "$files.pid.address" 2>/dev/null \
-        || true
+    local address
+    [[ -n $files ]] && read -r address 2>/dev/null <"$files.pid.address" \
+        && [[ $address == unix:path=* ]] || return 0
+    address=${address#unix:path=}
+    echo "${address%%,*}"
 }
 end_row() {
     local socket
@@ -106,26 +111,35 @@ ask_bus() {
 # the bus's group from being orphaned so, and a NorvikAux the script left stopped stays so. The
 # IDE, whose process that group holds too, takes no signal sent to the group, as an IDE or a
 # terminal's shell outside it. It starts the script with the run's marker, the caller's
-# environment $3 ("posix": POSIXLY_CORRECT set; "nohup": SIGHUP ignored) and the other signals at
-# their defaults, its output to the file $4, writes its process id to the file $1, and once it
-# has ended writes the file $2. All of them hold the caller's marker: killed, they leave what they
-# have not reaped to init, which reaps it.
+# environment $3 ("posix": POSIXLY_CORRECT set; "nohup": SIGHUP ignored; "LANG=<locale>": that
+# locale, LC_ALL unset) and the other signals at their defaults, its output to the file $4, writes
+# its process id to the file $1, and once it has ended writes its exit status to the file $2. All
+# of them hold the caller's marker: killed, they leave what they have not reaped to init, which
+# reaps it.
 run_as_caller() {
     setsid "$not_reaping_parent" bash -c 'set -m; "$@" & wait' run-as-caller bash -c \
         "$(declare -p marker; declare -f ide); ide \"\$@\"" ide "$@"
 }
 ide() {
-    local launch=(env "--default-signal=HUP,INT,QUIT,TERM")
+    local launch=(env "--default-signal=HUP,INT,QUIT,TERM") status=0
     trap '' HUP INT QUIT TERM
     case $3 in
         posix) launch+=(POSIXLY_CORRECT=1) ;;
         nohup) launch=(env "--default-signal=INT,QUIT,TERM" --ignore-signal=HUP) ;;
+        LANG=*) launch+=(-u LC_ALL "$3") ;;
     esac
     "${launch[@]}" "$marker" "${@:5}" >"$4" 2>&1 &
     echo "$!" >"$1"
-    wait "$!" 2>/dev/null || true # the shell's word on a killed script
-    echo >"$2"
+    wait "$!" 2>/dev/null || status=$? # the shell's word on a killed script
+    echo "$status" >"$2"
     exec sleep infinity
+}
+# Runs the row's program that follows (the script, or what runs it) as run_as_caller does, with
+# the caller's environment $1, in the background.
+run_row_as_caller() {
+    env "$caller_marker" bash -c "$(declare -p marker not_reaping_parent
+declare -f run_as_caller ide)
+run_as_caller \"\$@\"" run-as-caller "$files.script" "$files.ended" "$1" "$files.log" "${@:2}" &
 }
 # Ends the script $1 as the ending $2 says; "none" leaves it alone.
 end_script() {
@@ -155,24 +169,30 @@ end_script() {
 }
 # Waits up to 120 seconds for the file $1.
 await_file() { await_until 120 test -s "$1"; }
-# Which of SIGHUP, SIGINT, SIGQUIT and SIGTERM the dispositions $1 (SigIgn of a process's status,
-# in hexadecimal) ignore.
+# Which of SIGHUP, SIGINT, SIGQUIT and SIGTERM (1, 2, 3 and 15 on Linux) the dispositions $1
+# (SigIgn of a process's status, in hexadecimal) ignore.
 ignored_group_signals() {
     local signal names=()
-    for signal in HUP INT QUIT TERM; do
-        ((0x$1 >> ($(kill -l "$signal") - 1) & 1)) && names+=("$signal")
+    for signal in HUP=1 INT=2 QUIT=3 TERM=15; do
+        ((0x$1 >> (${signal#*=} - 1) & 1)) && names+=("${signal%=*}")
     done
     echo "${names[*]}"
 }
 # What the script may print: the bus's notes of the service it starts. Anything else reads like a
-# fault: the shell's word on a killed job, dbus-run-session's on its bus, a wait gone wrong.
+# fault: the shell's word on a killed job, dbus-run-session's on its bus, a wait gone wrong, the
+# shell's on a value it could not compute.
 expected_output=("${bus_start_notes[@]}")
+check_output() {
+    local unexpected
+    unexpected=$(grep -vE "${expected_output[@]}" "$files.log" || true)
+    [[ -z $unexpected ]] || fail "$1: the script printed what reads like a fault:" "$unexpected"
+}
 
 # Checks what the run of the row $1 (ended as $2, its caller's environment $3) left and printed
 # once its script has ended, and the signals its command and its NorvikAux (process $4, which
 # ignored the signals $5) got.
 check_ended_run() {
-    local row=$1 ending=$2 caller=$3 pid=$4 aux_ignored=$5 left socket expected ignored unexpected
+    local row=$1 ending=$2 caller=$3 pid=$4 aux_ignored=$5 left socket expected ignored
     if [[ $ending != *-killed ]] && ! has_ended "$pid"; then
         fail "$row: NorvikAux (process $pid, state $(process_state "$pid")) still runs" \
             "after the script ended"
@@ -190,8 +210,7 @@ check_ended_run() {
         || fail "$row: the command ignored '$ignored' of the group's signals, not '$expected'"
     ignored=$(ignored_group_signals "$aux_ignored")
     [[ -z $ignored ]] || fail "$row: NorvikAux ignored $ignored"
-    unexpected=$(grep -vE "${expected_output[@]}" "$files.log" || true)
-    [[ -z $unexpected ]] || fail "$row: the script printed what reads like a fault:" "$unexpected"
+    check_output "$row"
 }
 
 # Each row: its name, how the script is ended, the caller's environment (see ide), and the
@@ -204,12 +223,9 @@ while read -r -u 9 row ending caller command; do
         fail "$row: not run, as $hung hung"
         continue
     fi
-    env "$caller_marker" bash -c "$(declare -p marker not_reaping_parent
-declare -f run_as_caller ide)
-run_as_caller \"\$@\"" run-as-caller "$files.script" "$files.ended" "$caller" "$files.log" \
-        "$repository/scripts/with-build-bus.sh" "$own_build" bash -c \
+    run_row_as_caller "$caller" "$repository/scripts/with-build-bus.sh" "$own_build" bash -c \
         "$(declare -f hang_norvikaux ask_bus); hang_norvikaux \"\$@\"" hang-norvikaux \
-        "$command" "$ending" "$files.pid" "$program" &
+        "$command" "$ending" "$files.pid" "$program"
     if ! await_file "$files.pid" || ! await_file "$files.script" \
         || [[ ! $(<"$files.pid") =~ ^[0-9]+$ ]]; then
         fail "$row: NorvikAux was not started within 120 s"
@@ -245,6 +261,67 @@ posix-group-interrupted          group-interrupted       posix  lasting
 nohup-terminated                 terminated              nohup  lasting
 ROWS
 
+# Ctrl+\ pressed as the script starts: presses land while it computes what it needs, which it
+# must do in its own shell (a subshell or a program it runs would take SIGQUIT at its default and
+# end, and the shell would say so), while it starts the bus, and once it runs its command (sleep),
+# which they end; the script then ends with its status. The row's script is started by a shell
+# that, before it replaces itself with the script, starts the presses: SIGQUIT to the process
+# group, again and again, from the moment the script's shell has started (it then ignores SIGQUIT
+# itself; pressed before, Ctrl+\ ends it as it would end any program) until it has ended. In the C
+# locale and in one whose messages are translated and whose decimal separator is a comma, where
+# it is installed.
+# Whether the process $1 runs, and has not ended.
+still_runs() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" && [[ ${stat##*) } != Z* ]]
+}
+# Whether the process $1 runs the script $2 in a shell that ignores SIGQUIT.
+runs_script_ignoring_quit() {
+    local arguments field mask
+    mapfile -td '' arguments 2>/dev/null <"/proc/$1/cmdline" && [[ ${arguments[1]-} == "$2" ]] \
+        || return 1
+    while read -r field mask; do
+        # The mask's bit 2 is SIGQUIT's (3).
+        [[ $field != SigIgn: ]] || return $((!(0x$mask >> 2 & 1)))
+    done 2>/dev/null <"/proc/$1/status"
+    return 1
+}
+# Presses Ctrl+\ from the moment the script $2 of the process $1 has started until it has ended.
+press_quit_from_start() {
+    trap '' QUIT
+    until runs_script_ignoring_quit "$1" "$2"; do
+        still_runs "$1" || return 0
+    done
+    while still_runs "$1"; do
+        kill -QUIT 0
+    done
+}
+for lang in C pt_BR.UTF-8; do
+    row=quit-at-start-${lang%%.*}
+    files=$work/$row
+    if [[ -n $hung ]]; then
+        fail "$row: not run, as $hung hung"
+    elif ! locale -a | grep -qixF "${lang/UTF-8/utf8}"; then
+        echo "$row: not run, as the locale $lang is not installed"
+    else
+        run_row_as_caller "LANG=$lang" bash -c "$(declare -f still_runs runs_script_ignoring_quit \
+            press_quit_from_start)
+press_quit_from_start \"\$\$\" \"\$1\" & exec \"\$@\"" press-quit-from-start \
+            "$repository/scripts/with-build-bus.sh" "$own_build" sleep infinity
+        if ! await_file "$files.ended"; then
+            fail "$row: the script did not end within 120 s"
+            hung=$row
+        else
+            [[ $(<"$files.ended") == 131 ]] \
+                || fail "$row: the script ended with status $(<"$files.ended"), not 131"
+            check_output "$row"
+            await_nothing_started 60 || fail "$row: still running 60 s after the script ended: \
+$(started)"
+        fi
+    fi
+    end_row
+done
+
 # Run from a terminal set to stop a program of a group in its background that writes to it (stty
 # tostop), the script ends once the NorvikAux it started has: the bus, in such a group, wrote its
 # note of that start. script runs its command line with the shell that SHELL names, which that
@@ -265,6 +342,6 @@ end_row
 
 finish "scripts/with-build-bus.sh ended the NorvikAux it started, also one rebuilt while it ran, \
 and left nothing running nor its bus's socket, also ended as an IDE's Stop ends it, by Ctrl+C or \
-Ctrl+\\ or with a command whose program outlived it, also from a terminal set to tostop; the \
-command and NorvikAux took the group's signals at their defaults, and the script printed nothing \
-that reads like a fault."
+Ctrl+\\ (also as it started) or with a command whose program outlived it, also from a terminal \
+set to tostop; the command and NorvikAux took the group's signals at their defaults, and the \
+script printed nothing that reads like a fault."
