@@ -1,13 +1,12 @@
 #include "calendar_control/clsCalendar.h"
 
+#include "calendar_control/CalendarColours.h"
 #include "calendar_control/CalendarGrid.h"
 #include "calendar_control/CalendarPicture.h"
 #include "core/common/Twips.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 
 namespace Diarix {
 
@@ -21,11 +20,6 @@ struct CellLook
     QColor rectColor;
     bool bold;
 };
-
-QColor windowColour()
-{
-    return QGuiApplication::palette().color(QPalette::Base);
-}
 
 void paintCell(QPainter &painter, const QRect &twipsBox, const QString &text, const CellLook &look)
 {
@@ -44,9 +38,10 @@ void DesenhaCabecalho(QPainter &painter)
 {
     const Metrics header = headerMetrics();
     const QLine line = headerLine(header);
-    painter.setPen(Qt::black);
+    painter.setPen(CalendarColours::text());
     painter.drawLine(Lumis::twipsToPixels(line.p1()), Lumis::twipsToPixels(line.p2()));
-    const CellLook look{Qt::black, windowColour(), windowColour(), true};
+    const CellLook look{CalendarColours::text(), CalendarColours::window(),
+                        CalendarColours::window(), true};
     for (int column = 0; column < Columns; ++column)
         paintCell(painter, cellBox(column, header), weekdayInitial(column), look);
 }
@@ -90,10 +85,11 @@ void clsCalendar::setPictureBox(CalendarPicture *picAny)
 void clsCalendar::RefreshMonthData()
 {
     const QDate first(m_shownYear, m_shownMonth, 1);
-    const QColor window = windowColour();
+    const QColor window = CalendarColours::window();
+    const QColor text = CalendarColours::text();
     m_monthDataCol.Clear();
     for (int i = 0; i < first.daysInMonth(); ++i)
-        m_monthDataCol.Add(first.addDays(i), false, window, Qt::black, window, false);
+        m_monthDataCol.Add(first.addDays(i), false, window, text, window, false);
 }
 
 void clsCalendar::SelectDay(QDate dtDate)
@@ -113,7 +109,8 @@ void clsCalendar::DesenhaCalendario()
     painter.setFont(m_picContainer->font());
     DesenhaCabecalho(painter);
 
-    const CellLook blank{Qt::black, windowColour(), windowColour(), false};
+    const CellLook blank{CalendarColours::text(), CalendarColours::window(),
+                         CalendarColours::window(), false};
     for (int cell = 0; cell < CellCount; ++cell) {
         if (!dateAtCell(m_shownYear, m_shownMonth, cell).isValid())
             DesenhaDia(painter, cell, QString(), blank);

@@ -35,7 +35,8 @@ public:
     void setPictureBox(CalendarPicture *picAny);
     /// Draws header and all 42 cells into the bound surface (nothing when none is bound).
     void DesenhaCalendario();
-    /// Rebuilds the day data of the shown month: every day unselected, black on the window colour.
+    /// Rebuilds the day data of the shown month: every day unselected, in the text colour on the
+    /// window colour (CalendarColours).
     void RefreshMonthData();
     /// Makes \a dtDate the only selected day when it lies in the shown month; otherwise nothing
     /// changes. Does not draw.

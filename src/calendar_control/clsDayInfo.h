@@ -6,7 +6,7 @@
 namespace Diarix {
 
 /// How one day of the shown month is drawn. Selecting a day also paints its number red;
-/// taking the selection away paints it black again.
+/// taking the selection away paints it in the text colour again (CalendarColours).
 class clsDayInfo
 {
 public:

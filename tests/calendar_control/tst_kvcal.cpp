@@ -1,4 +1,5 @@
 #include "../gui/ScaledScreens.h"
+#include "../gui/TextContrast.h"
 
 #include "calendar_control/CalendarGrid.h"
 #include "calendar_control/kvCal.h"
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void choosingMonthOrYearDropsSelection();
     void clickReportsDayOnce_data();
     void clickReportsDayOnce();
+    void textStandsOutOnEveryDesktop_data();
+    void textStandsOutOnEveryDesktop();
 
 private:
     static void addScreenColumn();
@@ -237,6 +240,43 @@ void TestKvCal::clickReportsDayOnce()
     if (reported.isValid())
         QCOMPARE(picked.at(0).at(0).toDate(), reported);
     QCOMPARE(markedCells(control), QList{marked});
+}
+
+void TestKvCal::textStandsOutOnEveryDesktop_data()
+{
+    TextContrast::addColumns();
+    QTest::addColumn<QDate>("day"); // none: the weekday initials
+    QTest::addColumn<QString>("screen");
+    using namespace TextContrast;
+    const auto addRow = [](const char *element, const QString &desktop, const QString &screen,
+                           const QColor &ink, double floor, QDate day) {
+        QTest::addRow("%s, %s, %s", element, qPrintable(desktop), qPrintable(screen))
+                << desktop << ink << QColor(Qt::white) << floor << day << screen;
+    };
+    for (const QString &desktop : Desktops) {
+        const double redFloor = desktop == Light ? DesignRedFloor : Lumis::MinimumTextContrast;
+        for (const QString &screen : ScaledScreens::Names) {
+            addRow("weekday initial", desktop, screen, Qt::black, Lumis::MinimumTextContrast,
+                   QDate());
+            addRow("day", desktop, screen, Qt::black, Lumis::MinimumTextContrast,
+                   QDate(2026, 6, 14));
+            addRow("selected day", desktop, screen, Qt::red, redFloor, QDate(2026, 6, 15));
+        }
+    }
+}
+
+void TestKvCal::textStandsOutOnEveryDesktop()
+{
+    QFETCH(QDate, day);
+    TextContrast::DesktopPalette palette;
+    kvCal control;
+    QVERIFY(placeOnTheRowsScreen(control));
+    control.SetData(u"15/06/2026"_s);
+    const QRect cell = day.isValid() ? CalendarGrid::cellBox(CalendarGrid::cellOfDate(day),
+                                                             CalendarGrid::dayMetrics())
+                                     : CalendarGrid::cellBox(0, CalendarGrid::headerMetrics());
+    TextContrast::verifyText(control.findChild<QWidget *>(u"picCalendar"_s),
+                             Lumis::twipsToPixels(cell));
 }
 
 QTEST_MAIN(TestKvCal)

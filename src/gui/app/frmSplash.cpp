@@ -19,6 +19,10 @@ QLabel *placedLabel(QWidget *parent, const QString &name, const QString &text, i
 {
     auto *label = new QLabel(text, parent);
     label->setObjectName(name);
+    // It stands on the artwork's light field, not on the desktop's window colour.
+    QPalette ink = label->palette();
+    ink.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(ink);
     QRect geometry = twipsToPixels(QRectF(left, top, width, height));
     geometry.setHeight(std::max(geometry.height(), label->sizeHint().height()));
     label->setGeometry(geometry);

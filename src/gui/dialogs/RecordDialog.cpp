@@ -8,6 +8,7 @@
 #include "core/document/DocumentState.h"
 #include "core/document/DocumentView.h"
 #include "gui/app/frmMDI.h"
+#include "gui/common/DesignColours.h"
 #include "gui/common/WarningBox.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordEditing.h"
@@ -111,12 +112,18 @@ void closeUpToFit(QWidget &area)
         lines.setSpacing(std::max(lines.spacing() - (excess + gaps - 1) / gaps, 0));
 }
 
+// The captions' navy, as readable on the desktop's window colour.
+QString captionColorRule()
+{
+    return u"color: "_s + readableOnWindow(CaptionColor).name() + u';';
+}
+
 // The line stands above the first row of boxes in the boxes' area.
 void addSecondTitleLine(QWidget *area, QStringView text)
 {
     auto *label = new QLabel(text.toString(), area);
     label->setObjectName(u"Label3"_s);
-    label->setStyleSheet(u"color: #000080;"_s);
+    label->setStyleSheet(captionColorRule());
     static_cast<QVBoxLayout *>(area->layout())->insertWidget(0, label);
 }
 
@@ -153,7 +160,8 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
     // The dialogs were designed in an 8-point font: their frames hold no more at a larger one.
     setStyleSheet(u"* { font-size: 8pt; } "
                   u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
-                  u"QLabel#lblTipo, QLabel#lblTamanho { color: #000080; }"_s);
+                  u"QLabel#lblTipo, QLabel#lblTamanho { "_s
+                  + captionColorRule() + u" }"_s);
     QGroupBox *recordFrame = buildRecordFrame(design);
     buildHelpFrame(recordFrame->geometry());
     // A record frame designed wider than the common one leaves the help frame at its common
@@ -340,9 +348,7 @@ void RecordDialog::buildHelpFrame(const QRect &recordFrame)
     m_txtMsg->setReadOnly(true);
     m_txtMsg->setFocusPolicy(Qt::ClickFocus);
     m_txtMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette palette = m_txtMsg->palette();
-    palette.setColor(QPalette::Base, QColor(0xE0, 0xE0, 0xE0));
-    m_txtMsg->setPalette(palette);
+    makeGreyBox(m_txtMsg);
 }
 
 void RecordDialog::bindBox(RecordBox *box)

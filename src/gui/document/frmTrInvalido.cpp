@@ -2,6 +2,7 @@
 
 #include "core/common/Twips.h"
 #include "gui/app/frmMDI.h"
+#include "gui/common/DesignColours.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -44,7 +45,6 @@ constexpr Placement HelpLabels[] = {
 constexpr Placement HelpText      = {u"txtMsg",     u"",                        1080, 1200, 4680, 2355};
 // clang-format on
 
-constexpr QRgb HelpTextBackground = 0xE0E0E0;
 constexpr QRgb MessageColour = 0xFF0000;
 constexpr double MessagePointSize = 13.5;
 
@@ -68,7 +68,7 @@ frmTrInvalido::frmTrInvalido()
     messageFont.setPointSizeF(MessagePointSize);
     message->setFont(messageFont);
     QPalette messagePalette = message->palette();
-    messagePalette.setColor(QPalette::WindowText, QColor(MessageColour));
+    messagePalette.setColor(QPalette::WindowText, readableOnWindow(MessageColour));
     message->setPalette(messagePalette);
 
     auto *helpFrame = new QGroupBox(QString::fromUtf16(HelpFrame.caption), this);
@@ -84,9 +84,7 @@ frmTrInvalido::frmTrInvalido()
     helpText->setObjectName(QString::fromUtf16(HelpText.name));
     helpText->setGeometry(toPixels(HelpText));
     helpText->setReadOnly(true);
-    QPalette helpPalette = helpText->palette();
-    helpPalette.setColor(QPalette::Base, QColor(HelpTextBackground));
-    helpText->setPalette(helpPalette);
+    makeGreyBox(helpText);
     m_helpText = helpText;
 }
 

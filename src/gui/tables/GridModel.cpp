@@ -1,5 +1,7 @@
 #include "gui/tables/GridModel.h"
 
+#include "gui/common/DesignColours.h"
+
 #include <QBrush>
 #include <QColor>
 #include <QLocale>
@@ -113,8 +115,10 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
             return QBrush(QColor(color));
         return QVariant();
     case Qt::ForegroundRole:
-        if (const QRgb color = rowForeColor(index.row()))
-            return QBrush(QColor(color));
+        if (const QColor color
+            = cellTextColor(rowForeColor(index.row()), rowBackColor(index.row()));
+            color.isValid())
+            return QBrush(color);
         return QVariant();
     default:
         return QVariant();
@@ -170,22 +174,24 @@ bool GridModel::isTextColumn(int column) const
 
 void GridModel::setRowsBackColor(int first, int last, QRgb color)
 {
-    setRowsColor(m_backColors, first, last, color, Qt::BackgroundRole);
+    // The text takes a colour that goes with the background.
+    setRowsColor(m_backColors, first, last, color, {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
 void GridModel::setRowsForeColor(int first, int last, QRgb color)
 {
-    setRowsColor(m_foreColors, first, last, color, Qt::ForegroundRole);
+    setRowsColor(m_foreColors, first, last, color, {Qt::ForegroundRole});
 }
 
-void GridModel::setRowsColor(std::vector<QRgb> &colors, int first, int last, QRgb color, int role)
+void GridModel::setRowsColor(std::vector<QRgb> &colors, int first, int last, QRgb color,
+                             const QList<int> &roles)
 {
     first = std::max(first, 0);
     last = std::min(last, rowCount() - 1);
     if (first > last)
         return;
     std::fill(colors.begin() + first, colors.begin() + last + 1, color);
-    Q_EMIT dataChanged(index(first, 0), index(last, columnCount() - 1), {role});
+    Q_EMIT dataChanged(index(first, 0), index(last, columnCount() - 1), roles);
 }
 
 void GridModel::sortRows(int column, GridSortKind kind, Qt::SortOrder order)

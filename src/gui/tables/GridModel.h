@@ -17,7 +17,8 @@ enum class GridSortKind { TextIgnoringCase, Generic };
 /// The rows a lookup-table grid shows: its own copy of a query's values, the column captions,
 /// alignments and number formats, and the colours of whole rows. Colours belong to row
 /// positions, not to the values: a sort moves the values and leaves the colours where they are.
-/// Colour 0 stands for the view's default colour.
+/// Colour 0 stands for the view's default colour. Text is drawn as cellTextColor() gives it, so
+/// it reads on the row's background whatever the desktop's colours.
 class GridModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -56,7 +57,8 @@ public:
     void sortRows(int column, GridSortKind kind, Qt::SortOrder order);
 
 private:
-    void setRowsColor(std::vector<QRgb> &colors, int first, int last, QRgb color, int role);
+    void setRowsColor(std::vector<QRgb> &colors, int first, int last, QRgb color,
+                      const QList<int> &roles);
 
     QList<QVariantList> m_rows;
     QStringList m_captions;

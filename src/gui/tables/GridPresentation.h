@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QRgb>
+#include "gui/common/DesignColours.h"
+
 #include <QString>
 
 namespace Lumis {
@@ -8,9 +9,9 @@ namespace Lumis {
 class FlexGrid;
 
 /// The band colour of alternate row groups.
-inline constexpr QRgb GridBandColor = 0xE0E0E0;
+inline constexpr QRgb GridBandColor = GreyBoxColor;
 /// The text colour of the highlighted current row.
-inline constexpr QRgb GridHighlightColor = 0x800000;
+inline constexpr QRgb GridHighlightColor = HighlightTextColor;
 
 } // namespace Lumis
 

@@ -1,5 +1,7 @@
 #include "gui/verification/ProblemsModel.h"
 
+#include "gui/common/DesignColours.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -9,7 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr QRgb BandColor = 0xE0E0E0;
 constexpr int StatusPointSize = 12;
 
 } // namespace
@@ -50,12 +51,15 @@ QVariant ProblemsModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(row.kind == Kind::Status ? Qt::Alignment(Qt::AlignCenter)
                                                             : Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
-        if (m_banded && index.row() % 2 == 1)
-            return QColor(BandColor);
+        if (const QRgb band = bandColor(index.row()))
+            return QColor(band);
         return QVariant();
     case Qt::ForegroundRole:
-        if (index.row() == m_highlightedRow)
-            return QColor(HighlightColor);
+        if (const QColor color
+            = cellTextColor(index.row() == m_highlightedRow ? HighlightTextColor : 0,
+                            bandColor(index.row()));
+            color.isValid())
+            return color;
         return QVariant();
     default:
         return QVariant();
@@ -95,10 +99,15 @@ void ProblemsModel::appendRow(Row row)
     endInsertRows();
 }
 
+QRgb ProblemsModel::bandColor(int row) const
+{
+    return m_banded && row % 2 == 1 ? GreyBoxColor : 0;
+}
+
 void ProblemsModel::setBanded(bool banded)
 {
     m_banded = banded;
-    Q_EMIT dataChanged(index(0), index(rowCount() - 1), {Qt::BackgroundRole});
+    Q_EMIT dataChanged(index(0), index(rowCount() - 1), {Qt::BackgroundRole, Qt::ForegroundRole});
 }
 
 void ProblemsModel::setHighlightedRow(int row)

@@ -3,8 +3,8 @@
 #include "core/verification/Problem.h"
 
 #include <QAbstractListModel>
-#include <QColor>
 #include <QList>
+#include <QRgb>
 
 namespace Lumis {
 
@@ -17,8 +17,6 @@ class ProblemsModel : public QAbstractListModel
 
 public:
     enum Role { ProblemRole = Qt::UserRole + 1, LineRole };
-    /// The text colour of the highlighted row.
-    static constexpr QRgb HighlightColor = 0x800000;
 
     explicit ProblemsModel(QObject *parent = nullptr);
 
@@ -48,6 +46,8 @@ private:
     };
 
     void appendRow(Row row);
+    /// The band's colour on \a row, 0 off the bands.
+    QRgb bandColor(int row) const;
 
     QList<Row> m_rows;
     bool m_banded = false;

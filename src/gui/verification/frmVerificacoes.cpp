@@ -8,6 +8,7 @@
 #include "core/verification/VersionCheckers.h"
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/KeyForwarding.h"
+#include "gui/common/DesignColours.h"
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/frmMsgBox.h"
 #include "gui/document/frmDocument.h"
@@ -15,6 +16,7 @@
 #include "gui/verification/ProblemsModel.h"
 
 #include <QCloseEvent>
+#include <QColor>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -111,7 +113,7 @@ frmVerificacoes::frmVerificacoes()
     // The current row shows as dark red text (the model's highlight), not as a selection bar.
     QPalette palette = m_grid->palette();
     palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
-    palette.setColor(QPalette::HighlightedText, QColor(ProblemsModel::HighlightColor));
+    palette.setColor(QPalette::HighlightedText, cellTextColor(HighlightTextColor, 0));
     m_grid->setPalette(palette);
     auto *frameLayout = new QVBoxLayout(m_frame);
     frameLayout->addWidget(m_grid);

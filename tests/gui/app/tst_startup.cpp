@@ -1,3 +1,5 @@
+#include "../TextContrast.h"
+
 #include "gui/app/Startup.h"
 
 #include "gui/app/frmMDI.h"
@@ -103,6 +105,8 @@ private Q_SLOTS:
     void aFailureWhileStartingNeverStopsTheProgram();
     void oldVersionMessage();
     void splashShowsTheVersion();
+    void splashTextStandsOutOnEveryDesktop_data();
+    void splashTextStandsOutOnEveryDesktop();
 };
 
 void TestStartup::cleanup()
@@ -251,6 +255,25 @@ void TestStartup::splashShowsTheVersion()
         QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(label->objectName()));
         QVERIFY(splash.rect().contains(label->geometry()));
     }
+}
+
+void TestStartup::splashTextStandsOutOnEveryDesktop_data()
+{
+    TextContrast::addColumns();
+    QTest::addColumn<QString>("label");
+    for (const QString &desktop : TextContrast::Desktops) {
+        TextContrast::newRow("version", desktop, Qt::black) << u"lblVersao"_s;
+        TextContrast::newRow("notice", desktop, Qt::black) << u"lblCopyright"_s;
+    }
+}
+
+// The labels stand on the artwork.
+void TestStartup::splashTextStandsOutOnEveryDesktop()
+{
+    QFETCH(QString, label);
+    TextContrast::DesktopPalette palette;
+    frmSplash splash;
+    TextContrast::verifyTextOf(splash.findChild<QLabel *>(label));
 }
 
 QTEST_MAIN(TestStartup)

@@ -1,3 +1,5 @@
+#include "../TextContrast.h"
+
 #include "core/common/Twips.h"
 #include "core/dictionary/CurrentRecord.h"
 #include "core/dictionary/TestRecordTypes.h"
@@ -55,6 +57,13 @@ constexpr BoxDesign Tr11Boxes[] = {
 constexpr RecordDialogDesign Tr11{u"frm14202_Tr11",
                                   u" TR 11  -  Dados Complementares do Informante ",
                                   u"txtLogradouro", Tr11Boxes};
+constexpr RecordDialogDesign Tr11TwoTitleLines{u"frm14202_Tr11",
+                                               u" TR 11  -  Dados Complementares ",
+                                               u"txtLogradouro",
+                                               Tr11Boxes,
+                                               {},
+                                               {},
+                                               u"do Informante"};
 
 constexpr BoxDesign Tr60MBoxes[] = {
     {u"txtData",    u"Data:",     1, u"", 8},
@@ -177,6 +186,8 @@ private Q_SLOTS:
     void atualizarWithoutItsLineKeepsTheEdits();
     void atualizarRefusesCharactersNoRecordHolds_data();
     void atualizarRefusesCharactersNoRecordHolds();
+    void textStandsOutOnEveryDesktop_data();
+    void textStandsOutOnEveryDesktop();
 
 private:
     RecordDialog &open(const RecordDialogDesign &design, qint32 line);
@@ -842,6 +853,32 @@ void TestRecordDialog::atualizarRefusesCharactersNoRecordHolds()
     QVERIFY(!m_document->canUndo());
     QVERIFY(!modDocument::gbAlterado);
     QCOMPARE(modTRs::gsLinha, linha11());
+}
+
+void TestRecordDialog::textStandsOutOnEveryDesktop_data()
+{
+    TextContrast::addColumns();
+    QTest::addColumn<QString>("element");
+    const QColor navy(0x000080);
+    for (const QString &desktop : TextContrast::Desktops) {
+        TextContrast::newRow("record frame's title", desktop, navy) << u"Frame1"_s;
+        TextContrast::newRow("its second line", desktop, navy) << u"Label3"_s;
+        TextContrast::newRow("help frame's title", desktop, navy) << u"Frame2"_s;
+        TextContrast::newRow("field name", desktop, navy) << u"lblCampo"_s;
+        TextContrast::newRow("format", desktop, navy) << u"lblTipo"_s;
+        TextContrast::newRow("width", desktop, navy) << u"lblTamanho"_s;
+        TextContrast::newRow("help text", desktop, Qt::black, QColor(0xE0E0E0)) << u"txtMsg"_s;
+    }
+}
+
+// The help panel shows the first box's field.
+void TestRecordDialog::textStandsOutOnEveryDesktop()
+{
+    QFETCH(QString, element);
+    TextContrast::DesktopPalette palette;
+    RecordDialog &dialog = open(Tr11TwoTitleLines, 2);
+    dialog.boxNamed(u"txtLogradouro"_s)->setFocus(Qt::TabFocusReason);
+    TextContrast::verifyTextOf(dialog.findChild<QWidget *>(element));
 }
 
 QTEST_MAIN(TestRecordDialog)

@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "../TextContrast.h"
 
 #include "core/versions/VersionTestSupport.h"
 
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void verifyCommandClearsTheMarkOnlyAfterASave_data();
     void verifyCommandClearsTheMarkOnlyAfterASave();
     void propertiesAndGoToTools();
+    void invalidRecordPanelStandsOutOnEveryDesktop_data();
+    void invalidRecordPanelStandsOutOnEveryDesktop();
 
 private:
     QTemporaryDir m_folder;
@@ -484,6 +487,32 @@ void TestDocumentWindow::propertiesAndGoToTools()
     QWidget *goTo = modGeneral::RetornaForm(u"frmGoTo"_s);
     QVERIFY(goTo && goTo->isVisible());
     goTo->close();
+}
+
+void TestDocumentWindow::invalidRecordPanelStandsOutOnEveryDesktop_data()
+{
+    TextContrast::addColumns();
+    QTest::addColumn<QString>("element");
+    using namespace TextContrast;
+    for (const QString &desktop : Desktops) {
+        const double redFloor = desktop == Light ? DesignRedFloor : Lumis::MinimumTextContrast;
+        newRow("message", desktop, Qt::red, QColor(), redFloor) << u"lblMsgErro"_s;
+        newRow("help text", desktop, Qt::black, QColor(0xE0E0E0)) << u"txtMsg"_s;
+    }
+}
+
+// An open file shows the panel under the document, made on the desktop the program runs on.
+void TestDocumentWindow::invalidRecordPanelStandsOutOnEveryDesktop()
+{
+    QFETCH(QString, element);
+    TextContrast::DesktopPalette palette;
+    delete frmMDI::instance();
+    QVERIFY(open(writeFile(m_folder, u"plain.txt"_s, fiscalFile('2'))));
+    QVERIFY(showMainWindow(900, 700));
+    frmTrInvalido *panel = frmTrInvalido::instance();
+    QVERIFY(panel->isVisible());
+    static_cast<QPlainTextEdit *>(panel->helpText())->setPlainText(u"Texto de ajuda"_s);
+    TextContrast::verifyTextOf(panel->findChild<QWidget *>(element));
 }
 
 QTEST_MAIN(TestDocumentWindow)

@@ -99,6 +99,9 @@ void TestGridPresentation::modelPassesTheTester()
     QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), u"Sigla"_s);
     QCOMPARE(model.data(model.index(1, 0), Qt::ForegroundRole).value<QBrush>().color(),
              QColor(GridHighlightColor));
+    QCOMPARE(model.data(model.index(0, 0), Qt::ForegroundRole).value<QBrush>(),
+             QBrush(Qt::black)); // the band's text
+    model.setRowsBackColor(0, 0, 0);
     QVERIFY(!model.data(model.index(0, 0), Qt::ForegroundRole).isValid());
     model.reset(0, {});
 }

@@ -1,5 +1,6 @@
 #include "../../core/database/LookupInstanceFixture.h"
 #include "../ScreenLayouts.h"
+#include "../TextContrast.h"
 
 #include "core/database/LookupInstanceSetup.h"
 #include "core/database/LookupQueries.h"
@@ -158,6 +159,8 @@ private Q_SLOTS:
     void findWithoutItsTableHides();
     void findDialogGoesToItsPlaceOnTheMainWindowsScreen_data();
     void findDialogGoesToItsPlaceOnTheMainWindowsScreen();
+    void rowsStandOutOnEveryDesktop_data();
+    void rowsStandOutOnEveryDesktop();
 
 private:
     QTemporaryDir m_servers;
@@ -624,6 +627,28 @@ void TestTableWindows::findDialogGoesToItsPlaceOnTheMainWindowsScreen()
     open(u"TabModelos"_s, u"frmTabModelos"_s)->ExibirLocalizar();
     const QWidget *dialog = modGeneral::RetornaForm(u"frmLocalizar"_s);
     QCOMPARE(dialog->pos(), wanted->geometry().topLeft() + QPoint(307, 17));
+}
+
+void TestTableWindows::rowsStandOutOnEveryDesktop_data()
+{
+    TextContrast::addColumns();
+    QTest::addColumn<int>("row");
+    for (const QString &desktop : TextContrast::Desktops) {
+        TextContrast::newRow("highlighted row", desktop, QColor(GridHighlightColor), Qt::white)
+                << 1;
+        TextContrast::newRow("banded row", desktop, Qt::black, QColor(GridBandColor)) << 4;
+    }
+}
+
+void TestTableWindows::rowsStandOutOnEveryDesktop()
+{
+    QFETCH(int, row);
+    TextContrast::DesktopPalette palette;
+    FlexGrid *grid = open(u"TabCFOP"_s, u"frmTabCFOP"_s)->VSFlexGrid1();
+    // A cell of the row that is not the current one, inside the grid's lines.
+    const int column = grid->col() == 0 ? 1 : 0;
+    const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));
+    TextContrast::verifyText(grid->viewport(), cell.adjusted(2, 2, -2, -2));
 }
 
 QTEST_MAIN(TestTableWindows)

@@ -1,3 +1,4 @@
+#include "../TextContrast.h"
 #include "../document/DocumentTestSupport.h"
 
 #include "core/document/TextDocument.h"
@@ -116,6 +117,8 @@ private Q_SLOTS:
     void corrigirLeavesARecordBeingEdited();
     void startOffersToSaveFirst();
     void verifyToolShowsTheWindow();
+    void rowsStandOutOnEveryDesktop_data();
+    void rowsStandOutOnEveryDesktop();
 };
 
 void TestVerificationWindow::initTestCase()
@@ -214,7 +217,7 @@ void TestVerificationWindow::selectionAvoidsStatusAndLastRows()
     grid()->setCurrentIndex(model->index(model->rowCount() - 1));
     QCOMPARE(currentRow(), model->rowCount() - 2);
     QCOMPARE(model->index(currentRow()).data(Qt::ForegroundRole).value<QColor>(), QColor(0x800000));
-    QVERIFY(!model->index(1).data(Qt::ForegroundRole).isValid());
+    QVERIFY(model->index(1).data(Qt::ForegroundRole).value<QColor>() != QColor(0x800000));
 }
 
 /// "Cancelar" pressed while the check runs: the check stops before its next line, the
@@ -363,6 +366,28 @@ void TestVerificationWindow::verifyToolShowsTheWindow()
     QVERIFY(frmVerificacoes::instance()->isVisible());
     QCOMPARE(rowTexts().first(), u"Fim das Verificações - O Arquivo não apresentou erros!"_s);
     QCOMPARE(modGeneral::RetornaForm(u"frmVerificacoes"_s), frmVerificacoes::instance());
+}
+
+void TestVerificationWindow::rowsStandOutOnEveryDesktop_data()
+{
+    TextContrast::addColumns();
+    QTest::addColumn<int>("row");
+    for (const QString &desktop : TextContrast::Desktops) {
+        TextContrast::newRow("highlighted row", desktop, QColor(0x800000), Qt::white) << 1;
+        TextContrast::newRow("banded row", desktop, Qt::black, QColor(0xE0E0E0)) << 3;
+    }
+}
+
+// The run lists two problems: the first is current, the total row is banded.
+void TestVerificationWindow::rowsStandOutOnEveryDesktop()
+{
+    QFETCH(int, row);
+    TextContrast::DesktopPalette palette;
+    QVERIFY(open(fixture(u"14202_header_dates_reversed"_s)));
+    frmVerificacoes::showCheckWindow();
+    QCOMPARE(currentRow(), 1);
+    const QRect cell = grid()->visualRect(grid()->model()->index(row, 0));
+    TextContrast::verifyText(grid()->viewport(), cell.adjusted(2, 2, -2, -2));
 }
 
 QTEST_MAIN(TestVerificationWindow)
