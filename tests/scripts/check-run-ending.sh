@@ -201,6 +201,7 @@ end_left() {
         wait "$script" 2>/dev/null || true # the guardian's is not its child
         script=
     fi
+    ! nothing_started || return 0
     signal_started TERM
     signal_started CONT
     await_nothing_started "$patience" && return
