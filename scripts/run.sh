@@ -37,12 +37,12 @@ done
 # "reset", and SIGINT would end the bus without removing its socket. A runner makes the run's
 # folders, starts them, ends them once this script has ended, however it ended, and removes the
 # folders. This script makes nothing itself, so however it is stopped, even as the run starts,
-# nothing of its stays behind. Neither the runner nor that session is in this script's process
+# nothing of its own stays behind. Neither the runner nor that session is in this script's process
 # tree (the runner is started through setsid -f, so its parent is not this script): an IDE's Stop
 # that sends SIGTERM to each process of the tree, found by parent links, reaches this script
 # alone, whose end then ends the rest in order. The runner acts only on the end of its pipe, so it
-# ignores HUP, INT, QUIT and TERM from its start: pkill -f run.sh, killall bash and what signals
-# each process of a session reach it too.
+# ignores HUP, INT, QUIT and TERM from its start, which pkill -f run.sh, killall bash and tools
+# that signal each process of a session send it too.
 #
 # The bus script is ended first: it ends Lumis, waits for NorvikAux and ends the bus, within its
 # own limits (it is given 40 seconds), so Lumis never sees its display go. Then what is left of
