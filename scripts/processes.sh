@@ -1,13 +1,20 @@
 # shellcheck shell=bash
 # Sourced by scripts/run.sh and scripts/with-build-bus.sh: what they read of processes in /proc,
-# and their waits. Both also hand these functions to the shells they start (declare -f).
+# their waits, and which signals their caller ignored. Both also hand these functions to the
+# shells they start (declare -f).
 
 # Sets state, parent, group and session to those of the process $1 (the fields of its status
-# line that follow its program's name, which may hold blanks); fails once it is gone.
+# line that follow its program's name, which may hold blanks); fails once it is gone. Scans of
+# every process call it for each: it splits the line in place, as a here-string would cost a
+# pipe each time.
 read_process() {
     local stat
     read -r stat 2>/dev/null <"/proc/$1/stat" || return 1
-    read -r state parent group session _ <<<"${stat##*) }"
+    stat=${stat##*) }
+    state=${stat%% *} stat=${stat#* }
+    parent=${stat%% *} stat=${stat#* }
+    group=${stat%% *} stat=${stat#* }
+    session=${stat%% *}
 }
 # A process that has ended stays until its parent reaps it, which may be never: where PID 1 reaps
 # nothing (a container started with a program that waits for nothing), the ended programs a run
@@ -44,3 +51,7 @@ signal_listed() {
         kill "-$signal" "${pids[@]}" 2>/dev/null || true
     done
 }
+# Whether whoever ran this shell left it the signal $1 ignored, as nohup does SIGHUP; asked before
+# the shell sets a trap of its own for it. Such a signal shows in `trap -p` as
+# `trap -- '' SIGNAL`; in POSIX mode the others are listed too, at their defaults.
+caller_ignores() { [[ $(trap -p "$1") == "trap -- '' "* ]]; }

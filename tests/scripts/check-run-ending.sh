@@ -6,25 +6,33 @@
 # folder whose path holds a blank, and under a parent that reaps nothing (as PID 1 of a container
 # that runs a program waiting for nothing); Ctrl+C (SIGINT to the script's process group),
 # SIGTERM to the script alone, also while the bus has started a service that ignores SIGTERM,
-# SIGTERM to each process of the script's tree (an IDE's Stop), the terminal closing (SIGHUP to
-# the script's process group), SIGKILL to the script alone and to its process group (kill -9 of
-# its job), and SIGKILL to the bus script alone while the service that ignores SIGTERM runs in
-# the bus's process group: the runner ends what is left of the run's session, whatever its group.
-# Each time, once the script has ended (after SIGKILL, once the runner it left is done), no
-# program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder holds nothing
-# it made, the display's key folder, Xvfb's display lock and the bus's socket are gone, and the
-# script printed nothing that reads like a fault, but what a killed bus script leaves xvfb-run
-# and Lumis to say.
+# SIGTERM to each process of the script's tree (an IDE's Stop), SIGTERM to every process whose
+# command line names run.sh (pkill -f run.sh: the script and its runner), SIGHUP, SIGINT, SIGQUIT
+# and SIGTERM to the runner alone while the bus script is hung, and then SIGTERM to the script, the
+# terminal closing (SIGHUP to the script's process group), SIGKILL to the script alone and to its
+# process group (kill -9 of its job), SIGKILL to the bus script alone while the service that
+# ignores SIGTERM runs in the bus's process group: the runner ends what is left of the run's
+# session, whatever its group; and Ctrl+C, or SIGKILL to the script alone, as its run's first
+# folder has just been made. Each time, once the script has ended (after SIGKILL, once the runner it
+# left is done), no program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary
+# folder holds nothing it made, the display's key folder, Xvfb's display lock and the bus's
+# socket are gone, and the script printed nothing that reads like a fault, but what a killed bus
+# script leaves xvfb-run and Lumis to say. Signalled alone, the runner ignores those four signals.
+# Once an ending's checks are done, what the run left, a stopped program included, must end within
+# a minute of the test's SIGTERM and SIGCONT: where the runner is gone, nothing of the run but the
+# test resumes the hung bus script.
 # The script's waits are told apart by what a busy machine cannot blur. With the lasting service
 # the bus ends before the 10 seconds by the clock that it would wait for a peer. With NorvikAux
-# hung, under a parent that reaps nothing, and with the service that ignores SIGTERM, the run
-# finds first on its search path a sleep that pauses a second more than it is asked, so each
-# round of a polling loop that pauses with sleep takes over a second: the script ends within a
-# minute when its waits are bounded by the clock or end with what they wait for, where 100
-# rounds would take over 100 seconds. What it cannot tell: a wait of fewer rounds than that
-# minute has seconds passes too, whatever each round was meant to last (40 rounds of 0.25 s,
+# hung, under a parent that reaps nothing, with the service that ignores SIGTERM, and with the bus
+# script killed, the run finds first on its search path a sleep that pauses a second more than it
+# is asked, so each round of a polling loop that pauses with sleep takes over a second: the script
+# ends within a minute when its waits are bounded by the clock or end with what they wait for,
+# where 100 rounds would take over 100 seconds. What it cannot tell: a wait of fewer rounds than
+# that minute has seconds passes too, whatever each round was meant to last (40 rounds of 0.25 s,
 # meant as 10 seconds, take 50), and so does a loop that pauses otherwise (read -t, a sleep
-# built into the shell), which that sleep does not slow.
+# built into the shell), which that sleep does not slow. The folder is caught as it is made by a
+# mktemp found first on the run's search path that stops once it has made it, until the test has
+# ended the script and resumes it: no timing decides where the script is stopped.
 #
 # Ended itself (Ctrl+C, kill), the test ends what the current ending started, then removes its
 # folders. Killed, or ended by CTest's timeout, which kills every process of its tree (NorvikAux
@@ -43,7 +51,9 @@ source "$(dirname "$0")/marked-processes.sh"
 known_endings=(
     lumis-killed lumis-killed-busy lumis-killed-lasting-service lumis-killed-norvikaux-stopped
     lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate
-    terminate-stubborn-service tree-terminated hangup script-killed job-killed bus-script-killed)
+    terminate-stubborn-service tree-terminated runner-terminated runner-signalled hangup
+    script-killed job-killed bus-script-killed interrupt-making-folders
+    script-killed-making-folders)
 ((${#endings[@]} > 0)) || endings=("${known_endings[@]}")
 for ending in "${endings[@]}"; do
     if [[ " ${known_endings[*]} " != *" $ending "* ]]; then
@@ -98,6 +108,19 @@ slow_sleep=$work/slow-sleep
 mkdir -p "$slow_sleep"
 printf '#!/bin/sh\nexec %q 1 "$@"\n' "$(type -P sleep)" >"$slow_sleep/sleep"
 chmod +x "$slow_sleep/sleep"
+# The stalling mktemp: once it has made the first of a run's folders (named lumis-*), which it
+# marks by making the folder "stalled" in the test's folder, it stops until it is resumed.
+stalling=$work/stalling-mktemp
+mkdir -p "$stalling"
+cat >"$stalling/mktemp" <<WRAPPER
+#!/bin/sh
+folder=\$($(printf %q "$(type -P mktemp)") "\$@") || exit
+case \$* in
+    *lumis-*) ! mkdir $(printf %q "$work/stalled") 2>/dev/null || kill -STOP \$\$ ;;
+esac
+echo "\$folder"
+WRAPPER
+chmod +x "$stalling/mktemp"
 
 # Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then for its bus to have
 # started NorvikAux; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
@@ -106,6 +129,16 @@ await_everything() {
     start_norvikaux
     has_started NorvikAux dbus-daemon Xvfb
 }
+# Waits as await_everything for what the ending $2 ends the script $1 in; for an ending as the
+# run's folders are made, for the stalling mktemp to have stopped.
+await_ending_point() {
+    if [[ $2 == *-making-folders ]]; then
+        await_while_runs "$1" 60 mktemp_stalled
+    else
+        await_everything "$1"
+    fi
+}
+mktemp_stalled() { [[ $(process_state "$(started_pid mktemp)") == T ]]; }
 # Calls the method $2 of the bus of Lumis with the arguments that follow; prints the answer that
 # comes within $1 seconds.
 ask_bus() {
@@ -156,7 +189,8 @@ end_norvikaux() {
 # still runs is ended first as the terminate ending does, so that it ends its programs in order:
 # signalled one by one, Lumis might see its display go before it takes its own signal, and
 # crash. What is left then, or what a script that is gone left, is ended at once; a stopped
-# program takes its SIGTERM as it goes on.
+# program takes its SIGTERM as it goes on. Fails when something had to be killed, which is then
+# in outlived.
 end_left() {
     if [[ -n ${script:-} ]]; then
         if ! has_ended "$script"; then
@@ -167,10 +201,13 @@ end_left() {
         wait "$script" 2>/dev/null || true # the guardian's is not its child
         script=
     fi
+    ! nothing_started || return 0
     signal_started TERM
     signal_started CONT
-    await_nothing_started "$patience" || true
+    await_nothing_started "$patience" && return
+    outlived=$(started)
     signal_started KILL
+    return 1
 }
 
 # Sets up what the ending $1 runs into.
@@ -180,6 +217,7 @@ prepare_ending() {
             start_service br.lumis.RunEnding.Lasting gdbus is_peer && end_norvikaux
             ;;
         lumis-killed-norvikaux-stopped) signal_program STOP NorvikAux ;;
+        runner-signalled) kill -STOP "$(started_bash is_bus_script)" ;;
         terminate-stubborn-service | bus-script-killed)
             start_service br.lumis.RunEnding.Stubborn tail true
             ;;
@@ -194,19 +232,59 @@ end_run() {
         interrupt) kill -INT -- "-$1" ;;
         terminate*) kill -TERM "$1" ;;
         tree-terminated) signal_tree TERM "$1" ;;
+        runner-terminated) signal_command_lines TERM run.sh ;;
+        runner-signalled) signal_runner_alone "$1" ;;
         hangup) kill -HUP -- "-$1" ;;
         script-killed) kill -KILL "$1" ;;
         job-killed) kill -KILL -- "-$1" ;;
-        bus-script-killed) kill -KILL "$(started_bus_script)" ;;
+        bus-script-killed) kill -KILL "$(started_bash is_bus_script)" ;;
+        interrupt-making-folders) kill -INT -- "-$1" && resume_mktemp ;;
+        script-killed-making-folders) kill -KILL "$1" && resume_mktemp ;;
     esac
 }
-# The started process that runs scripts/with-build-bus.sh.
-started_bus_script() {
-    local pid arguments
-    for pid in $(started | awk '$2 == "bash" { print $1 }'); do
+# The first started bash that passes the check $1, given its process id and its command line's
+# words: bash, then its arguments.
+started_bash() {
+    local pid name arguments
+    while read -r pid name; do
+        [[ $name == bash ]] || continue
         mapfile -td '' arguments 2>/dev/null <"/proc/$pid/cmdline" || continue
-        [[ ${arguments[1]:-} != */with-build-bus.sh ]] || { echo "$pid"; return; }
+        ! "$1" "$pid" "${arguments[@]}" || { echo "$pid"; return; }
+    done < <(started)
+}
+is_bus_script() { [[ ${3:-} == */with-build-bus.sh ]]; }
+# The runner of scripts/run.sh runs "bash -c COMMANDS run.sh" in a session it leads, which its
+# watcher, a subshell with the same command line, does not.
+is_runner() { [[ ${3:-} == -c && ${5:-} == run.sh && $(process_stat_field "$1" 4) == "$1" ]]; }
+# Sends the signal $1 to every started process whose command line holds $2, as pkill -f does.
+signal_command_lines() {
+    local pid name arguments pids=()
+    while read -r pid name; do
+        mapfile -td '' arguments 2>/dev/null <"/proc/$pid/cmdline" || continue
+        [[ ${arguments[*]} != *"$2"* ]] || pids+=("$pid")
+    done < <(started)
+    kill "-$1" "${pids[@]}"
+}
+# Sends SIGHUP, SIGINT, SIGQUIT and SIGTERM to the runner of the script $1 alone, which must
+# ignore them all, then SIGTERM to the script. A runner ended by one of them is gone for the next.
+signal_runner_alone() {
+    local runner ignored signal
+    runner=$(started_bash is_runner)
+    ignored=$(sed -n 's/^SigIgn:\s*//p' "/proc/$runner/status")
+    # Bits 0, 1, 2 and 14: signals 1, 2, 3 and 15.
+    (((0x${ignored:-0} & 0x4007) == 0x4007)) || fail "runner-signalled: the runner (process" \
+        "${runner:-not found}) ignores not all of SIGHUP, SIGINT, SIGQUIT and SIGTERM: SigIgn $ignored"
+    for signal in HUP INT QUIT TERM; do
+        kill "-$signal" ${runner:+"$runner"} 2>/dev/null || true
     done
+    kill -TERM "$1"
+}
+# Resumes the stalling mktemp, unless it is gone: stopped in the script's process group, it is
+# ended with its group once the script has been killed.
+resume_mktemp() {
+    local pid
+    pid=$(started_pid mktemp)
+    [[ -z $pid ]] || kill -CONT "$pid"
 }
 # On a busy machine the bus and the script $1 may run only after Lumis has ended, so NorvikAux
 # learns late that Lumis has: here the bus goes on 2 seconds later, the script 2 seconds after it.
@@ -262,12 +340,18 @@ await_script_end() {
     script=
 }
 # Starts scripts/run.sh for the ending $1 in the temporary folder $2, as a job of its own, with
-# the slow sleep where its waits are told apart so.
+# the slow sleep where its waits are told apart so, and the stalling mktemp where it is ended as
+# it makes its folders.
 start_run() {
     local launch=("${run[@]}" TMPDIR="$2")
     case $1 in
-        lumis-killed-norvikaux-stopped | lumis-killed-no-reaper | terminate-stubborn-service)
+        lumis-killed-norvikaux-stopped | lumis-killed-no-reaper | terminate-stubborn-service \
+            | bus-script-killed)
             launch+=(PATH="$slow_sleep:$PATH") # env sets the later of two values
+            ;;
+        *-making-folders)
+            rm -rf "$work/stalled"
+            launch+=(PATH="$stalling:$PATH")
             ;;
     esac
     [[ $1 != lumis-killed-no-reaper ]] || launch+=("$not_reaping_parent")
@@ -316,9 +400,8 @@ guard() {
 }
 exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp own_time test_pid
 declare -f guard end_left signal_started started await_nothing_started await_end_of has_ended
-declare -f nothing_started await_until microseconds process_state process_stat_field
-declare -f run_files_left); guard" >/dev/null 2>&1)
-trap 'trap "" HUP INT TERM ALRM; end_left; rm -rf "$tmp"' EXIT
+declare -f nothing_started await_until run_files_left); guard" >/dev/null 2>&1)
+trap 'trap "" HUP INT TERM ALRM; end_left || true; rm -rf "$tmp"' EXIT
 for signal in HUP INT TERM; do
     # shellcheck disable=SC2064 # the exit status is fixed now
     trap "exit $((128 + $(kill -l "$signal")))" "$signal"
@@ -351,10 +434,10 @@ for index in "${!endings[@]}"; do
     fi
     start_run "$ending" "$run_tmp"
     script=$!
-    if ! await_everything "$script"; then
-        fail "$ending: the script did not start everything: $(started | tr '\n' ' ')" \
+    if ! await_ending_point "$script" "$ending"; then
+        fail "$ending: the script did not get as far as the ending needs: $(started | tr '\n' ' ')" \
              "$(cat "$work/$ending.log")"
-        end_left
+        end_left || true
         continue
     fi
     files=$(run_files)
@@ -363,13 +446,15 @@ for index in "${!endings[@]}"; do
     end_run "$script" "$ending"
     await_script_end "$script" "$ending"
     # A killed script ends nothing itself: what it started ends after it.
-    if [[ $ending == @(script-killed|job-killed|bus-script-killed) ]]; then
+    if [[ $ending == @(script-killed|job-killed|bus-script-killed|script-killed-making-folders) ]]
+    then
         await_nothing_started "$patience" || true
     fi
     left=$(started)
     [[ -z $left ]] || fail "$ending: still running after the script ended: ${left//$'\n'/, }"
     check_output "$ending"
-    end_left
+    end_left || fail "$ending: still running $patience s after the test's SIGTERM and SIGCONT," \
+        "then killed: ${outlived//$'\n'/, }"
     echo >&"$test_alive"
     left=$(find "$run_tmp" -mindepth 1)
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"

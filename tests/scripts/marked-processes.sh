@@ -5,22 +5,30 @@
 # waits and timings by the clock, what a run of scripts/run.sh keeps outside its temporary folder,
 # and the bus's notes that a run may print.
 
-# Prints "<process id> <program name>" for every live process that holds the marker.
+# Prints "<process id> <program name>" for every live process that holds the marker: one program
+# reads every process's environment, and the names are the kernel's (their first 15 characters;
+# a script's is its interpreter's, bash, or its own where the kernel runs it), read in this
+# shell: waits ask this every round, on machines with hundreds of processes.
 started() {
-    local environ pid
+    local environ pid name
     while read -r environ; do
         pid=${environ#/proc/}
         pid=${pid%/environ}
-        echo "$pid $(basename "$(readlink "/proc/$pid/exe")")"
+        read -r name 2>/dev/null <"/proc/$pid/comm" && echo "$pid $name"
     done < <(grep -lszxF "$marker" /proc/[0-9]*/environ)
 }
 # The id of the started process running program $1.
-started_pid() { started | awk -v name="$1" '$2 == name { print $1; exit }'; }
+started_pid() {
+    local pid name
+    while read -r pid name; do
+        [[ $name != "$1" ]] || { echo "$pid"; return; }
+    done < <(started)
+}
 # Sends the signal $1 to every process that holds the marker.
 signal_started() {
     local pids
-    mapfile -t pids < <(started | awk '{ print $1 }')
-    ((${#pids[@]} == 0)) || kill "-$1" "${pids[@]}" 2>/dev/null || true
+    mapfile -t pids < <(started)
+    ((${#pids[@]} == 0)) || kill "-$1" "${pids[@]%% *}" 2>/dev/null || true
 }
 # Prints field $2 of the status line of the process $1 that follow its program's name (1 its
 # state letter, 2 its parent, 3 its process group), nothing once it is gone.
@@ -31,22 +39,28 @@ process_stat_field() {
     echo "${fields[$2 - 1]}"
 }
 process_state() { process_stat_field "$1" 1; }
-# Whether the process $1 has ended: one that has stays a zombie until its parent reaps it.
-has_ended() { [[ $(process_state "$1") == @(Z|) ]]; }
-# Whether a started process runs every program that follows.
+# Whether the process $1 has ended: one that has stays a zombie until its parent reaps it. Read in
+# this shell, as waits ask it every round.
+has_ended() {
+    local stat
+    read -r stat 2>/dev/null <"/proc/$1/stat" || return 0
+    [[ ${stat##*) } == Z* ]]
+}
+# Whether a started process runs every program that follows, found in one look at them all.
 has_started() {
-    local program
+    local running program
+    running=$'\n'$(started)$'\n'
     for program; do
-        [[ -n $(started_pid "$program") ]] || return 1
+        [[ $running == *" $program"$'\n'* ]] || return 1
     done
 }
 nothing_started() { [[ -z $(started) ]]; }
 # Waits up to $1 seconds by the clock until the command that follows succeeds; fails when it
 # still fails then. On a busy machine the rounds of a loop take far longer than their sleeps.
 await_until() {
-    local deadline=$(($(microseconds) + $1 * 1000000))
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
     until "${@:2}"; do
-        (($(microseconds) < deadline)) || return 1
+        ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
         sleep 0.1
     done
 }
