@@ -54,4 +54,21 @@ signal_listed() {
 # Whether whoever ran this shell left it the signal $1 ignored, as nohup does SIGHUP; asked before
 # the shell sets a trap of its own for it. Such a signal shows in `trap -p` as
 # `trap -- '' SIGNAL`; in POSIX mode the others are listed too, at their defaults.
-caller_ignores() { [[ $(trap -p "$1") == "trap -- '' "* ]]; }
+caller_ignores() {
+    local disposition
+    output_of disposition trap -p "$1"
+    [[ $disposition == "trap -- '' "* ]]
+}
+# Sets the variable $1 to what the command that follows prints (up to 64 KiB, what a pipe holds).
+# The command runs in this shell itself, not in a command substitution's subshell: bash ignores
+# SIGQUIT, but such a subshell takes it at its default, so a Ctrl+\ pressed meanwhile would end it
+# and leave the value empty, and the shell would report that end.
+# shellcheck disable=SC2034 # output_of_variable is the caller's variable
+output_of() {
+    local -n output_of_variable=$1
+    local pipe
+    exec {pipe}<> <(:)
+    { "${@:2}"; printf '\0'; } >&"$pipe"
+    IFS= read -r -d '' -u "$pipe" output_of_variable
+    exec {pipe}>&-
+}

@@ -16,15 +16,6 @@ scripts=.
 [[ ${BASH_SOURCE[0]} != */* ]] || scripts=${BASH_SOURCE[0]%/*}
 # shellcheck source=scripts/processes.sh
 source "$scripts/processes.sh"
-# Sets the variable $1 to what the command that follows prints, run by this shell itself through a
-# pipe of its own, which holds up to 64 KiB.
-exec {printed}<> <(:)
-# shellcheck disable=SC2034 # output_of_variable is the caller's variable
-output_of() {
-    local -n output_of_variable=$1
-    { "${@:2}"; printf '\0'; } >&"$printed"
-    IFS= read -r -d '' -u "$printed" output_of_variable
-}
 
 # Earlier versions of scripts/run.sh registered a build's NorvikAux with the user's session bus;
 # such a registration names a program inside a build folder, an installed one never does.
@@ -165,13 +156,6 @@ end_run_after_script() {
 # can handle, the script first sends SIGTERM to the command, SIGTERM and SIGCONT to the bus's
 # group, as that signal would have reached them all in one group, on which the bus removes its
 # socket; it then ends what outlived the bus, and ends once all of the run has.
-# A signal that the caller ignored shows in `trap -p` as `trap -- '' SIGNAL`; in POSIX mode the
-# others are listed too, at their defaults.
-caller_ignores() {
-    local disposition
-    output_of disposition trap -p "$1"
-    [[ $disposition == "trap -- '' "* ]]
-}
 command_launch=(env -u DBUS_SESSION_BUS_PID -u DBUS_SESSION_BUS_WINDOWID -u DBUS_STARTER_ADDRESS
     -u DBUS_STARTER_BUS_TYPE)
 restored=
@@ -189,7 +173,6 @@ bus_shell_program() {
 }
 bus_shell=
 output_of bus_shell bus_shell_program
-exec {printed}>&-
 
 exec {script_alive}<> <(:) {shell_alive}<> <(:)
 exec {shell_ended}<"/dev/fd/$shell_alive"
