@@ -7,10 +7,11 @@
 # Usage: scripts/install-dependencies.sh run|test|sanitize...
 set -euo pipefail
 
-# What every command needs: the build, the bus the auxiliary program runs on, the fonts and
-# Qt's own Portuguese texts.
-packages=(cmake g++ ninja-build qt6-base-dev libqt6sql6-sqlite libgl-dev dbus-daemon
-          fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
+# What every command needs: the build (libxcb, which the programs ask the X server with, found
+# through pkg-config), the bus the auxiliary program runs on, the fonts and Qt's own Portuguese
+# texts.
+packages=(cmake g++ ninja-build pkgconf qt6-base-dev libqt6sql6-sqlite libgl-dev libxcb1-dev
+          dbus-daemon fonts-dejavu-core fonts-liberation2 qt6-translations-l10n)
 for group in "$@"; do
     case $group in
         run) packages+=(xvfb xauth) ;;

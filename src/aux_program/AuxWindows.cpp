@@ -6,6 +6,10 @@
 #include "aux_program/frmMsg.h"
 #include "core/common/Twips.h"
 
+#include <QGuiApplication>
+
+#include <utility>
+
 namespace NorvikAux {
 
 namespace {
@@ -26,9 +30,19 @@ void unload(QPointer<Window> &window)
 }
 } // namespace
 
+AuxWindows::AuxWindows(WorkingPlaceSource whereUserWorks)
+    : m_whereUserWorks(std::move(whereUserWorks))
+{ }
+
 AuxWindows::~AuxWindows()
 {
     unloadAll();
+}
+
+QScreen *AuxWindows::workingScreen() const
+{
+    return NorvikAux::workingScreen(m_whereUserWorks(), QGuiApplication::screens(),
+                                    QGuiApplication::primaryScreen());
 }
 
 frmMsg *AuxWindows::waitWindow() const
@@ -49,7 +63,7 @@ frmCalendarioDropDown *AuxWindows::dropDown() const
 void AuxWindows::showCalendar(const QString &title)
 {
     if (!calendarWindow())
-        m_calendarWindow = new frmCalendario;
+        m_calendarWindow = new frmCalendario(workingScreen());
     m_calendarWindow->setWindowTitle(title);
     m_calendarWindow->show();
     m_calendarWindow->raise();
@@ -65,10 +79,11 @@ quint64 AuxWindows::showDropDown(int left, int top, int height, const QString &d
 void AuxWindows::showWaitMessage(const QString &message)
 {
     if (!waitWindow()) {
-        m_waitWindow = new frmMsg;
+        m_waitWindow = new frmMsg(workingScreen());
         const QSize size = Lumis::pixelsToTwips(m_waitWindow->size());
         Module1::PosicionaJanela(m_waitWindow,
-                                 Module1::waitWindowLoadPosition(size, frmMsg::screenSize()));
+                                 Module1::waitWindowLoadPosition(size, m_waitWindow->screenSize()),
+                                 m_waitWindow->homeScreen());
     }
     m_waitWindow->ExibeMsg(message);
     m_waitWindow->show();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "aux_program/WorkingScreen.h"
+
 #include <QPointer>
 #include <QString>
+
+class QScreen;
 
 namespace NorvikAux {
 
@@ -11,11 +15,12 @@ class frmCalendarioDropDown;
 class frmMsg;
 
 /// The three windows of the program, shared by every auxiliary object. Each is created on first
-/// use and deleted when it closes, so the next use builds it anew.
+/// use and deleted when it closes, so the next use builds it anew. The calendar window and the
+/// wait window are loaded on the screen the user works on then, as \a whereUserWorks tells it.
 class AuxWindows
 {
 public:
-    AuxWindows() = default;
+    explicit AuxWindows(WorkingPlaceSource whereUserWorks = desktopWorkingPlace);
     AuxWindows(const AuxWindows &) = delete;
     AuxWindows &operator=(const AuxWindows &) = delete;
     ~AuxWindows();
@@ -36,6 +41,9 @@ public:
     frmCalendarioDropDown *dropDown() const;
 
 private:
+    QScreen *workingScreen() const;
+
+    WorkingPlaceSource m_whereUserWorks;
     QPointer<frmMsg> m_waitWindow;
     QPointer<frmCalendario> m_calendarWindow;
     QPointer<frmCalendarioDropDown> m_dropDown;

@@ -4,7 +4,6 @@
 #include "core/common/Twips.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
@@ -164,16 +163,18 @@ QPoint dropDownPosition(QPoint fieldPixels, int fieldHeight, QSize windowSize, c
                   clampedOnto(top, screen.y(), screen.height(), windowSize.height()));
 }
 
-QPoint onPrimaryScreen(QPoint pixels)
+QPoint onScreen(const QScreen *screen, QPoint pixels)
 {
-    return QGuiApplication::primaryScreen()->geometry().topLeft() + pixels;
+    return screen->geometry().topLeft() + pixels;
 }
 
-void PosicionaJanela(QWidget *window, QPoint pixels)
+void PosicionaJanela(QWidget *window, QPoint pixels, QScreen *screen)
 {
     if (!window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
         window->setWindowFlag(Qt::WindowStaysOnTopHint);
-    window->move(onPrimaryScreen(pixels));
+    // Made on its screen, the window has that screen's ratio from its first paint.
+    window->setScreen(screen);
+    window->move(onScreen(screen, pixels));
     window->show();
     window->raise();
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+class QScreen;
 class QWidget;
 
 /// Where the auxiliary program's windows go and how the wait window breaks its message. Lengths
@@ -42,13 +43,13 @@ QPoint waitWindowLoadPosition(QSize windowSize, QSize screenSize);
 /// moved as little as needed to lie on \a screen (any 32-bit arguments give a place there).
 QPoint dropDownPosition(QPoint fieldPixels, int fieldHeight, QSize windowSize, const QRect &screen);
 
-/// Where a place on the screen lies on the desktop: \a pixels from the primary screen's top-left
-/// corner, which need not be the desktop's origin.
-QPoint onPrimaryScreen(QPoint pixels);
+/// Where a place on \a screen lies on the desktop: \a pixels from the screen's top-left corner,
+/// which need not be the desktop's origin.
+QPoint onScreen(const QScreen *screen, QPoint pixels);
 
-/// Places a window topmost at the place on the screen \a pixels (onPrimaryScreen()) and shows
-/// it, keeping its size.
-void PosicionaJanela(QWidget *window, QPoint pixels);
+/// Places a window topmost at the place \a pixels on \a screen (onScreen()) and shows it,
+/// keeping its size.
+void PosicionaJanela(QWidget *window, QPoint pixels, QScreen *screen);
 
 /// Closes \a window when Esc is pressed anywhere inside it, before the focused control sees
 /// the key.

@@ -14,7 +14,7 @@ constexpr QSize ClientSize(2460, 2190);
 constexpr QPoint LoadPosition(200, 90); // pixels
 } // namespace
 
-frmCalendario::frmCalendario()
+frmCalendario::frmCalendario(QScreen *screen)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                                | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
 {
@@ -24,7 +24,7 @@ frmCalendario::frmCalendario()
     setFixedSize(Lumis::twipsToPixels(ClientSize));
     new Diarix::kvCal(this);
     Module1::closeOnEscape(this);
-    Module1::PosicionaJanela(this, LoadPosition);
+    Module1::PosicionaJanela(this, LoadPosition, screen);
 }
 
 } // namespace NorvikAux

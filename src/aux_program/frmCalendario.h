@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QScreen;
+
 namespace NorvikAux {
 
 /// A small free-standing calendar window that stays on top; Esc closes it. A day picked in it
@@ -11,7 +13,8 @@ class frmCalendario : public QWidget
     Q_OBJECT
 
 public:
-    frmCalendario();
+    /// Loads the window at its place on \a screen.
+    explicit frmCalendario(QScreen *screen);
 };
 
 } // namespace NorvikAux

@@ -59,7 +59,7 @@ frmCalendarioDropDown::frmCalendarioDropDown()
                 if (m_placed && state != Qt::ApplicationActive)
                     close();
             });
-    Module1::PosicionaJanela(this, LoadPosition);
+    Module1::PosicionaJanela(this, LoadPosition, QGuiApplication::primaryScreen());
 }
 
 // The calendar's deletion moves the focus out of it, after this window's own part is gone.

@@ -55,12 +55,6 @@ QSize pixelsWithin(QSize twips)
     return QSize(twips.width() / Lumis::TwipsPerPixel, twips.height() / Lumis::TwipsPerPixel);
 }
 
-// The screen less the panels on it, in twips.
-QSize availableScreenSize()
-{
-    return Lumis::pixelsToTwips(QGuiApplication::primaryScreen()->availableGeometry().size());
-}
-
 // At most the first \a lines lines of \a text, within its first \a characters characters; where
 // that cuts the text, the last line kept ends in an ellipsis, not after half a surrogate pair.
 // Nothing beyond those characters is read.
@@ -81,11 +75,12 @@ QStringList beginning(QStringView text, qsizetype lines, qsizetype characters)
 }
 } // namespace
 
-frmMsg::frmMsg()
+frmMsg::frmMsg(QScreen *screen)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_frame(new QFrame(this))
     , m_title(new QLabel(u"Aguarde..."_s, this))
     , m_text(new QLabel(this))
+    , m_homeScreen(screen)
 {
     setObjectName(u"frmMsg"_s);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -105,9 +100,14 @@ frmMsg::frmMsg()
     m_text->setBackgroundRole(QPalette::Button);
 }
 
-QSize frmMsg::screenSize()
+QScreen *frmMsg::homeScreen() const
 {
-    return Lumis::pixelsToTwips(QGuiApplication::primaryScreen()->geometry().size());
+    return m_homeScreen ? m_homeScreen.data() : QGuiApplication::primaryScreen();
+}
+
+QSize frmMsg::screenSize() const
+{
+    return Lumis::pixelsToTwips(homeScreen()->geometry().size());
 }
 
 int frmMsg::textWidth(const QString &text) const
@@ -176,12 +176,14 @@ QString frmMsg::fittedMessage(const QString &pTxt, QSize room) const
 
 void frmMsg::ExibeMsg(const QString &pTxt)
 {
-    const QSize room = pixelsWithin(Module1::waitMessageRoom(availableScreenSize())
+    // The screen less the panels on it.
+    const QSize available = Lumis::pixelsToTwips(homeScreen()->availableGeometry().size());
+    const QSize room = pixelsWithin(Module1::waitMessageRoom(available)
                                     - QSize(0, MessageInset - MessageTop));
     const QString message = fittedMessage(pTxt, room);
     const QRect box = Module1::waitWindowBox(textSize(message), screenSize());
     setFixedSize(Lumis::twipsToPixels(box.size()));
-    move(Module1::onPrimaryScreen(Lumis::twipsToPixels(box.topLeft())));
+    move(Module1::onScreen(homeScreen(), Lumis::twipsToPixels(box.topLeft())));
     m_frame->setGeometry(rect());
     m_title->setGeometry(
             Lumis::twipsToPixels(QRect(Margin, Margin, box.width() - TextInset, TitleHeight)));

@@ -1,20 +1,22 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QFrame;
 class QLabel;
+class QScreen;
 
 namespace NorvikAux {
 
 /// The wait window: "Aguarde..." over a message, without title bar, topmost. It sizes and
-/// places itself for each message it shows.
+/// places itself for each message it shows, on the screen it was loaded for.
 class frmMsg : public QWidget
 {
     Q_OBJECT
 
 public:
-    frmMsg();
+    explicit frmMsg(QScreen *screen);
 
     /// Lays out and shows \a pTxt: the message broken into lines, the window grown to fit it, but
     /// never beyond the screen's available area: a message too large for it shows its first lines
@@ -22,8 +24,11 @@ public:
     /// \a pTxt ends at CR LF, LF, CR or U+2028 alike. The text shows as plain text, as it was sent.
     void ExibeMsg(const QString &pTxt);
 
-    /// The primary screen's size in twips: the window is centred on that screen.
-    static QSize screenSize();
+    /// The screen the window goes on: the one it was loaded for, the primary once that one has
+    /// gone.
+    QScreen *homeScreen() const;
+    /// Its size in twips: the window is centred on that screen.
+    QSize screenSize() const;
 
 private:
     // Measured with the font the message box shows.
@@ -37,6 +42,7 @@ private:
     QFrame *m_frame;
     QLabel *m_title;
     QLabel *m_text;
+    QPointer<QScreen> m_homeScreen;
 };
 
 } // namespace NorvikAux

@@ -1,9 +1,11 @@
 #include "platform/XPlatform.h"
 
-#include <QLibrary>
+#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Lumis {
 
@@ -33,6 +35,71 @@ bool showsNoWindowHere(const QString &requested)
     return platform == u"offscreen" || platform == u"minimal" || platform == u"vnc";
 }
 
+/// Where libxcb looks for the key an X server asks for, as libXau names the file: XAUTHORITY,
+/// else .Xauthority in HOME.
+QString whereTheKeyIsLookedFor(const QProcessEnvironment &environment)
+{
+    if (environment.contains(QStringLiteral("XAUTHORITY")))
+        return u"its key is looked for in \"" + environment.value(QStringLiteral("XAUTHORITY"))
+               + u"\" (XAUTHORITY).";
+    if (!environment.contains(QStringLiteral("HOME")))
+        return QStringLiteral("no key is looked for, as neither XAUTHORITY nor HOME is set.");
+    QString home = environment.value(QStringLiteral("HOME"));
+    if (home == u"/")
+        home.clear();
+    return u"its key is looked for in \"" + home + u"/.Xauthority\".";
+}
+
+/// While it lives, what is written to the standard error goes into a pipe instead: libxcb writes
+/// an X server's refusal there itself, at the connection. A write that finds the pipe full is
+/// lost, never waited for.
+class HeldBackStandardError
+{
+public:
+    HeldBackStandardError()
+    {
+        std::fflush(stderr);
+        if (::pipe2(m_pipe, O_CLOEXEC | O_NONBLOCK) != 0)
+            return;
+        m_saved = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+        if (m_saved >= 0)
+            ::dup2(m_pipe[1], STDERR_FILENO);
+    }
+
+    ~HeldBackStandardError()
+    {
+        restore();
+        for (const int end : m_pipe) {
+            if (end >= 0)
+                ::close(end);
+        }
+    }
+
+    HeldBackStandardError(const HeldBackStandardError &) = delete;
+    HeldBackStandardError &operator=(const HeldBackStandardError &) = delete;
+
+    /// Whether anything was written meanwhile; the standard error is back from here on.
+    bool wasWritten()
+    {
+        restore();
+        char byte = 0;
+        return m_pipe[0] >= 0 && ::read(m_pipe[0], &byte, 1) == 1;
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        ::dup2(m_saved, STDERR_FILENO);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+
+    int m_pipe[2] = {-1, -1};
+    int m_saved = -1;
+};
+
 } // namespace
 
 PlatformChoice choosePlatform(const QString &program, const QStringList &arguments,
@@ -47,30 +114,36 @@ PlatformChoice choosePlatform(const QString &program, const QStringList &argumen
     const QString needsX = program + u" needs an X display (X11 or XWayland): ";
     if (display.isEmpty())
         return {{}, needsX + u"DISPLAY is not set."};
-    if (!answers(display))
+    switch (answers(display)) {
+    case XDisplayAnswer::Accepted:
+        break;
+    case XDisplayAnswer::Refused:
+        return {{},
+                needsX + u"the one at \"" + display + u"\" refused the connection; "
+                        + whereTheKeyIsLookedFor(environment)};
+    case XDisplayAnswer::None:
         return {{}, needsX + u"none answers at \"" + display + u"\"."};
+    }
     return {{QStringLiteral("-platform"), QStringLiteral("xcb")}, {}};
 }
 
-bool XConnection::open(const QString &display)
+XDisplayAnswer XConnection::open(const QString &display)
 {
     close();
-    using Connect = void *(*)(const char *, int *);
-    using HasError = int (*)(void *);
-    QLibrary xcb(QStringLiteral("xcb"), 1);
-    const auto connect = reinterpret_cast<Connect>(xcb.resolve("xcb_connect"));
-    const auto hasError = reinterpret_cast<HasError>(xcb.resolve("xcb_connection_has_error"));
-    m_disconnect = reinterpret_cast<void (*)(void *)>(xcb.resolve("xcb_disconnect"));
-    if (!connect || !hasError || !m_disconnect)
-        return false;
-    m_connection = connect(display.toLocal8Bit().constData(), nullptr);
-    return hasError(m_connection) == 0;
+    HeldBackStandardError heldBack;
+    // A connection that failed is libxcb's object too, to be disconnected as any other.
+    m_connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(m_connection) == 0)
+        return XDisplayAnswer::Accepted;
+    // libxcb reports the reason a server gave for a refusal; a display where none answers
+    // leaves nothing to report.
+    return heldBack.wasWritten() ? XDisplayAnswer::Refused : XDisplayAnswer::None;
 }
 
 void XConnection::close()
 {
     if (m_connection)
-        m_disconnect(m_connection);
+        xcb_disconnect(m_connection);
     m_connection = nullptr;
 }
 

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+struct xcb_connection_t;
+
 /// The platform Lumis and NorvikAux start Qt on. Their windows need X: they are placed at fixed
 /// screen positions and the calendar stays on top, which a Wayland client cannot ask for. So they
 /// run on Qt's X platform (xcb) wherever an X display answers, XWayland's included, whatever
@@ -17,8 +19,17 @@
 /// tests and pictures; vnc, served to a viewer).
 namespace Lumis {
 
-/// Whether an X server accepts a connection at a display named as DISPLAY names one.
-using XDisplayProbe = std::function<bool(const QString &display)>;
+/// What the X server at a display answers a connection.
+enum class XDisplayAnswer {
+    Accepted,
+    /// A server answered, and refused the connection: mostly for want of the key it asks for.
+    Refused,
+    /// No server answers there.
+    None,
+};
+
+/// What an X server answers a connection at a display named as DISPLAY names one.
+using XDisplayProbe = std::function<XDisplayAnswer(const QString &display)>;
 
 struct PlatformChoice
 {
@@ -30,12 +41,12 @@ struct PlatformChoice
 };
 
 /// The platform \a program starts on, given its command line \a arguments (its name first) and
-/// its \a environment; \a answers tells whether an X display answers.
+/// its \a environment; \a answers tells what an X display answers.
 PlatformChoice choosePlatform(const QString &program, const QStringList &arguments,
                               const QProcessEnvironment &environment, const XDisplayProbe &answers);
 
-/// A connection to an X display, made through libxcb, loaded as Qt's X platform loads it, so the
-/// programs link no X library and one on another platform never loads it. Closed as it goes.
+/// A connection to an X display, made through libxcb, as Qt's X platform makes its own. Closed as
+/// it goes.
 class XConnection
 {
 public:
@@ -44,13 +55,13 @@ public:
     XConnection(const XConnection &) = delete;
     XConnection &operator=(const XConnection &) = delete;
 
-    /// Connects to \a display; whether an X server accepted the connection.
-    bool open(const QString &display);
+    /// Connects to \a display. A server's refusal is told only by the answer: libxcb's own
+    /// report of it on the standard error is held back.
+    XDisplayAnswer open(const QString &display);
     void close();
 
 private:
-    void *m_connection = nullptr;
-    void (*m_disconnect)(void *) = nullptr;
+    xcb_connection_t *m_connection = nullptr;
 };
 
 /// The command line a program hands its QApplication: its own, with the platform chosen from this

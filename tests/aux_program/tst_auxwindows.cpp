@@ -3,6 +3,7 @@
 #include "aux_program/AuxCallQueue.h"
 #include "aux_program/AuxWindows.h"
 #include "aux_program/WindowPlacement.h"
+#include "aux_program/WorkingScreen.h"
 #include "aux_program/clsAux.h"
 #include "aux_program/frmCalendario.h"
 #include "aux_program/frmCalendarioDropDown.h"
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void placesWindowsOnThePrimary();
     void dropDownGoesOnTheFieldsScreen_data();
     void dropDownGoesOnTheFieldsScreen();
+    void placesWindowsOnTheWorkingScreen_data();
+    void placesWindowsOnTheWorkingScreen();
     void objectsShareOneWaitWindow();
     void messageBoxHoldsItsWholeText();
     void showsTheTextAsSent_data();
@@ -66,7 +69,10 @@ private Q_SLOTS:
 
 private:
     static void processDeletions();
+    void verifyWindowsPlacedOn(const QRect &screen);
     std::unique_ptr<AuxWindows> m_windows;
+    // What the desktop tells of where the user works: nothing, unless a test says.
+    WorkingPlace m_workingPlace;
 };
 
 namespace {
@@ -105,13 +111,14 @@ void TestAuxWindows::processDeletions()
 void TestAuxWindows::initTestCase()
 {
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    m_windows = std::make_unique<AuxWindows>();
+    m_windows = std::make_unique<AuxWindows>([this] { return m_workingPlace; });
 }
 
 void TestAuxWindows::cleanup()
 {
     m_windows->unloadAll();
     processDeletions();
+    m_workingPlace = {};
 }
 
 void TestAuxWindows::breaksMessageIntoLines_data()
@@ -216,21 +223,27 @@ void TestAuxWindows::placesWindowsOnThePrimary()
 {
     QFETCH(QString, layout);
     const ScreenLayout desktop(layout);
-    const QRect primary = QGuiApplication::primaryScreen()->geometry();
+    verifyWindowsPlacedOn(QGuiApplication::primaryScreen()->geometry());
+}
+
+// The calendar window and the wait window, loaded now, stand at their places on \a screen,
+// counted from its corner.
+void TestAuxWindows::verifyWindowsPlacedOn(const QRect &screen)
+{
     clsAux object(*m_windows);
     object.ExibeCalendario(u"LUMIS"_s);
-    QCOMPARE(m_windows->calendarWindow()->pos(), primary.topLeft() + QPoint(200, 90));
+    QCOMPARE(m_windows->calendarWindow()->pos(), screen.topLeft() + QPoint(200, 90));
 
     object.ShowAguarde(u"Lendo o arquivo"_s);
     const QRect centred = m_windows->waitWindow()->geometry();
-    QVERIFY2(qAbs(centred.center().x() - primary.center().x()) <= 1
-                     && qAbs(centred.center().y() + 110 - primary.center().y()) <= 1,
+    QVERIFY2(qAbs(centred.center().x() - screen.center().x()) <= 1
+                     && qAbs(centred.center().y() + 110 - screen.center().y()) <= 1,
              qPrintable(u"centre %1,%2"_s.arg(centred.center().x()).arg(centred.center().y())));
     // Too tall to centre 110 pixels above the centre: 200 twips below the screen's top.
     object.ShowAguarde(filled(u"W "_s));
     const QRect tall = m_windows->waitWindow()->geometry();
-    QCOMPARE(tall.top(), primary.top() + 13);
-    QVERIFY(primary.contains(tall));
+    QCOMPARE(tall.top(), screen.top() + 13);
+    QVERIFY(screen.contains(tall));
 }
 
 void TestAuxWindows::dropDownGoesOnTheFieldsScreen_data()
@@ -280,6 +293,75 @@ void TestAuxWindows::dropDownGoesOnTheFieldsScreen()
         QCOMPARE(dropDown.top(), field.y() + 19);
 }
 
+void TestAuxWindows::placesWindowsOnTheWorkingScreen_data()
+{
+    QTest::addColumn<QString>("layout");  // empty: the screen the test starts with
+    QTest::addColumn<QString>("active");  // the screen that holds the active window's centre
+    QTest::addColumn<QString>("pointer"); // the screen that holds the pointer
+    QTest::addColumn<QString>("screen");  // where the windows go
+    // A screen: "primary", "panel", "none" (on no screen) or empty (not known).
+    const QString primary = u"primary"_s;
+    const QString panel = u"panel"_s;
+    const QString none = u"none"_s;
+    const QString unknown;
+    struct Case
+    {
+        const char *name;
+        QString active;
+        QString pointer;
+        QString screen;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"active window on the panel",                         panel,   unknown, panel},
+        {"active window on the primary",                       primary, unknown, primary},
+        {"pointer on the panel",                               unknown, panel,   panel},
+        {"pointer on the primary",                             unknown, primary, primary},
+        {"active window on the primary, pointer on the panel", primary, panel,   primary},
+        {"active window on the panel, pointer on the primary", panel,   primary, panel},
+        {"active window on no screen, pointer on the panel",   none,    panel,   panel},
+        {"both on no screen",                                  none,    none,    primary},
+        {"neither known",                                      unknown, unknown, primary},
+    };
+    // clang-format on
+    for (const QString &layout : ScreenLayout::names()) {
+        for (const Case &row : cases) {
+            QTest::addRow("%s, %s", qPrintable(layout), row.name)
+                    << layout << row.active << row.pointer << row.screen;
+        }
+    }
+    QTest::newRow("one screen, active window on it") << QString() << primary << none << primary;
+    QTest::newRow("one screen, both on no screen") << QString() << none << none << primary;
+}
+
+// The calendar window and the wait window go on the screen of the active window, else on the
+// pointer's, else on the primary, and stand at their places counted from that screen's corner.
+void TestAuxWindows::placesWindowsOnTheWorkingScreen()
+{
+    QFETCH(QString, layout);
+    QFETCH(QString, active);
+    QFETCH(QString, pointer);
+    QFETCH(QString, screen);
+    const ScreenLayout desktop(layout);
+    const auto geometryOf = [](const QString &name) {
+        return name == u"panel"_s ? ScaledScreens::named(name)->geometry()
+                                  : QGuiApplication::primaryScreen()->geometry();
+    };
+    // Off every screen: up and left of the desktop's corner. A window there reaches onto a
+    // screen, but its centre lies on none.
+    const QPoint outside
+            = QGuiApplication::primaryScreen()->virtualGeometry().topLeft() - QPoint(100, 100);
+    if (active == u"none"_s)
+        m_workingPlace.activeWindow = QRect(outside - QPoint(300, 200), QSize(600, 400));
+    else if (!active.isEmpty())
+        m_workingPlace.activeWindow = geometryOf(active).adjusted(20, 20, -200, -200);
+    if (pointer == u"none"_s)
+        m_workingPlace.pointer = outside;
+    else if (!pointer.isEmpty())
+        m_workingPlace.pointer = geometryOf(pointer).center();
+    verifyWindowsPlacedOn(geometryOf(screen));
+}
+
 void TestAuxWindows::objectsShareOneWaitWindow()
 {
     auto first = std::make_unique<clsAux>(*m_windows);
@@ -291,7 +373,7 @@ void TestAuxWindows::objectsShareOneWaitWindow()
     QCOMPARE(window->findChild<QLabel *>(u"Text1"_s)->text(), u"\nLendo o arquivo"_s);
     QCOMPARE(window->size(), QSize(5420 / 15, 1560 / 15));
     // Where the placement rule puts the smallest window, in whole pixels.
-    const QRect box = Module1::waitWindowBox(QSize(0, 0), frmMsg::screenSize());
+    const QRect box = Module1::waitWindowBox(QSize(0, 0), window->screenSize());
     QCOMPARE(window->pos(), Lumis::twipsToPixels(box.topLeft()));
 
     second.ShowAguarde(u"Gravando"_s);

@@ -12,7 +12,19 @@ class TestXPlatform : public QObject
 private Q_SLOTS:
     void choosesX_data();
     void choosesX();
+    void saysWhereTheKeyIsLookedFor_data();
+    void saysWhereTheKeyIsLookedFor();
 };
+
+namespace {
+QProcessEnvironment environmentOf(const QStringList &variables)
+{
+    QProcessEnvironment environment;
+    for (const QString &variable : variables)
+        environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    return environment;
+}
+} // namespace
 
 // The program's command line after its name, its environment as NAME=VALUE, the X displays that
 // answer, and what it starts with: the arguments added for Qt, or why it cannot start.
@@ -91,15 +103,49 @@ void TestXPlatform::choosesX()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
     QFETCH(QStringList, answering);
-    QProcessEnvironment variables;
-    for (const QString &variable : std::as_const(environment))
-        variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
-
-    const PlatformChoice choice = choosePlatform(
-            u"Lumis"_s, QStringList{u"Lumis"_s} + arguments, variables,
-            [&answering](const QString &display) { return answering.contains(display); });
+    const PlatformChoice choice
+            = choosePlatform(u"Lumis"_s, QStringList{u"Lumis"_s} + arguments,
+                             environmentOf(environment), [&answering](const QString &display) {
+                                 return answering.contains(display) ? XDisplayAnswer::Accepted
+                                                                    : XDisplayAnswer::None;
+                             });
     QTEST(choice.qtArguments, "qtArguments");
     QTEST(choice.failure, "failure");
+}
+
+// The environment of a program whose X display refused the connection, and where the line that
+// says so tells that the key was looked for: where libxcb looks for it.
+void TestXPlatform::saysWhereTheKeyIsLookedFor_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("where");
+    const QStringList home{u"DISPLAY=:7"_s, u"HOME=/home/ana"_s};
+    // clang-format off
+    QTest::newRow("XAUTHORITY")          << home + QStringList{u"XAUTHORITY=/run/user/1000/xauth_Qa1"_s}
+                                         << u"its key is looked for in \"/run/user/1000/xauth_Qa1\" (XAUTHORITY)."_s;
+    QTest::newRow("empty XAUTHORITY")    << home + QStringList{u"XAUTHORITY="_s}
+                                         << u"its key is looked for in \"\" (XAUTHORITY)."_s;
+    QTest::newRow("HOME")                << home
+                                         << u"its key is looked for in \"/home/ana/.Xauthority\"."_s;
+    QTest::newRow("HOME is /")           << QStringList{u"DISPLAY=:7"_s, u"HOME=/"_s}
+                                         << u"its key is looked for in \"/.Xauthority\"."_s;
+    QTest::newRow("neither")             << QStringList{u"DISPLAY=:7"_s}
+                                         << u"no key is looked for, as neither XAUTHORITY nor HOME is set."_s;
+    // clang-format on
+}
+
+void TestXPlatform::saysWhereTheKeyIsLookedFor()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, where);
+    const PlatformChoice choice
+            = choosePlatform(u"Lumis"_s, {u"Lumis"_s}, environmentOf(environment),
+                             [](const QString &) { return XDisplayAnswer::Refused; });
+    QCOMPARE(choice.qtArguments, QStringList());
+    QCOMPARE(choice.failure,
+             u"Lumis needs an X display (X11 or XWayland): the one at \":7\" refused the "
+             u"connection; "_s
+                     + where);
 }
 
 QTEST_GUILESS_MAIN(TestXPlatform)

@@ -1,10 +1,13 @@
+#include "platform/XPlatform.h"
 #include "testing/ChildProcess.h"
 #include "testing/PrivateSessionBus.h"
+#include "testing/VirtualXServer.h"
 
+#include <QDir>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -14,8 +17,8 @@ namespace {
 constexpr int ProgramStartMs = 120'000;
 constexpr int ProgramEndMs = 30'000;
 
-const QString Lumis = QStringLiteral(LUMIS_PROGRAM);
-const QString NorvikAux = QStringLiteral(NORVIKAUX_PROGRAM);
+const QString LumisProgram = QStringLiteral(LUMIS_PROGRAM);
+const QString NorvikAuxProgram = QStringLiteral(NORVIKAUX_PROGRAM);
 
 // The environment of a terminal of a Wayland session whose compositor is not there (no socket
 // of that name), its X display at \a display (none when empty), and the profile's Qt platform
@@ -44,6 +47,35 @@ QString displayWithoutServer()
         ++number;
     return u":%1"_s.arg(number);
 }
+
+// Writes a key file at \a path as xauth writes one, holding one MIT-MAGIC-COOKIE-1 key,
+// \a cookie, for any display.
+bool writeKeyFile(const QString &path, const QByteArray &cookie)
+{
+    const auto counted = [](const QByteArray &field) -> QByteArray {
+        return QByteArray(1, char(field.size() >> 8)) + char(field.size() & 0xff) + field;
+    };
+    const QByteArray anyDisplay("\xff\xff", 2);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly)
+           && file.write(anyDisplay + counted({}) + counted({}) + counted("MIT-MAGIC-COOKIE-1")
+                         + counted(cookie))
+                      != -1;
+}
+
+// Whether the X server at \a display answers \a answer to a connection with the key file
+// \a keyFile.
+bool answersWithKey(const QString &display, const QString &keyFile, Lumis::XDisplayAnswer answer)
+{
+    const QByteArray before = qgetenv("XAUTHORITY");
+    qputenv("XAUTHORITY", keyFile.toLocal8Bit());
+    const bool answered = Lumis::XConnection().open(display) == answer;
+    if (before.isNull())
+        qunsetenv("XAUTHORITY");
+    else
+        qputenv("XAUTHORITY", before);
+    return answered;
+}
 } // namespace
 
 // Lumis and NorvikAux built here, started as programs from a terminal of a Wayland session:
@@ -52,26 +84,24 @@ class TestXProgramStart : public QObject
 {
     Q_OBJECT
 
-public:
-    ~TestXProgramStart() override
-    {
-        m_xServer.terminate();
-        m_xServer.waitForFinished();
-    }
-
 private Q_SLOTS:
     void initTestCase();
     void startsOnX_data();
     void startsOnX();
     void saysWhenNoXDisplayAnswers_data();
     void saysWhenNoXDisplayAnswers();
+    void saysWhenTheXDisplayRefuses_data();
+    void saysWhenTheXDisplayRefuses();
 
 private:
     QList<int> xConnectionCounts(qint64 pid);
 
     PrivateSessionBus m_bus;
-    QProcess m_xServer;
+    VirtualXServer m_xServer;
     QString m_display;
+    // A server that takes only clients with its key, kept in the folder's file "key".
+    VirtualXServer m_lockedXServer;
+    QTemporaryDir m_keys;
     // What the X server told of its clients' connections so far.
     QByteArray m_xAudit;
 };
@@ -79,25 +109,28 @@ private:
 void TestXProgramStart::initTestCase()
 {
     QVERIFY(m_bus.start());
-    const QString xvfb = QStandardPaths::findExecutable(u"Xvfb"_s);
-    QVERIFY2(!xvfb.isEmpty(), "Xvfb is not installed (Debian package xvfb)");
-    // The server picks a free display and writes its number to the output; its audit tells
-    // which process opens and closes each connection.
-    endWithThisProcess(m_xServer);
-    m_xServer.start(xvfb, {u"-displayfd"_s, u"1"_s, u"-nolisten"_s, u"tcp"_s, u"-audit"_s, u"4"_s,
-                           u"-screen"_s, u"0"_s, u"1280x1024x24"_s});
-    QVERIFY(m_xServer.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(m_xServer.canReadLine() || m_xServer.state() != QProcess::Running,
-                             ProgramStartMs);
-    QVERIFY2(m_xServer.canReadLine(), m_xServer.readAllStandardError().constData());
-    m_display = u':' + QString::fromLatin1(m_xServer.readLine().trimmed());
+    // The server's audit tells which process opens and closes each connection.
+    QVERIFY2(m_xServer.start({u"-audit"_s, u"4"_s, u"-screen"_s, u"0"_s, u"1280x1024x24"_s},
+                             ProgramStartMs),
+             qPrintable(m_xServer.errorString()));
+    m_display = m_xServer.display();
+
+    const QString key = m_keys.filePath(u"key"_s);
+    QVERIFY(writeKeyFile(key, "0123456789abcdef"));
+    QVERIFY(writeKeyFile(m_keys.filePath(u"wrong key"_s), "fedcba9876543210"));
+    QVERIFY(QDir(m_keys.path()).mkdir(u"home"_s));
+    QVERIFY2(m_lockedXServer.start({u"-auth"_s, key, u"-screen"_s, u"0"_s, u"640x480x24"_s},
+                                   ProgramStartMs),
+             qPrintable(m_lockedXServer.errorString()));
+    // Its refusals below are for want of its key.
+    QVERIFY(answersWithKey(m_lockedXServer.display(), key, Lumis::XDisplayAnswer::Accepted));
 }
 
 // How many connections to the test's X server the process \a pid held after each of its
 // openings and closings so far, as the server's audit tells.
 QList<int> TestXProgramStart::xConnectionCounts(qint64 pid)
 {
-    m_xAudit += m_xServer.readAllStandardError();
+    m_xAudit += m_xServer.process().readAllStandardError();
     static const QRegularExpression event(
             uR"(client (\d+) (connected from .*pid=(\d+)|disconnected))"_s);
     QHash<QString, qint64> openBy;
@@ -118,10 +151,10 @@ void TestXProgramStart::startsOnX_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("platform");
-    QTest::newRow("Lumis, the session's platform") << Lumis << QString();
-    QTest::newRow("Lumis, the profile names wayland") << Lumis << u"wayland"_s;
-    QTest::newRow("NorvikAux, the session's platform") << NorvikAux << QString();
-    QTest::newRow("NorvikAux, the profile names wayland") << NorvikAux << u"wayland"_s;
+    QTest::newRow("Lumis, the session's platform") << LumisProgram << QString();
+    QTest::newRow("Lumis, the profile names wayland") << LumisProgram << u"wayland"_s;
+    QTest::newRow("NorvikAux, the session's platform") << NorvikAuxProgram << QString();
+    QTest::newRow("NorvikAux, the profile names wayland") << NorvikAuxProgram << u"wayland"_s;
 }
 
 // The program comes up on the X display, which it holds once it is on its bus, and says nothing
@@ -163,11 +196,12 @@ void TestXProgramStart::saysWhenNoXDisplayAnswers_data()
     QTest::addColumn<QString>("display");
     QTest::addColumn<QByteArray>("message");
     const QByteArray noDisplay = " needs an X display (X11 or XWayland): DISPLAY is not set.\n";
-    QTest::newRow("Lumis, no XWayland") << Lumis << QString() << "Lumis" + noDisplay;
-    QTest::newRow("NorvikAux, no XWayland") << NorvikAux << QString() << "NorvikAux" + noDisplay;
+    QTest::newRow("Lumis, no XWayland") << LumisProgram << QString() << "Lumis" + noDisplay;
+    QTest::newRow("NorvikAux, no XWayland")
+            << NorvikAuxProgram << QString() << "NorvikAux" + noDisplay;
     const QString gone = displayWithoutServer();
     QTest::newRow("Lumis, the X display has gone")
-            << Lumis << gone
+            << LumisProgram << gone
             << "Lumis needs an X display (X11 or XWayland): none answers at \"" + gone.toUtf8()
                        + "\".\n";
 }
@@ -184,6 +218,52 @@ void TestXProgramStart::saysWhenNoXDisplayAnswers()
     started.start(program, {});
     QVERIFY(started.waitForFinished(ProgramStartMs));
     QTEST(started.readAll(), "message");
+    QCOMPARE(started.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(started.exitCode(), 1);
+}
+
+void TestXProgramStart::saysWhenTheXDisplayRefuses_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("keyFile"); // XAUTHORITY; unset when empty, the home's file taken
+    QTest::addColumn<QString>("lookedIn");
+    const QString missing = m_keys.filePath(u"missing"_s);
+    const QString wrong = m_keys.filePath(u"wrong key"_s);
+    const QString inXAuthority = u"\" (XAUTHORITY)."_s;
+    const QString home = m_keys.filePath(u"home/.Xauthority"_s);
+    // clang-format off
+    QTest::newRow("Lumis, XAUTHORITY names no file") << LumisProgram     << missing   << missing + inXAuthority;
+    QTest::newRow("Lumis, a wrong key")              << LumisProgram     << wrong     << wrong + inXAuthority;
+    QTest::newRow("NorvikAux, a wrong key")          << NorvikAuxProgram << wrong     << wrong + inXAuthority;
+    QTest::newRow("Lumis, no key in the home")       << LumisProgram     << QString() << home + u"\"."_s;
+    // clang-format on
+}
+
+// The program ends with one line that says the display refused it and where its key was looked
+// for, and a status of failure: libxcb's own report of the refusal does not show.
+void TestXProgramStart::saysWhenTheXDisplayRefuses()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, keyFile);
+    QFETCH(QString, lookedIn);
+    QProcessEnvironment environment = waylandSession(m_lockedXServer.display(), u"wayland"_s);
+    environment.remove(u"XAUTHORITY"_s);
+    if (keyFile.isEmpty())
+        environment.insert(u"HOME"_s, m_keys.filePath(u"home"_s));
+    else
+        environment.insert(u"XAUTHORITY"_s, keyFile);
+    QProcess started;
+    started.setProcessChannelMode(QProcess::MergedChannels);
+    started.setProcessEnvironment(environment);
+    endWithThisProcess(started);
+    started.start(program, {});
+    QVERIFY(started.waitForFinished(ProgramStartMs));
+    QCOMPARE(QString::fromLocal8Bit(started.readAll()),
+             (program == LumisProgram ? u"Lumis"_s : u"NorvikAux"_s)
+                     + u" needs an X display (X11 or XWayland): the one at \""_s
+                     + m_lockedXServer.display()
+                     + u"\" refused the connection; its key is looked for in \""_s + lookedIn
+                     + u'\n');
     QCOMPARE(started.exitStatus(), QProcess::NormalExit);
     QCOMPARE(started.exitCode(), 1);
 }
