@@ -6,8 +6,6 @@
 #include "aux_program/frmMsg.h"
 #include "core/common/Twips.h"
 
-#include <QGuiApplication>
-
 #include <utility>
 
 namespace NorvikAux {
@@ -41,8 +39,7 @@ AuxWindows::~AuxWindows()
 
 QScreen *AuxWindows::workingScreen() const
 {
-    return NorvikAux::workingScreen(m_whereUserWorks(), QGuiApplication::screens(),
-                                    QGuiApplication::primaryScreen());
+    return NorvikAux::workingScreen(m_whereUserWorks());
 }
 
 frmMsg *AuxWindows::waitWindow() const

@@ -12,15 +12,6 @@ namespace NorvikAux {
 
 namespace {
 
-QScreen *screenHolding(QPoint point, const QList<QScreen *> &screens)
-{
-    for (QScreen *screen : screens) {
-        if (screen->geometry().contains(point))
-            return screen;
-    }
-    return nullptr;
-}
-
 // Qt's X platform lends its connection; on the others there is no X server to ask.
 std::optional<QRect> activeWindowOnX()
 {
@@ -38,17 +29,17 @@ std::optional<QRect> activeWindowOnX()
 
 } // namespace
 
-QScreen *workingScreen(const WorkingPlace &place, const QList<QScreen *> &screens, QScreen *primary)
+QScreen *workingScreen(const WorkingPlace &place)
 {
     if (place.activeWindow) {
-        if (QScreen *screen = screenHolding(place.activeWindow->center(), screens))
+        if (QScreen *screen = QGuiApplication::screenAt(place.activeWindow->center()))
             return screen;
     }
     if (place.pointer) {
-        if (QScreen *screen = screenHolding(*place.pointer, screens))
+        if (QScreen *screen = QGuiApplication::screenAt(*place.pointer))
             return screen;
     }
-    return primary;
+    return QGuiApplication::primaryScreen();
 }
 
 std::optional<QRect> inDeviceIndependentPixels(const QRect &devicePixels,

@@ -27,10 +27,9 @@ struct WorkingPlace
 /// Asks the desktop where the user works now.
 using WorkingPlaceSource = std::function<WorkingPlace()>;
 
-/// The screen among \a screens that holds the centre of the active window of \a place, else the
-/// one that holds its pointer, else \a primary.
-QScreen *workingScreen(const WorkingPlace &place, const QList<QScreen *> &screens,
-                       QScreen *primary);
+/// The screen that holds the centre of the active window of \a place, else the one that holds
+/// its pointer, else the primary screen.
+QScreen *workingScreen(const WorkingPlace &place);
 
 /// \a devicePixels, an area of the desktop in the pixels the window system counts, in Qt's
 /// device-independent pixels, as Qt counts them for a window on the screen among \a screens that

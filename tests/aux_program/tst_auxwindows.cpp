@@ -343,10 +343,8 @@ void TestAuxWindows::placesWindowsOnTheWorkingScreen()
     QFETCH(QString, pointer);
     QFETCH(QString, screen);
     const ScreenLayout desktop(layout);
-    const auto geometryOf = [](const QString &name) {
-        return name == u"panel"_s ? ScaledScreens::named(name)->geometry()
-                                  : QGuiApplication::primaryScreen()->geometry();
-    };
+    const auto geometryOf
+            = [](const QString &name) { return ScreenLayout::screenNamed(name)->geometry(); };
     // Off every screen: up and left of the desktop's corner. A window there reaches onto a
     // screen, but its centre lies on none.
     const QPoint outside

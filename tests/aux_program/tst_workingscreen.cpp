@@ -56,9 +56,7 @@ void TestWorkingScreen::findsTheActiveWindowsScreen()
     QCOMPARE(active.value_or(QRect()), window);
 
     const WorkingPlace place{active, ScaledScreens::named(pointer)->geometry().center()};
-    QCOMPARE(workingScreen(place, QGuiApplication::screens(), QGuiApplication::primaryScreen())
-                     ->name(),
-             screen);
+    QCOMPARE(workingScreen(place)->name(), screen);
 
     // Far right of the screens, which end at 4800 in the X server's pixels: on none of them.
     QCOMPARE(inDeviceIndependentPixels(devicePixels.translated(20000, 0),

@@ -217,7 +217,8 @@ void TestVerificationWindow::selectionAvoidsStatusAndLastRows()
     grid()->setCurrentIndex(model->index(model->rowCount() - 1));
     QCOMPARE(currentRow(), model->rowCount() - 2);
     QCOMPARE(model->index(currentRow()).data(Qt::ForegroundRole).value<QColor>(), QColor(0x800000));
-    QVERIFY(model->index(1).data(Qt::ForegroundRole).value<QColor>() != QColor(0x800000));
+    // Row 1, left, is banded: its text is the band's again.
+    QCOMPARE(model->index(1).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
 }
 
 /// "Cancelar" pressed while the check runs: the check stops before its next line, the
