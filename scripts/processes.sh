@@ -72,3 +72,13 @@ output_of() {
     IFS= read -r -d '' -u "$pipe" output_of_variable
     exec {pipe}>&-
 }
+# Has each of SIGHUP, SIGINT and SIGTERM run the command $1, if given, and then end the shell with
+# the status of a program that signal ends: 128 plus its number on Linux, from a table rather than
+# $(kill -l), whose subshell a Ctrl+\ pressed meanwhile would end.
+trap_ending_signals() {
+    local signal
+    for signal in HUP=1 INT=2 TERM=15; do
+        # shellcheck disable=SC2064 # the exit status is fixed now
+        trap "${1:+$1; }exit $((128 + ${signal#*=}))" "${signal%=*}"
+    done
+}

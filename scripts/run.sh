@@ -6,14 +6,23 @@
 #
 # However and whenever the script ends (Lumis exits, Ctrl+C, SIGTERM to the script alone, to each
 # process of its tree or to each whose command line names run.sh, SIGHUP when its terminal
-# closes, SIGKILL), what it started ends and what its run made in the temporary folder goes.
+# closes, SIGKILL, also of the script and its runner at once), what it started ends and what its
+# run made in the temporary folder goes.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+# As it starts, the script computes what it needs in its own process, without a command
+# substitution: a Ctrl+\ pressed then would end such a subshell, which takes SIGQUIT at its default
+# where this shell ignores it, and the value would be empty. A program it runs meanwhile takes it
+# at its default too, and the script then ends with that program's status, as it would end a
+# program run in the script's place; the shell's word on that end is dropped.
+scripts=.
+[[ ${BASH_SOURCE[0]} != */* ]] || scripts=${BASH_SOURCE[0]%/*}
+cd "$scripts/.."
 source scripts/processes.sh
-scripts/install-dependencies.sh run
-scripts/build.sh lumis NorvikAux diarix lumis-lookup-setup
+unreported() { { "$@" 2>&3 3>&-; } 3>&2 2>/dev/null; }
+unreported scripts/install-dependencies.sh run
+unreported scripts/build.sh lumis NorvikAux diarix lumis-lookup-setup
 # The lookup database: created from the repository's data on the first run, then left alone.
-build/src/tools/lookup_setup/lumis-lookup-setup data/lookup
+unreported build/src/tools/lookup_setup/lumis-lookup-setup data/lookup
 
 bus_script=scripts/with-build-bus.sh
 lumis=("$bus_script" build build/src/app/Lumis)
@@ -42,7 +51,8 @@ done
 # that sends SIGTERM to each process of the tree, found by parent links, reaches this script
 # alone, whose end then ends the rest in order. The runner acts only on the end of its pipe, so it
 # ignores HUP, INT, QUIT and TERM from its start, which pkill -f run.sh, killall bash and tools
-# that signal each process of a session send it too.
+# that signal each process of a session send it too. SIGKILL ends it all the same (pkill -9 -f
+# run.sh): the run's keeper, which that command line does not name, then ends the run.
 #
 # The bus script is ended first: it ends Lumis, waits for NorvikAux and ends the bus, within its
 # own limits (it is given 40 seconds), so Lumis never sees its display go. Then what is left of
@@ -50,8 +60,7 @@ done
 # virtual display, a program the bus started that outlived it. It is ended with SIGTERM, on which
 # the bus and Xvfb remove their sockets and locks, and waited for; what still runs 10 seconds
 # later is killed. SIGCONT follows each SIGTERM, so a stopped program (NorvikAux hung) takes it at
-# once. The waits are by the clock (await_by_clock); each of their rounds reads only the processes
-# found before, and the session is looked for anew only once those have ended.
+# once. The waits are by the clock (await_by_clock).
 end_started() {
     local pid
     find_session
@@ -63,10 +72,37 @@ end_started() {
     fi
     end_session
 }
+# Each round of the waits looks for the session's processes anew and signals every one: a process
+# that one of them started meanwhile, and the session's first process, which ignores SIGTERM, as
+# the runner does, until env has restored it. Xvfb, ended by a signal as it starts, or killed,
+# leaves its display's lock and socket, which then go too.
 end_session() {
-    find_session
-    signal_found TERM CONT
-    await_by_clock 10 session_runs || { find_session && signal_found KILL; }
+    local -A signalled=()
+    await_by_clock 10 signal_session TERM CONT || await_by_clock 10 signal_session KILL || true
+    remove_display_files
+}
+# Sends each signal that follows to the processes of the run's session, found anew, and notes them
+# in signalled; fails when none runs.
+signal_session() {
+    local process
+    find_session || return 1
+    signal_found "$@"
+    for process in "${session_processes[@]}"; do
+        signalled[$process]=yes
+    done
+}
+# Removes each display lock that names a process of the session that has ended, and its display's
+# socket: another server's names a process that runs, or one never of the session. X servers keep
+# them in /tmp, whatever TMPDIR says.
+remove_display_files() {
+    local lock pid display
+    for lock in /tmp/.X*-lock; do
+        if read -r pid 2>/dev/null <"$lock" && [[ -n $pid && -n ${signalled[$pid]:-} ]] \
+            && ! runs "$pid"; then
+            display=${lock#/tmp/.X}
+            rm -f "$lock" "/tmp/.X11-unix/X${display%-lock}"
+        fi
+    done
 }
 # The process of the session that runs the bus script: the session's first one, or its child
 # under xvfb-run. Prints nothing before it has started.
@@ -83,11 +119,13 @@ bus_script_process() {
     done
 }
 # Whether the process $1 still runs in the run's session, in whichever process group: the bus
-# script keeps the bus in one of its own.
+# script keeps the bus in one of its own. The session's first process is the run's also before it
+# has made the session.
 runs_in_session() {
     # shellcheck disable=SC2034 # read_process sets them all
     local state parent group session
-    read_process "$1" && [[ $state != Z && $session == "$started" ]]
+    read_process "$1" && [[ $state != Z ]] \
+        && [[ $session == "$started" || ($1 == "$started" && $parent == "$$") ]]
 }
 # Sets session_processes to the processes of the run's session that still run: the one scan of
 # every process of a round. Fails when it finds none.
@@ -98,15 +136,6 @@ find_session() {
         ! runs_in_session "${process#/proc/}" || session_processes+=("${process#/proc/}")
     done
     ((${#session_processes[@]} > 0))
-}
-# Whether a process of the run's session still runs: one found before, or, once those have all
-# ended, one found anew (a program that one of them started meanwhile).
-session_runs() {
-    local process
-    for process in "${session_processes[@]}"; do
-        ! runs_in_session "$process" || return 0
-    done
-    find_session
 }
 # Sends each signal that follows to the processes of the session that find_session found.
 signal_found() {
@@ -133,22 +162,28 @@ make_folders() {
         made+=("$XDG_RUNTIME_DIR")
     fi
 }
+remove_made() { ((${#made[@]} == 0)) || rm -rf "${made[@]}"; }
 # The runner. It reads from its descriptor 3 a pipe whose writing end only this script holds:
 # its end comes as the script dies. It makes the run's folders, and starts the run unless the
 # script has ended meanwhile. When Lumis ends first, or the folders cannot be made, it writes the
-# exit status to its descriptor 4, a pipe whose writing end only it holds, and whose end tells
-# this script that the runner is done; the script, which then ends, ends its watcher. The
+# exit status to its descriptor 4, a pipe whose writing end only it and the keeper hold, and whose
+# end tells this script that they are done; the script, which then ends, ends its watcher. Once it
+# has ended the run and removed its folders, it writes a line to the keeper (descriptor 6). The
 # session's errors go where they went; the shell's own word on a process ended by a signal is
 # dropped.
 run_then_clean_up() {
-    local made=() session_processes=() watcher ended status
+    local made=() session_processes=() watcher ended status keeper
     if ! make_folders; then
         echo 1 >&4
     elif ! read -r -t 0 -u 3; then # the script still runs: the pipe is neither at its end nor read
         {
-            setsid env ${defaults:+"--default-signal=$defaults"} "${lumis[@]}" 2>&5 3<&- 4>&- 5>&- &
+            setsid env ${defaults:+"--default-signal=$defaults"} "${lumis[@]}" 2>&5 3<&- 4>&- 5>&- \
+                6>&- 7<&- &
             started=$!
-            read -r -u 3 4>&- 5>&- &
+            output_of keeper keeper_program
+            bash -c "$keeper" run-keeper 3<&- 5>&- 6>&- &
+            exec 7<&-
+            read -r -u 3 4>&- 5>&- 6>&- &
             watcher=$!
             exec 3<&-
             wait -n -p ended "$started" "$watcher" && status=0 || status=$?
@@ -162,24 +197,50 @@ run_then_clean_up() {
             wait "$started"
         } 5>&2 2>/dev/null
     fi
-    ((${#made[@]} == 0)) || rm -rf "${made[@]}"
+    remove_made
+    echo >&6
 }
-exec {script_alive}<> <(:) {runner_alive}<> <(:)
+# The keeper: a process that the runner starts with the run, outside the run's session, and whose
+# command line does not name run.sh. It reads its descriptor 7, a pipe whose writing ends only this
+# script and the runner hold. When the pipe's end comes before the runner's line, both have gone
+# without ending the run (SIGKILL, as pkill -9 -f run.sh sends each), and the keeper ends it in
+# order and removes its folders, as the runner would have.
+keep_run() {
+    read -r -u 7 && return
+    end_started
+    remove_made
+}
+keeper_program() {
+    declare -p bus_script started made
+    declare -f "${ending_functions[@]}" keep_run
+    echo keep_run
+}
+# The functions with which the runner, or the keeper, ends the run.
+ending_functions=(end_started end_session signal_session remove_display_files bus_script_process
+    runs_in_session find_session signal_found remove_made await_by_clock read_process runs)
+runner_program() {
+    declare -p lumis bus_script key_parent defaults ending_functions
+    declare -f "${ending_functions[@]}" make_folders output_of keep_run keeper_program
+    declare -f run_then_clean_up
+    echo run_then_clean_up
+}
+runner=
+output_of runner runner_program
+exec {script_alive}<> <(:) {runner_alive}<> <(:) {either_alive}<> <(:)
 exec {runner_ended}<"/dev/fd/$runner_alive"
 # On its way out the script lets the runner go and waits for it to be done (a runner that never
 # started holds nothing); a further signal cannot cut that short.
-trap 'trap "" HUP INT TERM; exec {script_alive}>&- {runner_alive}>&-
+trap 'trap "" HUP INT TERM; exec {script_alive}>&- {runner_alive}>&- {either_alive}>&-
 while read -r -u "$runner_ended"; do :; done' EXIT
-for signal in HUP INT TERM; do
-    # shellcheck disable=SC2064 # the exit status is fixed now
-    trap "exit $((128 + $(kill -l "$signal")))" "$signal"
-done
-env --ignore-signal=HUP,INT,QUIT,TERM setsid -f bash -c "$(declare -p lumis bus_script key_parent
-declare -p defaults
-declare -f end_started end_session await_by_clock bus_script_process read_process runs
-declare -f runs_in_session find_session session_runs signal_found make_folders
-declare -f run_then_clean_up); run_then_clean_up" run.sh 3<"/dev/fd/$script_alive" \
-    4>"/dev/fd/$runner_alive" {script_alive}>&- {runner_alive}>&- {runner_ended}<&-
+# shellcheck disable=SC2119 # nothing to run before the script exits
+trap_ending_signals
+# Ctrl+\ ends nothing from here on: the script ignores it, as a shell does, and so does the env
+# that starts the runner, which would otherwise take it at its default until it ignores it.
+trap '' QUIT
+env --ignore-signal=HUP,INT,QUIT,TERM setsid -f bash -c "$runner" run.sh \
+    3<"/dev/fd/$script_alive" 4>"/dev/fd/$runner_alive" 6>"/dev/fd/$either_alive" \
+    7<"/dev/fd/$either_alive" {script_alive}>&- {runner_alive}>&- {runner_ended}<&- \
+    {either_alive}>&-
 exec {runner_alive}>&-
 # The runner gives the session's exit status when Lumis ends first.
 read -r -u "$runner_ended" status && exit "$status"

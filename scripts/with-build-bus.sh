@@ -233,11 +233,7 @@ end_started() {
     kill -TERM -- "-$bus" 2>/dev/null || true
     kill -CONT -- "-$bus" 2>/dev/null || true
 }
-# Each signal the script handles, with its number on Linux, which the exit status holds.
-for signal in HUP=1 INT=2 TERM=15; do
-    # shellcheck disable=SC2064 # the exit status is fixed now
-    trap "end_started; exit $((128 + ${signal#*=}))" "${signal%=*}"
-done
+trap_ending_signals end_started
 # Without an address the bus did not start, and said why.
 read -r -u "$shell_ended" address daemon || exit 1
 {

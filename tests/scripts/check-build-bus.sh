@@ -264,38 +264,9 @@ ROWS
 # Ctrl+\ pressed as the script starts: presses land while it computes what it needs, which it
 # must do in its own shell (a subshell or a program it runs would take SIGQUIT at its default and
 # end, and the shell would say so), while it starts the bus, and once it runs its command (sleep),
-# which they end; the script then ends with its status. The row's script is started by a shell
-# that, before it replaces itself with the script, starts the presses: SIGQUIT to the process
-# group, again and again, from the moment the script's shell has started (it then ignores SIGQUIT
-# itself; pressed before, Ctrl+\ ends it as it would end any program) until it has ended. In the C
-# locale and in one whose messages are translated and whose decimal separator is a comma, where
-# it is installed.
-# Whether the process $1 runs, and has not ended.
-still_runs() {
-    local stat
-    read -r stat 2>/dev/null <"/proc/$1/stat" && [[ ${stat##*) } != Z* ]]
-}
-# Whether the process $1 runs the script $2 in a shell that ignores SIGQUIT.
-runs_script_ignoring_quit() {
-    local arguments field mask
-    mapfile -td '' arguments 2>/dev/null <"/proc/$1/cmdline" && [[ ${arguments[1]-} == "$2" ]] \
-        || return 1
-    while read -r field mask; do
-        # The mask's bit 2 is SIGQUIT's (3).
-        [[ $field != SigIgn: ]] || return $((!(0x$mask >> 2 & 1)))
-    done 2>/dev/null <"/proc/$1/status"
-    return 1
-}
-# Presses Ctrl+\ from the moment the script $2 of the process $1 has started until it has ended.
-press_quit_from_start() {
-    trap '' QUIT
-    until runs_script_ignoring_quit "$1" "$2"; do
-        still_runs "$1" || return 0
-    done
-    while still_runs "$1"; do
-        kill -QUIT 0
-    done
-}
+# which they end; the script then ends with its status. The row's script is run pressing Ctrl+\
+# from its start until it has ended (pressing_quit_from_start), in the C locale and in one whose
+# messages are translated and whose decimal separator is a comma, where it is installed.
 for lang in C pt_BR.UTF-8; do
     row=quit-at-start-${lang%%.*}
     files=$work/$row
@@ -304,9 +275,7 @@ for lang in C pt_BR.UTF-8; do
     elif ! locale -a | grep -qixF "${lang/UTF-8/utf8}"; then
         echo "$row: not run, as the locale $lang is not installed"
     else
-        run_row_as_caller "LANG=$lang" bash -c "$(declare -f still_runs runs_script_ignoring_quit \
-            press_quit_from_start)
-press_quit_from_start \"\$\$\" \"\$1\" & exec \"\$@\"" press-quit-from-start \
+        run_row_as_caller "LANG=$lang" "${pressing_quit_from_start[@]}" \
             "$repository/scripts/with-build-bus.sh" "$own_build" sleep infinity
         if ! await_file "$files.ended"; then
             fail "$row: the script did not end within 120 s"

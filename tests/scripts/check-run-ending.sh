@@ -12,12 +12,18 @@
 # terminal closing (SIGHUP to the script's process group), SIGKILL to the script alone and to its
 # process group (kill -9 of its job), SIGKILL to the bus script alone while the service that
 # ignores SIGTERM runs in the bus's process group: the runner ends what is left of the run's
-# session, whatever its group; and Ctrl+C, or SIGKILL to the script alone, as its run's first
-# folder has just been made. Each time, once the script has ended (after SIGKILL, once the runner it
-# left is done), no program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary
-# folder holds nothing it made, the display's key folder, Xvfb's display lock and the bus's
-# socket are gone, and the script printed nothing that reads like a fault, but what a killed bus
-# script leaves xvfb-run and Lumis to say. Signalled alone, the runner ignores those four signals.
+# session, whatever its group; SIGTERM to the script while the bus has started a service that,
+# in a process group of its own, starts a process as it takes its SIGTERM, which must get its
+# own; SIGKILL to every process whose command line names run.sh (pkill -9 -f run.sh); Ctrl+\
+# pressed again and again from the script's start; Ctrl+C, or SIGKILL to the script alone, as its
+# run's first folder has just been made, when the run must not start; Ctrl+C as the runner starts
+# the run, before the run's first program has restored its signals, and SIGTERM to the script as
+# Xvfb starts, once it has made its display's lock. Each time, once the script has ended (after
+# SIGKILL, once the runner or the keeper it left is done), no program it started runs (Lumis,
+# NorvikAux, the bus, Xvfb), the temporary folder holds nothing it made, the display's key folder,
+# Xvfb's display lock and socket and the bus's socket are gone, and the script printed nothing
+# that reads like a fault, but what a killed bus script leaves xvfb-run and Lumis to say.
+# Signalled alone, the runner ignores those four signals.
 # Once an ending's checks are done, what the run left, a stopped program included, must end within
 # a minute of the test's SIGTERM and SIGCONT: where the runner is gone, nothing of the run but the
 # test resumes the hung bus script.
@@ -30,9 +36,9 @@
 # where 100 rounds would take over 100 seconds. What it cannot tell: a wait of fewer rounds than
 # that minute has seconds passes too, whatever each round was meant to last (40 rounds of 0.25 s,
 # meant as 10 seconds, take 50), and so does a loop that pauses otherwise (read -t, a sleep
-# built into the shell), which that sleep does not slow. The folder is caught as it is made by a
-# mktemp found first on the run's search path that stops once it has made it, until the test has
-# ended the script and resumes it: no timing decides where the script is stopped.
+# built into the shell), which that sleep does not slow. The script is caught as the folder is
+# made, as the runner starts the run and as Xvfb starts by a stand-in found first on the run's
+# search path that stops there (stand_ins): no timing decides where the script is stopped.
 #
 # Ended itself (Ctrl+C, kill), the test ends what the current ending started, then removes its
 # folders. Killed, or ended by CTest's timeout, which kills every process of its tree (NorvikAux
@@ -40,20 +46,30 @@
 # outside its tree.
 #
 # Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
-#        [ENDING...] (every ending when none is named)
+#        [ENDING... | up | session | starting] (every ending when none is named)
 set -euo pipefail
 build=$1 work=$2 repository=$3 not_reaping_parent=$4
 endings=("${@:5}")
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 
-# The endings this test knows, in the order it runs them.
-known_endings=(
+# The endings this test knows, in the order it runs them, in three groups that CTest runs at once:
+# those the script and the bus script end in order, those where the runner ends what they left of
+# the run's session, and those as the run starts.
+up_endings=(
     lumis-killed lumis-killed-busy lumis-killed-lasting-service lumis-killed-norvikaux-stopped
-    lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate
-    terminate-stubborn-service tree-terminated runner-terminated runner-signalled hangup
-    script-killed job-killed bus-script-killed interrupt-making-folders
-    script-killed-making-folders)
+    lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate tree-terminated hangup)
+session_endings=(
+    terminate-stubborn-service terminate-spawning-service runner-terminated runner-signalled
+    script-killed job-killed bus-script-killed script-and-runner-killed)
+starting_endings=(
+    quit-at-start interrupt-making-folders script-killed-making-folders interrupt-starting-run
+    terminate-starting-display)
+known_endings=("${up_endings[@]}" "${session_endings[@]}" "${starting_endings[@]}")
+if [[ ${endings[*]-} == @(up|session|starting) ]]; then
+    declare -n group=${endings[0]}_endings
+    endings=("${group[@]}")
+fi
 ((${#endings[@]} > 0)) || endings=("${known_endings[@]}")
 for ending in "${endings[@]}"; do
     if [[ " ${known_endings[*]} " != *" $ending "* ]]; then
@@ -61,6 +77,9 @@ for ending in "${endings[@]}"; do
         exit 2
     fi
 done
+
+# Ended by Ctrl+\, a program may leave a core file.
+ulimit -c 0
 
 rm -rf "$work"
 # A checkout of the built programs; its packages are installed and its programs built already.
@@ -87,6 +106,25 @@ cat >"$home/data/dbus-1/services/br.lumis.RunEnding.Stubborn.service" <<SERVICE
 Name=br.lumis.RunEnding.Stubborn
 Exec=/bin/sh -c 'trap "" TERM; exec $(type -P tail) -f /dev/null'
 SERVICE
+# One that leaves the bus's process group for one of its own, which neither the bus nor the bus
+# script ends, and waits, so only the runner's end of the session reaches it. As it takes its
+# SIGTERM it starts a process, which must get its own, and writes how that one ended (143 for
+# SIGTERM) to the file spawned.
+spawner=$work/spawner
+cat >"$spawner" <<'SPAWNER'
+#!/bin/bash
+trap 'sleep infinity & child=$!; trap "" TERM' TERM
+sleep infinity &
+wait $!
+wait "$child"
+echo $? >"$1"
+SPAWNER
+chmod +x "$spawner"
+cat >"$home/data/dbus-1/services/br.lumis.RunEnding.Spawning.service" <<SERVICE
+[D-BUS Service]
+Name=br.lumis.RunEnding.Spawning
+Exec=$(type -P perl) -e 'setpgrp; exec @ARGV' $(printf %q "$spawner") $(printf %q "$work/spawned")
+SERVICE
 # Every process the script starts inherits this variable, and no other process holds it.
 marker=LUMIS_RUN_ENDING=$$
 # As over SSH, the run's environment holds nothing of the caller's desktop, whose theme Qt would
@@ -108,19 +146,51 @@ slow_sleep=$work/slow-sleep
 mkdir -p "$slow_sleep"
 printf '#!/bin/sh\nexec %q 1 "$@"\n' "$(type -P sleep)" >"$slow_sleep/sleep"
 chmod +x "$slow_sleep/sleep"
-# The stalling mktemp: once it has made the first of a run's folders (named lumis-*), which it
-# marks by making the folder "stalled" in the test's folder, it stops until it is resumed.
-stalling=$work/stalling-mktemp
-mkdir -p "$stalling"
-cat >"$stalling/mktemp" <<WRAPPER
+# The stand-ins, first on the search path of the runs that end as they start. One of them stops
+# where the variable LUMIS_RUN_ENDING_STALL names it, once, marking it by making the folder
+# "stalled" in the test's folder with its process id in the file pid, until it is resumed:
+# mktemp once it has made the first of a run's folders (named lumis-*); env as the runner starts the
+# run with it (its first program is xvfb-run), before it restores the run's signals; Xvfb once it
+# has made its display's lock, as the real one does first as it starts, which it removes before it
+# runs the real one when it goes on. env writes the file run-started in the test's folder as the
+# run starts; Xvfb adds its process id and display to the file xvfb. Where the stopped Xvfb is
+# ended, it leaves its lock behind, as the real one does.
+stand_ins=$work/stand-ins
+mkdir -p "$stand_ins"
+stall="if mkdir $(printf %q "$work/stalled") 2>/dev/null; then
+    echo \$\$ >$(printf %q "$work/stalled/pid")
+    kill -STOP \$\$
+fi"
+cat >"$stand_ins/mktemp" <<STAND_IN
 #!/bin/sh
 folder=\$($(printf %q "$(type -P mktemp)") "\$@") || exit
-case \$* in
-    *lumis-*) ! mkdir $(printf %q "$work/stalled") 2>/dev/null || kill -STOP \$\$ ;;
+case "\$LUMIS_RUN_ENDING_STALL \$*" in
+    "mktemp "*lumis-*) $stall ;;
 esac
 echo "\$folder"
-WRAPPER
-chmod +x "$stalling/mktemp"
+STAND_IN
+cat >"$stand_ins/env" <<STAND_IN
+#!/bin/sh
+if [ "\$2" = xvfb-run ]; then
+    : >$(printf %q "$work/run-started")
+    if [ "\$LUMIS_RUN_ENDING_STALL" = env ]; then
+        $stall
+    fi
+fi
+exec $(printf %q "$(type -P env)") "\$@"
+STAND_IN
+cat >"$stand_ins/Xvfb" <<STAND_IN
+#!/bin/sh
+echo "\$\$ \${1#:}" >>$(printf %q "$work/xvfb")
+lock=/tmp/.X\${1#:}-lock
+if [ "\$LUMIS_RUN_ENDING_STALL" = Xvfb ] \\
+    && (set -C; printf '%10d\\n' \$\$ >"\$lock") 2>/dev/null; then
+    $stall
+    rm -f "\$lock"
+fi
+exec $(printf %q "$(type -P Xvfb)") "\$@"
+STAND_IN
+chmod +x "$stand_ins/"*
 
 # Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then for its bus to have
 # started NorvikAux; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
@@ -130,15 +200,19 @@ await_everything() {
     has_started NorvikAux dbus-daemon Xvfb
 }
 # Waits as await_everything for what the ending $2 ends the script $1 in; for an ending as the
-# run's folders are made, for the stalling mktemp to have stopped.
+# run's folders are made or as it starts, for the stand-in to have stopped; for Ctrl+\ pressed
+# from the start, for the script to end (with a program it ran) or to get as far as Lumis.
 await_ending_point() {
-    if [[ $2 == *-making-folders ]]; then
-        await_while_runs "$1" 60 mktemp_stalled
-    else
-        await_everything "$1"
-    fi
+    case $2 in
+        *-making-folders | *-starting-*) await_while_runs "$1" 60 stand_in_stalled ;;
+        quit-at-start) await_until 60 succeeds_or_ended "$1" has_started Lumis ;;
+        *) await_everything "$1" ;;
+    esac
 }
-mktemp_stalled() { [[ $(process_state "$(started_pid mktemp)") == T ]]; }
+stand_in_stalled() {
+    local pid
+    read -r pid 2>/dev/null <"$work/stalled/pid" && [[ $(process_state "$pid") == T ]]
+}
 # Calls the method $2 of the bus of Lumis with the arguments that follow; prints the answer that
 # comes within $1 seconds.
 ask_bus() {
@@ -221,6 +295,9 @@ prepare_ending() {
         terminate-stubborn-service | bus-script-killed)
             start_service br.lumis.RunEnding.Stubborn tail true
             ;;
+        terminate-spawning-service)
+            start_service br.lumis.RunEnding.Spawning spawner leads_group
+            ;;
     esac
 }
 # Ends the script $1 (a process group leader) as the ending $2 says.
@@ -229,7 +306,9 @@ end_run() {
         lumis-killed-busy) end_lumis_on_busy_machine "$1" ;;
         lumis-killed-lasting-service) end_lumis_beside_lasting_service ;;
         lumis-killed*) signal_program TERM Lumis ;;
-        interrupt) kill -INT -- "-$1" ;;
+        interrupt-making-folders) kill -INT -- "-$1" && resume_stand_in ;;
+        script-killed-making-folders) kill -KILL "$1" && resume_stand_in ;;
+        interrupt*) kill -INT -- "-$1" ;;
         terminate*) kill -TERM "$1" ;;
         tree-terminated) signal_tree TERM "$1" ;;
         runner-terminated) signal_command_lines TERM run.sh ;;
@@ -238,10 +317,11 @@ end_run() {
         script-killed) kill -KILL "$1" ;;
         job-killed) kill -KILL -- "-$1" ;;
         bus-script-killed) kill -KILL "$(started_bash is_bus_script)" ;;
-        interrupt-making-folders) kill -INT -- "-$1" && resume_mktemp ;;
-        script-killed-making-folders) kill -KILL "$1" && resume_mktemp ;;
+        script-and-runner-killed) signal_command_lines KILL run.sh ;;
+        quit-at-start) has_ended "$1" || kill -INT -- "-$1" ;;
     esac
 }
+leads_group() { [[ $(process_stat_field "$1" 3) == "$1" ]]; }
 # The first started bash that passes the check $1, given its process id and its command line's
 # words: bash, then its arguments.
 started_bash() {
@@ -279,13 +359,9 @@ signal_runner_alone() {
     done
     kill -TERM "$1"
 }
-# Resumes the stalling mktemp, unless it is gone: stopped in the script's process group, it is
-# ended with its group once the script has been killed.
-resume_mktemp() {
-    local pid
-    pid=$(started_pid mktemp)
-    [[ -z $pid ]] || kill -CONT "$pid"
-}
+# Resumes the stopped stand-in. One that stops as the run starts is left to the runner, which
+# resumes it as it ends the run's session.
+resume_stand_in() { kill -CONT "$(<"$work/stalled/pid")"; }
 # On a busy machine the bus and the script $1 may run only after Lumis has ended, so NorvikAux
 # learns late that Lumis has: here the bus goes on 2 seconds later, the script 2 seconds after it.
 end_lumis_on_busy_machine() {
@@ -340,8 +416,8 @@ await_script_end() {
     script=
 }
 # Starts scripts/run.sh for the ending $1 in the temporary folder $2, as a job of its own, with
-# the slow sleep where its waits are told apart so, and the stalling mktemp where it is ended as
-# it makes its folders.
+# the slow sleep where its waits are told apart so, and the stand-ins where it is ended as it
+# starts, with the one that stops there.
 start_run() {
     local launch=("${run[@]}" TMPDIR="$2")
     case $1 in
@@ -349,13 +425,36 @@ start_run() {
             | bus-script-killed)
             launch+=(PATH="$slow_sleep:$PATH") # env sets the later of two values
             ;;
-        *-making-folders)
-            rm -rf "$work/stalled"
-            launch+=(PATH="$stalling:$PATH")
-            ;;
+        *-making-folders) launch+=(PATH="$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=mktemp) ;;
+        *-starting-run) launch+=(PATH="$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=env) ;;
+        *-starting-display) launch+=(PATH="$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=Xvfb) ;;
+        quit-at-start) launch+=(PATH="$stand_ins:$PATH" "${pressing_quit_from_start[@]}") ;;
     esac
     [[ $1 != lumis-killed-no-reaper ]] || launch+=("$not_reaping_parent")
+    rm -rf "$work/stalled" "$work/run-started" "$work/xvfb" "$work/spawned"
     "${launch[@]}" "$checkout/scripts/run.sh" >"$work/$1.log" 2>&1 {test_alive}>&- &
+}
+# Checks what the ending $1 left that only the stand-ins and the spawning service tell: the run
+# started once the script had ended as the folders were made; the display's lock and socket of
+# an Xvfb that a run started as it was ended, which the test then removes; the process that the
+# spawning service started as it took its SIGTERM not ended by SIGTERM.
+check_stand_ins() {
+    local xvfb display_files
+    if [[ $1 == *-making-folders && -e $work/run-started ]]; then
+        fail "$1: the runner started the run although the script had ended as it made the folders"
+    fi
+    if [[ $1 == @(*-start*|quit-at-start) && -s $work/xvfb ]]; then
+        while read -r xvfb; do
+            mapfile -t display_files < <(run_files_left "$xvfb")
+            ((${#display_files[@]} == 0)) || fail "$1: the run's display left: ${display_files[*]}"
+            rm -f "${display_files[@]}"
+        done <"$work/xvfb"
+    fi
+    if [[ $1 == terminate-spawning-service && $(cat "$work/spawned" 2>/dev/null) != 143 ]]; then
+        fail "$1: the process the service started as it took its SIGTERM, once the run's session" \
+            "was being ended, did not end by a SIGTERM of its own: status" \
+            "'$(cat "$work/spawned" 2>/dev/null)' (143 is SIGTERM's)"
+    fi
 }
 
 # The runs' temporary folder; one ending runs in a folder in it whose path holds a blank. On its
@@ -440,14 +539,16 @@ for index in "${!endings[@]}"; do
         end_left || true
         continue
     fi
-    files=$(run_files)
+    files=
+    [[ " ${starting_endings[*]} " == *" $ending "* ]] || files=$(run_files)
     echo "$script $files" >&"$test_alive"
     prepare_ending "$ending" || fail "$ending: what the ending runs into was not set up"
     end_run "$script" "$ending"
     await_script_end "$script" "$ending"
-    # A killed script ends nothing itself: what it started ends after it.
-    if [[ $ending == @(script-killed|job-killed|bus-script-killed|script-killed-making-folders) ]]
-    then
+    # A killed script ends nothing itself: what it started ends after it, and so does what
+    # presses Ctrl+\.
+    if [[ $ending == @(script-killed|job-killed|bus-script-killed|script-and-runner-killed) \
+        || $ending == @(script-killed-making-folders|quit-at-start) ]]; then
         await_nothing_started "$patience" || true
     fi
     left=$(started)
@@ -460,6 +561,7 @@ for index in "${!endings[@]}"; do
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"
     left=$(run_files_left "$files")
     [[ -z $left ]] || fail "$ending: left outside the temporary folder: ${left//$'\n'/, }"
+    check_stand_ins "$ending"
     took+=("$ending $((SECONDS - began)) s")
 done
 echo "The endings took: $(endings_took)."

@@ -3,7 +3,7 @@
 # inherits the variable $marker (NAME=VALUE), and no other process holds it. It also holds what
 # they read of a process and of its tree in /proc (to signal a tree as an IDE's Stop does), their
 # waits and timings by the clock, what a run of scripts/run.sh keeps outside its temporary folder,
-# and the bus's notes that a run may print.
+# the bus's notes that a run may print, and what presses Ctrl+\ as a script starts.
 
 # Prints "<process id> <program name>" for every live process that holds the marker: one program
 # reads every process's environment, and the names are the kernel's (their first 15 characters;
@@ -149,3 +149,31 @@ bus_note='^dbus-daemon\[[0-9]+\]: \[session [^]]*\] '
 bus_start_notes=(-e "${bus_note}Activating service name="
                  -e "${bus_note}Successfully activated service "
                  -e "${bus_note}[a-zA-Z.]+AccessDenied: Failed to set fd limit ")
+# Whether the process $1 runs the script $2 in a shell that ignores SIGQUIT.
+runs_script_ignoring_quit() {
+    local arguments field mask
+    mapfile -td '' arguments 2>/dev/null <"/proc/$1/cmdline" && [[ ${arguments[1]-} == "$2" ]] \
+        || return 1
+    while read -r field mask; do
+        # The mask's bit 2 is SIGQUIT's (3).
+        [[ $field != SigIgn: ]] || return $((!(0x$mask >> 2 & 1)))
+    done 2>/dev/null <"/proc/$1/status"
+    return 1
+}
+# Presses Ctrl+\ from the moment the script $2 of the process $1 has started until it has ended.
+press_quit_from_start() {
+    trap '' QUIT
+    until runs_script_ignoring_quit "$1" "$2"; do
+        ! has_ended "$1" || return 0
+    done
+    until has_ended "$1"; do
+        kill -QUIT 0
+    done
+}
+# Runs the script that follows (a command line: the script, then its arguments) from a shell that,
+# before it replaces itself with the script, starts pressing Ctrl+\: SIGQUIT to its process group,
+# again and again, from the moment the script's shell has started (it then ignores SIGQUIT itself;
+# pressed before, Ctrl+\ ends it as it would end any program) until it has ended.
+pressing_quit_from_start=(bash -c "$(declare -f has_ended runs_script_ignoring_quit \
+    press_quit_from_start)
+press_quit_from_start \"\$\$\" \"\$1\" & exec \"\$@\"" press-quit-from-start)
