@@ -22,7 +22,8 @@ frmCalendario::frmCalendario(QScreen *screen)
     setWindowTitle(u"NORVIK"_s);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(Lumis::twipsToPixels(ClientSize));
-    new Diarix::kvCal(this);
+    // The keys work on the calendar's days from the start.
+    (new Diarix::kvCal(this))->setFocus();
     Module1::closeOnEscape(this);
     Module1::PosicionaJanela(this, LoadPosition, screen);
 }

@@ -4,6 +4,7 @@
 #include "core/common/Blanks.h"
 #include "core/common/Twips.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -83,6 +84,7 @@ frmMsg::frmMsg(QScreen *screen)
     , m_homeScreen(screen)
 {
     setObjectName(u"frmMsg"_s);
+    setAccessibleName(m_title->text());
     setAttribute(Qt::WA_DeleteOnClose);
     resize(Lumis::twipsToPixels(DesignSize));
     m_frame->setObjectName(u"Frame1"_s);
@@ -190,7 +192,24 @@ void frmMsg::ExibeMsg(const QString &pTxt)
     m_text->setGeometry(Lumis::twipsToPixels(
             QRect(Margin, MessageTop, box.width() - TextInset, box.height() - MessageInset)));
     m_text->setText(shownText(message));
+    setAccessibleDescription(m_text->text().trimmed());
     update();
+    if (isVisible())
+        announce();
+}
+
+void frmMsg::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!accessibleDescription().isEmpty())
+        announce();
+}
+
+// As a message box is announced.
+void frmMsg::announce()
+{
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 } // namespace NorvikAux

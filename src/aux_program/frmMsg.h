@@ -10,7 +10,9 @@ class QScreen;
 namespace NorvikAux {
 
 /// The wait window: "Aguarde..." over a message, without title bar, topmost. It sizes and
-/// places itself for each message it shows, on the screen it was loaded for.
+/// places itself for each message it shows, on the screen it was loaded for. A screen reader
+/// hears it as a message box: an alert, named "Aguarde...", described by its message, as it
+/// shows and as its message changes.
 class frmMsg : public QWidget
 {
     Q_OBJECT
@@ -30,7 +32,11 @@ public:
     /// Its size in twips: the window is centred on that screen.
     QSize screenSize() const;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void announce();
     // Measured with the font the message box shows.
     int textWidth(const QString &text) const;
     int textHeight(const QString &text) const;

@@ -19,6 +19,24 @@ constexpr int HeaderGap = 100;
 constexpr int CellWidthPixels = 20;
 constexpr int CellHeightPixels = 15;
 
+// How far each key moves the day the keys stand on.
+struct KeyMove
+{
+    int key;
+    int days;
+    int months;
+};
+// clang-format off
+constexpr std::array KeyMoves{
+    KeyMove{Qt::Key_Left,     -1,       0},
+    KeyMove{Qt::Key_Right,    1,        0},
+    KeyMove{Qt::Key_Up,       -Columns, 0},
+    KeyMove{Qt::Key_Down,     Columns,  0},
+    KeyMove{Qt::Key_PageUp,   0,        -1},
+    KeyMove{Qt::Key_PageDown, 0,        1},
+};
+// clang-format on
+
 const QLocale &portuguese()
 {
     static const QLocale locale(QLocale::Portuguese, QLocale::Brazil);
@@ -101,6 +119,16 @@ QString weekdayInitial(int column)
     return initials.at(static_cast<std::size_t>(column));
 }
 
+QString weekdayName(int column)
+{
+    return portuguese().standaloneDayName(column == 0 ? Qt::Sunday : column, QLocale::LongFormat);
+}
+
+QString spokenDate(QDate date)
+{
+    return portuguese().toString(date, QLocale::LongFormat);
+}
+
 QDate dateFromText(const QString &text, const QLocale &locale)
 {
     const QString trimmed = text.trimmed();
@@ -110,6 +138,16 @@ QDate dateFromText(const QString &text, const QLocale &locale)
             return date;
     }
     return QDate::fromString(trimmed, Qt::ISODate);
+}
+
+QDate dayAfterKey(QDate from, int key)
+{
+    const auto move = std::find_if(KeyMoves.begin(), KeyMoves.end(),
+                                   [key](const KeyMove &each) { return each.key == key; });
+    if (move == KeyMoves.end() || !from.isValid())
+        return {};
+    const QDate moved = from.addDays(move->days).addMonths(move->months);
+    return std::clamp(moved, QDate(FirstYear, 1, 1), QDate(LastYear, 12, 31));
 }
 
 bool isShownYear(int year)

@@ -53,10 +53,19 @@ QLine headerLine(const Metrics &header);
 QString monthName(int month);
 /// Weekday initial in Portuguese for a grid column ("D" for Sunday … "S" for Saturday).
 QString weekdayInitial(int column);
+/// Full weekday name in Portuguese for a grid column ("domingo" … "sábado").
+QString weekdayName(int column);
+/// A date written out in Portuguese, as a reader speaks it ("segunda-feira, 15 de junho de
+/// 2026": the long date form of Brazil's locale).
+QString spokenDate(QDate date);
 
 /// A date typed as text, read with the conventions of \a locale (its short and long date
 /// formats) or in ISO form (yyyy-MM-dd); an invalid date when the text is none of these.
 QDate dateFromText(const QString &text, const QLocale &locale);
+/// The day an arrow key moves to from \a from (a day left or right, a week up or down) or a page
+/// key (a month back or on: the same day, or the month's last when it has fewer days), kept
+/// within 1995 to 2030; an invalid date for any other key or from an invalid date.
+QDate dayAfterKey(QDate from, int key);
 /// Whether the year can be shown: 1995 to 2030.
 bool isShownYear(int year);
 /// The year the year chooser shows for \a year: itself inside 1995 to 2030, else the nearest.

@@ -1,21 +1,34 @@
 #include "calendar_control/CalendarPicture.h"
 
+#include "calendar_control/CalendarAccessibility.h"
+#include "calendar_control/CalendarGrid.h"
 #include "core/common/Twips.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace Diarix {
 
 namespace {
 constexpr int WidthTwips = 2445;
 constexpr int HeightTwips = 1815;
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 } // namespace
 
 CalendarPicture::CalendarPicture(QWidget *parent)
     : QWidget(parent)
 {
+    CalendarAccessibility::install();
     setObjectName(QStringLiteral("picCalendar"));
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(Lumis::twipsToPixels(QSize(WidthTwips, HeightTwips)));
     makeSurface();
 }
@@ -28,21 +41,82 @@ void CalendarPicture::makeSurface()
     m_surface.fill(palette().color(QPalette::Base));
 }
 
+void CalendarPicture::clearSurface()
+{
+    makeSurface();
+    Q_EMIT surfaceCleared();
+}
+
+void CalendarPicture::setMonth(const Month &month)
+{
+    const bool moved = month.current != m_month.current;
+    m_month = month;
+    update();
+    if (moved && hasFocus())
+        tellReaderOfCurrentDay();
+}
+
+void CalendarPicture::tellReaderOfCurrentDay()
+{
+    if (!m_month.current.isValid())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(CalendarGrid::cellOfDate(m_month.current));
+    QAccessible::updateAccessibility(&event);
+}
+
 void CalendarPicture::paintEvent(QPaintEvent *)
 {
     // A window is built on the primary screen and placed afterwards, maybe on a screen of
     // another ratio: the image made for the first would show there magnified or shrunk.
-    if (m_surface.devicePixelRatio() != devicePixelRatioF()) {
-        makeSurface();
-        Q_EMIT surfaceCleared();
-    }
+    if (m_surface.devicePixelRatio() != devicePixelRatioF())
+        clearSurface();
     QPainter painter(this);
     painter.drawImage(QPoint(0, 0), m_surface);
+    if (hasFocus())
+        paintFocusMark(painter);
+}
+
+// Drawn over the kept image, so the picture without the focus stays as it was drawn.
+void CalendarPicture::paintFocusMark(QPainter &painter)
+{
+    if (!m_month.current.isValid())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    // The mark is the only sign of where the keys stand, however the focus came.
+    option.state |= QStyle::State_KeyboardFocusChange;
+    option.backgroundColor = palette().color(QPalette::Base);
+    option.rect = Lumis::twipsToPixels(CalendarGrid::cellBox(
+            CalendarGrid::cellOfDate(m_month.current), CalendarGrid::dayMetrics()));
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
 }
 
 void CalendarPicture::mousePressEvent(QMouseEvent *event)
 {
     Q_EMIT mousePressed(event->button(), Lumis::pixelsToTwips(event->position().toPoint()));
+}
+
+void CalendarPicture::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    const QDate moved = CalendarGrid::dayAfterKey(m_month.current, key);
+    if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+    } else if (isEnter(key)) {
+        Q_EMIT currentDayChosen();
+    } else if (moved.isValid()) {
+        Q_EMIT currentDayMoved(moved);
+    } else {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void CalendarPicture::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        clearSurface();
+    QWidget::changeEvent(event);
 }
 
 } // namespace Diarix

@@ -8,6 +8,8 @@
 #include <QComboBox>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace Diarix {
 
 using namespace CalendarGrid;
@@ -57,6 +59,7 @@ clsCalendar::clsCalendar(QDate today, QObject *parent)
     , m_today(today)
     , m_shownMonth(today.month())
     , m_shownYear(today.year())
+    , m_currentDay(today)
 {
     RefreshMonthData();
 }
@@ -64,13 +67,21 @@ clsCalendar::clsCalendar(QDate today, QObject *parent)
 void clsCalendar::setShownMonth(int iNewValue)
 {
     m_shownMonth = iNewValue;
+    keepCurrentDayInShownMonth();
     RefreshMonthData();
 }
 
 void clsCalendar::setShownYear(int iNewValue)
 {
     m_shownYear = iNewValue;
+    keepCurrentDayInShownMonth();
     RefreshMonthData();
+}
+
+void clsCalendar::keepCurrentDayInShownMonth()
+{
+    const int day = std::min(m_currentDay.day(), dayCount(m_shownYear, m_shownMonth));
+    m_currentDay = QDate(m_shownYear, m_shownMonth, day);
 }
 
 void clsCalendar::setPictureBox(CalendarPicture *picAny)
@@ -79,7 +90,18 @@ void clsCalendar::setPictureBox(CalendarPicture *picAny)
         disconnect(m_picContainer, nullptr, this, nullptr);
     m_picContainer = picAny;
     connect(picAny, &CalendarPicture::mousePressed, this, &clsCalendar::m_picContainer_MouseDown);
-    connect(picAny, &CalendarPicture::surfaceCleared, this, &clsCalendar::DesenhaCalendario);
+    connect(picAny, &CalendarPicture::currentDayChosen, this,
+            [this] { chooseDay(Qt::NoButton, m_currentDay); });
+    connect(picAny, &CalendarPicture::surfaceCleared, this, &clsCalendar::redrawInNewColours);
+}
+
+// The surface is made anew for another ratio or palette: every colour is taken again.
+void clsCalendar::redrawInNewColours()
+{
+    const QDate selected = SelectedDay();
+    RefreshMonthData();
+    SelectDay(selected);
+    DesenhaCalendario();
 }
 
 void clsCalendar::RefreshMonthData()
@@ -99,6 +121,16 @@ void clsCalendar::SelectDay(QDate dtDate)
     for (const auto &day : m_monthDataCol)
         day->setSelected(false);
     m_monthDataCol.Item(clsDayInfoCol::FormatKey(dtDate))->setSelected(true);
+    m_currentDay = dtDate;
+}
+
+QDate clsCalendar::SelectedDay() const
+{
+    for (const auto &day : m_monthDataCol) {
+        if (day->Selected())
+            return day->DateTime();
+    }
+    return {};
 }
 
 void clsCalendar::DesenhaCalendario()
@@ -119,7 +151,7 @@ void clsCalendar::DesenhaCalendario()
         DesenhaDia(painter, cellOfDate(day->DateTime()), QString::number(day->DateTime().day()),
                    {day->ForeColor(), day->BackColor(), day->RectColor(), day->Bold()});
     }
-    m_picContainer->update();
+    m_picContainer->setMonth({m_shownYear, m_shownMonth, SelectedDay(), m_currentDay, m_today});
 }
 
 void clsCalendar::m_picContainer_MouseDown(Qt::MouseButton button, QPoint twips)
@@ -128,12 +160,16 @@ void clsCalendar::m_picContainer_MouseDown(Qt::MouseButton button, QPoint twips)
     if (button != Qt::LeftButton || cell < 0)
         return;
     const QDate clicked = dateAtCell(m_shownYear, m_shownMonth, cell);
-    if (!clicked.isValid())
-        return;
+    if (clicked.isValid())
+        chooseDay(button, clicked);
+}
+
+void clsCalendar::chooseDay(Qt::MouseButton button, QDate date)
+{
     RefreshMonthData();
-    SelectDay(clicked);
+    SelectDay(date);
     DesenhaCalendario();
-    Q_EMIT DateClicked(button, clicked, cell);
+    Q_EMIT DateClicked(button, date, cellOfDate(date));
 }
 
 void clsCalendar::CarregaAnos(QComboBox *pCbo) const

@@ -13,7 +13,9 @@ class CalendarPicture;
 
 /// The state behind one calendar control: the month and year shown, the day data of that month
 /// and the picture area it draws the weekday header and the 42 day cells into. A left click on
-/// a day makes it the only selected day, redraws and raises DateClicked().
+/// a day, or Enter on the day the keys stand on, makes it the only selected day, redraws and
+/// raises DateClicked(). The keys stand on the selected day; when none is, on the same day of
+/// the month shown (its last day when it has fewer).
 class clsCalendar : public QObject
 {
     Q_OBJECT
@@ -38,9 +40,11 @@ public:
     /// Rebuilds the day data of the shown month: every day unselected, in the text colour on the
     /// window colour (CalendarColours).
     void RefreshMonthData();
-    /// Makes \a dtDate the only selected day when it lies in the shown month; otherwise nothing
-    /// changes. Does not draw.
+    /// Makes \a dtDate the only selected day, and the day the keys stand on, when it lies in the
+    /// shown month; otherwise nothing changes. Does not draw.
     void SelectDay(QDate dtDate);
+    /// The selected day; an invalid date when none is.
+    QDate SelectedDay() const;
     /// Fills a year chooser with 1995 to 2030 and chooses the current year (the nearest one
     /// when today lies outside that range).
     void CarregaAnos(QComboBox *pCbo) const;
@@ -48,14 +52,19 @@ public:
     void CarregaMeses(QComboBox *pCbo) const;
 
 Q_SIGNALS:
+    /// A day was chosen: with the mouse \a Button, or with Enter (Qt::NoButton).
     void DateClicked(Qt::MouseButton Button, QDate dtDateClicked, int iPos);
 
 private:
     void m_picContainer_MouseDown(Qt::MouseButton button, QPoint twips);
+    void chooseDay(Qt::MouseButton button, QDate date);
+    void keepCurrentDayInShownMonth();
+    void redrawInNewColours();
 
     QDate m_today;
     int m_shownMonth;
     int m_shownYear;
+    QDate m_currentDay;
     clsDayInfoCol m_monthDataCol;
     QPointer<CalendarPicture> m_picContainer;
 };

@@ -6,6 +6,7 @@
 #include "core/common/Twips.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLocale>
 
 namespace Diarix {
@@ -16,6 +17,15 @@ constexpr QRect MonthChooser(0, 0, 1440, 315);
 constexpr QRect YearChooser(1500, 0, 945, 315);
 constexpr QPoint PictureOrigin(0, 360);
 constexpr QSize ControlSize(2445, 315 + 45 + 1815);
+
+// A reader names a combo box by the label that stands for it (the box's own name is the entry
+// chosen); the design shows none, so the label stays hidden.
+void nameForReaders(QComboBox *chooser, const QString &name)
+{
+    auto *label = new QLabel(name, chooser->parentWidget());
+    label->setBuddy(chooser);
+    label->hide();
+}
 } // namespace
 
 class kvCalPrivate
@@ -27,6 +37,15 @@ public:
         , picCalendar(new CalendarPicture(control))
         , cCalendario(QDate::currentDate())
     { }
+
+    /// Shows the month of \a date, through the choosers as a user would, with the day selected.
+    void show(QDate date)
+    {
+        cboYear->setCurrentIndex(date.year() - CalendarGrid::FirstYear);
+        cboMonth->setCurrentIndex(date.month() - 1);
+        cCalendario.SelectDay(date);
+        cCalendario.DesenhaCalendario();
+    }
 
     QComboBox *cboMonth;
     QComboBox *cboYear;
@@ -45,6 +64,10 @@ kvCal::kvCal(QWidget *parent)
     d->cboYear->setObjectName(QStringLiteral("cboYear"));
     d->cboYear->setGeometry(Lumis::twipsToPixels(YearChooser));
     d->picCalendar->move(Lumis::twipsToPixels(PictureOrigin));
+    nameForReaders(d->cboMonth, QStringLiteral("Mês"));
+    nameForReaders(d->cboYear, QStringLiteral("Ano"));
+    // A host that focuses the control focuses its days, as the keys work there.
+    setFocusProxy(d->picCalendar);
 
     clsCalendar &calendar = d->cCalendario;
     connect(d->cboMonth, &QComboBox::currentIndexChanged, this, [&calendar](int index) {
@@ -55,6 +78,8 @@ kvCal::kvCal(QWidget *parent)
         calendar.setShownYear(d->cboYear->currentText().toInt());
         calendar.DesenhaCalendario();
     });
+    connect(d->picCalendar, &CalendarPicture::currentDayMoved, this,
+            [this](QDate date) { d->show(date); });
     connect(&calendar, &clsCalendar::DateClicked, this,
             [this](Qt::MouseButton, QDate dtDateClicked, int) {
                 Q_EMIT DataSelecionada(dtDateClicked);
@@ -72,12 +97,8 @@ kvCal::~kvCal() = default;
 void kvCal::SetData(const QString &pData)
 {
     const QDate date = CalendarGrid::dateFromText(pData, QLocale());
-    if (!date.isValid() || !CalendarGrid::isShownYear(date.year()))
-        return;
-    d->cboYear->setCurrentIndex(date.year() - CalendarGrid::FirstYear);
-    d->cboMonth->setCurrentIndex(date.month() - 1);
-    d->cCalendario.SelectDay(date);
-    d->cCalendario.DesenhaCalendario();
+    if (date.isValid() && CalendarGrid::isShownYear(date.year()))
+        d->show(date);
 }
 
 } // namespace Diarix

@@ -1,3 +1,4 @@
+#include "../gui/ReaderEvents.h"
 #include "../gui/ScreenLayouts.h"
 
 #include "aux_program/AuxCallQueue.h"
@@ -12,6 +13,7 @@
 #include "calendar_control/kvCal.h"
 #include "core/common/Twips.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFont>
 #include <QFontInfo>
@@ -66,9 +68,14 @@ private Q_SLOTS:
     void windowClosedByItselfIsLoadedAnew_data();
     void windowClosedByItselfIsLoadedAnew();
     void dropDownGoesWithTheFocusInside();
+    void calendarsChooseWithTheKeys_data();
+    void calendarsChooseWithTheKeys();
+    void waitWindowIsAnnounced();
 
 private:
     static void processDeletions();
+    static void addCalendarWindowRows();
+    QWidget *showCalendar(clsAux &opener, bool dropDown);
     void verifyWindowsPlacedOn(const QRect &screen);
     std::unique_ptr<AuxWindows> m_windows;
     // What the desktop tells of where the user works: nothing, unless a test says.
@@ -625,11 +632,27 @@ void TestAuxWindows::secondDropDownMovesAndStartsOver()
     QCOMPARE(secondPicked.at(0).at(0).toDate(), firstOfMonth);
 }
 
-void TestAuxWindows::windowClosedByItselfIsLoadedAnew_data()
+void TestAuxWindows::addCalendarWindowRows()
 {
     QTest::addColumn<bool>("dropDown");
     QTest::newRow("calendar") << false;
     QTest::newRow("drop-down") << true;
+}
+
+// Shows the calendar window, or the drop-down when \a dropDown, for \a opener.
+QWidget *TestAuxWindows::showCalendar(clsAux &opener, bool dropDown)
+{
+    if (dropDown) {
+        opener.ExibeCalendarioDropDown(100, 200, 285, QString());
+        return m_windows->dropDown();
+    }
+    opener.ExibeCalendario(u"LUMIS"_s);
+    return m_windows->calendarWindow();
+}
+
+void TestAuxWindows::windowClosedByItselfIsLoadedAnew_data()
+{
+    addCalendarWindowRows();
 }
 
 // A window the user closed goes only when the event loop next runs; a call coming first must not
@@ -638,17 +661,9 @@ void TestAuxWindows::windowClosedByItselfIsLoadedAnew()
 {
     QFETCH(bool, dropDown);
     clsAux opener(*m_windows);
-    const auto show = [&]() -> QWidget * {
-        if (dropDown) {
-            opener.ExibeCalendarioDropDown(100, 200, 285, QString());
-            return m_windows->dropDown();
-        }
-        opener.ExibeCalendario(u"LUMIS"_s);
-        return m_windows->calendarWindow();
-    };
-    QPointer<QWidget> closed = show();
+    QPointer<QWidget> closed = showCalendar(opener, dropDown);
     QTest::keyClick(closed->findChild<QComboBox *>(u"cboMonth"_s), Qt::Key_Escape);
-    QPointer<QWidget> shown = show();
+    QPointer<QWidget> shown = showCalendar(opener, dropDown);
     processDeletions();
     QVERIFY(shown && shown->isVisible());
 }
@@ -664,6 +679,51 @@ void TestAuxWindows::dropDownGoesWithTheFocusInside()
     QVERIFY(dropDown->isAncestorOf(QApplication::focusWidget()));
     delete dropDown;
     QVERIFY(!m_windows->dropDown());
+}
+
+void TestAuxWindows::calendarsChooseWithTheKeys_data()
+{
+    addCalendarWindowRows();
+}
+
+// The calendar takes the focus as its window opens; the keys pick a day as a click does: the
+// drop-down reports it and closes, the calendar window only selects it.
+void TestAuxWindows::calendarsChooseWithTheKeys()
+{
+    QFETCH(bool, dropDown);
+    clsAux opener(*m_windows);
+    QSignalSpy reported(&opener, &clsAux::DataSelecionada);
+    QPointer<QWidget> window = showCalendar(opener, dropDown);
+    window->findChild<Diarix::kvCal *>()->SetData(u"01/08/2026"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QWidget *picture = window->findChild<QWidget *>(u"picCalendar"_s);
+    QCOMPARE(QApplication::focusWidget(), picture);
+    QSignalSpy picked(window->findChild<Diarix::kvCal *>(), &Diarix::kvCal::DataSelecionada);
+    QTest::keyClick(picture, Qt::Key_Right);
+    QTest::keyClick(picture, Qt::Key_Return);
+    QCOMPARE(picked.count(), 1);
+    QCOMPARE(picked.at(0).at(0).toDate(), QDate(2026, 8, 2));
+    processDeletions();
+    QCOMPARE(bool(window), !dropDown);
+    QCOMPARE(reported.count(), dropDown ? 1 : 0);
+}
+
+// As a message box, the wait window is announced with its message as it shows, and again as its
+// message changes.
+void TestAuxWindows::waitWindowIsAnnounced()
+{
+    ReaderEvents events;
+    clsAux object(*m_windows);
+    object.ShowAguarde(u"Gravando arquivo"_s);
+    frmMsg *window = m_windows->waitWindow();
+    QVERIFY(events.contain(QAccessibleEvent(window, QAccessible::Alert)));
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window);
+    QCOMPARE(reader->text(QAccessible::Name), u"Aguarde..."_s);
+    QCOMPARE(reader->text(QAccessible::Description), u"Gravando arquivo"_s);
+    events.clear();
+    object.AtualizaMsgAguarde(u"Conferindo registros"_s);
+    QVERIFY(events.contain(QAccessibleEvent(window, QAccessible::Alert)));
+    QCOMPARE(reader->text(QAccessible::Description), u"Conferindo registros"_s);
 }
 
 QTEST_MAIN(TestAuxWindows)
