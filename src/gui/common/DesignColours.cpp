@@ -5,9 +5,45 @@
 #include <QApplication>
 #include <QColor>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 
 namespace Lumis {
+
+namespace {
+
+/// Tells of every change of the application's palette: one watch on the application for all
+/// the widgets that follow it.
+class PaletteWatch : public QObject
+{
+    Q_OBJECT
+
+public:
+    static PaletteWatch *instance()
+    {
+        static QPointer<PaletteWatch> watch;
+        if (!watch) {
+            watch = new PaletteWatch(qApp);
+            qApp->installEventFilter(watch);
+        }
+        return watch;
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+            Q_EMIT changed();
+        return false;
+    }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    using QObject::QObject;
+};
+
+} // namespace
 
 QColor cellTextColor(QRgb text, QRgb background)
 {
@@ -23,6 +59,12 @@ QColor readableOnWindow(QRgb design)
     return readableOn(QColor(design), QApplication::palette().color(QPalette::Window));
 }
 
+void followDesktopPalette(QWidget *widget, std::function<void()> derive)
+{
+    derive();
+    QObject::connect(PaletteWatch::instance(), &PaletteWatch::changed, widget, std::move(derive));
+}
+
 void makeGreyBox(QWidget *box)
 {
     QPalette palette = box->palette();
@@ -32,3 +74,5 @@ void makeGreyBox(QWidget *box)
 }
 
 } // namespace Lumis
+
+#include "DesignColours.moc"

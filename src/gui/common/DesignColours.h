@@ -2,6 +2,8 @@
 
 #include <QRgb>
 
+#include <functional>
+
 class QColor;
 class QWidget;
 
@@ -28,6 +30,13 @@ QColor cellTextColor(QRgb text, QRgb background);
 
 /// \a design, a text colour of the design, as readable on the desktop's window colour.
 QColor readableOnWindow(QRgb design);
+
+/// Calls \a derive, which gives \a widget and its children the colours derived from the
+/// desktop's palette, now and again whenever the application's palette changes (a desktop
+/// switched between light and dark while the program runs), for as long as \a widget lives.
+/// Qt tells the application before its windows: \a derive reads the desktop's colours from
+/// QApplication::palette(), not from a widget's palette.
+void followDesktopPalette(QWidget *widget, std::function<void()> derive);
 
 /// Gives the text box \a box the grey background of the help boxes, with its black text.
 void makeGreyBox(QWidget *box);
