@@ -45,13 +45,13 @@ private:
 
 } // namespace
 
-QColor cellTextColor(QRgb text, QRgb background)
+QColor cellTextColor(std::optional<QRgb> text, std::optional<QRgb> background)
 {
     if (!text && !background)
         return QColor();
     const QColor shownOn
-            = background ? QColor(background) : QApplication::palette().color(QPalette::Base);
-    return readableOn(QColor(text ? text : GreyBoxTextColor), shownOn);
+            = background ? QColor(*background) : QApplication::palette().color(QPalette::Base);
+    return readableOn(QColor(text.value_or(GreyBoxTextColor)), shownOn);
 }
 
 QColor readableOnWindow(QRgb design)

@@ -3,6 +3,7 @@
 #include <QRgb>
 
 #include <functional>
+#include <optional>
 
 class QColor;
 class QWidget;
@@ -23,10 +24,10 @@ inline constexpr QRgb HighlightTextColor = 0x800000;
 inline constexpr QRgb CaptionColor = 0x000080;
 
 /// The colour of a cell's text that the design gives the colour \a text on the background
-/// \a background, 0 standing for the desktop's colour: invalid when both are the desktop's (the
-/// view's own pair then); else \a text, or GreyBoxTextColor on a background of the design's,
-/// as readable on that background.
-QColor cellTextColor(QRgb text, QRgb background);
+/// \a background, none standing for the desktop's colour: invalid when both are the desktop's
+/// (the view's own pair then); else \a text, or GreyBoxTextColor on a background of the
+/// design's, as readable on that background.
+QColor cellTextColor(std::optional<QRgb> text, std::optional<QRgb> background);
 
 /// \a design, a text colour of the design, as readable on the desktop's window colour.
 QColor readableOnWindow(QRgb design);

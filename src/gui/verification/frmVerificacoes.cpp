@@ -115,7 +115,8 @@ frmVerificacoes::frmVerificacoes()
     followDesktopPalette(this, [this] {
         QPalette palette = m_grid->palette();
         palette.setColor(QPalette::Highlight, QApplication::palette().color(QPalette::Base));
-        palette.setColor(QPalette::HighlightedText, cellTextColor(HighlightTextColor, 0));
+        palette.setColor(QPalette::HighlightedText,
+                         cellTextColor(HighlightTextColor, std::nullopt));
         m_grid->setPalette(palette);
     });
     auto *frameLayout = new QVBoxLayout(m_frame);
