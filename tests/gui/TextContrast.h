@@ -59,16 +59,34 @@ inline QPalette desktopPalette(const QString &desktop)
                           QColor(0x308CC6), Qt::white);
 }
 
-/// The application takes the row's desktop palette while this lives, as a program started on
-/// that desktop does: the windows made meanwhile take their colours from it.
+/// The running row's \a column of desktop names.
+inline QString rowDesktop(const char *column)
+{
+    return *static_cast<QString *>(QTest::qData(column, qMetaTypeId<QString>()));
+}
+
+/// Hands the application the palette of \a desktop, as Qt hands a running program the palette
+/// of a desktop switched between light and dark, and lets its windows take it: Qt posts the
+/// change to them.
+inline void switchTo(const QString &desktop)
+{
+    QApplication::setPalette(desktopPalette(desktop));
+    QCoreApplication::sendPostedEvents();
+}
+
+/// The application takes a desktop's palette while this lives, as a program started on that
+/// desktop does: the windows made meanwhile take their colours from it. Made without a
+/// desktop, it takes the row's.
 class DesktopPalette
 {
 public:
     DesktopPalette()
+        : DesktopPalette(rowDesktop("desktop"))
+    { }
+    explicit DesktopPalette(const QString &desktop)
         : m_saved(QApplication::palette())
     {
-        QFETCH(QString, desktop);
-        QApplication::setPalette(desktopPalette(desktop));
+        switchTo(desktop);
     }
     ~DesktopPalette() { QApplication::setPalette(m_saved); }
     DesktopPalette(const DesktopPalette &) = delete;
@@ -76,6 +94,39 @@ public:
 
 private:
     QPalette m_saved;
+};
+
+/// The desktop a row's windows are made on, and the one they are read on: the same for a
+/// desktop that never switches, another for one switched while the program runs.
+struct Session
+{
+    QString madeOn;
+    QString desktop;
+};
+
+/// The desktops as the program starts on them, then the switches from the light desktop to the
+/// others and back.
+// clang-format off
+inline const QList<Session> Sessions{
+    {Light, Light},
+    {Dark, Dark},
+    {HighContrast, HighContrast},
+    {Light, Dark},
+    {Dark, Light},
+    {Light, HighContrast},
+    {HighContrast, Light},
+};
+// clang-format on
+
+/// The application takes the palette of the row's "madeOn" desktop while this lives;
+/// switchToRowDesktop() then switches it to the row's "desktop".
+class DesktopSession : public DesktopPalette
+{
+public:
+    DesktopSession()
+        : DesktopPalette(rowDesktop("madeOn"))
+    { }
+    static void switchToRowDesktop() { switchTo(rowDesktop("desktop")); }
 };
 
 /// Text as painted: its background is the commonest colour of the area, its ink the colour
@@ -180,6 +231,26 @@ inline QTestData &newRow(const char *element, const QString &desktop, const QCol
            << desktop << ink << background << floor;
 }
 
+/// addColumns() and "madeOn", for rows of Sessions.
+inline void addSessionColumns()
+{
+    addColumns();
+    QTest::addColumn<QString>("madeOn");
+}
+
+/// Adds the row "\a element, <desktop>", or "\a element, <made on> to <desktop>", of those
+/// columns.
+inline QTestData &newRow(const char *element, const Session &session, const QColor &ink,
+                         const QColor &background = QColor(),
+                         double floor = Lumis::MinimumTextContrast)
+{
+    const QString name = session.madeOn == session.desktop
+                                 ? session.desktop
+                                 : session.madeOn + QStringLiteral(" to ") + session.desktop;
+    return QTest::addRow("%s, %s", element, qPrintable(name))
+           << session.desktop << ink << background << floor << session.madeOn;
+}
+
 /// Fails the running test when the text in \a area of \a element stands out less than the
 /// row's floor from its background, and, on the light desktop, when it is not painted in the
 /// design's colours (its ink as antialiased text shows it).
@@ -215,6 +286,26 @@ inline void verifyTextOf(QWidget *element)
         verifyText(box->viewport(), box->viewport()->rect());
     else
         verifyText(element, element->rect());
+}
+
+/// Fails the running test unless \a window, shown on the light desktop, looks the same to the
+/// pixel once the desktop has switched to dark and back.
+inline void verifyLightLooksTheSameAfterDark(QWidget *window)
+{
+    const QImage before = window->grab().toImage();
+    switchTo(Dark);
+    window->grab(); // painted on dark, as the user sees it
+    switchTo(Light);
+    const QImage after = window->grab().toImage().convertToFormat(before.format());
+    QCOMPARE(after.size(), before.size());
+    int differing = 0;
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x)
+            differing += before.pixel(x, y) != after.pixel(x, y);
+    }
+    QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 of %2 pixels differ")
+                                                .arg(differing)
+                                                .arg(before.width() * before.height())));
 }
 
 } // namespace TextContrast

@@ -2,6 +2,9 @@
 
 #include <QRgb>
 
+#include <functional>
+#include <optional>
+
 class QColor;
 class QWidget;
 
@@ -21,13 +24,20 @@ inline constexpr QRgb HighlightTextColor = 0x800000;
 inline constexpr QRgb CaptionColor = 0x000080;
 
 /// The colour of a cell's text that the design gives the colour \a text on the background
-/// \a background, 0 standing for the desktop's colour: invalid when both are the desktop's (the
-/// view's own pair then); else \a text, or GreyBoxTextColor on a background of the design's,
-/// as readable on that background.
-QColor cellTextColor(QRgb text, QRgb background);
+/// \a background, none standing for the desktop's colour: invalid when both are the desktop's
+/// (the view's own pair then); else \a text, or GreyBoxTextColor on a background of the
+/// design's, as readable on that background.
+QColor cellTextColor(std::optional<QRgb> text, std::optional<QRgb> background);
 
 /// \a design, a text colour of the design, as readable on the desktop's window colour.
 QColor readableOnWindow(QRgb design);
+
+/// Calls \a derive, which gives \a widget and its children the colours derived from the
+/// desktop's palette, now and again whenever the application's palette changes (a desktop
+/// switched between light and dark while the program runs), for as long as \a widget lives.
+/// Qt tells the application before its windows: \a derive reads the desktop's colours from
+/// QApplication::palette(), not from a widget's palette.
+void followDesktopPalette(QWidget *widget, std::function<void()> derive);
 
 /// Gives the text box \a box the grey background of the help boxes, with its black text.
 void makeGreyBox(QWidget *box);

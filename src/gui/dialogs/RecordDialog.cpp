@@ -14,6 +14,7 @@
 #include "gui/dialogs/RecordEditing.h"
 
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHash>
 #include <QGroupBox>
@@ -112,10 +113,14 @@ void closeUpToFit(QWidget &area)
         lines.setSpacing(std::max(lines.spacing() - (excess + gaps - 1) / gaps, 0));
 }
 
-// The captions' navy, as readable on the desktop's window colour.
-QString captionColorRule()
+// The dialogs were designed in an 8-point font: their frames hold no more at a larger one. The
+// captions are in the design's navy, as readable on the desktop's window colour.
+QString designStyleSheet()
 {
-    return u"color: "_s + readableOnWindow(CaptionColor).name() + u';';
+    return u"* { font-size: 8pt; } "
+           u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#Label3, QLabel#lblCampo, "
+           u"QLabel#lblTipo, QLabel#lblTamanho { color: "_s
+           + readableOnWindow(CaptionColor).name() + u"; }"_s;
 }
 
 // The line stands above the first row of boxes in the boxes' area.
@@ -123,7 +128,6 @@ void addSecondTitleLine(QWidget *area, QStringView text)
 {
     auto *label = new QLabel(text.toString(), area);
     label->setObjectName(u"Label3"_s);
-    label->setStyleSheet(captionColorRule());
     static_cast<QVBoxLayout *>(area->layout())->insertWidget(0, label);
 }
 
@@ -157,11 +161,7 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
 {
     setObjectName(design.formName.toString());
     resize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
-    // The dialogs were designed in an 8-point font: their frames hold no more at a larger one.
-    setStyleSheet(u"* { font-size: 8pt; } "
-                  u"QGroupBox#Frame1::title, QGroupBox#Frame2::title, QLabel#lblCampo, "
-                  u"QLabel#lblTipo, QLabel#lblTamanho { "_s
-                  + captionColorRule() + u" }"_s);
+    followDesktopPalette(this, [this] { applyDesktopColours(); });
     QGroupBox *recordFrame = buildRecordFrame(design);
     buildHelpFrame(recordFrame->geometry());
     // A record frame designed wider than the common one leaves the help frame at its common
@@ -349,6 +349,32 @@ void RecordDialog::buildHelpFrame(const QRect &recordFrame)
     m_txtMsg->setFocusPolicy(Qt::ClickFocus);
     m_txtMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     makeGreyBox(m_txtMsg);
+}
+
+// The style sheet fixes the palette of every widget it styles as it polishes it: set again, it
+// polishes them anew in the desktop's colours.
+void RecordDialog::applyDesktopColours()
+{
+    setStyleSheet(designStyleSheet());
+    colourBoxes();
+}
+
+void RecordDialog::setBoxesLocked(bool locked)
+{
+    for (RecordBox *box : std::as_const(m_boxes))
+        box->setReadOnly(locked);
+    colourBoxes();
+}
+
+void RecordDialog::colourBoxes()
+{
+    const QPalette desktop = QApplication::palette();
+    for (RecordBox *box : std::as_const(m_boxes)) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base,
+                         desktop.color(box->isReadOnly() ? QPalette::Button : QPalette::Base));
+        box->setPalette(palette);
+    }
 }
 
 void RecordDialog::bindBox(RecordBox *box)

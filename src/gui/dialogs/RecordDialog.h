@@ -89,6 +89,9 @@ public:
 
     /// The field boxes in tab order.
     const QList<RecordBox *> &boxes() const { return m_boxes; }
+    /// Makes the field boxes read-only (view mode), on the desktop's button colour, or
+    /// editable, on its text background; they keep to the desktop's colours as it changes.
+    void setBoxesLocked(bool locked);
     /// The field box named \a nome, or nullptr.
     RecordBox *boxNamed(const QString &nome) const;
     /// The box that receives the focus on "Editar".
@@ -157,6 +160,9 @@ private:
     std::optional<qint16> maxLengthOf(const BoxDesign &place) const;
     void arrangeBlocks(QWidget *area, const QList<Block> &blocks);
     void buildHelpFrame(const QRect &recordFrame);
+    /// Colours the dialog from the desktop's palette, as it is now.
+    void applyDesktopColours();
+    void colourBoxes();
     void bindBox(RecordBox *box);
     void applyBoxTexts(const BoxTexts &texts);
     void showHelpText(const QString &text);

@@ -4,15 +4,12 @@
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/FormLookup.h"
-#include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QMdiSubWindow>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 
@@ -33,18 +30,6 @@ frmDocument *documentWindow()
 
 /// The dialog in edit mode; a dialog destroyed while editing leaves none.
 QPointer<RecordDialog> g_dialogInEditMode;
-
-void setFieldBoxesLocked(const RecordDialog *frm, bool locked)
-{
-    const QColor background
-            = QApplication::palette().color(locked ? QPalette::Button : QPalette::Base);
-    for (RecordBox *box : frm->boxes()) {
-        box->setReadOnly(locked);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, background);
-        box->setPalette(palette);
-    }
-}
 
 // The file commands, the "Abrir" tool and the document follow the mode: while a record is
 // being changed the caret cannot leave its line and no file can be opened, saved or closed.
@@ -72,7 +57,7 @@ RecordDialog *recordInEdit()
 
 void setDialogViewMode(RecordDialog *frm)
 {
-    setFieldBoxesLocked(frm, true);
+    frm->setBoxesLocked(true);
     frm->cmdAtualizar()->hide();
     frm->cmdAtualizar()->setDefault(false);
     frm->cmdCancelar()->setText(u"Editar"_s);
@@ -92,7 +77,7 @@ void BloqueiaEdicao(RecordDialog *frm)
 void HabilitaEdicao(RecordDialog *frm)
 {
     g_dialogInEditMode = frm;
-    setFieldBoxesLocked(frm, false);
+    frm->setBoxesLocked(false);
     frm->cmdAtualizar()->show();
     frm->cmdCancelar()->setText(u"Cancelar"_s);
     setDocumentCommandsEnabled(false);

@@ -67,9 +67,11 @@ frmTrInvalido::frmTrInvalido()
     messageFont.setStyleHint(QFont::SansSerif);
     messageFont.setPointSizeF(MessagePointSize);
     message->setFont(messageFont);
-    QPalette messagePalette = message->palette();
-    messagePalette.setColor(QPalette::WindowText, readableOnWindow(MessageColour));
-    message->setPalette(messagePalette);
+    followDesktopPalette(this, [message] {
+        QPalette messagePalette = message->palette();
+        messagePalette.setColor(QPalette::WindowText, readableOnWindow(MessageColour));
+        message->setPalette(messagePalette);
+    });
 
     auto *helpFrame = new QGroupBox(QString::fromUtf16(HelpFrame.caption), this);
     helpFrame->setObjectName(QString::fromUtf16(HelpFrame.name));

@@ -12,6 +12,12 @@ namespace Lumis {
 
 namespace {
 
+// A row colour as the design gives it: the grid's colour 0 is the desktop's.
+std::optional<QRgb> designColour(QRgb color)
+{
+    return color ? std::optional<QRgb>(color) : std::nullopt;
+}
+
 bool isNumber(const QVariant &value)
 {
     switch (value.typeId()) {
@@ -115,8 +121,8 @@ QVariant GridModel::data(const QModelIndex &index, int role) const
             return QBrush(QColor(color));
         return QVariant();
     case Qt::ForegroundRole:
-        if (const QColor color
-            = cellTextColor(rowForeColor(index.row()), rowBackColor(index.row()));
+        if (const QColor color = cellTextColor(designColour(rowForeColor(index.row())),
+                                               designColour(rowBackColor(index.row())));
             color.isValid())
             return QBrush(color);
         return QVariant();

@@ -51,13 +51,14 @@ QVariant ProblemsModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(row.kind == Kind::Status ? Qt::Alignment(Qt::AlignCenter)
                                                             : Qt::AlignLeft | Qt::AlignVCenter);
     case Qt::BackgroundRole:
-        if (const QRgb band = bandColor(index.row()))
-            return QColor(band);
+        if (const std::optional<QRgb> band = bandColor(index.row()))
+            return QColor(*band);
         return QVariant();
     case Qt::ForegroundRole:
-        if (const QColor color
-            = cellTextColor(index.row() == m_highlightedRow ? HighlightTextColor : 0,
-                            bandColor(index.row()));
+        if (const QColor color = cellTextColor(index.row() == m_highlightedRow
+                                                       ? std::optional<QRgb>(HighlightTextColor)
+                                                       : std::nullopt,
+                                               bandColor(index.row()));
             color.isValid())
             return color;
         return QVariant();
@@ -99,9 +100,9 @@ void ProblemsModel::appendRow(Row row)
     endInsertRows();
 }
 
-QRgb ProblemsModel::bandColor(int row) const
+std::optional<QRgb> ProblemsModel::bandColor(int row) const
 {
-    return m_banded && row % 2 == 1 ? GreyBoxColor : 0;
+    return m_banded && row % 2 == 1 ? std::optional<QRgb>(GreyBoxColor) : std::nullopt;
 }
 
 void ProblemsModel::setBanded(bool banded)

@@ -6,6 +6,8 @@
 #include <QList>
 #include <QRgb>
 
+#include <optional>
+
 namespace Lumis {
 
 /// The result list of a verification: a status row first, then the problems in the order they
@@ -47,7 +49,7 @@ private:
 
     void appendRow(Row row);
     /// The band's colour on \a row, 0 off the bands.
-    QRgb bandColor(int row) const;
+    std::optional<QRgb> bandColor(int row) const;
 
     QList<Row> m_rows;
     bool m_banded = false;

@@ -15,6 +15,7 @@
 #include "gui/document/modDocument.h"
 #include "gui/verification/ProblemsModel.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QColor>
 #include <QFrame>
@@ -111,10 +112,13 @@ frmVerificacoes::frmVerificacoes()
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setWordWrap(true);
     // The current row shows as dark red text (the model's highlight), not as a selection bar.
-    QPalette palette = m_grid->palette();
-    palette.setColor(QPalette::Highlight, palette.color(QPalette::Base));
-    palette.setColor(QPalette::HighlightedText, cellTextColor(HighlightTextColor, 0));
-    m_grid->setPalette(palette);
+    followDesktopPalette(this, [this] {
+        QPalette palette = m_grid->palette();
+        palette.setColor(QPalette::Highlight, QApplication::palette().color(QPalette::Base));
+        palette.setColor(QPalette::HighlightedText,
+                         cellTextColor(HighlightTextColor, std::nullopt));
+        m_grid->setPalette(palette);
+    });
     auto *frameLayout = new QVBoxLayout(m_frame);
     frameLayout->addWidget(m_grid);
     frameLayout->activate();

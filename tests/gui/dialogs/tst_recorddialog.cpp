@@ -188,9 +188,13 @@ private Q_SLOTS:
     void atualizarRefusesCharactersNoRecordHolds();
     void textStandsOutOnEveryDesktop_data();
     void textStandsOutOnEveryDesktop();
+    void lightDesktopLooksTheSameAfterDark_data();
+    void lightDesktopLooksTheSameAfterDark();
 
 private:
     RecordDialog &open(const RecordDialogDesign &design, qint32 line);
+    /// The dialog of record 11 with two title lines, in edit mode if \a editing.
+    RecordDialog &openInMode(bool editing);
     void type(const QString &box, const QString &text);
 
     QWidget *m_documentFrame = nullptr;
@@ -855,30 +859,83 @@ void TestRecordDialog::atualizarRefusesCharactersNoRecordHolds()
     QCOMPARE(modTRs::gsLinha, linha11());
 }
 
+namespace {
+
+// The widget of \a dialog named \a name, else its label showing \a name.
+QWidget *shownElement(const RecordDialog &dialog, const QString &name)
+{
+    if (auto *named = dialog.findChild<QWidget *>(name))
+        return named;
+    const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+    const auto found = std::find_if(labels.cbegin(), labels.cend(),
+                                    [&](const QLabel *label) { return label->text() == name; });
+    return found == labels.cend() ? nullptr : *found;
+}
+
+} // namespace
+
+RecordDialog &TestRecordDialog::openInMode(bool editing)
+{
+    RecordDialog &dialog = open(Tr11TwoTitleLines, 2);
+    if (editing)
+        dialog.findChild<QPushButton *>(u"cmdCancelar"_s)->click();
+    return dialog;
+}
+
 void TestRecordDialog::textStandsOutOnEveryDesktop_data()
 {
-    TextContrast::addColumns();
+    TextContrast::addSessionColumns();
     QTest::addColumn<QString>("element");
+    QTest::addColumn<bool>("editing");
     const QColor navy(0x000080);
-    for (const QString &desktop : TextContrast::Desktops) {
-        TextContrast::newRow("record frame's title", desktop, navy) << u"Frame1"_s;
-        TextContrast::newRow("its second line", desktop, navy) << u"Label3"_s;
-        TextContrast::newRow("help frame's title", desktop, navy) << u"Frame2"_s;
-        TextContrast::newRow("field name", desktop, navy) << u"lblCampo"_s;
-        TextContrast::newRow("format", desktop, navy) << u"lblTipo"_s;
-        TextContrast::newRow("width", desktop, navy) << u"lblTamanho"_s;
-        TextContrast::newRow("help text", desktop, Qt::black, QColor(0xE0E0E0)) << u"txtMsg"_s;
+    using TextContrast::newRow;
+    for (const TextContrast::Session &session : TextContrast::Sessions) {
+        newRow("record frame's title", session, navy) << u"Frame1"_s << false;
+        newRow("its second line", session, navy) << u"Label3"_s << false;
+        newRow("help frame's title", session, navy) << u"Frame2"_s << false;
+        newRow("field name", session, navy) << u"lblCampo"_s << false;
+        newRow("format", session, navy) << u"lblTipo"_s << false;
+        newRow("width", session, navy) << u"lblTamanho"_s << false;
+        newRow("help text", session, Qt::black, QColor(0xE0E0E0)) << u"txtMsg"_s << false;
+        newRow("box's label", session, Qt::black) << u"Bairro:"_s << false;
+        newRow("box, view mode", session, Qt::black, QColor(0xEFEFEF)) << u"txtBairro"_s << false;
+        newRow("box, edit mode", session, Qt::black, Qt::white) << u"txtBairro"_s << true;
     }
 }
 
-// The help panel shows the first box's field.
+// The help panel shows the first box's field. A box stands on the desktop's colour for its mode,
+// whatever the desktop was when the dialog was made.
 void TestRecordDialog::textStandsOutOnEveryDesktop()
 {
     QFETCH(QString, element);
-    TextContrast::DesktopPalette palette;
-    RecordDialog &dialog = open(Tr11TwoTitleLines, 2);
+    QFETCH(bool, editing);
+    TextContrast::DesktopSession desktop;
+    RecordDialog &dialog = openInMode(editing);
     dialog.boxNamed(u"txtLogradouro"_s)->setFocus(Qt::TabFocusReason);
-    TextContrast::verifyTextOf(dialog.findChild<QWidget *>(element));
+    desktop.switchToRowDesktop();
+    QWidget *shown = shownElement(dialog, element);
+    TextContrast::verifyTextOf(shown);
+    if (qobject_cast<RecordBox *>(shown)) {
+        const QColor background
+                = QApplication::palette().color(editing ? QPalette::Base : QPalette::Button);
+        QCOMPARE(TextContrast::readText(TextContrast::painted(shown, shown->rect()))
+                         .background.name(),
+                 background.name());
+    }
+}
+
+void TestRecordDialog::lightDesktopLooksTheSameAfterDark_data()
+{
+    QTest::addColumn<bool>("editing");
+    QTest::newRow("view mode") << false;
+    QTest::newRow("edit mode") << true;
+}
+
+void TestRecordDialog::lightDesktopLooksTheSameAfterDark()
+{
+    QFETCH(bool, editing);
+    const TextContrast::DesktopPalette light(TextContrast::Light);
+    TextContrast::verifyLightLooksTheSameAfterDark(&openInMode(editing));
 }
 
 QTEST_MAIN(TestRecordDialog)

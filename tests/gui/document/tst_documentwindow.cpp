@@ -57,8 +57,13 @@ private Q_SLOTS:
     void propertiesAndGoToTools();
     void invalidRecordPanelStandsOutOnEveryDesktop_data();
     void invalidRecordPanelStandsOutOnEveryDesktop();
+    void invalidRecordPanelLooksTheSameAfterDark();
 
 private:
+    /// Opens a file, which shows the invalid-record panel under the document, made on the
+    /// desktop the program runs on; nullptr if it is not shown.
+    frmTrInvalido *showInvalidRecordPanel();
+
     QTemporaryDir m_folder;
 };
 
@@ -491,28 +496,43 @@ void TestDocumentWindow::propertiesAndGoToTools()
 
 void TestDocumentWindow::invalidRecordPanelStandsOutOnEveryDesktop_data()
 {
-    TextContrast::addColumns();
+    TextContrast::addSessionColumns();
     QTest::addColumn<QString>("element");
     using namespace TextContrast;
-    for (const QString &desktop : Desktops) {
-        const double redFloor = desktop == Light ? DesignRedFloor : Lumis::MinimumTextContrast;
-        newRow("message", desktop, Qt::red, QColor(), redFloor) << u"lblMsgErro"_s;
-        newRow("help text", desktop, Qt::black, QColor(0xE0E0E0)) << u"txtMsg"_s;
+    for (const Session &session : Sessions) {
+        const double redFloor
+                = session.desktop == Light ? DesignRedFloor : Lumis::MinimumTextContrast;
+        newRow("message", session, Qt::red, QColor(), redFloor) << u"lblMsgErro"_s;
+        newRow("help text", session, Qt::black, QColor(0xE0E0E0)) << u"txtMsg"_s;
     }
 }
 
-// An open file shows the panel under the document, made on the desktop the program runs on.
 void TestDocumentWindow::invalidRecordPanelStandsOutOnEveryDesktop()
 {
     QFETCH(QString, element);
-    TextContrast::DesktopPalette palette;
-    delete frmMDI::instance();
-    QVERIFY(open(writeFile(m_folder, u"plain.txt"_s, fiscalFile('2'))));
-    QVERIFY(showMainWindow(900, 700));
-    frmTrInvalido *panel = frmTrInvalido::instance();
-    QVERIFY(panel->isVisible());
-    static_cast<QPlainTextEdit *>(panel->helpText())->setPlainText(u"Texto de ajuda"_s);
+    TextContrast::DesktopSession desktop;
+    frmTrInvalido *panel = showInvalidRecordPanel();
+    QVERIFY(panel);
+    desktop.switchToRowDesktop();
     TextContrast::verifyTextOf(panel->findChild<QWidget *>(element));
+}
+
+void TestDocumentWindow::invalidRecordPanelLooksTheSameAfterDark()
+{
+    const TextContrast::DesktopPalette light(TextContrast::Light);
+    frmTrInvalido *panel = showInvalidRecordPanel();
+    QVERIFY(panel);
+    TextContrast::verifyLightLooksTheSameAfterDark(panel);
+}
+
+frmTrInvalido *TestDocumentWindow::showInvalidRecordPanel()
+{
+    delete frmMDI::instance();
+    if (!open(writeFile(m_folder, u"plain.txt"_s, fiscalFile('2'))) || !showMainWindow(900, 700))
+        return nullptr;
+    frmTrInvalido *panel = frmTrInvalido::instance();
+    static_cast<QPlainTextEdit *>(panel->helpText())->setPlainText(u"Texto de ajuda"_s);
+    return panel->isVisible() ? panel : nullptr;
 }
 
 QTEST_MAIN(TestDocumentWindow)

@@ -631,20 +631,21 @@ void TestTableWindows::findDialogGoesToItsPlaceOnTheMainWindowsScreen()
 
 void TestTableWindows::rowsStandOutOnEveryDesktop_data()
 {
-    TextContrast::addColumns();
+    TextContrast::addSessionColumns();
     QTest::addColumn<int>("row");
-    for (const QString &desktop : TextContrast::Desktops) {
-        TextContrast::newRow("highlighted row", desktop, QColor(GridHighlightColor), Qt::white)
+    for (const TextContrast::Session &session : TextContrast::Sessions) {
+        TextContrast::newRow("highlighted row", session, QColor(GridHighlightColor), Qt::white)
                 << 1;
-        TextContrast::newRow("banded row", desktop, Qt::black, QColor(GridBandColor)) << 4;
+        TextContrast::newRow("banded row", session, Qt::black, QColor(GridBandColor)) << 4;
     }
 }
 
 void TestTableWindows::rowsStandOutOnEveryDesktop()
 {
     QFETCH(int, row);
-    TextContrast::DesktopPalette palette;
+    TextContrast::DesktopSession desktop;
     FlexGrid *grid = open(u"TabCFOP"_s, u"frmTabCFOP"_s)->VSFlexGrid1();
+    desktop.switchToRowDesktop();
     // A cell of the row that is not the current one, inside the grid's lines.
     const int column = grid->col() == 0 ? 1 : 0;
     const QRect cell = grid->visualRect(grid->model()->index(row - 1, column));

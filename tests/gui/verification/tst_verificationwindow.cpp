@@ -85,6 +85,15 @@ int currentRow()
     return grid()->currentIndex().row();
 }
 
+// Checks a file with two problems: the first is current, the total row is banded.
+bool showTwoProblems()
+{
+    if (!open(fixture(u"14202_header_dates_reversed"_s)))
+        return false;
+    frmVerificacoes::showCheckWindow();
+    return currentRow() == 1;
+}
+
 /// Overwrites the document's text at \a position, as an edit not yet saved.
 void replaceInDocument(qint64 position, const QString &text)
 {
@@ -119,6 +128,7 @@ private Q_SLOTS:
     void verifyToolShowsTheWindow();
     void rowsStandOutOnEveryDesktop_data();
     void rowsStandOutOnEveryDesktop();
+    void windowLooksTheSameAfterDark();
 };
 
 void TestVerificationWindow::initTestCase()
@@ -371,11 +381,12 @@ void TestVerificationWindow::verifyToolShowsTheWindow()
 
 void TestVerificationWindow::rowsStandOutOnEveryDesktop_data()
 {
-    TextContrast::addColumns();
+    TextContrast::addSessionColumns();
     QTest::addColumn<int>("row");
-    for (const QString &desktop : TextContrast::Desktops) {
-        TextContrast::newRow("highlighted row", desktop, QColor(0x800000), Qt::white) << 1;
-        TextContrast::newRow("banded row", desktop, Qt::black, QColor(0xE0E0E0)) << 3;
+    QTest::addColumn<bool>("onTheListsColour"); // no selection bar, no band
+    for (const TextContrast::Session &session : TextContrast::Sessions) {
+        TextContrast::newRow("highlighted row", session, QColor(0x800000), Qt::white) << 1 << true;
+        TextContrast::newRow("banded row", session, Qt::black, QColor(0xE0E0E0)) << 3 << false;
     }
 }
 
@@ -383,12 +394,23 @@ void TestVerificationWindow::rowsStandOutOnEveryDesktop_data()
 void TestVerificationWindow::rowsStandOutOnEveryDesktop()
 {
     QFETCH(int, row);
-    TextContrast::DesktopPalette palette;
-    QVERIFY(open(fixture(u"14202_header_dates_reversed"_s)));
-    frmVerificacoes::showCheckWindow();
-    QCOMPARE(currentRow(), 1);
-    const QRect cell = grid()->visualRect(grid()->model()->index(row, 0));
-    TextContrast::verifyText(grid()->viewport(), cell.adjusted(2, 2, -2, -2));
+    QFETCH(bool, onTheListsColour);
+    TextContrast::DesktopSession desktop;
+    QVERIFY(showTwoProblems());
+    desktop.switchToRowDesktop();
+    const QRect cell = grid()->visualRect(grid()->model()->index(row, 0)).adjusted(2, 2, -2, -2);
+    TextContrast::verifyText(grid()->viewport(), cell);
+    if (onTheListsColour)
+        QCOMPARE(TextContrast::readText(TextContrast::painted(grid()->viewport(), cell))
+                         .background.name(),
+                 QApplication::palette().color(QPalette::Base).name());
+}
+
+void TestVerificationWindow::windowLooksTheSameAfterDark()
+{
+    const TextContrast::DesktopPalette light(TextContrast::Light);
+    QVERIFY(showTwoProblems());
+    TextContrast::verifyLightLooksTheSameAfterDark(frmVerificacoes::instance());
 }
 
 QTEST_MAIN(TestVerificationWindow)
