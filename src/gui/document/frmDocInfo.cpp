@@ -3,9 +3,11 @@
 #include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
 #include "core/document/modApi.h"
+#include "gui/common/DesignColours.h"
 #include "gui/common/DialogWindow.h"
 #include "gui/document/frmDocument.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateTime>
 #include <QFileIconProvider>
@@ -107,9 +109,11 @@ QLineEdit *frmDocInfo::addField(QFormLayout *form, const QString &label, const Q
     box->setObjectName(name);
     box->setReadOnly(true);
     box->setMinimumWidth(320);
-    QPalette buttonFace = box->palette();
-    buttonFace.setColor(QPalette::Base, buttonFace.color(QPalette::Button));
-    box->setPalette(buttonFace);
+    followDesktopPalette(box, [box] {
+        QPalette buttonFace = box->palette();
+        buttonFace.setColor(QPalette::Base, QApplication::palette().color(QPalette::Button));
+        box->setPalette(buttonFace);
+    });
     form->addRow(label, box);
     return box;
 }

@@ -1,3 +1,4 @@
+#include "../TextContrast.h"
 #include "DocumentTestSupport.h"
 
 #include "core/document/TextDocument.h"
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void sizeTexts_data();
     void sizeTexts();
     void showsFileProperties();
+    void propertyBoxesStandOutOnEveryDesktop_data();
+    void propertyBoxesStandOutOnEveryDesktop();
 
 private:
     QTemporaryDir m_folder;
@@ -163,6 +166,27 @@ void TestDocumentDialogs::showsFileProperties()
     QVERIFY(!ticked(2));
     QVERIFY(ticked(3));
     QVERIFY(!ticked(4));
+}
+
+void TestDocumentDialogs::propertyBoxesStandOutOnEveryDesktop_data()
+{
+    TextContrast::addSessionColumns();
+    for (const TextContrast::Session &session : TextContrast::Sessions)
+        TextContrast::newRow("file name", session, Qt::black);
+}
+
+// The boxes take the window's button face, also once the desktop has switched between light and
+// dark while the box is open.
+void TestDocumentDialogs::propertyBoxesStandOutOnEveryDesktop()
+{
+    TextContrast::DesktopSession desktop;
+    frmDocInfo dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    desktop.switchToRowDesktop();
+    auto *box = dialog.findChild<QLineEdit *>(u"txtName"_s);
+    TextContrast::verifyTextOf(box);
+    QCOMPARE(box->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
 }
 
 QTEST_MAIN(TestDocumentDialogs)
