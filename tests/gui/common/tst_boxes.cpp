@@ -7,6 +7,7 @@
 #include "gui/common/WarningBox.h"
 #include "gui/common/frmMsgBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCursor>
 #include <QLineEdit>
@@ -14,6 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QtTest/qtestaccessible.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
@@ -31,6 +36,7 @@ private Q_SLOTS:
     void shortQuestionGetsTheMinimumWidth();
     void longQuestionSetsTheWidth();
     void simNaoShowsTheArrowAndGivesThePointerBack();
+    void simNaoReadsAsAnAlertWithItsQuestion();
     void quebraLinhas_data();
     void quebraLinhas();
     void mensagemShowsAWarning();
@@ -57,6 +63,32 @@ double tenTwipsPerCharacter(const QString &text)
         widest = std::max(widest, line.size());
     return double(widest) * 10;
 }
+
+/// Turns on what a screen reader gets from the program, as one does on joining it, while it lives;
+/// the events sent meanwhile are kept (QTestAccessibility).
+class ScreenReader
+{
+public:
+    ScreenReader()
+    {
+        QTestAccessibility::initialize();
+        QTestAccessibility::clearEvents();
+        platform()->setActive(true);
+    }
+    ~ScreenReader()
+    {
+        platform()->setActive(false);
+        QTestAccessibility::clearEvents();
+    }
+    ScreenReader(const ScreenReader &) = delete;
+    ScreenReader &operator=(const ScreenReader &) = delete;
+
+private:
+    static QPlatformAccessibility *platform()
+    {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+};
 
 } // namespace
 
@@ -178,6 +210,34 @@ void TestBoxes::simNaoShowsTheArrowAndGivesThePointerBack()
     frmMsgBox::SimNao(u"Pergunta?"_s, true);
     QCOMPARE(whileAsking, Qt::ArrowCursor);
     QCOMPARE(ScreenPointer::shape(), Qt::WaitCursor);
+}
+
+// A screen reader reads the box as a message box: an alert whose text is the question, announced
+// as it comes up.
+void TestBoxes::simNaoReadsAsAnAlertWithItsQuestion()
+{
+    const ScreenReader reader;
+    const QString question = u"O arquivo a.txt foi alterado.\r\nDeseja salvar estas alterações?"_s;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString value;
+    QString description;
+    bool announced = false;
+    ModalSeam::answerNext([&](QDialog &box) {
+        box.show();
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&box);
+        role = read->role();
+        value = read->text(QAccessible::Value);
+        description = read->text(QAccessible::Description);
+        QAccessibleEvent alert(&box, QAccessible::Alert);
+        announced = QTestAccessibility::containsEvent(&alert);
+        box.hide();
+        return frmMsgBox::AnswerNo;
+    });
+    frmMsgBox::SimNao(question, false);
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(value, question);
+    QCOMPARE(description, question);
+    QVERIFY(announced);
 }
 
 void TestBoxes::quebraLinhas_data()
