@@ -4,6 +4,7 @@
 #include "gui/app/frmMDI.h"
 #include "gui/common/DesignColours.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -70,6 +71,7 @@ frmTrInvalido::frmTrInvalido()
     QPalette messagePalette = message->palette();
     messagePalette.setColor(QPalette::WindowText, readableOnWindow(MessageColour));
     message->setPalette(messagePalette);
+    m_message = message;
 
     auto *helpFrame = new QGroupBox(QString::fromUtf16(HelpFrame.caption), this);
     helpFrame->setObjectName(QString::fromUtf16(HelpFrame.name));
@@ -101,6 +103,13 @@ frmTrInvalido *frmTrInvalido::instance()
 QString frmTrInvalido::Nome() const
 {
     return objectName();
+}
+
+void frmTrInvalido::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QAccessibleEvent alert(m_message, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 QWidget *frmTrInvalido::helpFrame() const

@@ -1,4 +1,5 @@
 #include "../ScreenLayouts.h"
+#include "../ScreenReader.h"
 
 #include "core/common/Twips.h"
 #include "gui/common/DialogWindow.h"
@@ -15,10 +16,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QtTest/qtestaccessible.h>
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
@@ -63,32 +60,6 @@ double tenTwipsPerCharacter(const QString &text)
         widest = std::max(widest, line.size());
     return double(widest) * 10;
 }
-
-/// Turns on what a screen reader gets from the program, as one does on joining it, while it lives;
-/// the events sent meanwhile are kept (QTestAccessibility).
-class ScreenReader
-{
-public:
-    ScreenReader()
-    {
-        QTestAccessibility::initialize();
-        QTestAccessibility::clearEvents();
-        platform()->setActive(true);
-    }
-    ~ScreenReader()
-    {
-        platform()->setActive(false);
-        QTestAccessibility::clearEvents();
-    }
-    ScreenReader(const ScreenReader &) = delete;
-    ScreenReader &operator=(const ScreenReader &) = delete;
-
-private:
-    static QPlatformAccessibility *platform()
-    {
-        return QGuiApplicationPrivate::platformIntegration()->accessibility();
-    }
-};
 
 } // namespace
 

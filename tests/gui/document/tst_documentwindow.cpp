@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "../ScreenReader.h"
 #include "../TextContrast.h"
 
 #include "core/versions/VersionTestSupport.h"
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void propertiesAndGoToTools();
     void invalidRecordPanelStandsOutOnEveryDesktop_data();
     void invalidRecordPanelStandsOutOnEveryDesktop();
+    void invalidRecordPanelIsAnnouncedAsItComesUp();
 
 private:
     QTemporaryDir m_folder;
@@ -513,6 +515,22 @@ void TestDocumentWindow::invalidRecordPanelStandsOutOnEveryDesktop()
     QVERIFY(panel->isVisible());
     static_cast<QPlainTextEdit *>(panel->helpText())->setPlainText(u"Texto de ajuda"_s);
     TextContrast::verifyTextOf(panel->findChild<QWidget *>(element));
+}
+
+// A screen reader hears the panel's message each time the panel comes up.
+void TestDocumentWindow::invalidRecordPanelIsAnnouncedAsItComesUp()
+{
+    const ScreenReader reader;
+    const QString path = writeFile(m_folder, u"invalid.txt"_s, fiscalFile('2', {"50"}));
+    for (const char *time : {"first", "again"}) {
+        QVERIFY(open(path));
+        QVERIFY(showMainWindow(900, 700));
+        QVERIFY(frmTrInvalido::instance()->isVisible());
+        QVERIFY2(ScreenReader::alerts() == QStringList{u"Tipo de Registro Inválido"_s}, time);
+        closeDocument();
+        QVERIFY(!frmTrInvalido::instance()->isVisible());
+        QTestAccessibility::clearEvents();
+    }
 }
 
 QTEST_MAIN(TestDocumentWindow)
