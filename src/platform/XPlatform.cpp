@@ -50,6 +50,13 @@ QString whereTheKeyIsLookedFor(const QProcessEnvironment &environment)
     return u"its key is looked for in \"" + home + u"/.Xauthority\".";
 }
 
+/// The server's \a reason for a refusal as the line that tells of it quotes it; nothing when
+/// it gave none.
+QString saying(const QString &reason)
+{
+    return reason.isEmpty() ? QString() : u", saying \"" + reason + u'"';
+}
+
 /// While it lives, what is written to the standard error goes into a pipe instead: libxcb writes
 /// an X server's refusal there itself, at the connection. A write that finds the pipe full is
 /// lost, never waited for.
@@ -78,12 +85,16 @@ public:
     HeldBackStandardError(const HeldBackStandardError &) = delete;
     HeldBackStandardError &operator=(const HeldBackStandardError &) = delete;
 
-    /// Whether anything was written meanwhile; the standard error is back from here on.
-    bool wasWritten()
+    /// What was written meanwhile; the standard error is back from here on.
+    QByteArray written()
     {
         restore();
-        char byte = 0;
-        return m_pipe[0] >= 0 && ::read(m_pipe[0], &byte, 1) == 1;
+        QByteArray text;
+        char chunk[512];
+        ssize_t size = 0;
+        while (m_pipe[0] >= 0 && (size = ::read(m_pipe[0], chunk, sizeof chunk)) > 0)
+            text.append(chunk, size);
+        return text;
     }
 
 private:
@@ -114,30 +125,32 @@ PlatformChoice choosePlatform(const QString &program, const QStringList &argumen
     const QString needsX = program + u" needs an X display (X11 or XWayland): ";
     if (display.isEmpty())
         return {{}, needsX + u"DISPLAY is not set."};
-    switch (answers(display)) {
+    const XDisplayReply reply = answers(display);
+    switch (reply.answer) {
     case XDisplayAnswer::Accepted:
         break;
     case XDisplayAnswer::Refused:
         return {{},
-                needsX + u"the one at \"" + display + u"\" refused the connection; "
-                        + whereTheKeyIsLookedFor(environment)};
+                needsX + u"the one at \"" + display + u"\" refused the connection"
+                        + saying(reply.reason) + u"; " + whereTheKeyIsLookedFor(environment)};
     case XDisplayAnswer::None:
         return {{}, needsX + u"none answers at \"" + display + u"\"."};
     }
     return {{QStringLiteral("-platform"), QStringLiteral("xcb")}, {}};
 }
 
-XDisplayAnswer XConnection::open(const QString &display)
+XDisplayReply XConnection::open(const QString &display)
 {
     close();
     HeldBackStandardError heldBack;
     // A connection that failed is libxcb's object too, to be disconnected as any other.
     m_connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     if (xcb_connection_has_error(m_connection) == 0)
-        return XDisplayAnswer::Accepted;
+        return {XDisplayAnswer::Accepted, {}};
     // libxcb reports the reason a server gave for a refusal; a display where none answers
     // leaves nothing to report.
-    return heldBack.wasWritten() ? XDisplayAnswer::Refused : XDisplayAnswer::None;
+    const QString reason = QString::fromLocal8Bit(heldBack.written()).simplified();
+    return {reason.isEmpty() ? XDisplayAnswer::None : XDisplayAnswer::Refused, reason};
 }
 
 void XConnection::close()

@@ -28,8 +28,16 @@ enum class XDisplayAnswer {
     None,
 };
 
+/// What the X server at a display answered a connection, with the reason it gave for a refusal
+/// ("Invalid MIT-MAGIC-COOKIE-1 key"), one line.
+struct XDisplayReply
+{
+    XDisplayAnswer answer = XDisplayAnswer::None;
+    QString reason;
+};
+
 /// What an X server answers a connection at a display named as DISPLAY names one.
-using XDisplayProbe = std::function<XDisplayAnswer(const QString &display)>;
+using XDisplayProbe = std::function<XDisplayReply(const QString &display)>;
 
 struct PlatformChoice
 {
@@ -55,9 +63,9 @@ public:
     XConnection(const XConnection &) = delete;
     XConnection &operator=(const XConnection &) = delete;
 
-    /// Connects to \a display. A server's refusal is told only by the answer: libxcb's own
-    /// report of it on the standard error is held back.
-    XDisplayAnswer open(const QString &display);
+    /// Connects to \a display. A server's refusal is told only by the reply: libxcb's own
+    /// report of it on the standard error is held back, and its reason taken into the reply.
+    XDisplayReply open(const QString &display);
     void close();
 
 private:

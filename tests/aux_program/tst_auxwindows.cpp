@@ -1,4 +1,4 @@
-#include "../gui/ReaderEvents.h"
+#include "../gui/ScreenReader.h"
 #include "../gui/ScreenLayouts.h"
 
 #include "aux_program/AuxCallQueue.h"
@@ -712,17 +712,17 @@ void TestAuxWindows::calendarsChooseWithTheKeys()
 // message changes.
 void TestAuxWindows::waitWindowIsAnnounced()
 {
-    ReaderEvents events;
+    const ScreenReader screenReader;
     clsAux object(*m_windows);
     object.ShowAguarde(u"Gravando arquivo"_s);
     frmMsg *window = m_windows->waitWindow();
-    QVERIFY(events.contain(QAccessibleEvent(window, QAccessible::Alert)));
+    QVERIFY(screenReader.heard(QAccessibleEvent(window, QAccessible::Alert)));
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window);
     QCOMPARE(reader->text(QAccessible::Name), u"Aguarde..."_s);
     QCOMPARE(reader->text(QAccessible::Description), u"Gravando arquivo"_s);
-    events.clear();
+    screenReader.clear();
     object.AtualizaMsgAguarde(u"Conferindo registros"_s);
-    QVERIFY(events.contain(QAccessibleEvent(window, QAccessible::Alert)));
+    QVERIFY(screenReader.heard(QAccessibleEvent(window, QAccessible::Alert)));
     QCOMPARE(reader->text(QAccessible::Description), u"Conferindo registros"_s);
 }
 

@@ -1,4 +1,4 @@
-#include "../gui/ReaderEvents.h"
+#include "../gui/ScreenReader.h"
 #include "../gui/ScaledScreens.h"
 #include "../gui/TextContrast.h"
 
@@ -578,18 +578,18 @@ void TestKvCal::readerHearsTheNamesAndStatesOfDays()
 // Each day the keys move to is the focused cell a reader hears, in the month it lies in.
 void TestKvCal::readerFollowsTheKeys()
 {
-    ReaderEvents events;
+    const ScreenReader reader;
     kvCal control;
     control.SetData(u"30/06/2026"_s);
     showWithFocus(control);
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(days(control));
     QVERIFY(table);
-    events.clear();
+    reader.clear();
     QTest::keyClick(days(control), Qt::Key_Right);
     const int cell = CalendarGrid::cellOfDate(QDate(2026, 7, 1));
     QAccessibleEvent moved(days(control), QAccessible::Focus);
     moved.setChild(cell);
-    QVERIFY2(events.contain(std::move(moved)), "No focus event for the day moved to");
+    QVERIFY2(reader.heard(std::move(moved)), "No focus event for the day moved to");
     QAccessibleInterface *day = table->child(cell);
     QCOMPARE(day->text(QAccessible::Name), u"quarta-feira, 1 de julho de 2026"_s);
     QVERIFY(day->state().focused);

@@ -72,8 +72,12 @@ public:
         return screen;
     }
 
+    /// Whether the windows made while the layout is set get a frame, a 2-pixel one, as on a
+    /// desktop with a window manager; without one, as with none.
+    enum class Frames { Kept, None };
+
     /// Sets the layout named \a name; an empty name leaves the screens the test started with.
-    explicit ScreenLayout(const QString &name)
+    explicit ScreenLayout(const QString &name, Frames frames = Frames::Kept)
     {
         if (name.isEmpty())
             return;
@@ -88,6 +92,8 @@ public:
         screens.replace(0, primary);
         QJsonObject changed = m_before;
         changed.insert(QLatin1String("screens"), screens);
+        if (frames == Frames::None)
+            changed.insert(QLatin1String("windowFrameMargins"), false);
         setConfiguration(changed);
     }
 

@@ -12,8 +12,8 @@ class TestXPlatform : public QObject
 private Q_SLOTS:
     void choosesX_data();
     void choosesX();
-    void saysWhereTheKeyIsLookedFor_data();
-    void saysWhereTheKeyIsLookedFor();
+    void saysWhyTheDisplayRefusedAndWhereTheKeyIsLookedFor_data();
+    void saysWhyTheDisplayRefusedAndWhereTheKeyIsLookedFor();
 };
 
 namespace {
@@ -103,48 +103,59 @@ void TestXPlatform::choosesX()
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
     QFETCH(QStringList, answering);
-    const PlatformChoice choice
-            = choosePlatform(u"Lumis"_s, QStringList{u"Lumis"_s} + arguments,
-                             environmentOf(environment), [&answering](const QString &display) {
-                                 return answering.contains(display) ? XDisplayAnswer::Accepted
-                                                                    : XDisplayAnswer::None;
-                             });
+    const PlatformChoice choice = choosePlatform(
+            u"Lumis"_s, QStringList{u"Lumis"_s} + arguments, environmentOf(environment),
+            [&answering](const QString &display) {
+                return XDisplayReply{answering.contains(display) ? XDisplayAnswer::Accepted
+                                                                 : XDisplayAnswer::None,
+                                     {}};
+            });
     QTEST(choice.qtArguments, "qtArguments");
     QTEST(choice.failure, "failure");
 }
 
-// The environment of a program whose X display refused the connection, and where the line that
-// says so tells that the key was looked for: where libxcb looks for it.
-void TestXPlatform::saysWhereTheKeyIsLookedFor_data()
+// The environment of a program whose X display refused the connection, the reason the server
+// gave, and what the line that says so tells after it: the server's reason and where the key was
+// looked for, where libxcb looks for it.
+void TestXPlatform::saysWhyTheDisplayRefusedAndWhereTheKeyIsLookedFor_data()
 {
     QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("where");
     const QStringList home{u"DISPLAY=:7"_s, u"HOME=/home/ana"_s};
     // clang-format off
-    QTest::newRow("XAUTHORITY")          << home + QStringList{u"XAUTHORITY=/run/user/1000/xauth_Qa1"_s}
-                                         << u"its key is looked for in \"/run/user/1000/xauth_Qa1\" (XAUTHORITY)."_s;
-    QTest::newRow("empty XAUTHORITY")    << home + QStringList{u"XAUTHORITY="_s}
-                                         << u"its key is looked for in \"\" (XAUTHORITY)."_s;
-    QTest::newRow("HOME")                << home
-                                         << u"its key is looked for in \"/home/ana/.Xauthority\"."_s;
-    QTest::newRow("HOME is /")           << QStringList{u"DISPLAY=:7"_s, u"HOME=/"_s}
-                                         << u"its key is looked for in \"/.Xauthority\"."_s;
-    QTest::newRow("neither")             << QStringList{u"DISPLAY=:7"_s}
-                                         << u"no key is looked for, as neither XAUTHORITY nor HOME is set."_s;
+    const QString wrongKey = u"Invalid MIT-MAGIC-COOKIE-1 key"_s;
+    const QString saysWrongKey = u", saying \"Invalid MIT-MAGIC-COOKIE-1 key\"; "_s;
+    QTest::newRow("XAUTHORITY")          << home + QStringList{u"XAUTHORITY=/run/user/1000/xauth_Qa1"_s} << wrongKey
+                                         << saysWrongKey + u"its key is looked for in \"/run/user/1000/xauth_Qa1\" (XAUTHORITY)."_s;
+    QTest::newRow("empty XAUTHORITY")    << home + QStringList{u"XAUTHORITY="_s} << wrongKey
+                                         << saysWrongKey + u"its key is looked for in \"\" (XAUTHORITY)."_s;
+    QTest::newRow("HOME")                << home << wrongKey
+                                         << saysWrongKey + u"its key is looked for in \"/home/ana/.Xauthority\"."_s;
+    QTest::newRow("HOME is /")           << QStringList{u"DISPLAY=:7"_s, u"HOME=/"_s} << wrongKey
+                                         << saysWrongKey + u"its key is looked for in \"/.Xauthority\"."_s;
+    QTest::newRow("neither")             << QStringList{u"DISPLAY=:7"_s} << wrongKey
+                                         << saysWrongKey + u"no key is looked for, as neither XAUTHORITY nor HOME is set."_s;
+    QTest::newRow("no key sent")         << home << u"Authorization required, but no authorization protocol specified"_s
+                                         << u", saying \"Authorization required, but no authorization protocol specified\"; its key is looked for in \"/home/ana/.Xauthority\"."_s;
+    QTest::newRow("server full")         << home << u"Maximum number of clients reached"_s
+                                         << u", saying \"Maximum number of clients reached\"; its key is looked for in \"/home/ana/.Xauthority\"."_s;
     // clang-format on
 }
 
-void TestXPlatform::saysWhereTheKeyIsLookedFor()
+void TestXPlatform::saysWhyTheDisplayRefusedAndWhereTheKeyIsLookedFor()
 {
     QFETCH(QStringList, environment);
+    QFETCH(QString, reason);
     QFETCH(QString, where);
-    const PlatformChoice choice
-            = choosePlatform(u"Lumis"_s, {u"Lumis"_s}, environmentOf(environment),
-                             [](const QString &) { return XDisplayAnswer::Refused; });
+    const PlatformChoice choice = choosePlatform(
+            u"Lumis"_s, {u"Lumis"_s}, environmentOf(environment), [&reason](const QString &) {
+                return XDisplayReply{XDisplayAnswer::Refused, reason};
+            });
     QCOMPARE(choice.qtArguments, QStringList());
     QCOMPARE(choice.failure,
              u"Lumis needs an X display (X11 or XWayland): the one at \":7\" refused the "
-             u"connection; "_s
+             u"connection"_s
                      + where);
 }
 

@@ -69,7 +69,7 @@ bool answersWithKey(const QString &display, const QString &keyFile, Lumis::XDisp
 {
     const QByteArray before = qgetenv("XAUTHORITY");
     qputenv("XAUTHORITY", keyFile.toLocal8Bit());
-    const bool answered = Lumis::XConnection().open(display) == answer;
+    const bool answered = Lumis::XConnection().open(display).answer == answer;
     if (before.isNull())
         qunsetenv("XAUTHORITY");
     else
@@ -151,25 +151,41 @@ void TestXProgramStart::startsOnX_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("platform");
-    QTest::newRow("Lumis, the session's platform") << LumisProgram << QString();
-    QTest::newRow("Lumis, the profile names wayland") << LumisProgram << u"wayland"_s;
-    QTest::newRow("NorvikAux, the session's platform") << NorvikAuxProgram << QString();
-    QTest::newRow("NorvikAux, the profile names wayland") << NorvikAuxProgram << u"wayland"_s;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("warning"); // what Qt writes on the standard error as it starts
+    QTest::newRow("Lumis, the session's platform")
+            << LumisProgram << QString() << QStringList() << QByteArray();
+    QTest::newRow("Lumis, the profile names wayland")
+            << LumisProgram << u"wayland"_s << QStringList() << QByteArray();
+    QTest::newRow("NorvikAux, the session's platform")
+            << NorvikAuxProgram << QString() << QStringList() << QByteArray();
+    QTest::newRow("NorvikAux, the profile names wayland")
+            << NorvikAuxProgram << u"wayland"_s << QStringList() << QByteArray();
+    // Qt warns of a style it has not once the display was checked: the standard error is back.
+    const QStringList unknownStyle{u"-style"_s, u"nosuchstyle"_s};
+    const QByteArray styleWarning = "invalid style override 'nosuchstyle' passed, ignoring it.";
+    QTest::newRow("Lumis, Qt warns after the display check")
+            << LumisProgram << QString() << unknownStyle << styleWarning;
+    QTest::newRow("NorvikAux, Qt warns after the display check")
+            << NorvikAuxProgram << QString() << unknownStyle << styleWarning;
 }
 
-// The program comes up on the X display, which it holds once it is on its bus, and says nothing
-// of the platform it did not take. As it starts, it never leaves the X server without a
-// connection of its own: a server that has no other client then resets, and may refuse Qt's
-// connection meanwhile (a fresh Xvfb, as scripts/run.sh starts, on a busy machine).
+// The program comes up on the X display, which it holds once it is on its bus, says nothing of
+// the platform it did not take, and what Qt writes on the standard error shows. As it starts, it
+// never leaves the X server without a connection of its own: a server that has no other client then
+// resets, and may refuse Qt's connection meanwhile (a fresh Xvfb, as scripts/run.sh starts, on a
+// busy machine).
 void TestXProgramStart::startsOnX()
 {
     QFETCH(QString, program);
     QFETCH(QString, platform);
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, warning);
     QProcess started;
     started.setProcessChannelMode(QProcess::MergedChannels);
     started.setProcessEnvironment(waylandSession(m_display, platform));
     endWithThisProcess(started);
-    started.start(program, {});
+    started.start(program, arguments);
     QVERIFY(started.waitForStarted());
     const qint64 pid = started.processId();
     const auto isUpOnX = [&] {
@@ -188,6 +204,7 @@ void TestXProgramStart::startsOnX()
              QByteArray("not on the X display and its bus in time: " + output).constData());
     QVERIFY2(!xConnections.contains(0), "it left the X server without a connection of its own");
     QVERIFY2(!output.contains("qt.qpa"), output.constData());
+    QVERIFY2(output.contains(warning), output.constData());
 }
 
 void TestXProgramStart::saysWhenNoXDisplayAnswers_data()
@@ -226,25 +243,30 @@ void TestXProgramStart::saysWhenTheXDisplayRefuses_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("keyFile"); // XAUTHORITY; unset when empty, the home's file taken
+    QTest::addColumn<QString>("reason");
     QTest::addColumn<QString>("lookedIn");
     const QString missing = m_keys.filePath(u"missing"_s);
     const QString wrong = m_keys.filePath(u"wrong key"_s);
     const QString inXAuthority = u"\" (XAUTHORITY)."_s;
     const QString home = m_keys.filePath(u"home/.Xauthority"_s);
+    const QString noKey = u"Authorization required, but no authorization protocol specified"_s;
+    const QString wrongKey = u"Invalid MIT-MAGIC-COOKIE-1 key"_s;
     // clang-format off
-    QTest::newRow("Lumis, XAUTHORITY names no file") << LumisProgram     << missing   << missing + inXAuthority;
-    QTest::newRow("Lumis, a wrong key")              << LumisProgram     << wrong     << wrong + inXAuthority;
-    QTest::newRow("NorvikAux, a wrong key")          << NorvikAuxProgram << wrong     << wrong + inXAuthority;
-    QTest::newRow("Lumis, no key in the home")       << LumisProgram     << QString() << home + u"\"."_s;
+    QTest::newRow("Lumis, XAUTHORITY names no file") << LumisProgram     << missing   << noKey    << missing + inXAuthority;
+    QTest::newRow("Lumis, a wrong key")              << LumisProgram     << wrong     << wrongKey << wrong + inXAuthority;
+    QTest::newRow("NorvikAux, a wrong key")          << NorvikAuxProgram << wrong     << wrongKey << wrong + inXAuthority;
+    QTest::newRow("Lumis, no key in the home")       << LumisProgram     << QString() << noKey    << home + u"\"."_s;
     // clang-format on
 }
 
-// The program ends with one line that says the display refused it and where its key was looked
-// for, and a status of failure: libxcb's own report of the refusal does not show.
+// The program ends with one line that says the display refused it, the reason the server gave
+// and where its key was looked for, and a status of failure: libxcb's own report of the refusal
+// does not show.
 void TestXProgramStart::saysWhenTheXDisplayRefuses()
 {
     QFETCH(QString, program);
     QFETCH(QString, keyFile);
+    QFETCH(QString, reason);
     QFETCH(QString, lookedIn);
     QProcessEnvironment environment = waylandSession(m_lockedXServer.display(), u"wayland"_s);
     environment.remove(u"XAUTHORITY"_s);
@@ -261,9 +283,8 @@ void TestXProgramStart::saysWhenTheXDisplayRefuses()
     QCOMPARE(QString::fromLocal8Bit(started.readAll()),
              (program == LumisProgram ? u"Lumis"_s : u"NorvikAux"_s)
                      + u" needs an X display (X11 or XWayland): the one at \""_s
-                     + m_lockedXServer.display()
-                     + u"\" refused the connection; its key is looked for in \""_s + lookedIn
-                     + u'\n');
+                     + m_lockedXServer.display() + u"\" refused the connection, saying \""_s
+                     + reason + u"\"; its key is looked for in \""_s + lookedIn + u'\n');
     QCOMPARE(started.exitStatus(), QProcess::NormalExit);
     QCOMPARE(started.exitCode(), 1);
 }

@@ -183,10 +183,10 @@ void frmMDI::ExibePopUp()
     m_activeBar->popUp(u"mnuPopUp");
 }
 
-void frmMDI::ExibePopupTab(const QString &pNomeForm)
+void frmMDI::ExibePopupTab(const QString &pNomeForm, const QPoint &globalPosition)
 {
     modGeneral::gsTabelaAtiva = pNomeForm;
-    m_activeBar->popUp(u"mnuPopupTab");
+    m_activeBar->popUp(u"mnuPopupTab", globalPosition);
 }
 
 void frmMDI::ExibeLocalizar(const QString &pNomeForm, bool pUsaIndex)

@@ -58,8 +58,9 @@ public:
     /// Shows band "mnuPopUp" as a pop-up menu.
     void ExibePopUp();
 
-    /// Remembers \a pNomeForm as the active lookup table and shows band "mnuPopupTab".
-    void ExibePopupTab(const QString &pNomeForm);
+    /// Remembers \a pNomeForm as the active lookup table and shows band "mnuPopupTab" at
+    /// \a globalPosition.
+    void ExibePopupTab(const QString &pNomeForm, const QPoint &globalPosition);
 
     /// Opens the grid search dialog "frmLocalizar" on the window named \a pNomeForm: the one
     /// frmLocalizar, created on first use, is bound to that window and shown.

@@ -188,9 +188,14 @@ void CommandBar::setToolEnabled(QStringView toolName, bool enabled)
 
 void CommandBar::popUp(QStringView bandName) const
 {
+    popUp(bandName, QCursor::pos());
+}
+
+void CommandBar::popUp(QStringView bandName, const QPoint &globalPosition) const
+{
     if (const CommandBand *found = band(bandName)) {
         if (auto *menu = qobject_cast<QMenu *>(found->widget))
-            menu->popup(QCursor::pos());
+            menu->popup(globalPosition);
     }
 }
 

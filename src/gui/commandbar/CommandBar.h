@@ -64,6 +64,8 @@ public:
 
     /// Shows band \a bandName as a pop-up menu at the mouse pointer.
     void popUp(QStringView bandName) const;
+    /// Shows band \a bandName as a pop-up menu at \a globalPosition.
+    void popUp(QStringView bandName, const QPoint &globalPosition) const;
 
     /// The layout version carried by tool "VersaoAtual" of band "mnuControleVersaoActiveBar".
     int VersaoAtual() const;

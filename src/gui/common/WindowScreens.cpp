@@ -18,6 +18,35 @@ QScreen *screenHolding(const QWidget *window)
     return window ? QGuiApplication::screenAt(window->frameGeometry().center()) : nullptr;
 }
 
+/// The room Qt leaves for a frame left of and above a dialog it centres on a screen: the widest
+/// frame edges among the program's shown windows, looked for until both are found, or 10 and 40
+/// where either is none (no window manager) or wider than a frame's.
+QPoint frameAllowance()
+{
+    QPoint widest;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (auto window = windows.cbegin();
+         window != windows.cend() && (widest.x() == 0 || widest.y() == 0); ++window) {
+        if (!(*window)->isVisible())
+            continue;
+        const QPoint edges = (*window)->geometry().topLeft() - (*window)->pos();
+        widest = QPoint(std::max(widest.x(), edges.x()), std::max(widest.y(), edges.y()));
+    }
+    if (widest.x() == 0 || widest.y() == 0 || widest.x() >= 10 || widest.y() >= 40)
+        return {10, 40};
+    return widest;
+}
+
+/// Where Qt puts a frame's edge along one axis of a screen's free area, from \a start for
+/// \a length, as it centres a dialog of \a size whose frame takes \a frame before it: the
+/// client area on the middle, kept whole on the area from its start.
+int centredAlong(int start, int length, int size, int frame)
+{
+    const int place
+            = std::min(start + length / 2 - size / 2 - frame, start + length - size - frame);
+    return std::max(place, start);
+}
+
 } // namespace
 
 QScreen *mainWindowScreen()
@@ -34,18 +63,31 @@ QScreen *activeWindowScreen()
     return mainWindowScreen();
 }
 
+void centreOnMainWindowsScreen(QWidget &window)
+{
+    QScreen *screen = mainWindowScreen();
+    if (!screen)
+        return;
+    window.setScreen(screen);
+    window.move(screen->availableGeometry().center() - window.rect().center());
+}
+
+void keepOnMainWindowsScreen(QWidget &window)
+{
+    if (screenHolding(&window) != mainWindowScreen())
+        centreOnMainWindowsScreen(window);
+}
+
 void keepBoxOnActiveWindowsScreen(QWidget &box)
 {
     QScreen *wanted = activeWindowScreen();
     if (!wanted || screenHolding(&box) == wanted)
         return;
-    // As Qt centres a box on a screen, kept whole on it from its top-left corner.
     const QRect free = wanted->availableGeometry();
-    const QPoint centred(free.x() + free.width() / 2 - box.width() / 2,
-                         free.y() + free.height() / 2 - box.height() / 2);
+    const QPoint frame = frameAllowance();
     box.setScreen(wanted);
-    box.move(std::max(free.left(), std::min(centred.x(), free.right() + 1 - box.width())),
-             std::max(free.top(), std::min(centred.y(), free.bottom() + 1 - box.height())));
+    box.move(centredAlong(free.x(), free.width(), box.width(), frame.x()),
+             centredAlong(free.y(), free.height(), box.height(), frame.y()));
 }
 
 } // namespace Lumis

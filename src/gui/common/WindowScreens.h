@@ -15,9 +15,18 @@ QScreen *mainWindowScreen();
 /// main window's screen while none of the program's windows is active.
 QScreen *activeWindowScreen();
 
+/// Centres the top-level \a window, its client area, on the free area of mainWindowScreen(): where
+/// the program's own windows first come up.
+void centreOnMainWindowsScreen(QWidget &window);
+
+/// Centres \a window, being shown again, on mainWindowScreen() when it stands on another screen,
+/// as the main window moved there meanwhile; on that screen it stays where it was left.
+void keepOnMainWindowsScreen(QWidget &window);
+
 /// Centres \a box, just shown, on activeWindowScreen() where Qt put it on another screen: Qt
 /// centres a box without an owner on the screen of the pointer, which may be a screen away from
-/// the window it speaks for. On the screen Qt chose the box stays where Qt put it.
+/// the window it speaks for. It goes where Qt would have centred it there, its frame allowed for
+/// as Qt allows for it; on the screen Qt chose the box stays where Qt put it.
 void keepBoxOnActiveWindowsScreen(QWidget &box);
 
 } // namespace Lumis

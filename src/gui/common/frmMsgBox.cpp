@@ -7,6 +7,7 @@
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WindowScreens.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -23,6 +24,29 @@ constexpr int ButtonWidth = 1200;
 constexpr int ButtonHeight = 385;
 const QString CrLf = QStringLiteral("\r\n");
 
+/// What a screen reader gets of the box, as of a QMessageBox: an alert, the question its text.
+class QuestionBoxAccessible : public QAccessibleWidget
+{
+public:
+    explicit QuestionBoxAccessible(frmMsgBox *box)
+        : QAccessibleWidget(box, QAccessible::AlertMessage)
+    { }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value || kind == QAccessible::Description)
+            return static_cast<const frmMsgBox *>(object())->question();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface *questionBoxAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String(frmMsgBox::staticMetaObject.className()))
+        return nullptr;
+    return new QuestionBoxAccessible(static_cast<frmMsgBox *>(object));
+}
+
 } // namespace
 
 frmMsgBox::frmMsgBox(bool focusOnYes)
@@ -33,6 +57,12 @@ frmMsgBox::frmMsgBox(bool focusOnYes)
     , m_no(new QPushButton(QStringLiteral("Não"), this))
     , m_focusOnYes(focusOnYes)
 {
+    // Once for every box, before any is shown.
+    static const bool readable = [] {
+        QAccessible::installFactory(questionBoxAccessible);
+        return true;
+    }();
+    Q_UNUSED(readable);
     setObjectName(QStringLiteral("frmMsgBox"));
     setWindowTitle(applicationTitle());
     m_frame->setObjectName(QStringLiteral("Frame1"));
@@ -91,9 +121,10 @@ frmMsgBox::TextWidth frmMsgBox::widthIn(const QFont &font)
 
 void frmMsgBox::layOut(const QString &question)
 {
+    m_question = question.trimmed();
     const QFontMetricsF metrics(font());
     const TextWidth widthOf = widthIn(font());
-    const QString text = QuebraLinhas(question.trimmed(), widthOf);
+    const QString text = QuebraLinhas(m_question, widthOf);
     const double textHeight = double(text.count(CrLf) + 1) * metrics.lineSpacing() * TwipsPerPixel;
 
     const double boxWidth = std::max(widthOf(text) + 120 + 380, MinimumBoxWidth);
@@ -126,6 +157,8 @@ void frmMsgBox::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     keepBoxOnActiveWindowsScreen(*this);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
     (m_focusOnYes ? m_yes : m_no)->setFocus();
 }
 

@@ -40,6 +40,9 @@ public:
 
     QString Nome() const override;
 
+    /// The question the box asks, as given.
+    const QString &question() const { return m_question; }
+
 protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -54,6 +57,7 @@ private:
     QPlainTextEdit *m_text;
     QPushButton *m_yes;
     QPushButton *m_no;
+    QString m_question;
     bool m_focusOnYes;
     int m_answer = 0;
 };

@@ -69,6 +69,7 @@ frmGoTo::frmGoTo()
     m_txtGo = new QLineEdit(frame);
     m_txtGo->setObjectName(u"txtGo"_s);
     m_txtGo->setGeometry(shifted(TxtGo));
+    label->setBuddy(m_txtGo);
 
     auto *go = new QPushButton(u"OK"_s, this);
     go->setObjectName(u"cmdGo"_s);

@@ -4,6 +4,7 @@
 #include "gui/app/frmMDI.h"
 #include "gui/common/DesignColours.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -72,6 +73,7 @@ frmTrInvalido::frmTrInvalido()
         messagePalette.setColor(QPalette::WindowText, readableOnWindow(MessageColour));
         message->setPalette(messagePalette);
     });
+    m_message = message;
 
     auto *helpFrame = new QGroupBox(QString::fromUtf16(HelpFrame.caption), this);
     helpFrame->setObjectName(QString::fromUtf16(HelpFrame.name));
@@ -103,6 +105,13 @@ frmTrInvalido *frmTrInvalido::instance()
 QString frmTrInvalido::Nome() const
 {
     return objectName();
+}
+
+void frmTrInvalido::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    QAccessibleEvent alert(m_message, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 QWidget *frmTrInvalido::helpFrame() const

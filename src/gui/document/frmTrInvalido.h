@@ -25,9 +25,14 @@ public:
     QWidget *helpFrame() const override;
     QWidget *helpText() const override;
 
+protected:
+    /// Announces the message to a screen reader, as a message box is announced.
+    void showEvent(QShowEvent *event) override;
+
 private:
     frmTrInvalido();
 
+    QLabel *m_message = nullptr;
     QWidget *m_helpFrame = nullptr;
     QWidget *m_helpText = nullptr;
 };

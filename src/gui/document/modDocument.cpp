@@ -11,7 +11,9 @@
 #include "gui/document/frmDocument.h"
 #include "gui/document/frmTrInvalido.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -22,10 +24,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// The path the user chose in the open or save dialog, or an empty text when cancelled.
-QString chooseFile(QFileDialog::AcceptMode mode, const QString &title, const QString &filter)
+/// The path the user chose in the open or save dialog, started in \a folder, or an empty text
+/// when cancelled.
+QString chooseFile(QFileDialog::AcceptMode mode, const QString &title, const QString &folder,
+                   const QString &filter)
 {
-    QFileDialog dialog(frmMDI::instance()->mdiArea()->window(), title, QString(), filter);
+    QFileDialog dialog(frmMDI::instance()->mdiArea()->window(), title, folder, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
@@ -60,7 +64,11 @@ bool saveTo(const QString &path)
 
 void AbreArquivo()
 {
-    const QString path = chooseFile(QFileDialog::AcceptOpen, u"Selecione o Arquivo"_s,
+    // The folder of the file open last in this run, opened or saved as; the home folder before.
+    const QString folder = modGeneral::gsArquivo.isEmpty()
+                                   ? QDir::homePath()
+                                   : QFileInfo(modGeneral::gsArquivo).path();
+    const QString path = chooseFile(QFileDialog::AcceptOpen, u"Selecione o Arquivo"_s, folder,
                                     u"Text Files (*.txt)"_s);
     if (path.isEmpty())
         return;
@@ -88,7 +96,8 @@ bool SalvaArquivo()
 bool SalvaArquivoComo()
 {
     const QString path
-            = chooseFile(QFileDialog::AcceptSave, u"Salvar como ..."_s, u"Text Files (*.txt)"_s);
+            = chooseFile(QFileDialog::AcceptSave, u"Salvar como ..."_s,
+                         QFileInfo(modGeneral::gsArquivo).path(), u"Text Files (*.txt)"_s);
     if (path.isEmpty() || !saveTo(path))
         return false;
     frmMDI::instance()->setWindowTitle(

@@ -25,7 +25,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -103,9 +102,8 @@ frmFind::frmFind(QWidget *owner)
     setModal(false);
     createControls();
     setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
-    // Placed as it loads; a later show finds it where it was left.
-    if (const QScreen *screen = mainWindowScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    // Placed as it loads; a later show finds it where it was left on the main window's screen.
+    centreOnMainWindowsScreen(*this);
     forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
     Form_Load();
 }
@@ -222,6 +220,13 @@ bool frmFind::event(QEvent *event)
     if (event->type() == QEvent::WindowActivate && !mbPreSelecionado)
         PreSeleciona();
     return QDialog::event(event);
+}
+
+void frmFind::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous())
+        keepOnMainWindowsScreen(*this);
 }
 
 void frmFind::PreSeleciona()

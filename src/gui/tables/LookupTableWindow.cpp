@@ -13,6 +13,8 @@
 
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,6 +40,19 @@ QList<QVariantList> readRows(Recordset &recordset, int columnCount)
         rows.append(std::move(row));
     }
     return rows;
+}
+
+// The Menu key, which Qt turns into a context menu event from the keyboard, and Shift+F10, which
+// Qt leaves a key: both ask for the pop-up of what has the focus.
+bool isKeyboardMenuRequest(const QEvent &event)
+{
+    if (event.type() == QEvent::ContextMenu)
+        return static_cast<const QContextMenuEvent &>(event).reason()
+               == QContextMenuEvent::Keyboard;
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const auto &key = static_cast<const QKeyEvent &>(event);
+    return key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier;
 }
 
 } // namespace
@@ -83,6 +98,7 @@ LookupTableWindow::LookupTableWindow(QWidget *owner, const QString &className, d
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             &LookupTableWindow::onCellMenuRequested);
+    m_grid->installEventFilter(this);
     QHeaderView *header = m_grid->horizontalHeader();
     header->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QWidget::customContextMenuRequested, this,
@@ -177,7 +193,17 @@ void LookupTableWindow::onCellMenuRequested(const QPoint &position)
         return;
     // The pop-up's commands act on the cell under the pointer, made current here.
     m_grid->setCurrentIndex(cell);
-    frmMDI::instance()->ExibePopupTab(Nome());
+    frmMDI::instance()->ExibePopupTab(Nome(), QCursor::pos());
+}
+
+void LookupTableWindow::openCellMenuAtCurrentCell()
+{
+    const QModelIndex cell = m_grid->currentIndex();
+    if (!cell.isValid())
+        return;
+    m_grid->scrollTo(cell);
+    const QPoint underTheCell = m_grid->visualRect(cell).bottomLeft() + QPoint(0, 1);
+    frmMDI::instance()->ExibePopupTab(Nome(), m_grid->viewport()->mapToGlobal(underTheCell));
 }
 
 void LookupTableWindow::onHeaderMenuRequested(const QPoint &position)
@@ -218,6 +244,15 @@ void LookupTableWindow::keyPressEvent(QKeyEvent *event)
         close();
     else
         QWidget::keyPressEvent(event);
+}
+
+bool LookupTableWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_grid && isKeyboardMenuRequest(*event)) {
+        openCellMenuAtCurrentCell();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LookupTableWindow::closeEvent(QCloseEvent *event)

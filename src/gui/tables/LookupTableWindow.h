@@ -72,10 +72,13 @@ protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    /// Opens the grid's pop-up at its current cell for the Menu key and Shift+F10.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onCurrentCellChanged();
     void onCellMenuRequested(const QPoint &position);
+    void openCellMenuAtCurrentCell();
     void onHeaderMenuRequested(const QPoint &position);
     void onHeaderDoubleClicked(int column);
     void onActivated();

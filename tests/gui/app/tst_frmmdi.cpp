@@ -357,7 +357,7 @@ void TestFrmMDI::tableToolWithoutItsWindowDoesNothing()
 void TestFrmMDI::popupTabRemembersTheTable()
 {
     frmMDI *window = frmMDI::instance();
-    window->ExibePopupTab(u"frmTabNbmNcm0"_s);
+    window->ExibePopupTab(u"frmTabNbmNcm0"_s, QPoint(40, 60));
     QCOMPARE(modGeneral::gsTabelaAtiva, u"frmTabNbmNcm0"_s);
     auto *menu = qobject_cast<QMenu *>(window->ActiveBar()->band(u"mnuPopupTab")->widget);
     QVERIFY(menu->isVisible());

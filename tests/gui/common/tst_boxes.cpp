@@ -1,3 +1,6 @@
+#include "../ScreenLayouts.h"
+#include "../ScreenReader.h"
+
 #include "core/common/Twips.h"
 #include "gui/common/DialogWindow.h"
 #include "gui/common/ModalSeam.h"
@@ -5,6 +8,9 @@
 #include "gui/common/WarningBox.h"
 #include "gui/common/frmMsgBox.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QCursor>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -27,6 +33,7 @@ private Q_SLOTS:
     void shortQuestionGetsTheMinimumWidth();
     void longQuestionSetsTheWidth();
     void simNaoShowsTheArrowAndGivesThePointerBack();
+    void simNaoReadsAsAnAlertWithItsQuestion();
     void quebraLinhas_data();
     void quebraLinhas();
     void mensagemShowsAWarning();
@@ -34,6 +41,8 @@ private Q_SLOTS:
     void mensagemSelectsAnEnabledBox();
     void mensagemLeavesADisabledBox();
     void mensagemEndsTheHourglassOnly();
+    void boxesComeUpWhereQtCentresADialogOnTheActiveWindowsScreen_data();
+    void boxesComeUpWhereQtCentresADialogOnTheActiveWindowsScreen();
 };
 
 namespace {
@@ -174,6 +183,34 @@ void TestBoxes::simNaoShowsTheArrowAndGivesThePointerBack()
     QCOMPARE(ScreenPointer::shape(), Qt::WaitCursor);
 }
 
+// A screen reader reads the box as a message box: an alert whose text is the question, announced
+// as it comes up.
+void TestBoxes::simNaoReadsAsAnAlertWithItsQuestion()
+{
+    const ScreenReader reader;
+    const QString question = u"O arquivo a.txt foi alterado.\r\nDeseja salvar estas alterações?"_s;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString value;
+    QString description;
+    bool announced = false;
+    ModalSeam::answerNext([&](QDialog &box) {
+        box.show();
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&box);
+        role = read->role();
+        value = read->text(QAccessible::Value);
+        description = read->text(QAccessible::Description);
+        QAccessibleEvent alert(&box, QAccessible::Alert);
+        announced = QTestAccessibility::containsEvent(&alert);
+        box.hide();
+        return frmMsgBox::AnswerNo;
+    });
+    frmMsgBox::SimNao(question, false);
+    QCOMPARE(role, QAccessible::AlertMessage);
+    QCOMPARE(value, question);
+    QCOMPARE(description, question);
+    QVERIFY(announced);
+}
+
 void TestBoxes::quebraLinhas_data()
 {
     QTest::addColumn<QString>("text");
@@ -272,6 +309,59 @@ void TestBoxes::mensagemEndsTheHourglassOnly()
     ScreenPointer::set(Qt::IBeamCursor);
     modGeneral::Mensagem(u"b"_s);
     QCOMPARE(ScreenPointer::shape(), Qt::IBeamCursor);
+}
+
+void TestBoxes::boxesComeUpWhereQtCentresADialogOnTheActiveWindowsScreen_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<ScreenLayout::Frames>("frames");
+    QTest::addColumn<bool>("question");
+    for (const QString &layout : ScreenLayout::names()) {
+        for (const bool question : {true, false}) {
+            const char *box = question ? "question" : "warning";
+            QTest::addRow("%s, %s, frames", qPrintable(layout), box)
+                    << layout << ScreenLayout::Frames::Kept << question;
+            QTest::addRow("%s, %s, no frames", qPrintable(layout), box)
+                    << layout << ScreenLayout::Frames::None << question;
+        }
+    }
+}
+
+// With the pointer on another screen, a box comes up on the active window's screen exactly where
+// Qt centres a dialog of its size there: its frame allowed for as Qt allows for it, also where
+// windows have no frame (no window manager).
+void TestBoxes::boxesComeUpWhereQtCentresADialogOnTheActiveWindowsScreen()
+{
+    QFETCH(QString, layout);
+    QFETCH(ScreenLayout::Frames, frames);
+    QFETCH(bool, question);
+    const ScreenLayout desktop(layout, frames);
+    QScreen *panel = ScreenLayout::screenNamed(u"panel"_s);
+    QWidget active;
+    ScreenLayout::putOnScreen(active, u"panel"_s);
+    active.show();
+    QApplication::setActiveWindow(&active);
+    QVERIFY(QTest::qWaitForWindowActive(&active));
+    QCursor::setPos(QGuiApplication::primaryScreen()->availableGeometry().center());
+
+    QRect shown;
+    ModalSeam::answerNext([&shown](QDialog &box) {
+        box.show();
+        shown = box.geometry();
+        box.hide();
+        return int(QMessageBox::Ok);
+    });
+    if (question)
+        frmMsgBox::SimNao(u"Deseja salvar as alterações?"_s, true);
+    else
+        modGeneral::Mensagem(u"Texto não encontrado."_s);
+
+    QDialog centredByQt;
+    centredByQt.setFixedSize(shown.size());
+    centredByQt.setScreen(panel);
+    QCursor::setPos(panel->availableGeometry().center());
+    centredByQt.show();
+    QCOMPARE(shown.topLeft(), centredByQt.geometry().topLeft());
 }
 
 QTEST_MAIN(TestBoxes)

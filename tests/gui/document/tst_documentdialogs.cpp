@@ -6,6 +6,7 @@
 #include "gui/document/frmDocInfo.h"
 #include "gui/document/frmGoTo.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void goesToLine_data();
     void goesToLine();
     void goToTextsFitAndBoxesHaveNoExtraButtons();
+    void goToBoxIsNamedByItsLabel();
     void sizeTexts_data();
     void sizeTexts();
     void showsFileProperties();
@@ -116,6 +118,17 @@ void TestDocumentDialogs::goToTextsFitAndBoxesHaveNoExtraButtons()
     for (const Qt::WindowType button : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint})
         QVERIFY(!dialog->windowFlags().testFlag(button));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
+    dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A screen reader names the box by the label before it, as it names a box that is a label's buddy.
+void TestDocumentDialogs::goToBoxIsNamedByItsLabel()
+{
+    QPointer<frmGoTo> dialog = frmGoTo::instance();
+    auto *box = dialog->findChild<QLineEdit *>(u"txtGo"_s);
+    QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name),
+             u"Linha Número:"_s);
     dialog->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -1,4 +1,5 @@
 #include "DocumentTestSupport.h"
+#include "../ScreenReader.h"
 #include "../TextContrast.h"
 
 #include "core/versions/VersionTestSupport.h"
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void invalidRecordPanelStandsOutOnEveryDesktop_data();
     void invalidRecordPanelStandsOutOnEveryDesktop();
     void invalidRecordPanelLooksTheSameAfterDark();
+    void invalidRecordPanelIsAnnouncedAsItComesUp();
 
 private:
     /// Opens a file, which shows the invalid-record panel under the document, made on the
@@ -533,6 +535,22 @@ frmTrInvalido *TestDocumentWindow::showInvalidRecordPanel()
     frmTrInvalido *panel = frmTrInvalido::instance();
     static_cast<QPlainTextEdit *>(panel->helpText())->setPlainText(u"Texto de ajuda"_s);
     return panel->isVisible() ? panel : nullptr;
+}
+
+// A screen reader hears the panel's message each time the panel comes up.
+void TestDocumentWindow::invalidRecordPanelIsAnnouncedAsItComesUp()
+{
+    const ScreenReader reader;
+    const QString path = writeFile(m_folder, u"invalid.txt"_s, fiscalFile('2', {"50"}));
+    for (const char *time : {"first", "again"}) {
+        QVERIFY(open(path));
+        QVERIFY(showMainWindow(900, 700));
+        QVERIFY(frmTrInvalido::instance()->isVisible());
+        QVERIFY2(ScreenReader::alerts() == QStringList{u"Tipo de Registro Inválido"_s}, time);
+        closeDocument();
+        QVERIFY(!frmTrInvalido::instance()->isVisible());
+        QTestAccessibility::clearEvents();
+    }
 }
 
 QTEST_MAIN(TestDocumentWindow)

@@ -109,6 +109,8 @@ private Q_SLOTS:
     void replacementRefreshesTheRecordDialog();
     void windowAndBoxesComeUpOnTheMainWindowsScreen_data();
     void windowAndBoxesComeUpOnTheMainWindowsScreen();
+    void windowFollowsTheMainWindowToItsScreen_data();
+    void windowFollowsTheMainWindowToItsScreen();
 
 private:
     frmFind *showFind(qint32 line, qint32 column);
@@ -442,6 +444,44 @@ void TestFrmFind::windowAndBoxesComeUpOnTheMainWindowsScreen()
     find->click();
     QCOMPARE(text, u"Texto não encontrado."_s);
     QVERIFY2(isCentredOn(warning, wanted), qPrintable(placeText(warning)));
+}
+
+void TestFrmFind::windowFollowsTheMainWindowToItsScreen_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("mainWindowMoves");
+    for (const QString &layout : ScreenLayout::names()) {
+        QTest::addRow("%s, main window moved to the panel", qPrintable(layout)) << layout << true;
+        QTest::addRow("%s, window moved by the user", qPrintable(layout)) << layout << false;
+    }
+}
+
+// Shown again, the window comes up centred on the main window's screen when the main window has
+// moved to another screen meanwhile; on the same screen it stays where the user put it.
+void TestFrmFind::windowFollowsTheMainWindowToItsScreen()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, mainWindowMoves);
+    const ScreenLayout desktop(layout);
+    frmMDI *mainWindow = frmMDI::instance();
+    const QRect before = mainWindow->geometry();
+    const auto restore = qScopeGuard([&] { mainWindow->setGeometry(before); });
+    const QScreen *primary = ScreenLayout::putOnScreen(*mainWindow, u"primary"_s);
+    frmFind *window = showFind(2, 3);
+    QVERIFY(window);
+    QVERIFY2(isCentredOn(window->geometry(), primary), qPrintable(placeText(window->geometry())));
+    const QPoint chosen = primary->availableGeometry().topLeft() + QPoint(30, 40);
+    window->move(chosen);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+
+    const QScreen *panel
+            = mainWindowMoves ? ScreenLayout::putOnScreen(*mainWindow, u"panel"_s) : primary;
+    QCOMPARE(showFind(2, 3), window);
+    if (mainWindowMoves)
+        QVERIFY2(isCentredOn(window->geometry(), panel), qPrintable(placeText(window->geometry())));
+    else
+        QCOMPARE(window->pos(), chosen);
 }
 
 QTEST_MAIN(TestFrmFind)

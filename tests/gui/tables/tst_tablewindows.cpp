@@ -21,11 +21,13 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -145,6 +147,8 @@ private Q_SLOTS:
     void shortcutsReachTheCommandBar();
     void headerDoubleClickSorts();
     void popupCommandsActOnTheRightClickedCell();
+    void popupOpensAtTheCurrentCellFromTheKeyboard_data();
+    void popupOpensAtTheCurrentCellFromTheKeyboard();
     void cfopFilterRefills();
     void everyRefillShowsTheFirstRow();
     void shownColumnsFitTheirWidestValue_data();
@@ -380,6 +384,49 @@ void TestTableWindows::popupCommandsActOnTheRightClickedCell()
     QCOMPARE(QGuiApplication::clipboard()->text(), QString());
     click(u"LocalizarTab"_s);
     QVERIFY(modGeneral::FormVisivel(u"frmLocalizar"_s));
+}
+
+void TestTableWindows::popupOpensAtTheCurrentCellFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("Menu key") << u"Menu key"_s;
+    QTest::newRow("Shift+F10") << u"Shift+F10"_s;
+    QTest::newRow("right click") << u"right click"_s;
+}
+
+// From the keyboard the pop-up opens under the current cell, wherever the pointer is; a right
+// click opens it at the pointer, on the cell clicked.
+void TestTableWindows::popupOpensAtTheCurrentCellFromTheKeyboard()
+{
+    QFETCH(QString, opened);
+    LookupTableWindow *window = open(u"TabUFs"_s, u"frmTabUFs"_s);
+    FlexGrid *grid = window->VSFlexGrid1();
+    grid->setRow(2);
+    grid->setCol(1);
+    grid->setFocus();
+    const QRect current = grid->visualRect(grid->currentIndex());
+    QCursor::setPos(grid->viewport()->mapToGlobal(cellCentre(grid, 3, 2)));
+    QPoint wanted = grid->viewport()->mapToGlobal(current.bottomLeft() + QPoint(0, 1));
+    if (opened == u"Menu key") {
+        // As the platform and Qt deliver the key: a context menu event for the focus widget.
+        const QPoint at = grid->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, at, grid->mapToGlobal(at));
+        QApplication::sendEvent(grid, &key);
+    } else if (opened == u"Shift+F10") {
+        QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
+    } else {
+        const QPoint at = cellCentre(grid, 3, 2);
+        QContextMenuEvent rightClick(QContextMenuEvent::Mouse, at,
+                                     grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &rightClick);
+        wanted = QCursor::pos();
+    }
+    QWidget *menu = frmMDI::instance()->ActiveBar()->band(u"mnuPopupTab")->widget;
+    const auto close = qScopeGuard([menu] { menu->close(); });
+    QVERIFY(menu->isVisible());
+    QCOMPARE(menu->pos(), wanted);
+    QCOMPARE(modGeneral::gsTabelaAtiva, u"frmTabUFs"_s);
+    QCOMPARE(grid->row(), opened == u"right click" ? 3 : 2);
 }
 
 void TestTableWindows::cfopFilterRefills()

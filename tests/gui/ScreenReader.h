@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAccessible>
+#include <QtTest/qtestaccessible.h>
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+
+/// While it lives, the program serves a screen reader, as when one joins it, and the events sent
+/// to the reader are kept (QTestAccessibility::events()).
+class ScreenReader
+{
+public:
+    ScreenReader()
+    {
+        QTestAccessibility::initialize();
+        QTestAccessibility::clearEvents();
+        platform()->setActive(true);
+    }
+
+    ~ScreenReader()
+    {
+        platform()->setActive(false);
+        QTestAccessibility::clearEvents();
+    }
+
+    ScreenReader(const ScreenReader &) = delete;
+    ScreenReader &operator=(const ScreenReader &) = delete;
+
+    static void clear() { QTestAccessibility::clearEvents(); }
+
+    /// Whether an event of the type of \a event, for its object and child, was sent.
+    static bool heard(QAccessibleEvent &&event)
+    {
+        return QTestAccessibility::containsEvent(&event);
+    }
+
+    /// The names of the objects announced as alerts so far, as a reader reads them.
+    static QStringList alerts()
+    {
+        QStringList names;
+        for (QAccessibleEvent *event : QTestAccessibility::events()) {
+            if (event->type() == QAccessible::Alert && event->accessibleInterface())
+                names << event->accessibleInterface()->text(QAccessible::Name);
+        }
+        return names;
+    }
+
+private:
+    static QPlatformAccessibility *platform()
+    {
+        return QGuiApplicationPrivate::platformIntegration()->accessibility();
+    }
+};
