@@ -55,8 +55,8 @@ public:
     /// Enables or disables the tools that need an open document.
     void AcertaMenuArquivo(bool pValue);
 
-    /// Shows band "mnuPopUp" as a pop-up menu.
-    void ExibePopUp();
+    /// Shows band "mnuPopUp" as a pop-up menu at \a globalPlace, a point of the screen.
+    void ExibePopUp(const QPoint &globalPlace);
 
     /// Remembers \a pNomeForm as the active lookup table and shows band "mnuPopupTab".
     void ExibePopupTab(const QString &pNomeForm);
