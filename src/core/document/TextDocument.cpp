@@ -100,8 +100,9 @@ void TextDocument::replaceSelection(const QString &text)
     m_undoSteps.emplace_back(
             Replacement{m_buffer.replace(selectionStart(), selectionLength(), text), {}});
     const DocumentBuffer::Change &change = std::get<Replacement>(m_undoSteps.back()).change;
-    m_anchor = m_caret
-            = change.start() + change.removedLength() + m_buffer.characterCount() - lengthBefore;
+    const qint64 insertedLength = change.removedLength() + m_buffer.characterCount() - lengthBefore;
+    m_anchor = m_caret = change.start() + insertedLength;
+    Q_EMIT textReplaced(change.start(), change.removedLength(), insertedLength);
     Q_EMIT textChanged();
     Q_EMIT selectionChanged();
 }
@@ -117,11 +118,16 @@ void TextDocument::replaceEach(std::span<const TextReplacement> replacements)
 {
     if (replacements.empty())
         return;
+    const qint64 lengthBefore = m_buffer.characterCount();
     DocumentBuffer::LineEdits edits;
     m_buffer.replaceInLines(replacements, edits);
     m_undoSteps.emplace_back(std::move(edits));
     const TextReplacement &last = replacements.back();
     m_anchor = m_caret = last.start + last.text.size();
+    const qint64 first = replacements.front().start;
+    const qint64 insertedLength = m_caret - first;
+    Q_EMIT textReplaced(first, insertedLength - (m_buffer.characterCount() - lengthBefore),
+                        insertedLength);
     Q_EMIT textChanged();
     Q_EMIT selectionChanged();
 }
@@ -130,26 +136,30 @@ void TextDocument::undo()
 {
     if (m_undoSteps.empty())
         return;
-    const DocumentBuffer::Span selection = undoLastStep();
+    const qint64 lengthBefore = m_buffer.characterCount();
+    const auto [selection, restored] = undoLastStep();
     m_anchor = clampPosition(selection.start);
     m_caret = clampPosition(selection.start + selection.length);
+    Q_EMIT textReplaced(restored.start,
+                        restored.length - (m_buffer.characterCount() - lengthBefore),
+                        restored.length);
     Q_EMIT textChanged();
     Q_EMIT selectionChanged();
 }
 
-DocumentBuffer::Span TextDocument::undoLastStep()
+TextDocument::UndoneStep TextDocument::undoLastStep()
 {
     if (auto *edits = std::get_if<DocumentBuffer::LineEdits>(&m_undoSteps.back())) {
         const DocumentBuffer::Span restored = m_buffer.revertLast(*edits);
         if (edits->isEmpty())
             m_undoSteps.pop_back();
-        return restored;
+        return {restored, restored};
     }
     const Replacement &replacement = std::get<Replacement>(m_undoSteps.back());
     const DocumentBuffer::Span restored = m_buffer.revert(replacement.change);
     const DocumentBuffer::Span selection = replacement.selectionOnUndo.value_or(restored);
     m_undoSteps.pop_back();
-    return selection;
+    return {selection, restored};
 }
 
 qint64 TextDocument::clampPosition(qint64 position) const

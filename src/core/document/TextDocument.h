@@ -59,6 +59,10 @@ public:
 
 Q_SIGNALS:
     void textChanged();
+    /// Sent before textChanged() for a change of the text that was there: \a removedLength
+    /// characters at \a position became \a insertedLength others. A run of replaceEach() is
+    /// one change, from its first replacement to the end of its last.
+    void textReplaced(qint64 position, qint64 removedLength, qint64 insertedLength);
     void selectionChanged();
 
 private:
@@ -70,9 +74,16 @@ private:
         std::optional<DocumentBuffer::Span> selectionOnUndo;
     };
 
+    /// What undoing a step selects and the characters it brought back.
+    struct UndoneStep
+    {
+        DocumentBuffer::Span selection;
+        DocumentBuffer::Span restored;
+    };
+
     qint64 clampPosition(qint64 position) const;
-    /// Takes back the last step; answers what to select.
-    DocumentBuffer::Span undoLastStep();
+    /// Takes back the last step.
+    UndoneStep undoLastStep();
 
     DocumentBuffer m_buffer;
     qint64 m_anchor = 0;

@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDir>
 #include <QDBusConnection>
 #include <QFrame>
@@ -178,15 +179,15 @@ void frmMDI::AcertaMenuArquivo(bool pValue)
         m_activeBar->setToolEnabled(tool->objectName(), pValue);
 }
 
-void frmMDI::ExibePopUp()
+void frmMDI::ExibePopUp(const QPoint &globalPlace)
 {
-    m_activeBar->popUp(u"mnuPopUp");
+    m_activeBar->popUp(u"mnuPopUp", globalPlace);
 }
 
-void frmMDI::ExibePopupTab(const QString &pNomeForm, const QPoint &globalPosition)
+void frmMDI::ExibePopupTab(const QString &pNomeForm, const QPoint &globalPlace)
 {
     modGeneral::gsTabelaAtiva = pNomeForm;
-    m_activeBar->popUp(u"mnuPopupTab", globalPosition);
+    m_activeBar->popUp(u"mnuPopupTab", globalPlace);
 }
 
 void frmMDI::ExibeLocalizar(const QString &pNomeForm, bool pUsaIndex)

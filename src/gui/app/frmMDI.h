@@ -55,12 +55,12 @@ public:
     /// Enables or disables the tools that need an open document.
     void AcertaMenuArquivo(bool pValue);
 
-    /// Shows band "mnuPopUp" as a pop-up menu.
-    void ExibePopUp();
+    /// Shows band "mnuPopUp" as a pop-up menu at \a globalPlace, a point of the screen.
+    void ExibePopUp(const QPoint &globalPlace);
 
     /// Remembers \a pNomeForm as the active lookup table and shows band "mnuPopupTab" at
-    /// \a globalPosition.
-    void ExibePopupTab(const QString &pNomeForm, const QPoint &globalPosition);
+    /// \a globalPlace.
+    void ExibePopupTab(const QString &pNomeForm, const QPoint &globalPlace);
 
     /// Opens the grid search dialog "frmLocalizar" on the window named \a pNomeForm: the one
     /// frmLocalizar, created on first use, is bound to that window and shown.

@@ -1,7 +1,6 @@
 #include "gui/commandbar/CommandBar.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QMainWindow>
@@ -186,16 +185,11 @@ void CommandBar::setToolEnabled(QStringView toolName, bool enabled)
         copy->setEnabled(enabled);
 }
 
-void CommandBar::popUp(QStringView bandName) const
-{
-    popUp(bandName, QCursor::pos());
-}
-
-void CommandBar::popUp(QStringView bandName, const QPoint &globalPosition) const
+void CommandBar::popUp(QStringView bandName, const QPoint &globalPlace) const
 {
     if (const CommandBand *found = band(bandName)) {
         if (auto *menu = qobject_cast<QMenu *>(found->widget))
-            menu->popup(globalPosition);
+            menu->popup(globalPlace);
     }
 }
 

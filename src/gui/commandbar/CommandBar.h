@@ -62,10 +62,8 @@ public:
     /// start in the same state.
     void setToolEnabled(QStringView toolName, bool enabled);
 
-    /// Shows band \a bandName as a pop-up menu at the mouse pointer.
-    void popUp(QStringView bandName) const;
-    /// Shows band \a bandName as a pop-up menu at \a globalPosition.
-    void popUp(QStringView bandName, const QPoint &globalPosition) const;
+    /// Shows band \a bandName as a pop-up menu at \a globalPlace, a point of the screen.
+    void popUp(QStringView bandName, const QPoint &globalPlace) const;
 
     /// The layout version carried by tool "VersaoAtual" of band "mnuControleVersaoActiveBar".
     int VersaoAtual() const;

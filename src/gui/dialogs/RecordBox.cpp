@@ -120,6 +120,12 @@ RecordBox::RecordBox(QWidget *parent)
     setValidator(new InsertionFilter(this));
 }
 
+void RecordBox::showText(const QString &text)
+{
+    if (text != this->text() || isModified())
+        setText(text);
+}
+
 int RecordBox::filterKey(int key) const
 {
     return m_keyFilter ? m_keyFilter(key) : key;

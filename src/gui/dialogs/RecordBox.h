@@ -29,6 +29,10 @@ public:
 
     void setKeyFilter(KeyFilter filter) { m_keyFilter = std::move(filter); }
 
+    /// Shows \a text as setText() does, but leaves a box that shows it already, unedited,
+    /// alone: a refill announces to a screen reader only the boxes whose text changes.
+    void showText(const QString &text);
+
     /// \a key as the key filter answers it; unchanged while there is no filter.
     int filterKey(int key) const;
 

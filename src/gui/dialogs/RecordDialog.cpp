@@ -381,7 +381,10 @@ void RecordDialog::bindBox(RecordBox *box)
 {
     m_boxes.append(box);
     box->setKeyFilter([this, box](int key) { return FiltraTecla(*box, key); });
-    connect(box, &RecordBox::focusReceived, this, [this, box] { PreencheNomes(box); });
+    connect(box, &RecordBox::focusReceived, this, [this, box] {
+        m_currentBox = box;
+        PreencheNomes(box);
+    });
 }
 
 int RecordDialog::FiltraTecla(const RecordBox &box, int key) const
@@ -401,6 +404,18 @@ RecordBox *RecordDialog::boxNamed(const QString &nome) const
 RecordBox *RecordDialog::firstBox() const
 {
     return boxNamed(m_firstBox);
+}
+
+void RecordDialog::showCurrentBox(RecordBox &box)
+{
+    m_currentBox = &box;
+    PreencheNomes(&box);
+}
+
+void RecordDialog::focusCurrentBox(Qt::FocusReason reason)
+{
+    if (RecordBox *box = m_currentBox ? m_currentBox.data() : firstBox())
+        box->setFocus(reason);
 }
 
 QWidget *RecordDialog::control(QStringView name) const
@@ -434,7 +449,9 @@ void RecordDialog::fillFromLine(qint32 line, const QString &texto)
     modTRs::gsLinha = texto;
     if (const std::shared_ptr<const clsTR> tr = recordType()) {
         for (const clsCampo &field : tr->Retorna_Campos()) {
-            if (RecordBox *box = boxNamed(field.CaixaTexto))
+            // Setting a box's length sets its text again, which a screen reader hears.
+            RecordBox *box = boxNamed(field.CaixaTexto);
+            if (box && box->maxLength() != field.Tamanho)
                 box->setMaxLength(field.Tamanho);
         }
     }
@@ -464,7 +481,7 @@ void RecordDialog::applyBoxTexts(const BoxTexts &texts)
 {
     for (auto it = texts.cbegin(); it != texts.cend(); ++it) {
         if (RecordBox *box = boxNamed(it.key()))
-            box->setText(it.value());
+            box->showText(it.value());
     }
 }
 

@@ -8,6 +8,7 @@
 #include "gui/dialogs/RecordDialogDesign.h"
 
 #include <QList>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -96,6 +97,11 @@ public:
     RecordBox *boxNamed(const QString &nome) const;
     /// The box that receives the focus on "Editar".
     RecordBox *firstBox() const;
+    /// Makes \a box the one the keyboard enters the dialog at and shows its help, as the box's
+    /// taking the focus does, while the focus stays where it is (in the document).
+    void showCurrentBox(RecordBox &box);
+    /// Gives the focus to the box last shown or focused (the first box before any).
+    void focusCurrentBox(Qt::FocusReason reason);
     /// The field box or button named \a name, or nullptr.
     QWidget *control(QStringView name) const;
 
@@ -181,6 +187,7 @@ private:
     QLabel *m_lblTipo = nullptr;
     QLabel *m_lblTamanho = nullptr;
     QPlainTextEdit *m_txtMsg = nullptr;
+    QPointer<RecordBox> m_currentBox;
     qint32 m_line = 0;
     bool m_escapeCancels = false;
 };

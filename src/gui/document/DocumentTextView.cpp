@@ -1,7 +1,10 @@
 #include "gui/document/DocumentTextView.h"
 
 #include "core/document/TextDocument.h"
+#include "gui/common/AccessibleEvents.h"
+#include "gui/document/DocumentTextAccessible.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -50,6 +53,8 @@ DocumentTextView::DocumentTextView(TextDocument &document, QWidget *parent)
     setFont(documentFont());
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    DocumentTextAccessible::install();
+    setAccessibleName(QStringLiteral("Documento"));
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     connect(&m_document, &TextDocument::textChanged, this, [this] {
@@ -61,7 +66,9 @@ DocumentTextView::DocumentTextView(TextDocument &document, QWidget *parent)
         // A scroll repaints the whole viewport by itself.
         ensureVisible(m_document.caretPosition());
         updateChangedMarks();
+        announceMarks();
     });
+    connect(&m_document, &TextDocument::textReplaced, this, &DocumentTextView::announceReplacement);
     updateScrollBars();
 }
 
@@ -156,6 +163,47 @@ void DocumentTextView::updateChangedMarks()
     }
 }
 
+void DocumentTextView::announceMarks()
+{
+    if (!AccessibleEvents::listening())
+        return;
+    const Marks before = std::exchange(m_announcedMarks, currentMarks());
+    const Marks &now = m_announcedMarks;
+    // A caret that moves with nothing selected before or after changes no selection.
+    const bool selected
+            = before.selectionEnd > before.selectionStart || now.selectionEnd > now.selectionStart;
+    if (selected
+        && (before.selectionStart != now.selectionStart
+            || before.selectionEnd != now.selectionEnd)) {
+        QAccessibleTextSelectionEvent event(this, int(now.selectionStart), int(now.selectionEnd));
+        AccessibleEvents::send(event);
+    }
+    if (before.caret != now.caret) {
+        QAccessibleTextCursorEvent event(this, int(now.caret));
+        AccessibleEvents::send(event);
+    }
+}
+
+// As QPlainTextEdit tells it: the text inserted, and as many blanks as characters removed.
+void DocumentTextView::announceReplacement(qint64 position, qint64 removedLength,
+                                           qint64 insertedLength)
+{
+    if (!AccessibleEvents::listening())
+        return;
+    const QString inserted = m_document.textRange(position, position + insertedLength);
+    const QString removed(removedLength, QLatin1Char(' '));
+    if (removedLength == 0) {
+        QAccessibleTextInsertEvent event(this, int(position), inserted);
+        AccessibleEvents::send(event);
+    } else if (insertedLength == 0) {
+        QAccessibleTextRemoveEvent event(this, int(position), removed);
+        AccessibleEvents::send(event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, int(position), removed, inserted);
+        AccessibleEvents::send(event);
+    }
+}
+
 void DocumentTextView::updatePositions(qint64 from, qint64 to)
 {
     // A line break belongs to the line it ends, so the line of the last position closes the run.
@@ -176,6 +224,20 @@ void DocumentTextView::updateLines(qint32 first, qint32 last)
 int DocumentTextView::columnX(qint64 column) const
 {
     return qRound(column * characterWidth());
+}
+
+QRect DocumentTextView::characterRect(qint64 position) const
+{
+    const qint32 line = m_document.lineFromPosition(position);
+    const qint64 column = position - m_document.lineStart(line);
+    const int left = TextMargin - horizontalScrollBar()->value() + columnX(column);
+    return QRect(left, (line - verticalScrollBar()->value()) * lineHeight(),
+                 columnX(column + 1) - columnX(column), lineHeight());
+}
+
+QPoint DocumentTextView::caretPlace() const
+{
+    return viewport()->mapToGlobal(characterRect(m_document.caretPosition()).bottomLeft());
 }
 
 void DocumentTextView::paintLine(QPainter &painter, qint32 lineIndex, int top) const

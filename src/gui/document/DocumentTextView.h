@@ -9,7 +9,9 @@ class TextDocument;
 /// The document box: a read-only, unwrapped, monospace view over a TextDocument that paints
 /// only the lines in sight, so files of a million lines open and scroll at once. It moves the
 /// caret and selection with the mouse and the keyboard, copies the selection and takes back
-/// replacements with Ctrl+Z; typed text is refused.
+/// replacements with Ctrl+Z; typed text is refused. A screen reader reads it through
+/// DocumentTextAccessible, told of every move of the caret and selection and every change of
+/// the text.
 class DocumentTextView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -29,6 +31,12 @@ public:
     qint64 positionAt(const QPoint &point) const;
     /// Scrolls so that \a position is in sight.
     void ensureVisible(qint64 position);
+    /// Where the character at \a position stands in the viewport (as wide as a character at
+    /// the end of a line).
+    QRect characterRect(qint64 position) const;
+    /// The point of the screen under the caret's character, where a menu the keyboard opens
+    /// stands.
+    QPoint caretPlace() const;
 
 Q_SIGNALS:
     /// The left button was released over the text (a click).
@@ -59,6 +67,9 @@ private:
     void updateLines(qint32 first, qint32 last);
     /// Repaints only the lines whose selection or caret differ from the last ones drawn.
     void updateChangedMarks();
+    /// Tells a screen reader of the caret's and selection's moves since it was last told.
+    void announceMarks();
+    void announceReplacement(qint64 position, qint64 removedLength, qint64 insertedLength);
 
     /// The selection and caret the viewport shows or has been asked to show.
     struct Marks
@@ -71,6 +82,7 @@ private:
 
     TextDocument &m_document;
     Marks m_marks;
+    Marks m_announcedMarks;
 };
 
 } // namespace Lumis

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLocale>
@@ -52,6 +53,27 @@ bool isVerticalKey(int key)
            || key == Qt::Key_PageDown;
 }
 
+// Ctrl+Tab and Ctrl+Shift+Tab leave a text that keeps Tab for itself, and F6 (Shift+F6 back)
+// moves between a window's panes: with two panes, the text and its record dialog, each leads to
+// the other.
+bool movesToTheOtherPane(const QKeyEvent &event)
+{
+    const bool tab = event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab;
+    return (tab && event.modifiers() & Qt::ControlModifier) || event.key() == Qt::Key_F6;
+}
+
+bool opensThePopUp(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_Menu
+           || (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+}
+
+RecordDialog *shownRecordDialog()
+{
+    auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
+    return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
 } // namespace
 
 frmDocument *frmDocument::instance()
@@ -83,9 +105,11 @@ frmDocument::frmDocument()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_frame);
 
-    m_rtfText->installEventFilter(this);
+    // The keys between the text and the record dialog reach this filter before the MDI area's.
+    qApp->installEventFilter(this);
     connect(m_rtfText, &DocumentTextView::clicked, this, &frmDocument::rtfText_Click);
-    connect(m_rtfText, &DocumentTextView::rightButtonPressed, this, &frmDocument::showPopUp);
+    connect(m_rtfText, &DocumentTextView::rightButtonPressed, this,
+            [this] { showPopUp(QCursor::pos()); });
     // The record dialog follows the text once the change is complete: a replace-all refills it
     // once, not at every replacement.
     m_recordRefresh->setSingleShot(true);
@@ -196,9 +220,22 @@ void frmDocument::DevolveFoco()
 
 bool frmDocument::eventFilter(QObject *watched, QEvent *event)
 {
+    // Seen before the MDI area, whose own Ctrl+Tab would cycle through the hidden dialogs.
+    if (event->type() == QEvent::KeyPress && watched != m_rtfText
+        && movesToTheOtherPane(*static_cast<QKeyEvent *>(event))) {
+        RecordDialog *dialog = shownRecordDialog();
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (dialog && widget && dialog->isAncestorOf(widget)) {
+            m_rtfText->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+    }
     if (watched == m_rtfText) {
         if (event->type() == QEvent::KeyPress) {
             auto *keyEvent = static_cast<QKeyEvent *>(event);
+            // Their release lands elsewhere or means nothing here.
+            if (leaveTheText(*keyEvent))
+                return true;
             m_keysPressedHere.insert(keyEvent->key());
             return handleKeyPress(keyEvent);
         }
@@ -210,6 +247,20 @@ bool frmDocument::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+bool frmDocument::leaveTheText(const QKeyEvent &event)
+{
+    if (movesToTheOtherPane(event)) {
+        if (RecordDialog *dialog = shownRecordDialog())
+            dialog->focusCurrentBox(Qt::ShortcutFocusReason);
+        return true;
+    }
+    if (opensThePopUp(event)) {
+        showPopUp(m_rtfText->caretPlace());
+        return true;
+    }
+    return false;
 }
 
 bool frmDocument::handleKeyPress(QKeyEvent *event)
@@ -240,10 +291,10 @@ void frmDocument::handleKeyRelease(int key)
     showRecord(key == Qt::Key_Left);
 }
 
-void frmDocument::showPopUp()
+void frmDocument::showPopUp(const QPoint &globalPlace)
 {
     m_rtfText->viewport()->setCursor(Qt::ArrowCursor);
-    frmMDI::instance()->ExibePopUp();
+    frmMDI::instance()->ExibePopUp(globalPlace);
     m_rtfText->viewport()->setCursor(Qt::IBeamCursor);
 }
 

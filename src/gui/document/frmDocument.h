@@ -18,7 +18,10 @@ class TextDocument;
 /// file in its read-only box "rtfText" (inside the frame "Frame1") and turns every click and
 /// key release in it into showing the record of the caret line, through the navigator its
 /// version registered (DocumentNavigators). Only a key pressed in the box moves the record: the
-/// release of a key that closed a box elsewhere does nothing. Closing the window drops the
+/// release of a key that closed a box elsewhere does nothing. Tab and Shift+Tab move the caret
+/// field by field; Ctrl+Tab, Ctrl+Shift+Tab and F6 (with or without Shift) take the keyboard to
+/// the record dialog shown under the document, and the Menu key and Shift+F10 open the document's
+/// pop-up menu at the caret. Closing the window drops the
 /// changes of a record dialog in edit mode, as "Cancelar" does, and lets its text go at once,
 /// freed by a worker thread, so a second open never holds two files.
 class frmDocument
@@ -63,9 +66,12 @@ private:
     void AtualizaPosicaoCursor();
     void DevolveFoco();
     void showRecord(bool movedLeft);
+    /// Takes the keys that lead out of the text (to the record dialog or the pop-up menu);
+    /// answers whether \a event was one.
+    bool leaveTheText(const QKeyEvent &event);
     bool handleKeyPress(QKeyEvent *event);
     void handleKeyRelease(int key);
-    void showPopUp();
+    void showPopUp(const QPoint &globalPlace);
     bool confirmClose();
     void unloadDocument();
     void textChanged();

@@ -60,7 +60,7 @@ void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint1
                          field->Tamanho);
         dialog.showHelpPanel(helpPanelOf(*field));
         if (field->hasBox())
-            dialog.boxNamed(field->CaixaTexto)->setFocus();
+            dialog.showCurrentBox(*dialog.boxNamed(field->CaixaTexto));
     }
     if (QWidget *documento = modGeneral::documentBox())
         documento->setFocus();

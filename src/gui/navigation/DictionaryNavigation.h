@@ -36,7 +36,8 @@ void registerVersion(const QString &nome, DialogResolver resolve, std::function<
 /// Shows the record of the caret line of \a box in its dialog under the document: the dialog of
 /// the record type \a tipo of \a convenio is filled from the 1-based line \a line and shown, the
 /// field under the 1-based column \a coluna (the one left of it when \a movedLeft) is
-/// selected in the document and its help shown, and the focus goes back to the document. A key
+/// selected in the document, its box made the dialog's current one and its help shown, and the
+/// focus stays in (or goes back to) the document. A key
 /// that the dictionary does not have shows the invalid-record panel.
 void Navegar(const clsConvenio *convenio, DocumentView &box, qint32 line, qint16 coluna,
              const QString &tipo, bool &movedLeft);

@@ -45,7 +45,7 @@ std::optional<QString> declarePeriod(LegacyRecordDialog &dialog, QStringView mod
     return std::nullopt;
 }
 
-// The field under column \a coluna: the record key (and subtype letter) focus the key box.
+// The field under column \a coluna: the record key (and subtype letter) show the key box.
 void selectField(const LegacyNavigationTarget &target, DocumentView &box, int coluna)
 {
     const qint64 start = modGeneral::RetornaInicioLinha(box);
@@ -65,11 +65,8 @@ void selectField(const LegacyNavigationTarget &target, DocumentView &box, int co
             }
         }
     }
-    if (boxName.isEmpty())
-        return;
-    if (const LegacyBoxField *field = legacyBoxField(fields, boxName))
-        target.dialog->showHelpPanel(legacyHelpPanel(*field));
-    target.dialog->boxNamed(boxName.toString())->setFocus();
+    if (!boxName.isEmpty())
+        target.dialog->showCurrentBox(*target.dialog->boxNamed(boxName.toString()));
 }
 
 } // namespace

@@ -363,7 +363,7 @@ void TestFrmMDI::popupTabRemembersTheTable()
     QVERIFY(menu->isVisible());
     menu->hide();
 
-    window->ExibePopUp();
+    window->ExibePopUp(QCursor::pos());
     menu = qobject_cast<QMenu *>(window->ActiveBar()->band(u"mnuPopUp")->widget);
     QVERIFY(menu->isVisible());
     menu->hide();

@@ -2,7 +2,12 @@
 
 #include "core/document/DocumentBuffer.h"
 #include "core/document/TextDocument.h"
+#include "core/document/TextReplacement.h"
+#include "gui/common/AccessibleEvents.h"
 #include "gui/document/DocumentTextView.h"
+
+#include <QAccessible>
+#include <QHash>
 
 #include <QImage>
 #include <QtTest>
@@ -26,6 +31,11 @@ private Q_SLOTS:
     void caretStandsBeforeItsCharacter();
     void selectionChangeRepaintsOnlyItsLines_data();
     void selectionChangeRepaintsOnlyItsLines();
+    void readerSeesAReadOnlyText();
+    void readerReadsPiecesAtOffsets_data();
+    void readerReadsPiecesAtOffsets();
+    void readerHearsTheCaretTheSelectionAndTheText_data();
+    void readerHearsTheCaretTheSelectionAndTheText();
 };
 
 namespace {
@@ -306,6 +316,174 @@ void TestDocumentTextView::selectionChangeRepaintsOnlyItsLines()
     for (const int line : repaintedLines)
         expected += QRect(0, line * lineHeight, view.viewport()->width(), lineHeight);
     QCOMPARE(recorder.painted, expected);
+}
+
+namespace {
+
+// Three lines, the last without a break: positions 0-9, 10-15 and 16-19.
+const QByteArray ReadText = "10ABC DEF\r\n11GHI\r\nlast";
+
+QAccessibleTextInterface *textOf(DocumentTextView &view)
+{
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(&view);
+    return reader ? reader->textInterface() : nullptr;
+}
+
+QString described(const QAccessibleEvent &event)
+{
+    switch (event.type()) {
+    case QAccessible::TextCaretMoved:
+        return u"caret %1"_s.arg(
+                static_cast<const QAccessibleTextCursorEvent &>(event).cursorPosition());
+    case QAccessible::TextSelectionChanged: {
+        const auto &selection = static_cast<const QAccessibleTextSelectionEvent &>(event);
+        return u"selection %1-%2"_s.arg(selection.selectionStart()).arg(selection.selectionEnd());
+    }
+    case QAccessible::TextInserted: {
+        const auto &inserted = static_cast<const QAccessibleTextInsertEvent &>(event);
+        return u"inserted %1 '%2'"_s.arg(inserted.changePosition()).arg(inserted.textInserted());
+    }
+    case QAccessible::TextRemoved: {
+        const auto &removed = static_cast<const QAccessibleTextRemoveEvent &>(event);
+        return u"removed %1 %2"_s.arg(removed.changePosition()).arg(removed.textRemoved().size());
+    }
+    case QAccessible::TextUpdated: {
+        const auto &updated = static_cast<const QAccessibleTextUpdateEvent &>(event);
+        return u"updated %1 %2 '%3'"_s.arg(updated.changePosition())
+                .arg(updated.textRemoved().size())
+                .arg(updated.textInserted());
+    }
+    default:
+        return u"event %1"_s.arg(int(event.type()));
+    }
+}
+
+} // namespace
+
+void TestDocumentTextView::readerSeesAReadOnlyText()
+{
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(ReadText));
+    DocumentTextView view(document);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(&view);
+    QVERIFY(reader);
+    QCOMPARE(reader->role(), QAccessible::EditableText);
+    QCOMPARE(reader->text(QAccessible::Name), u"Documento"_s);
+    const QAccessible::State state = reader->state();
+    QVERIFY(state.readOnly && state.multiLine && state.focusable && !state.editable);
+    QAccessibleTextInterface *text = reader->textInterface();
+    QVERIFY2(text, "no text interface");
+    QCOMPARE(text->characterCount(), 20);
+    QCOMPARE(text->text(10, 16), u"11GHI\n"_s);
+
+    document.setSelection(12, 3);
+    QCOMPARE(text->cursorPosition(), 15);
+    QCOMPARE(text->selectionCount(), 1);
+    int start = 0;
+    int end = 0;
+    text->selection(0, &start, &end);
+    QCOMPARE(QPoint(start, end), QPoint(12, 15));
+    document.setSelection(4, 0);
+    QCOMPARE(text->selectionCount(), 0);
+    QCOMPARE(text->cursorPosition(), 4);
+}
+
+void TestDocumentTextView::readerReadsPiecesAtOffsets_data()
+{
+    QTest::addColumn<int>("side"); // -1 before, 0 at, 1 after
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    const int Char = QAccessible::CharBoundary;
+    const int Word = QAccessible::WordBoundary;
+    const int Line = QAccessible::LineBoundary;
+    QTest::newRow("character") << 0 << Char << 3 << u"B"_s << 3 << 4;
+    QTest::newRow("line break") << 0 << Char << 9 << u"\n"_s << 9 << 10;
+    QTest::newRow("character before") << -1 << Char << 10 << u"\n"_s << 9 << 10;
+    QTest::newRow("character after") << 1 << Char << 10 << u"1"_s << 11 << 12;
+    QTest::newRow("word") << 0 << Word << 7 << u"DEF"_s << 6 << 9;
+    QTest::newRow("word before") << -1 << Word << 7 << u" "_s << 5 << 6;
+    QTest::newRow("word after") << 1 << Word << 2 << u" "_s << 5 << 6;
+    QTest::newRow("line") << 0 << Line << 12 << u"11GHI\n"_s << 10 << 16;
+    QTest::newRow("line at its break") << 0 << Line << 9 << u"10ABC DEF\n"_s << 0 << 10;
+    QTest::newRow("last line") << 0 << Line << 18 << u"last"_s << 16 << 20;
+    QTest::newRow("line before") << -1 << Line << 12 << u"10ABC DEF\n"_s << 0 << 10;
+    QTest::newRow("line after") << 1 << Line << 12 << u"last"_s << 16 << 20;
+    QTest::newRow("none before the first line") << -1 << Line << 3 << QString() << -1 << -1;
+    QTest::newRow("none after the last line") << 1 << Line << 17 << QString() << -1 << -1;
+}
+
+void TestDocumentTextView::readerReadsPiecesAtOffsets()
+{
+    QFETCH(int, side);
+    QFETCH(int, boundary);
+    QFETCH(int, offset);
+    QFETCH(QString, piece);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(ReadText));
+    DocumentTextView view(document);
+    QAccessibleTextInterface *text = textOf(view);
+    QVERIFY2(text, "no text interface");
+    int readStart = 0;
+    int readEnd = 0;
+    const auto type = QAccessible::TextBoundaryType(boundary);
+    const QString read = side < 0   ? text->textBeforeOffset(offset, type, &readStart, &readEnd)
+                         : side > 0 ? text->textAfterOffset(offset, type, &readStart, &readEnd)
+                                    : text->textAtOffset(offset, type, &readStart, &readEnd);
+    QCOMPARE(read, piece);
+    QCOMPARE(QPoint(readStart, readEnd), QPoint(start, end));
+}
+
+// The changes the rows make, by name.
+void makeChange(const QString &name, TextDocument &document)
+{
+    const TextReplacement inLines[] = {{2, 3, u"X"_s}, {8, 2, u"YYY"_s}};
+    // clang-format off
+    const QHash<QString, std::function<void()>> changes{
+        {u"caret moved"_s,    [&] { document.moveCaret(5, false); }},
+        {u"field selected"_s, [&] { document.setSelection(12, 3); }},
+        {u"replaced"_s,       [&] { document.setSelection(12, 3); document.replaceSelection(u"XY"_s); }},
+        {u"inserted"_s,       [&] { document.replaceSelection(u"Z"_s); }},
+        {u"removed"_s,        [&] { document.setSelection(16, 4); document.replaceSelection({}); }},
+        {u"replaced in lines, then undone"_s, [&] { document.replaceEach(inLines); document.undo(); }},
+    };
+    // clang-format on
+    changes.value(name)();
+}
+
+void TestDocumentTextView::readerHearsTheCaretTheSelectionAndTheText_data()
+{
+    QTest::addColumn<QStringList>("heard");
+    QTest::newRow("caret moved") << QStringList{u"caret 5"_s};
+    QTest::newRow("field selected") << QStringList{u"selection 12-15"_s, u"caret 15"_s};
+    QTest::newRow("replaced") << QStringList{u"selection 12-15"_s, u"caret 15"_s,
+                                             u"updated 12 3 'XY'"_s, u"selection 14-14"_s,
+                                             u"caret 14"_s};
+    QTest::newRow("inserted") << QStringList{u"inserted 0 'Z'"_s, u"caret 1"_s};
+    QTest::newRow("removed") << QStringList{u"selection 16-20"_s, u"caret 20"_s, u"removed 16 4"_s,
+                                            u"selection 16-16"_s, u"caret 16"_s};
+    QTest::newRow("replaced in lines, then undone")
+            << QStringList{u"updated 2 10 'X DEF\nYYY'"_s, u"caret 11"_s, u"updated 8 3 '11'"_s,
+                           u"selection 8-10"_s, u"caret 10"_s};
+}
+
+// Each move and change is heard once, in the document's own positions.
+void TestDocumentTextView::readerHearsTheCaretTheSelectionAndTheText()
+{
+    QFETCH(QStringList, heard);
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(ReadText));
+    DocumentTextView view(document);
+    QStringList events;
+    AccessibleEvents::setTestListener(
+            [&events](const QAccessibleEvent &event) { events += described(event); });
+    makeChange(QString::fromLatin1(QTest::currentDataTag()), document);
+    AccessibleEvents::setTestListener({});
+    QCOMPARE(events, heard);
 }
 
 QTEST_MAIN(TestDocumentTextView)

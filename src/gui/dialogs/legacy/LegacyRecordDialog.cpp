@@ -24,7 +24,7 @@ void LegacyRecordDialog::PreencheCampos()
     const BoxTexts texts = legacyBoxTexts(m_fields, modTRs::gsLinha);
     for (RecordBox *box : boxes()) {
         if (texts.contains(box->objectName()))
-            box->setText(texts.value(box->objectName()));
+            box->showText(texts.value(box->objectName()));
     }
 }
 
