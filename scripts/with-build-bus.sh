@@ -126,12 +126,14 @@ bus_daemon() {
 # shell has a program of the build answer org.a11y.Bus on this bus with it, and hands the script
 # the bus's address once that program holds the name, or has found none and ended without a word:
 # a theme that asks for the accessibility bus then finds the name held, and this bus starts no
-# second one. The program takes the signals at their defaults, as what the bus starts does, and
-# ends with the bus.
+# second one. The program takes the group's signals at their defaults, as what the bus starts
+# does, and ends with the bus; it ignores SIGTTOU as the bus does, lest a word of it to a terminal
+# set to "tostop" stop it for good.
 answer_accessibility_bus() {
     local answering
     [[ -n $desktop_bus ]] || return 0
-    exec {answering}< <(exec env --default-signal "$relay" "$desktop_bus" </dev/null 4<&- 5>&-)
+    exec {answering}< <(exec env --default-signal=HUP,INT,QUIT,TERM "$relay" "$desktop_bus" \
+        </dev/null 4<&- 5>&-)
     read -r -u "$answering" || true
     exec {answering}<&-
 }
