@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs a command on a session bus of its own, which starts the NorvikAux of a build folder. The
-# build's program is known to this bus alone: registered with the user's session bus it would
-# also be started for an installed Lumis, and fail once the build folder moves or goes.
+# Runs a command on a session bus of its own, which starts the NorvikAux of a build folder and leads
+# to the desktop's accessibility bus, as the user's session bus does. The build's program is known
+# to this bus alone: registered with the user's session bus it would also be started for an
+# installed Lumis, and fail once the build folder moves or goes.
 #
 # Usage: scripts/with-build-bus.sh BUILD-FOLDER COMMAND [ARGUMENT...]
 set -euo pipefail
@@ -120,6 +121,22 @@ bus_daemon() {
         [[ $process == "$$" || ${stat##*) } != [!Z]" $PPID "* ]] || echo "$process"
     done
 }
+# Qt finds the accessibility bus through its session bus alone (org.a11y.Bus), so on this bus a
+# program would never join the desktop's. Where the caller's session bus leads to one, the bus's
+# shell has a program of the build answer org.a11y.Bus on this bus with it, and hands the script
+# the bus's address once that program holds the name, or has found none and ended without a word:
+# a theme that asks for the accessibility bus then finds the name held, and this bus starts no
+# second one. The program takes the group's signals at their defaults, as what the bus starts
+# does, and ends with the bus; it ignores SIGTTOU as the bus does, lest a word of it to a terminal
+# set to "tostop" stop it for good.
+answer_accessibility_bus() {
+    local answering
+    [[ -n $desktop_bus ]] || return 0
+    exec {answering}< <(exec env --default-signal=HUP,INT,QUIT,TERM "$relay" "$desktop_bus" \
+        </dev/null 4<&- 5>&-)
+    read -r -u "$answering" || true
+    exec {answering}<&-
+}
 # The bus's shell: hands the script the bus's address and its daemon's process id, and as soon as
 # the script begins to end, however it ends (its descriptor 4 then reaches its end: the script
 # holds the only writing end, which it closes first on its way out, and which goes with it when
@@ -129,6 +146,7 @@ bus_daemon() {
 # ignores the group's signals, and so does what it runs: it may compute in a subshell.
 end_run_after_script() {
     aux=$(realpath -m -- "$build/src/aux_program/NorvikAux")
+    answer_accessibility_bus
     echo "$DBUS_SESSION_BUS_ADDRESS $(bus_daemon)" >&5
     read -r -u 4 || true
     exec 4<&-
@@ -163,12 +181,15 @@ for signal in HUP INT QUIT TERM; do
     caller_ignores "$signal" || restored+=${restored:+,}$signal
 done
 [[ -z $restored ]] || command_launch+=("--default-signal=$restored")
+# The caller's session bus, which the bus's shell asks for the desktop's accessibility bus.
+desktop_bus=${DBUS_SESSION_BUS_ADDRESS-}
+relay=$build/src/tools/accessibility_bus_relay/lumis-accessibility-bus-relay
 # What the bus's shell runs.
 bus_shell_program() {
-    declare -p build
+    declare -p build desktop_bus relay
     declare -f read_process runs any_runs await_by_clock signal_listed read_environment
     declare -f holds_address bus_started_aux signal_aux await_aux find_command_processes
-    declare -f end_command_processes bus_daemon end_run_after_script
+    declare -f end_command_processes bus_daemon answer_accessibility_bus end_run_after_script
     echo end_run_after_script
 }
 bus_shell=

@@ -28,11 +28,14 @@ source "$(dirname "$0")/marked-processes.sh"
 
 rm -rf "$work"
 # A build folder of the test's own, whose NorvikAux can be rebuilt: a copy of the built program,
-# which its bus's service file names.
+# which its bus's service file names, and of the one that leads to the desktop's accessibility bus
+# where the caller's session bus has one.
 own_build=$work/build
 program=$own_build/src/aux_program/NorvikAux
-mkdir -p "${program%/*}"
+relay=src/tools/accessibility_bus_relay/lumis-accessibility-bus-relay
+mkdir -p "${program%/*}" "$own_build/${relay%/*}"
 cp "$build/src/aux_program/NorvikAux" "$program"
+cp "$build/$relay" "$own_build/$relay"
 "$CMAKE" -Dfolder="$own_build/run-dbus" -Doutput="$own_build/run-dbus/session.conf" \
     -P "$repository/cmake/LumisSessionBus.cmake"
 "$CMAKE" -Dtemplate="$repository/src/aux_program/br.lumis.NorvikAux.service.in" \

@@ -1,0 +1,134 @@
+#!/usr/bin/env bash
+# Runs Lumis through scripts/with-build-bus.sh on a stand-in desktop: an X display, a session bus
+# of the user's, and an accessibility bus that a stand-in launcher on the user's bus gives as
+# org.a11y.Bus, with accessibility turned on. Lumis joins that accessibility bus (its process
+# holds a connection there), although it runs on the script's bus. Where the user's bus has no
+# accessibility bus (the launcher is only a service file there, as where no screen reader ever
+# asked), or there is no user's bus, nothing is added to the run: nothing answers org.a11y.Bus on
+# the script's bus, the user's bus starts no launcher, and the script prints nothing but the bus's
+# notes. Each time, once the script has been ended, nothing of its run is left.
+#
+# Usage: check-build-bus-accessibility.sh BUILD-FOLDER WORK-FOLDER REPOSITORY STAND-IN
+set -euo pipefail
+build=$1 work=$2 repository=$3 stand_in=$4
+source "$(dirname "$0")/failures.sh"
+source "$(dirname "$0")/marked-processes.sh"
+
+rm -rf "$work"
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+# The run holds the marker; the stand-in desktop holds the other.
+run_marker=LUMIS_BUILD_BUS_ACCESSIBILITY=$$
+desktop_marker=LUMIS_BUILD_BUS_ACCESSIBILITY_DESKTOP=$$
+marker=$run_marker
+# Ends what holds the marker $1: SIGTERM, and SIGKILL to what still runs 10 seconds later.
+end_marked() {
+    # shellcheck disable=SC2034 # the marker that started and signal_started read
+    local marker=$1
+    signal_started TERM
+    await_nothing_started 10 || signal_started KILL
+}
+trap 'end_marked "$run_marker"; end_marked "$desktop_marker"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM HUP
+
+# Whether the process $1 holds a connection to the accessibility bus.
+joined_accessibility_bus() {
+    local name reply
+    for name in $(ask_bus "$accessibility_bus" ListNames); do
+        [[ $name == :* ]] || continue
+        reply=$(ask_bus "$accessibility_bus" GetConnectionUnixProcessID "string:$name") || continue
+        [[ ${reply##* } != "$1" ]] || return 0
+    done
+    return 1
+}
+ask_bus() {
+    dbus-send --bus="$1" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        "org.freedesktop.DBus.$2" "${@:3}" 2>/dev/null
+}
+# Whether the bus at $1 has anyone holding org.a11y.Bus.
+holds_accessibility_name() {
+    [[ $(ask_bus "$1" NameHasOwner string:org.a11y.Bus) == *true* ]]
+}
+
+# Starts a program of the stand-in desktop that prints what it has to say as soon as it is ready,
+# and sets the variable $1 to that, or to nothing once it has closed its output without a word.
+start_desktop_program() {
+    # shellcheck disable=SC2034 # the caller's variable
+    local -n start_desktop_program_result=$1
+    local said
+    exec {said}< <(exec env "$desktop_marker" "${@:2}" 2>/dev/null)
+    start_desktop_program_result=
+    IFS= read -r -u "$said" start_desktop_program_result || true
+    exec {said}<&-
+}
+start_bus() {
+    start_desktop_program "$1" dbus-daemon --session --nofork --address="unix:path=$work/$1" \
+        --print-address
+}
+display=
+start_desktop_program display Xvfb -displayfd 1 -nolisten tcp
+accessibility_bus=
+start_bus accessibility_bus
+user_bus=
+start_bus user_bus
+bare_user_bus=
+start_bus bare_user_bus
+# It says nothing: its output reaches its end once it holds the name.
+# shellcheck disable=SC2034 # nothing to read
+launcher=
+start_desktop_program launcher env DBUS_SESSION_BUS_ADDRESS="$user_bus" "$stand_in" \
+    "$accessibility_bus"
+if [[ -z $display || -z $accessibility_bus || -z $user_bus || -z $bare_user_bus ]] \
+    || ! holds_accessibility_name "$user_bus"; then
+    fail "the stand-in desktop did not start"
+    exit 1
+fi
+
+# Each row: its name, the user's session bus the script is started with (none: not set).
+while read -r -u 9 row bus; do
+    files=$work/$row
+    case $bus in
+        desktop) address=$user_bus ;;
+        bare) address=$bare_user_bus ;;
+        none) address= ;;
+    esac
+    # On the X platform, where Qt reaches accessibility buses; turned on by the desktop alone.
+    launch=(env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS)
+    [[ -z $address ]] || launch+=("DBUS_SESSION_BUS_ADDRESS=$address")
+    "${launch[@]}" "$run_marker" DISPLAY=":$display" HOME="$work/home" \
+        XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" \
+        XDG_CACHE_HOME="$work/home/cache" XDG_RUNTIME_DIR="$work/runtime" \
+        "$repository/scripts/with-build-bus.sh" "$build" "$build/src/app/Lumis" \
+        >"$files.log" 2>&1 &
+    script=$!
+    if ! await_while_runs "$script" 60 has_started Lumis NorvikAux; then
+        fail "$row: Lumis and NorvikAux did not start within 60 s; the script printed: \
+$(<"$files.log")"
+    elif [[ $bus == desktop ]]; then
+        lumis=$(started_pid Lumis)
+        await_while_runs "$lumis" 60 joined_accessibility_bus "$lumis" \
+            || fail "$row: Lumis (process $lumis) did not join the desktop's accessibility bus" \
+                "within 60 s"
+    else
+        ! holds_accessibility_name "$(bus_address)" \
+            || fail "$row: something answers org.a11y.Bus on the script's bus"
+        [[ $bus != bare ]] || ! holds_accessibility_name "$bare_user_bus" \
+            || fail "$row: the user's bus was made to start its accessibility bus"
+    fi
+    kill -TERM "$script" 2>/dev/null || true
+    wait "$script" 2>/dev/null || true
+    await_nothing_started 60 || fail "$row: still running 60 s after the script ended: \
+$(started)"
+    unexpected=$(grep -vE "${bus_start_notes[@]}" "$files.log" || true)
+    [[ -z $unexpected ]] || fail "$row: the script printed what reads like a fault:" "$unexpected"
+    signal_started KILL
+done 9<<'ROWS'
+desktop                desktop
+no-accessibility-bus   bare
+no-session-bus         none
+ROWS
+
+finish "Run through scripts/with-build-bus.sh, Lumis joined the desktop's accessibility bus; \
+where the user's bus had none, or there was no user's bus, nothing was added to the run, and \
+nothing of it was left."
