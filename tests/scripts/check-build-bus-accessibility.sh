@@ -6,7 +6,8 @@
 # accessibility bus (the launcher is only a service file there, as where no screen reader ever
 # asked), or there is no user's bus, nothing is added to the run: nothing answers org.a11y.Bus on
 # the script's bus, the user's bus starts no launcher, and the script prints nothing but the bus's
-# notes. Each time, once the script has been ended, nothing of its run is left.
+# notes. Each time, once the script has been ended, nothing of its run is left. The program that
+# leads to the accessibility bus, run alone where there is none, ends without a word each time.
 #
 # Usage: check-build-bus-accessibility.sh BUILD-FOLDER WORK-FOLDER REPOSITORY STAND-IN
 set -euo pipefail
@@ -128,6 +129,20 @@ desktop                desktop
 no-accessibility-bus   bare
 no-session-bus         none
 ROWS
+
+# The relay alone, on a user's bus without an accessibility bus, again and again: it ends with
+# status 1 and says nothing each time, also when Qt's D-Bus thread is still reading what that bus
+# sent as the program ends.
+relay=$build/src/tools/accessibility_bus_relay/lumis-accessibility-bus-relay
+for ((attempt = 1; attempt <= 50; ++attempt)); do
+    said=$(env "$run_marker" DBUS_SESSION_BUS_ADDRESS="$bare_user_bus" "$relay" "$bare_user_bus" \
+        2>&1) && status=0 || status=$?
+    if [[ $status != 1 || -n $said ]]; then
+        fail "relay-without-accessibility-bus: attempt $attempt ended with status $status," \
+            "saying: $said"
+        break
+    fi
+done
 
 finish "Run through scripts/with-build-bus.sh, Lumis joined the desktop's accessibility bus; \
 where the user's bus had none, or there was no user's bus, nothing was added to the run, and \

@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
@@ -45,8 +46,11 @@ int main(int argc, char *argv[])
     const DesktopAccessibilityBus desktop(
             QDBusConnection::connectToBus(arguments[1], u"desktop"_s));
     const QString address = desktop.address();
+    // Nothing to clean up: the program ends at once, before Qt's clean-up at exit, during which
+    // Qt's D-Bus thread, still reading what the desktop's bus sent (its greeting), may find its
+    // types gone and warn of an invalid type.
     if (address.isEmpty())
-        return 1;
+        std::_Exit(1);
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     AccessibilityBusObject answer(address, [&desktop](const QString &propertyName) {
