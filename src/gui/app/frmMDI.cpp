@@ -56,6 +56,26 @@ QPointer<frmMDI> &theInstance()
     return window;
 }
 
+// The frame of a record dialog or panel under the document. A QMdiSubWindow activates itself
+// as it or its widget is shown, passing the focus to the panel's remembered box and taking it
+// from the document; the caret shows a panel for each record it reaches, so a panel shown
+// leaves the focus where it is, and is activated only as the focus enters it.
+class PanelFrame : public QMdiSubWindow
+{
+public:
+    using QMdiSubWindow::QMdiSubWindow;
+
+protected:
+    void showEvent(QShowEvent *event) override { QWidget::showEvent(event); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == widget() && event->type() == QEvent::Show)
+            return false;
+        return QMdiSubWindow::eventFilter(watched, event);
+    }
+};
+
 // A document window or record dialog may sit in an MDI frame of its own; that frame is what moves.
 QWidget *movableFrame(QWidget *window)
 {
@@ -340,7 +360,10 @@ void frmMDI::addHiddenDialog(QWidget *dialog)
     // A hidden subwindow would otherwise stay without a size, and its layout shrink the dialog
     // to it when shown.
     const QSize designed = dialog->size();
-    QMdiSubWindow *frame = m_mdiArea->addSubWindow(dialog, Qt::FramelessWindowHint);
+    auto *frame = new PanelFrame(m_mdiArea->viewport(), Qt::FramelessWindowHint);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->setWidget(dialog);
+    m_mdiArea->addSubWindow(frame);
     frame->hide();
     frame->resize(designed);
 }

@@ -173,6 +173,7 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
         // Loaded hidden, frame and all, once built at its full size; showing the dialog shows
         // its frame. Moved before the view mode colours its boxes: the move styles them anew.
         frmMDI::instance()->addHiddenDialog(this);
+        parentWidget()->installEventFilter(this);
         hide();
     }
     // Dialogs also load in the background after an open: loading changes nothing outside.
@@ -663,6 +664,16 @@ void RecordDialog::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     modGeneral::PosicionaFormTR(this);
+}
+
+// A click on no box gives the focus to the dialog's frame, which would pass it on to the box
+// that last held it; the dialog is entered at its current box instead, as from the keyboard.
+bool RecordDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::FocusIn
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+        focusCurrentBox(Qt::MouseFocusReason);
+    return QWidget::eventFilter(watched, event);
 }
 
 std::function<std::optional<qint16>(QStringView box)>

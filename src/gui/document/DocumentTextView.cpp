@@ -1,7 +1,6 @@
 #include "gui/document/DocumentTextView.h"
 
 #include "core/document/TextDocument.h"
-#include "gui/common/AccessibleEvents.h"
 #include "gui/document/DocumentTextAccessible.h"
 
 #include <QAccessible>
@@ -165,7 +164,7 @@ void DocumentTextView::updateChangedMarks()
 
 void DocumentTextView::announceMarks()
 {
-    if (!AccessibleEvents::listening())
+    if (!QAccessible::isActive())
         return;
     const Marks before = std::exchange(m_announcedMarks, currentMarks());
     const Marks &now = m_announcedMarks;
@@ -176,11 +175,11 @@ void DocumentTextView::announceMarks()
         && (before.selectionStart != now.selectionStart
             || before.selectionEnd != now.selectionEnd)) {
         QAccessibleTextSelectionEvent event(this, int(now.selectionStart), int(now.selectionEnd));
-        AccessibleEvents::send(event);
+        QAccessible::updateAccessibility(&event);
     }
     if (before.caret != now.caret) {
         QAccessibleTextCursorEvent event(this, int(now.caret));
-        AccessibleEvents::send(event);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
@@ -188,19 +187,19 @@ void DocumentTextView::announceMarks()
 void DocumentTextView::announceReplacement(qint64 position, qint64 removedLength,
                                            qint64 insertedLength)
 {
-    if (!AccessibleEvents::listening())
+    if (!QAccessible::isActive())
         return;
     const QString inserted = m_document.textRange(position, position + insertedLength);
     const QString removed(removedLength, QLatin1Char(' '));
     if (removedLength == 0) {
         QAccessibleTextInsertEvent event(this, int(position), inserted);
-        AccessibleEvents::send(event);
+        QAccessible::updateAccessibility(&event);
     } else if (insertedLength == 0) {
         QAccessibleTextRemoveEvent event(this, int(position), removed);
-        AccessibleEvents::send(event);
+        QAccessible::updateAccessibility(&event);
     } else {
         QAccessibleTextUpdateEvent event(this, int(position), removed, inserted);
-        AccessibleEvents::send(event);
+        QAccessible::updateAccessibility(&event);
     }
 }
 

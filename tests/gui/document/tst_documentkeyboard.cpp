@@ -34,21 +34,34 @@ RecordDialog *currentDialog()
     return qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
 }
 
-/// Counts the focus changes of every widget while it lives.
-class FocusCounter : public QObject
+/// Notes every widget that takes the focus while it lives.
+class FocusWatch : public QObject
 {
 public:
-    FocusCounter() { qApp->installEventFilter(this); }
-    int count = 0;
+    FocusWatch() { qApp->installEventFilter(this); }
+    QStringList received;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusIn && watched->isWidgetType())
-            ++count;
+        if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+            received += watched->objectName().isEmpty()
+                                ? QString::fromLatin1(watched->metaObject()->className())
+                                : watched->objectName();
+        }
         return false;
     }
 };
+
+// Clicks \a point of \a dialog, on the widget there, as the window sends it.
+void clickAt(QWidget *dialog, const QPoint &point)
+{
+    QWidget *target = dialog->childAt(point);
+    if (!target)
+        target = dialog;
+    QTest::mouseClick(target, Qt::LeftButton, Qt::KeyboardModifiers(),
+                      target->mapFrom(dialog, point));
+}
 
 } // namespace
 
@@ -68,6 +81,8 @@ private Q_SLOTS:
     void movingOneFieldLeavesTheFocusInTheText_data();
     void movingOneFieldLeavesTheFocusInTheText();
     void refillSetsOnlyTheBoxesWhoseTextChanges();
+    void aClickEntersTheRecordDialog_data();
+    void aClickEntersTheRecordDialog();
 
 private:
     /// Opens \a example in the shown main window, with the caret on the second field of line 3
@@ -182,12 +197,19 @@ void TestDocumentKeyboard::keysOpenThePopUpAtTheCaret()
 void TestDocumentKeyboard::movingOneFieldLeavesTheFocusInTheText_data()
 {
     QTest::addColumn<QString>("example");
-    QTest::addColumn<int>("key");
+    QTest::addColumn<QList<int>>("keys");
     for (const QString &example : {u"exemplo-142-02.txt"_s, u"exemplo-31-99.txt"_s}) {
+        const QByteArray name = example.toUtf8();
         for (const int key : {Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Right, Qt::Key_Down}) {
-            QTest::addRow("%s, %s", qPrintable(example), qPrintable(QKeySequence(key).toString()))
-                    << example << key;
+            QTest::addRow("%s, %s", name.data(), qPrintable(QKeySequence(key).toString()))
+                    << example << QList<int>{key};
         }
+        // Line 2 holds a record of another type, whose dialog was not shown yet; back on line 3,
+        // the first dialog is shown again.
+        QTest::addRow("%s, Up onto another record type", name.data())
+                << example << QList<int>{Qt::Key_Up};
+        QTest::addRow("%s, Up and Down back", name.data())
+                << example << QList<int>{Qt::Key_Up, Qt::Key_Down};
     }
 }
 
@@ -195,19 +217,20 @@ void TestDocumentKeyboard::movingOneFieldLeavesTheFocusInTheText_data()
 void TestDocumentKeyboard::movingOneFieldLeavesTheFocusInTheText()
 {
     QFETCH(QString, example);
-    QFETCH(int, key);
+    QFETCH(QList<int>, keys);
     DocumentTextView *view = openAtLineThree(example);
     QVERIFY(view);
     QTest::keyClick(view, Qt::Key_Tab);
     QVERIFY(view->hasFocus());
     const QString helpBefore = currentDialog()->findChild<QLabel *>(u"lblCampo"_s)->text();
 
-    FocusCounter focusChanges;
-    QTest::keyClick(view, Qt::Key(key));
+    FocusWatch focus;
+    for (const int key : keys)
+        QTest::keyClick(view, Qt::Key(key));
     QApplication::processEvents();
-    QCOMPARE(focusChanges.count, 0);
+    QCOMPARE(focus.received.join(u", "), QString());
     QVERIFY(view->hasFocus());
-    if (key != Qt::Key_Down)
+    if (keys.last() != Qt::Key_Down)
         QVERIFY(currentDialog()->findChild<QLabel *>(u"lblCampo"_s)->text() != helpBefore);
 }
 
@@ -239,6 +262,42 @@ void TestDocumentKeyboard::refillSetsOnlyTheBoxesWhoseTextChanges()
     }
     QVERIFY(!changed.isEmpty() && changed.size() < dialog->boxes().size());
     QCOMPARE(set, changed);
+}
+
+void TestDocumentKeyboard::aClickEntersTheRecordDialog_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<bool>("onFirstBox");
+    QTest::newRow("a blank spot") << u"exemplo-142-02.txt"_s << false;
+    QTest::newRow("a blank spot, a legacy version") << u"exemplo-31-99.txt"_s << false;
+    QTest::newRow("the first box") << u"exemplo-142-02.txt"_s << true;
+}
+
+// A click on no box enters the dialog at the caret's field, as the keyboard does, and the help
+// panel keeps showing that field; a click on a box enters it at that box.
+void TestDocumentKeyboard::aClickEntersTheRecordDialog()
+{
+    QFETCH(QString, example);
+    QFETCH(bool, onFirstBox);
+    QVERIFY(openAtLineThree(example));
+    RecordDialog *dialog = currentDialog();
+    QVERIFY(dialog);
+    const QLabel *help = dialog->findChild<QLabel *>(u"lblCampo"_s);
+    const QString caretHelp = help->text();
+    RecordBox *firstBox = dialog->firstBox();
+
+    if (onFirstBox)
+        clickAt(firstBox, firstBox->rect().center());
+    else
+        clickAt(dialog, help->mapTo(dialog, help->rect().center()));
+    auto *box = qobject_cast<RecordBox *>(QApplication::focusWidget());
+    QVERIFY2(box && dialog->isAncestorOf(box), "no box of the dialog has the focus");
+    if (onFirstBox) {
+        QCOMPARE(box, firstBox);
+        QVERIFY(help->text() != caretHelp);
+    } else {
+        QCOMPARE(help->text(), caretHelp);
+    }
 }
 
 QTEST_MAIN(TestDocumentKeyboard)

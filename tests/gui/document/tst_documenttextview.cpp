@@ -1,9 +1,9 @@
 #include "../ScaledScreens.h"
+#include "../ScreenReader.h"
 
 #include "core/document/DocumentBuffer.h"
 #include "core/document/TextDocument.h"
 #include "core/document/TextReplacement.h"
-#include "gui/common/AccessibleEvents.h"
 #include "gui/document/DocumentTextView.h"
 
 #include <QAccessible>
@@ -478,11 +478,13 @@ void TestDocumentTextView::readerHearsTheCaretTheSelectionAndTheText()
     TextDocument document;
     document.setBuffer(DocumentBuffer(ReadText));
     DocumentTextView view(document);
-    QStringList events;
-    AccessibleEvents::setTestListener(
-            [&events](const QAccessibleEvent &event) { events += described(event); });
+    const ScreenReader reader;
     makeChange(QString::fromLatin1(QTest::currentDataTag()), document);
-    AccessibleEvents::setTestListener({});
+    QStringList events;
+    for (const QAccessibleEvent *event : QTestAccessibility::events()) {
+        if (event->object() == &view)
+            events += described(*event);
+    }
     QCOMPARE(events, heard);
 }
 
