@@ -14,20 +14,27 @@ public:
     ScreenReader()
     {
         QTestAccessibility::initialize();
-        QTestAccessibility::clearEvents();
+        clear();
         platform()->setActive(true);
     }
 
     ~ScreenReader()
     {
         platform()->setActive(false);
-        QTestAccessibility::clearEvents();
+        clear();
     }
 
     ScreenReader(const ScreenReader &) = delete;
     ScreenReader &operator=(const ScreenReader &) = delete;
 
-    static void clear() { QTestAccessibility::clearEvents(); }
+    /// Forgets the events kept so far. QTestAccessibility keeps copies, which its own
+    /// clearEvents() leaves undeleted.
+    static void clear()
+    {
+        const EventList kept = QTestAccessibility::events();
+        QTestAccessibility::clearEvents();
+        qDeleteAll(kept);
+    }
 
     /// Whether an event of the type of \a event, for its object and child, was sent.
     static bool heard(QAccessibleEvent &&event)

@@ -199,8 +199,7 @@ void TestBoxes::simNaoReadsAsAnAlertWithItsQuestion()
         role = read->role();
         value = read->text(QAccessible::Value);
         description = read->text(QAccessible::Description);
-        QAccessibleEvent alert(&box, QAccessible::Alert);
-        announced = QTestAccessibility::containsEvent(&alert);
+        announced = ScreenReader::heard(QAccessibleEvent(&box, QAccessible::Alert));
         box.hide();
         return frmMsgBox::AnswerNo;
     });

@@ -549,7 +549,7 @@ void TestDocumentWindow::invalidRecordPanelIsAnnouncedAsItComesUp()
         QVERIFY2(ScreenReader::alerts() == QStringList{u"Tipo de Registro Inválido"_s}, time);
         closeDocument();
         QVERIFY(!frmTrInvalido::instance()->isVisible());
-        QTestAccessibility::clearEvents();
+        ScreenReader::clear();
     }
 }
 
