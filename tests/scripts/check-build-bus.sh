@@ -50,7 +50,6 @@ export XDG_RUNTIME_DIR
 # process of the test's caller inherits the other.
 marker=LUMIS_BUILD_BUS=$$
 caller_marker=LUMIS_BUILD_BUS_CALLER=$$
-end_callers() { marker=$caller_marker signal_started KILL; }
 # The socket of the bus of the row whose files are $files, from the address its command got; a
 # run that the test kills leaves it.
 files=
@@ -61,15 +60,41 @@ bus_socket() {
     address=${address#unix:path=}
     echo "${address%%,*}"
 }
+# Ends what the row started, also what starts as it does so (the run's programs, or its callers
+# when the test is interrupted as the row starts): each look at /proc misses the processes started
+# after it, so it goes on until one finds none. A bus is ended first, as a bus killed leaves its
+# socket, which only the command's address names.
 end_row() {
     local socket
-    signal_started KILL
-    end_callers
+    until nothing_started && marker=$caller_marker nothing_started; do
+        end_buses
+        signal_started KILL
+        marker=$caller_marker signal_started KILL
+    done
     wait 2>/dev/null || true # the shell's word on the killed caller
     socket=$(bus_socket)
     [[ -z $socket ]] || rm -f "$socket"
 }
-trap end_row EXIT
+# Ends the run's buses with SIGTERM and SIGCONT, on which a bus removes its socket, and waits up to
+# 10 seconds by the clock for them.
+end_buses() {
+    local pid name buses=()
+    while read -r pid name; do
+        [[ $name != dbus-daemon ]] || buses+=("$pid")
+    done < <(started)
+    ((${#buses[@]} > 0)) || return 0
+    kill -TERM "${buses[@]}" 2>/dev/null || true
+    kill -CONT "${buses[@]}" 2>/dev/null || true
+    await_until 10 all_ended "${buses[@]}" || true
+}
+all_ended() {
+    local pid
+    for pid; do
+        has_ended "$pid" || return 1
+    done
+}
+# However the test ends: a further signal (Ctrl+C pressed again) cannot cut that short.
+trap 'trap "" HUP INT QUIT TERM; end_row' EXIT
 
 # Ended by Ctrl+\, a program may leave a core file.
 ulimit -c 0
