@@ -29,7 +29,7 @@ end_marked() {
     signal_started TERM
     await_nothing_started 10 || signal_started KILL
 }
-trap 'end_marked "$run_marker"; end_marked "$desktop_marker"' EXIT
+trap 'trap "" HUP INT QUIT TERM PIPE; end_marked "$run_marker"; end_marked "$desktop_marker"' EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM HUP
 

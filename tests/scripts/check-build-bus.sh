@@ -93,8 +93,10 @@ all_ended() {
         has_ended "$pid" || return 1
     done
 }
-# However the test ends: a further signal (Ctrl+C pressed again) cannot cut that short.
-trap 'trap "" HUP INT QUIT TERM; end_row' EXIT
+# However the test ends: a further signal (Ctrl+C pressed again) cannot cut that short, nor can
+# the end of the pipe its output goes to (CTest ended as its terminal closed), which would end it
+# at its first word.
+trap 'trap "" HUP INT QUIT TERM PIPE; end_row' EXIT
 
 # Ended by Ctrl+\, a program may leave a core file.
 ulimit -c 0

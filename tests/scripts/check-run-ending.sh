@@ -500,7 +500,7 @@ guard() {
 exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp own_time test_pid
 declare -f guard end_left signal_started started await_nothing_started await_end_of has_ended
 declare -f nothing_started await_until run_files_left); guard" >/dev/null 2>&1)
-trap 'trap "" HUP INT TERM ALRM; end_left || true; rm -rf "$tmp"' EXIT
+trap 'trap "" HUP INT TERM ALRM PIPE; end_left || true; rm -rf "$tmp"' EXIT
 for signal in HUP INT TERM; do
     # shellcheck disable=SC2064 # the exit status is fixed now
     trap "exit $((128 + $(kill -l "$signal")))" "$signal"
