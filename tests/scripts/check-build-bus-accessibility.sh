@@ -12,6 +12,7 @@
 # Usage: check-build-bus-accessibility.sh BUILD-FOLDER WORK-FOLDER REPOSITORY STAND-IN
 set -euo pipefail
 build=$1 work=$2 repository=$3 stand_in=$4
+source "$repository/scripts/processes.sh"
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 
@@ -30,8 +31,7 @@ end_marked() {
     await_nothing_started 10 || signal_started KILL
 }
 trap 'trap "" HUP INT QUIT TERM PIPE; end_marked "$run_marker"; end_marked "$desktop_marker"' EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM HUP
+trap_ending_signals
 
 # Whether the process $1 holds a connection to the accessibility bus.
 joined_accessibility_bus() {

@@ -26,7 +26,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDir>
 #include <QDBusConnection>
 #include <QFrame>

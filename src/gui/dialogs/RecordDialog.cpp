@@ -382,10 +382,7 @@ void RecordDialog::bindBox(RecordBox *box)
 {
     m_boxes.append(box);
     box->setKeyFilter([this, box](int key) { return FiltraTecla(*box, key); });
-    connect(box, &RecordBox::focusReceived, this, [this, box] {
-        m_currentBox = box;
-        PreencheNomes(box);
-    });
+    connect(box, &RecordBox::focusReceived, this, [this, box] { showCurrentBox(*box); });
 }
 
 int RecordDialog::FiltraTecla(const RecordBox &box, int key) const
