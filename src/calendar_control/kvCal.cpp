@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QLocale>
 
 namespace Diarix {
@@ -38,11 +39,19 @@ public:
         , cCalendario(QDate::currentDate())
     { }
 
-    /// Shows the month of \a date, through the choosers as a user would, with the day selected.
+    /// Shows the month of \a date in the choosers and the days, with the day selected, drawn
+    /// once: through the choosers' signals each would draw a day on the way, which a screen
+    /// reader would hear before the day moved to.
     void show(QDate date)
     {
-        cboYear->setCurrentIndex(date.year() - CalendarGrid::FirstYear);
-        cboMonth->setCurrentIndex(date.month() - 1);
+        {
+            const QSignalBlocker yearQuiet(cboYear);
+            const QSignalBlocker monthQuiet(cboMonth);
+            cboYear->setCurrentIndex(date.year() - CalendarGrid::FirstYear);
+            cboMonth->setCurrentIndex(date.month() - 1);
+        }
+        cCalendario.setShownYear(date.year());
+        cCalendario.setShownMonth(date.month());
         cCalendario.SelectDay(date);
         cCalendario.DesenhaCalendario();
     }

@@ -590,6 +590,8 @@ void TestKvCal::readerFollowsTheKeys()
     QAccessibleEvent moved(days(control), QAccessible::Focus);
     moved.setChild(cell);
     QVERIFY2(reader.heard(std::move(moved)), "No focus event for the day moved to");
+    // Only that day: none on the way, as the next month is shown.
+    QCOMPARE(reader.count(QAccessible::Focus), 1);
     QAccessibleInterface *day = table->child(cell);
     QCOMPARE(day->text(QAccessible::Name), u"quarta-feira, 1 de julho de 2026"_s);
     QVERIFY(day->state().focused);

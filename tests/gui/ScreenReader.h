@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QAccessible>
+
+#include <algorithm>
 #include <QtTest/qtestaccessible.h>
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -40,6 +42,15 @@ public:
     static bool heard(QAccessibleEvent &&event)
     {
         return QTestAccessibility::containsEvent(&event);
+    }
+
+    /// How many events of \a type were sent.
+    static qsizetype count(QAccessible::Event type)
+    {
+        const EventList kept = QTestAccessibility::events();
+        return std::count_if(kept.cbegin(), kept.cend(), [type](const QAccessibleEvent *event) {
+            return event->type() == type;
+        });
     }
 
     /// The names of the objects announced as alerts so far, as a reader reads them.

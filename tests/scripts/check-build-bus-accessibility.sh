@@ -64,7 +64,7 @@ start_desktop_program() {
     exec {said}<&-
 }
 start_bus() {
-    start_desktop_program "$1" dbus-daemon --session --nofork --address="unix:path=$work/$1" \
+    start_desktop_program "$1" dbus-daemon --session --nofork --address=unix:tmpdir=/tmp \
         --print-address
 }
 display=
