@@ -109,7 +109,9 @@ SERVICE
 # One that leaves the bus's process group for one of its own, which neither the bus nor the bus
 # script ends, and waits, so only the runner's end of the session reaches it. As it takes its
 # SIGTERM it starts a process, which must get its own, and writes how that one ended (143 for
-# SIGTERM) to the file spawned.
+# SIGTERM) to the file spawned. The bus reads a service's command line as a shell's words in
+# quotes, not with a shell's backslashes: the paths are quoted, as the work folder's may hold a
+# blank.
 spawner=$work/spawner
 cat >"$spawner" <<'SPAWNER'
 #!/bin/bash
@@ -123,7 +125,7 @@ chmod +x "$spawner"
 cat >"$home/data/dbus-1/services/br.lumis.RunEnding.Spawning.service" <<SERVICE
 [D-BUS Service]
 Name=br.lumis.RunEnding.Spawning
-Exec=$(type -P perl) -e 'setpgrp; exec @ARGV' $(printf %q "$spawner") $(printf %q "$work/spawned")
+Exec=$(type -P perl) -e 'setpgrp; exec @ARGV' "$spawner" "$work/spawned"
 SERVICE
 # Every process the script starts inherits this variable, and no other process holds it.
 marker=LUMIS_RUN_ENDING=$$
