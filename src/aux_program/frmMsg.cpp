@@ -1,10 +1,10 @@
 #include "aux_program/frmMsg.h"
 
+#include "accessibility/SpokenNotice.h"
 #include "aux_program/WindowPlacement.h"
 #include "core/common/Blanks.h"
 #include "core/common/Twips.h"
 
-#include <QAccessible>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -81,6 +81,7 @@ frmMsg::frmMsg(QScreen *screen)
     , m_frame(new QFrame(this))
     , m_title(new QLabel(u"Aguarde..."_s, this))
     , m_text(new QLabel(this))
+    , m_notice(new Lumis::SpokenNotice(this))
     , m_homeScreen(screen)
 {
     setObjectName(u"frmMsg"_s);
@@ -191,25 +192,15 @@ void frmMsg::ExibeMsg(const QString &pTxt)
             Lumis::twipsToPixels(QRect(Margin, Margin, box.width() - TextInset, TitleHeight)));
     m_text->setGeometry(Lumis::twipsToPixels(
             QRect(Margin, MessageTop, box.width() - TextInset, box.height() - MessageInset)));
+    // As the window shows, a reader reads its name and description, the first message; only a
+    // change of message needs telling.
+    const QString spoken = shownText(message).trimmed();
+    if (!accessibleDescription().isEmpty() && !spoken.isEmpty()
+        && spoken != accessibleDescription())
+        m_notice->say(spoken);
     m_text->setText(shownText(message));
-    setAccessibleDescription(m_text->text().trimmed());
+    setAccessibleDescription(spoken);
     update();
-    if (isVisible())
-        announce();
-}
-
-void frmMsg::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (!accessibleDescription().isEmpty())
-        announce();
-}
-
-// As a message box is announced.
-void frmMsg::announce()
-{
-    QAccessibleEvent alert(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }
 
 } // namespace NorvikAux

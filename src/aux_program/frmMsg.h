@@ -7,12 +7,16 @@ class QFrame;
 class QLabel;
 class QScreen;
 
+namespace Lumis {
+class SpokenNotice;
+}
+
 namespace NorvikAux {
 
 /// The wait window: "Aguarde..." over a message, without title bar, topmost. It sizes and
 /// places itself for each message it shows, on the screen it was loaded for. A screen reader
-/// hears it as a message box: an alert, named "Aguarde...", described by its message, as it
-/// shows and as its message changes.
+/// reads it, as it shows, named "Aguarde..." and described by its message, and speaks each new
+/// message once, through a notification of the window's, as the message changes.
 class frmMsg : public QWidget
 {
     Q_OBJECT
@@ -32,11 +36,7 @@ public:
     /// Its size in twips: the window is centred on that screen.
     QSize screenSize() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
-
 private:
-    void announce();
     // Measured with the font the message box shows.
     int textWidth(const QString &text) const;
     int textHeight(const QString &text) const;
@@ -48,6 +48,7 @@ private:
     QFrame *m_frame;
     QLabel *m_title;
     QLabel *m_text;
+    Lumis::SpokenNotice *m_notice;
     QPointer<QScreen> m_homeScreen;
 };
 

@@ -58,11 +58,19 @@ void CalendarPicture::setMonth(const Month &month)
 
 void CalendarPicture::tellReaderOfCurrentDay()
 {
-    if (!m_month.current.isValid())
+    if (!m_month.current.isValid() || !hasFocus())
         return;
     QAccessibleEvent event(this, QAccessible::Focus);
     event.setChild(CalendarGrid::cellOfDate(m_month.current));
     QAccessible::updateAccessibility(&event);
+}
+
+void CalendarPicture::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    // Qt tells a reader of the focus on the area itself once this event has been handled, and a
+    // reader reads what took the focus last: the day goes after it.
+    QMetaObject::invokeMethod(this, &CalendarPicture::tellReaderOfCurrentDay, Qt::QueuedConnection);
 }
 
 void CalendarPicture::paintEvent(QPaintEvent *)

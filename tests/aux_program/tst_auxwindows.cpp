@@ -708,21 +708,20 @@ void TestAuxWindows::calendarsChooseWithTheKeys()
     QCOMPARE(reported.count(), dropDown ? 1 : 0);
 }
 
-// As a message box, the wait window is announced with its message as it shows, and again as its
-// message changes.
+// A reader reads the wait window with its message as it shows, and hears each new message once.
 void TestAuxWindows::waitWindowIsAnnounced()
 {
     const ScreenReader screenReader;
     clsAux object(*m_windows);
     object.ShowAguarde(u"Gravando arquivo"_s);
     frmMsg *window = m_windows->waitWindow();
-    QVERIFY(screenReader.heard(QAccessibleEvent(window, QAccessible::Alert)));
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(window);
     QCOMPARE(reader->text(QAccessible::Name), u"Aguarde..."_s);
     QCOMPARE(reader->text(QAccessible::Description), u"Gravando arquivo"_s);
-    screenReader.clear();
+    QCOMPARE(screenReader.notices(), QStringList());
     object.AtualizaMsgAguarde(u"Conferindo registros"_s);
-    QVERIFY(screenReader.heard(QAccessibleEvent(window, QAccessible::Alert)));
+    object.AtualizaMsgAguarde(u"Conferindo registros"_s);
+    QCOMPARE(screenReader.notices(), QStringList{u"Conferindo registros"_s});
     QCOMPARE(reader->text(QAccessible::Description), u"Conferindo registros"_s);
 }
 

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void readerHearsTheNamesAndStatesOfDays_data();
     void readerHearsTheNamesAndStatesOfDays();
     void readerFollowsTheKeys();
+    void readerHearsTheDayAsTheDaysTakeTheFocus();
     void readerFindsTheChoosersByName_data();
     void readerFindsTheChoosersByName();
 
@@ -596,6 +597,20 @@ void TestKvCal::readerFollowsTheKeys()
     QCOMPARE(day->text(QAccessible::Name), u"quarta-feira, 1 de julho de 2026"_s);
     QVERIFY(day->state().focused);
     QCOMPARE(table->focusChild(), day);
+}
+
+// A reader reads what took the focus last: as the days take it, that is the day the keys stand
+// on, told after the area itself.
+void TestKvCal::readerHearsTheDayAsTheDaysTakeTheFocus()
+{
+    const ScreenReader reader;
+    kvCal control;
+    control.SetData(u"15/12/2026"_s);
+    showWithFocus(control);
+    QTRY_VERIFY(reader.lastFocused() && reader.lastFocused()->role() == QAccessible::Cell);
+    QCOMPARE(reader.lastFocused()->text(QAccessible::Name),
+             u"terça-feira, 15 de dezembro de 2026"_s);
+    QVERIFY(reader.lastFocused()->state().focused);
 }
 
 void TestKvCal::readerFindsTheChoosersByName_data()

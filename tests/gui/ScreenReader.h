@@ -9,7 +9,9 @@
 #include <qpa/qplatformintegration.h>
 
 /// While it lives, the program serves a screen reader, as when one joins it, and the events sent
-/// to the reader are kept (QTestAccessibility::events()).
+/// to the reader are kept (QTestAccessibility::events()). These are Qt's events inside the
+/// program, which Qt's AT-SPI bridge does not all carry to a reader (it drops Alert); what leaves
+/// the program is heard on an accessibility bus (tests/accessibility/).
 class ScreenReader
 {
 public:
@@ -62,6 +64,31 @@ public:
                 names << event->accessibleInterface()->text(QAccessible::Name);
         }
         return names;
+    }
+
+    /// The messages of the notifications shown so far, which a reader speaks as they show; each
+    /// as its notification names it now.
+    static QStringList notices()
+    {
+        QStringList messages;
+        for (QAccessibleEvent *event : QTestAccessibility::events()) {
+            QAccessibleInterface *object = event->accessibleInterface();
+            if (event->type() == QAccessible::ObjectShow && object
+                && object->role() == QAccessible::Notification)
+                messages << object->text(QAccessible::Name);
+        }
+        return messages;
+    }
+
+    /// What the last focus event gave the focus, which a reader reads; none before one.
+    static QAccessibleInterface *lastFocused()
+    {
+        const EventList kept = QTestAccessibility::events();
+        const auto last
+                = std::find_if(kept.crbegin(), kept.crend(), [](const QAccessibleEvent *event) {
+                      return event->type() == QAccessible::Focus;
+                  });
+        return last == kept.crend() ? nullptr : (*last)->accessibleInterface();
     }
 
 private:

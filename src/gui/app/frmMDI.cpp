@@ -1,5 +1,6 @@
 #include "gui/app/frmMDI.h"
 
+#include "accessibility/SpokenNotice.h"
 #include "core/common/Twips.h"
 #include "gui/app/DesktopCalculator.h"
 #include "gui/app/FocusScroller.h"
@@ -109,6 +110,7 @@ frmMDI::frmMDI()
     setCentralWidget(m_mdiArea);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     createStatusPanels();
+    m_notice = new SpokenNotice(statusBar());
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
         resize(available.size() * 3 / 4);
@@ -176,6 +178,11 @@ void frmMDI::setPanelText(int panel, const QString &text)
 {
     Q_ASSERT(panel >= 1 && panel <= m_panels.size());
     m_panels[panel - 1]->setText(text);
+}
+
+void frmMDI::announce(const QString &message)
+{
+    m_notice->say(message);
 }
 
 QString frmMDI::panelText(int panel) const

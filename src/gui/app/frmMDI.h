@@ -19,6 +19,7 @@ class AuxProgram;
 class CommandBar;
 class CustomizeBarsDialog;
 class DesktopCalculator;
+class SpokenNotice;
 
 /// The program's main window: the MDI area that holds the document and its record dialog, the
 /// command bar whose tool clicks dispatch every command, and the five-panel status bar.
@@ -51,6 +52,8 @@ public:
     QString panelText(int panel) const;
     /// Width in twips of status panel \a panel (1 to 5).
     double panelWidth(int panel) const;
+    /// Has a screen reader speak \a message as the status bar's news, the focus left where it is.
+    void announce(const QString &message);
 
     /// Enables or disables the tools that need an open document.
     void AcertaMenuArquivo(bool pValue);
@@ -112,6 +115,7 @@ private:
     CommandBar *m_activeBar;
     QMdiArea *m_mdiArea;
     QList<QLabel *> m_panels;
+    SpokenNotice *m_notice;
     StatusPanelWidths m_panelWidths = DesignStatusPanelWidths;
     QHash<QString, std::function<void()>> m_toolActions;
     DesktopCalculator *m_calculator;

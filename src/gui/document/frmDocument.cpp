@@ -1,5 +1,6 @@
 #include "gui/document/frmDocument.h"
 
+#include "core/common/Blanks.h"
 #include "core/document/BackgroundLoad.h"
 #include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
@@ -177,7 +178,27 @@ void frmDocument::showRecord(bool movedLeft)
     AtualizaPosicaoCursor();
     DocumentNavigators::navigator(modDocument::gsConvenio)(*m_document, m_caretLine, mCurrentColumn,
                                                            m_caretRecordKey, movedLeft);
+    announceFieldReached();
     DevolveFoco();
+}
+
+// A reader hears the selected value alone; the help panel beside it names the field, which a
+// sighted user reads at a glance, so a reader hears the name with the value.
+void frmDocument::announceFieldReached()
+{
+    const auto *dialog = qobject_cast<const RecordDialog *>(modGeneral::gfrmTRAtual.data());
+    const std::pair<qint64, qint64> field{m_document->selectionStart(),
+                                          m_document->selectionLength()};
+    if (!dialog || field.second == 0) {
+        m_announcedField = {};
+        return;
+    }
+    if (field == m_announcedField)
+        return;
+    m_announcedField = field;
+    const QString value = trimBlanks(m_document->selectedText());
+    const QString name = dialog->shownFieldName();
+    frmMDI::instance()->announce(value.isEmpty() ? name : name + u", "_s + value);
 }
 
 void frmDocument::rtfText_Click()

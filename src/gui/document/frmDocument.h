@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <utility>
+
 class QFrame;
 class QTimer;
 
@@ -66,6 +68,7 @@ private:
     void AtualizaPosicaoCursor();
     void DevolveFoco();
     void showRecord(bool movedLeft);
+    void announceFieldReached();
     /// Takes the keys that lead out of the text (to the record dialog or the pop-up menu);
     /// answers whether \a event was one.
     bool leaveTheText(const QKeyEvent &event);
@@ -84,6 +87,9 @@ private:
     QString m_caretRecordKey;
     bool m_fieldSelected = false;
     qint32 m_lastHandledLine = 0;
+    /// Where the field a reader last heard named lies (start, length); none while the caret
+    /// stands in no field.
+    std::pair<qint64, qint64> m_announcedField;
     QSet<int> m_keysPressedHere;
     qint32 m_shownLineCount = -1;
     QTimer *m_recordRefresh;

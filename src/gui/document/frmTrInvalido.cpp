@@ -4,7 +4,6 @@
 #include "gui/app/frmMDI.h"
 #include "gui/common/DesignColours.h"
 
-#include <QAccessible>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -110,8 +109,7 @@ QString frmTrInvalido::Nome() const
 void frmTrInvalido::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    QAccessibleEvent alert(m_message, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    frmMDI::instance()->announce(m_message->text());
 }
 
 QWidget *frmTrInvalido::helpFrame() const

@@ -26,7 +26,7 @@ public:
     QWidget *helpText() const override;
 
 protected:
-    /// Announces the message to a screen reader, as a message box is announced.
+    /// Has a screen reader speak the message as the panel comes up, the focus left in the text.
     void showEvent(QShowEvent *event) override;
 
 private:

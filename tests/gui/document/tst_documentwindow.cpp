@@ -546,7 +546,7 @@ void TestDocumentWindow::invalidRecordPanelIsAnnouncedAsItComesUp()
         QVERIFY(open(path));
         QVERIFY(showMainWindow(900, 700));
         QVERIFY(frmTrInvalido::instance()->isVisible());
-        QVERIFY2(ScreenReader::alerts() == QStringList{u"Tipo de Registro Inválido"_s}, time);
+        QVERIFY2(ScreenReader::notices() == QStringList{u"Tipo de Registro Inválido"_s}, time);
         closeDocument();
         QVERIFY(!frmTrInvalido::instance()->isVisible());
         ScreenReader::clear();

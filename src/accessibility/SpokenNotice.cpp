@@ -1,0 +1,48 @@
+#include "accessibility/SpokenNotice.h"
+
+#include <QAccessibleWidget>
+
+namespace Lumis {
+
+namespace {
+
+QAccessibleInterface *noticeInterface(const QString &className, QObject *object)
+{
+    if (className == QLatin1StringView(SpokenNotice::staticMetaObject.className()) && object
+        && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    return nullptr;
+}
+
+void installNoticeInterface()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(noticeInterface);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+} // namespace
+
+SpokenNotice::SpokenNotice(QWidget *parent)
+    : QWidget(parent)
+{
+    installNoticeInterface();
+    setObjectName(QStringLiteral("SpokenNotice"));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, 0, 0);
+    hide();
+}
+
+void SpokenNotice::say(const QString &message)
+{
+    // A reader speaks a notification as it shows, and reads its name then: hidden first, the
+    // notice shows again for a message said a second time.
+    hide();
+    setAccessibleName(message);
+    show();
+}
+
+} // namespace Lumis
