@@ -1,0 +1,156 @@
+#include "accessibility/AccessibilityListener.h"
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QUuid>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+const QString Registry = u"org.a11y.atspi.Registry"_s;
+const QString Accessible = u"org.a11y.atspi.Accessible"_s;
+// The event families a reader asks for: "object:" holds every object event.
+const QStringList EventFamilies{u"object:"_s, u"focus:"_s};
+struct Signal
+{
+    const char16_t *interface;
+    const char16_t *member;
+};
+constexpr Signal Signals[]{
+        {u"org.a11y.atspi.Event.Object", u"StateChanged"},
+        {u"org.a11y.atspi.Event.Object", u"TextSelectionChanged"},
+        {u"org.a11y.atspi.Event.Object", u"TextCaretMoved"},
+        {u"org.a11y.atspi.Event.Focus", u"Focus"},
+};
+// The states' bits, as at-spi2-core numbers them.
+constexpr int FocusedState = 12;
+constexpr int SelectedState = 23;
+
+bool holdsState(const QDBusMessage &states, int state)
+{
+    if (states.type() != QDBusMessage::ReplyMessage || states.arguments().isEmpty())
+        return false;
+    QList<uint> words;
+    states.arguments().constFirst().value<QDBusArgument>() >> words;
+    return words.size() > state / 32 && (words.at(state / 32) >> (state % 32)) & 1;
+}
+} // namespace
+
+AccessibilityListener::~AccessibilityListener()
+{
+    if (!m_connectionName.isEmpty())
+        QDBusConnection::disconnectFromBus(m_connectionName);
+}
+
+bool AccessibilityListener::listen(const QString &address)
+{
+    m_connectionName = u"accessibility-listener-"_s + QUuid::createUuid().toString();
+    const QDBusConnection bus = QDBusConnection::connectToBus(address, m_connectionName);
+    if (!bus.isConnected())
+        return false;
+    for (const Signal &signal : Signals) {
+        if (!QDBusConnection(bus).connect(
+                    QString(), QString(), QString::fromUtf16(signal.interface),
+                    QString::fromUtf16(signal.member), this, SLOT(receive(QDBusMessage))))
+            return false;
+    }
+    for (const QString &family : EventFamilies) {
+        const QDBusMessage reply = ask(Registry, u"/org/a11y/atspi/registry"_s, Registry,
+                                       u"RegisterEvent"_s, {family, QStringList(), QString()});
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            return false;
+    }
+    return true;
+}
+
+QList<AccessibilityListener::Event>
+AccessibilityListener::events(const QString &kind, const QString &detail, int detail1) const
+{
+    QList<Event> found;
+    for (const Event &event : m_events) {
+        if (event.kind == kind && event.detail == detail && event.detail1 == detail1)
+            found.append(event);
+    }
+    return found;
+}
+
+QList<AccessibilityListener::Event> AccessibilityListener::shownNotifications() const
+{
+    QList<Event> shown = events(u"StateChanged"_s, u"showing"_s, 1);
+    shown.removeIf([](const Event &event) { return event.role != u"notification"; });
+    return shown;
+}
+
+QStringList AccessibilityListener::notifications() const
+{
+    QStringList names;
+    for (const Event &event : shownNotifications())
+        names.append(event.name);
+    return names;
+}
+
+QList<AccessibilityListener::Event> AccessibilityListener::focusGains() const
+{
+    return events(u"StateChanged"_s, u"focused"_s, 1);
+}
+
+void AccessibilityListener::receive(const QDBusMessage &message)
+{
+    const QVariantList arguments = message.arguments();
+    Event event;
+    event.kind = message.member();
+    event.detail = arguments.value(0).toString();
+    event.detail1 = arguments.value(1).toInt();
+    const QString service = message.service();
+    const QString path = message.path();
+    event.role = roleName(service, path);
+    event.name = property(service, path, u"Name"_s);
+    const QDBusMessage parent = ask(service, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s,
+                                    {Accessible, u"Parent"_s});
+    if (parent.type() == QDBusMessage::ReplyMessage && !parent.arguments().isEmpty()) {
+        const QDBusArgument reference = parent.arguments()
+                                                .constFirst()
+                                                .value<QDBusVariant>()
+                                                .variant()
+                                                .value<QDBusArgument>();
+        QString parentService;
+        QDBusObjectPath parentPath;
+        reference.beginStructure();
+        reference >> parentService >> parentPath;
+        reference.endStructure();
+        event.parentRole = roleName(parentService, parentPath.path());
+    }
+    const QDBusMessage states = ask(service, path, Accessible, u"GetState"_s);
+    event.focused = holdsState(states, FocusedState);
+    event.selected = holdsState(states, SelectedState);
+    m_events.append(event);
+}
+
+QDBusMessage AccessibilityListener::ask(const QString &service, const QString &path,
+                                        const QString &interface, const QString &method,
+                                        const QVariantList &arguments) const
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
+    call.setArguments(arguments);
+    return QDBusConnection(m_connectionName).call(call);
+}
+
+QString AccessibilityListener::property(const QString &service, const QString &path,
+                                        const QString &name) const
+{
+    const QDBusMessage reply = ask(service, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s,
+                                   {Accessible, name});
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                   ? reply.arguments().constFirst().value<QDBusVariant>().variant().toString()
+                   : QString();
+}
+
+QString AccessibilityListener::roleName(const QString &service, const QString &path) const
+{
+    const QDBusMessage reply = ask(service, path, Accessible, u"GetRoleName"_s);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                   ? reply.arguments().constFirst().toString()
+                   : QString();
+}

@@ -1,0 +1,166 @@
+// The program tst_readerhears listens to: Lumis's main window, a calendar control and NorvikAux's
+// wait window, on the X display and session bus the test gives it, driven by lines on its input.
+// Each command answers "done" once the program has sent what it made a reader hear.
+//
+//   open <path>        opens the file in the main window, the caret at the start of line 1
+//   caret <line> <col> puts the caret before column <col> of line <line>, as a click does
+//   key <name>         presses and releases Down, Up, Tab or Right where the focus is
+//   calendar <date>    shows a calendar control on <date> (DD/MM/YYYY) and gives its days the focus
+//   wait <message>     shows the wait window with <message>
+//   update <message>   changes the wait window's message
+#include "aux_program/frmMsg.h"
+#include "calendar_control/kvCal.h"
+#include "core/document/TextDocument.h"
+#include "gui/app/frmMDI.h"
+#include "gui/common/ModalSeam.h"
+#include "gui/document/DocumentTextView.h"
+#include "gui/document/frmDocument.h"
+#include "gui/document/modDocument.h"
+#include "gui/versions/VersionRegistrations.h"
+
+#include "gui/document/DocumentTestSupport.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QHash>
+#include <QSocketNotifier>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+using namespace Lumis;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QHash<QString, Qt::Key> Keys{{u"Down"_s, Qt::Key_Down},
+                                   {u"Up"_s, Qt::Key_Up},
+                                   {u"Tab"_s, Qt::Key_Tab},
+                                   {u"Right"_s, Qt::Key_Right}};
+
+// Without a window manager, the X server gives the focus to a window only once it is mapped.
+bool showActive(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+bool openDocument(const QString &path)
+{
+    QWidget *mainWindow = frmMDI::instance();
+    mainWindow->resize(1100, 800);
+    if (!showActive(mainWindow))
+        return false;
+    frmDocument *window = DocumentTestSupport::open(path);
+    if (!window)
+        return false;
+    window->rtfText()->setFocus();
+    return true;
+}
+
+bool placeCaret(const QString &place)
+{
+    frmDocument *window = frmDocument::loaded();
+    const QStringList numbers = place.split(u' ');
+    if (!window || numbers.size() != 2)
+        return false;
+    TextDocument &text = window->documento();
+    text.setSelection(text.lineStart(numbers[0].toInt() - 1) + numbers[1].toInt() - 1, 0);
+    window->rtfText_Click();
+    return true;
+}
+
+// As the window system sends a key: the release goes where the focus is after the press.
+bool pressKey(const QString &name)
+{
+    const auto key = Keys.constFind(name);
+    QWidget *target = QApplication::focusWidget();
+    if (key == Keys.cend() || !target)
+        return false;
+    QTest::keyPress(target, *key);
+    QTest::keyRelease(QApplication::focusWidget(), *key);
+    return true;
+}
+
+class Subject
+{
+public:
+    bool run(const QString &command, const QString &argument)
+    {
+        if (command == u"open")
+            return openDocument(argument);
+        if (command == u"caret")
+            return placeCaret(argument);
+        if (command == u"key")
+            return pressKey(argument);
+        if (command == u"calendar")
+            return showCalendar(argument);
+        if (command == u"wait")
+            return showWaitWindow(argument);
+        if (command == u"update" && m_wait) {
+            m_wait->ExibeMsg(argument);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    bool showCalendar(const QString &date)
+    {
+        m_calendar = std::make_unique<Diarix::kvCal>();
+        m_calendar->SetData(date);
+        if (!showActive(m_calendar.get()))
+            return false;
+        m_calendar->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+    bool showWaitWindow(const QString &message)
+    {
+        m_wait = std::make_unique<NorvikAux::frmMsg>(QGuiApplication::primaryScreen());
+        m_wait->ExibeMsg(message);
+        m_wait->show();
+        return QTest::qWaitForWindowExposed(m_wait.get());
+    }
+
+    std::unique_ptr<Diarix::kvCal> m_calendar;
+    std::unique_ptr<NorvikAux::frmMsg> m_wait;
+};
+
+void answer(const char *word)
+{
+    std::fputs(word, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    registerLayoutVersions();
+    Subject subject;
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        return 1;
+    QSocketNotifier commands(input.handle(), QSocketNotifier::Read);
+    QObject::connect(&commands, &QSocketNotifier::activated, &application, [&] {
+        const QString line = QString::fromUtf8(input.readLine()).trimmed();
+        if (line.isEmpty()) {
+            QCoreApplication::quit();
+            return;
+        }
+        const qsizetype blank = line.indexOf(u' ');
+        const bool done
+                = subject.run(line.left(blank), blank < 0 ? QString() : line.mid(blank + 1));
+        // What the command queued (a focus told after the widget's own) goes out first.
+        QCoreApplication::processEvents();
+        answer(done ? "done" : "failed");
+    });
+    return application.exec();
+}

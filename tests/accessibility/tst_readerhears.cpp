@@ -1,0 +1,192 @@
+#include "accessibility/AccessibilityBus.h"
+#include "accessibility/AccessibilityListener.h"
+#include "testing/ChildProcess.h"
+#include "testing/PrivateSessionBus.h"
+#include "testing/VirtualXServer.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+/// What a screen reader gets over the accessibility bus, not inside the program: a program of the
+/// tests (reader_subject) shows Lumis's windows on an X display, a session bus and an
+/// accessibility bus of this test's own, and the test listens there as a reader does, reading
+/// back the objects the events name.
+class TestReaderHears : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void invalidRecordPanelIsSpokenAsItComesUp();
+    void fieldIsNamedWithItsValue_data();
+    void fieldIsNamedWithItsValue();
+    void calendarDaysTakeTheFocusWithTheirDay();
+    void waitMessageChangesAreSpokenOnce();
+
+private:
+    /// Has the subject run \a command; false when it failed or did not answer.
+    bool run(const QString &command);
+    /// Opens the fixture, whose line 2 is a 76/03 record 11 (address), line 3 empty and line 4
+    /// of an unknown type.
+    bool openFixture();
+    /// Waits for the subject's events to arrive: they come before its answer, but the bus may
+    /// hand them over later.
+    static void settle();
+
+    QTemporaryDir m_folder;
+    VirtualXServer m_display;
+    PrivateSessionBus m_sessionBus;
+    AccessibilityBus m_accessibilityBus;
+    AccessibilityListener m_reader;
+    std::unique_ptr<QProcess> m_subject;
+    QString m_fixture;
+};
+
+void TestReaderHears::initTestCase()
+{
+    QVERIFY2(m_display.start({u"-screen"_s, u"0"_s, u"1280x1024x24"_s}, 60000),
+             qPrintable(m_display.errorString()));
+    QVERIFY(m_sessionBus.start());
+    QVERIFY2(m_accessibilityBus.start(m_display.display(), 60000),
+             qPrintable(m_accessibilityBus.errorString()));
+    QVERIFY(m_reader.listen(m_accessibilityBus.address()));
+
+    QFile example(QStringLiteral(LUMIS_EXAMPLES_FOLDER "/exemplo-76-03.txt"));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = example.readAll().split('\n');
+    lines.insert(2, "\r");
+    lines.insert(3, QByteArray("99").leftJustified(126, 'X') + '\r');
+    m_fixture = m_folder.filePath(u"damaged.txt"_s);
+    QFile fixture(m_fixture);
+    QVERIFY(fixture.open(QIODevice::WriteOnly) && fixture.write(lines.join('\n')) > 0);
+    fixture.close();
+
+    QProcessEnvironment environment = AccessibilityBus::withoutCallersAccessibility(
+            QProcessEnvironment::systemEnvironment());
+    environment.insert(u"DISPLAY"_s, m_display.display());
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_sessionBus.address());
+    m_subject = std::make_unique<QProcess>();
+    m_subject->setProcessEnvironment(environment);
+    m_subject->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithThisProcess(*m_subject);
+    m_subject->start(QStringLiteral(LUMIS_READER_SUBJECT), {});
+    QVERIFY2(m_subject->waitForStarted(), qPrintable(m_subject->errorString()));
+}
+
+void TestReaderHears::cleanupTestCase()
+{
+    if (m_subject) {
+        m_subject->closeWriteChannel();
+        QVERIFY(m_subject->waitForFinished(60000));
+    }
+}
+
+void TestReaderHears::init()
+{
+    settle();
+    m_reader.clear();
+}
+
+bool TestReaderHears::run(const QString &command)
+{
+    m_subject->write(command.toUtf8() + '\n');
+    // A wait a busy machine does not outlast: the first command starts Qt's bridge.
+    if (!QTest::qWaitFor([this] { return m_subject->canReadLine(); }, 120000))
+        return false;
+    const bool done = m_subject->readLine().trimmed() == "done";
+    settle();
+    return done;
+}
+
+void TestReaderHears::settle()
+{
+    QTest::qWait(500);
+}
+
+bool TestReaderHears::openFixture()
+{
+    static bool opened = false;
+    opened = opened || run(u"open "_s + m_fixture);
+    return opened;
+}
+
+// The panel's message is shown to the eye as the caret reaches a line that is no record; a
+// reader hears it from a notification of the status bar, once, and the focus stays in the text.
+void TestReaderHears::invalidRecordPanelIsSpokenAsItComesUp()
+{
+    QVERIFY(openFixture());
+    QVERIFY(run(u"key Down"_s));
+    m_reader.clear();
+    QVERIFY(run(u"key Down"_s));
+    QTRY_COMPARE(m_reader.notifications(), QStringList{u"Tipo de Registro Inválido"_s});
+    // A reader speaks a status bar's notification without naming its role.
+    QCOMPARE(m_reader.shownNotifications().constFirst().parentRole, u"status bar"_s);
+    QVERIFY(m_reader.focusGains().isEmpty());
+    QVERIFY(run(u"key Up"_s));
+    QVERIFY(run(u"key Down"_s));
+    QCOMPARE(m_reader.notifications().size(), 2);
+}
+
+void TestReaderHears::fieldIsNamedWithItsValue_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("spoken");
+    // Line 2 holds the address: "RUA DAS INDUSTRIAS" in columns 3 to 36, "00450" in 37 to 41,
+    // "GALPAO 2" from 42; line 1's company name stands above the number.
+    QTest::newRow("Tab") << u"2 10"_s << u"Tab"_s << u"Número, 00450"_s;
+    QTest::newRow("Right") << u"2 38"_s << u"Right"_s << u"Complemento, GALPAO 2"_s;
+    QTest::newRow("line move") << u"2 38"_s << u"Up"_s
+                               << u"Nome do Contribuinte, FERRAGENS EXEMPLO LTDA"_s;
+}
+
+// As the caret reaches another field, which the help panel names to the eye, a reader hears the
+// field's name with its value, and the focus stays in the text.
+void TestReaderHears::fieldIsNamedWithItsValue()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, key);
+    QFETCH(QString, spoken);
+    QVERIFY(openFixture());
+    QVERIFY(run(u"caret "_s + start));
+    m_reader.clear();
+    QVERIFY(run(u"key "_s + key));
+    QTRY_COMPARE(m_reader.notifications(), QStringList{spoken});
+    QVERIFY(m_reader.focusGains().isEmpty());
+}
+
+// As the days take the focus, the focus a reader follows ends on the day the keys stand on.
+void TestReaderHears::calendarDaysTakeTheFocusWithTheirDay()
+{
+    QVERIFY(run(u"calendar 15/12/2026"_s));
+    QTRY_VERIFY(!m_reader.focusGains().isEmpty());
+    const AccessibilityListener::Event focused = m_reader.focusGains().last();
+    QCOMPARE(focused.role, u"cell"_s);
+    QCOMPARE(focused.name, u"terça-feira, 15 de dezembro de 2026"_s);
+    QVERIFY(focused.focused);
+    QVERIFY(focused.selected);
+}
+
+// A reader hears each new message of the wait window once; the first is read with the window.
+void TestReaderHears::waitMessageChangesAreSpokenOnce()
+{
+    QVERIFY(run(u"wait Lendo o arquivo"_s));
+    QVERIFY(m_reader.notifications().isEmpty());
+    QVERIFY(run(u"update Gravando o arquivo"_s));
+    QVERIFY(run(u"update Gravando o arquivo"_s));
+    QTRY_COMPARE(m_reader.notifications(), QStringList{u"Gravando o arquivo"_s});
+}
+
+QTEST_GUILESS_MAIN(TestReaderHears)
+#include "tst_readerhears.moc"
