@@ -1,5 +1,6 @@
 #include "accessibility/AccessibilityListener.h"
 
+#include <QCoreApplication>
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDBusObjectPath>
@@ -65,6 +66,17 @@ bool AccessibilityListener::listen(const QString &address)
     return true;
 }
 
+void AccessibilityListener::catchUp()
+{
+    // Asked of its root object, which the program's GUI thread answers, as it sent the events
+    // (a ping its bus connection answers by itself may overtake them).
+    for (const QString &sender : std::as_const(m_senders))
+        roleName(sender, u"/org/a11y/atspi/accessible/root"_s);
+    // The signals that came before the answers wait in the event queue.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 QList<AccessibilityListener::Event>
 AccessibilityListener::events(const QString &kind, const QString &detail, int detail1) const
 {
@@ -105,6 +117,7 @@ void AccessibilityListener::receive(const QDBusMessage &message)
     event.detail1 = arguments.value(1).toInt();
     const QString service = message.service();
     const QString path = message.path();
+    m_senders.insert(service);
     event.role = roleName(service, path);
     event.name = property(service, path, u"Name"_s);
     const QDBusMessage parent = ask(service, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s,

@@ -3,6 +3,7 @@
 #include <QDBusConnection>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QDBusMessage;
@@ -33,6 +34,11 @@ public:
     /// failed.
     bool listen(const QString &address);
 
+    /// Waits until every event that the programs heard so far sent before this call has been
+    /// kept: a program's messages reach the listener in the order it sent them, so its answer to
+    /// a question comes after them.
+    void catchUp();
+
     const QList<Event> &events() const { return m_events; }
     void clear() { m_events.clear(); }
     /// The events of \a kind with \a detail and \a detail1, in the order they came.
@@ -55,4 +61,5 @@ private:
 
     QString m_connectionName;
     QList<Event> m_events;
+    QSet<QString> m_senders;
 };

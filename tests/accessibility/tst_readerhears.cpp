@@ -39,9 +39,6 @@ private:
     /// Opens the fixture, whose line 2 is a 76/03 record 11 (address), line 3 empty and line 4
     /// of an unknown type.
     bool openFixture();
-    /// Waits for the subject's events to arrive: they come before its answer, but the bus may
-    /// hand them over later.
-    static void settle();
 
     QTemporaryDir m_folder;
     VirtualXServer m_display;
@@ -94,7 +91,7 @@ void TestReaderHears::cleanupTestCase()
 
 void TestReaderHears::init()
 {
-    settle();
+    m_reader.catchUp();
     m_reader.clear();
 }
 
@@ -105,13 +102,9 @@ bool TestReaderHears::run(const QString &command)
     if (!QTest::qWaitFor([this] { return m_subject->canReadLine(); }, 120000))
         return false;
     const bool done = m_subject->readLine().trimmed() == "done";
-    settle();
+    // What the command made the subject send left it before its answer.
+    m_reader.catchUp();
     return done;
-}
-
-void TestReaderHears::settle()
-{
-    QTest::qWait(500);
 }
 
 bool TestReaderHears::openFixture()
@@ -129,7 +122,7 @@ void TestReaderHears::invalidRecordPanelIsSpokenAsItComesUp()
     QVERIFY(run(u"key Down"_s));
     m_reader.clear();
     QVERIFY(run(u"key Down"_s));
-    QTRY_COMPARE(m_reader.notifications(), QStringList{u"Tipo de Registro Inválido"_s});
+    QCOMPARE(m_reader.notifications(), QStringList{u"Tipo de Registro Inválido"_s});
     // A reader speaks a status bar's notification without naming its role.
     QCOMPARE(m_reader.shownNotifications().constFirst().parentRole, u"status bar"_s);
     QVERIFY(m_reader.focusGains().isEmpty());
@@ -162,7 +155,7 @@ void TestReaderHears::fieldIsNamedWithItsValue()
     QVERIFY(run(u"caret "_s + start));
     m_reader.clear();
     QVERIFY(run(u"key "_s + key));
-    QTRY_COMPARE(m_reader.notifications(), QStringList{spoken});
+    QCOMPARE(m_reader.notifications(), QStringList{spoken});
     QVERIFY(m_reader.focusGains().isEmpty());
 }
 
@@ -170,7 +163,7 @@ void TestReaderHears::fieldIsNamedWithItsValue()
 void TestReaderHears::calendarDaysTakeTheFocusWithTheirDay()
 {
     QVERIFY(run(u"calendar 15/12/2026"_s));
-    QTRY_VERIFY(!m_reader.focusGains().isEmpty());
+    QVERIFY(!m_reader.focusGains().isEmpty());
     const AccessibilityListener::Event focused = m_reader.focusGains().last();
     QCOMPARE(focused.role, u"cell"_s);
     QCOMPARE(focused.name, u"terça-feira, 15 de dezembro de 2026"_s);
@@ -185,7 +178,7 @@ void TestReaderHears::waitMessageChangesAreSpokenOnce()
     QVERIFY(m_reader.notifications().isEmpty());
     QVERIFY(run(u"update Gravando o arquivo"_s));
     QVERIFY(run(u"update Gravando o arquivo"_s));
-    QTRY_COMPARE(m_reader.notifications(), QStringList{u"Gravando o arquivo"_s});
+    QCOMPARE(m_reader.notifications(), QStringList{u"Gravando o arquivo"_s});
 }
 
 QTEST_GUILESS_MAIN(TestReaderHears)
