@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHash>
+#include <QKeyEvent>
 #include <QSocketNotifier>
 #include <QTest>
 
@@ -74,15 +75,22 @@ bool placeCaret(const QString &place)
     return true;
 }
 
-// As the window system sends a key: the release goes where the focus is after the press.
+// Sent as the window system sends a key: the release goes where the focus is after the press.
+// Not marked as coming from the window system, which Qt's bridge would first hand to the
+// accessibility bus's keyboard listeners and deliver only after their answer, after "done".
+void sendKey(QEvent::Type type, Qt::Key key)
+{
+    QKeyEvent event(type, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+}
+
 bool pressKey(const QString &name)
 {
     const auto key = Keys.constFind(name);
-    QWidget *target = QApplication::focusWidget();
-    if (key == Keys.cend() || !target)
+    if (key == Keys.cend() || !QApplication::focusWidget())
         return false;
-    QTest::keyPress(target, *key);
-    QTest::keyRelease(QApplication::focusWidget(), *key);
+    sendKey(QEvent::KeyPress, *key);
+    sendKey(QEvent::KeyRelease, *key);
     return true;
 }
 

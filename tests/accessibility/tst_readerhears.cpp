@@ -122,7 +122,7 @@ void TestReaderHears::invalidRecordPanelIsSpokenAsItComesUp()
     QVERIFY(run(u"key Down"_s));
     m_reader.clear();
     QVERIFY(run(u"key Down"_s));
-    QCOMPARE(m_reader.notifications(), QStringList{u"Tipo de Registro Inválido"_s});
+    QCOMPARE(m_reader.notifications().join(u" | "), u"Tipo de Registro Inválido"_s);
     // A reader speaks a status bar's notification without naming its role.
     QCOMPARE(m_reader.shownNotifications().constFirst().parentRole, u"status bar"_s);
     QVERIFY(m_reader.focusGains().isEmpty());
@@ -155,7 +155,7 @@ void TestReaderHears::fieldIsNamedWithItsValue()
     QVERIFY(run(u"caret "_s + start));
     m_reader.clear();
     QVERIFY(run(u"key "_s + key));
-    QCOMPARE(m_reader.notifications(), QStringList{spoken});
+    QCOMPARE(m_reader.notifications().join(u" | "), spoken);
     QVERIFY(m_reader.focusGains().isEmpty());
 }
 
@@ -178,7 +178,7 @@ void TestReaderHears::waitMessageChangesAreSpokenOnce()
     QVERIFY(m_reader.notifications().isEmpty());
     QVERIFY(run(u"update Gravando o arquivo"_s));
     QVERIFY(run(u"update Gravando o arquivo"_s));
-    QCOMPARE(m_reader.notifications(), QStringList{u"Gravando o arquivo"_s});
+    QCOMPARE(m_reader.notifications().join(u" | "), u"Gravando o arquivo"_s);
 }
 
 QTEST_GUILESS_MAIN(TestReaderHears)

@@ -106,9 +106,8 @@ QString frmTrInvalido::Nome() const
     return objectName();
 }
 
-void frmTrInvalido::showEvent(QShowEvent *event)
+void frmTrInvalido::announce() const
 {
-    QWidget::showEvent(event);
     frmMDI::instance()->announce(m_message->text());
 }
 

@@ -24,10 +24,9 @@ public:
     QString Nome() const override;
     QWidget *helpFrame() const override;
     QWidget *helpText() const override;
-
-protected:
-    /// Has a screen reader speak the message as the panel comes up, the focus left in the text.
-    void showEvent(QShowEvent *event) override;
+    /// Has a screen reader speak the message, the focus left in the text: called as the panel
+    /// comes up, once (the window system may show a shown panel again, as its window maps).
+    void announce() const;
 
 private:
     frmTrInvalido();

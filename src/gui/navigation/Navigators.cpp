@@ -84,6 +84,7 @@ void showInvalidRecord(DocumentView &, qint32, qint16, const QString &, bool &)
     frame->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
     frame->show();
     layOutUnderDocument(frame);
+    panel->announce();
 }
 
 } // namespace Lumis::DocumentNavigators
