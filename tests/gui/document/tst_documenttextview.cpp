@@ -336,6 +336,20 @@ QAccessibleTextInterface *textOf(DocumentTextView &view)
     return reader ? reader->textInterface() : nullptr;
 }
 
+// The piece of \a type before (\a side -1), at (0) or after (1) \a offset, as a reader asks for
+// it; \a range gets its start and end.
+QString readPiece(QAccessibleTextInterface &text, int side, QAccessible::TextBoundaryType type,
+                  int offset, QPoint &range)
+{
+    int start = 0;
+    int end = 0;
+    const QString read = side < 0   ? text.textBeforeOffset(offset, type, &start, &end)
+                         : side > 0 ? text.textAfterOffset(offset, type, &start, &end)
+                                    : text.textAtOffset(offset, type, &start, &end);
+    range = QPoint(start, end);
+    return read;
+}
+
 QString described(const QAccessibleEvent &event)
 {
     switch (event.type()) {
@@ -435,14 +449,9 @@ void TestDocumentTextView::readerReadsPiecesAtOffsets()
     DocumentTextView view(document);
     QAccessibleTextInterface *text = textOf(view);
     QVERIFY2(text, "no text interface");
-    int readStart = 0;
-    int readEnd = 0;
-    const auto type = QAccessible::TextBoundaryType(boundary);
-    const QString read = side < 0   ? text->textBeforeOffset(offset, type, &readStart, &readEnd)
-                         : side > 0 ? text->textAfterOffset(offset, type, &readStart, &readEnd)
-                                    : text->textAtOffset(offset, type, &readStart, &readEnd);
-    QCOMPARE(read, piece);
-    QCOMPARE(QPoint(readStart, readEnd), QPoint(start, end));
+    QPoint range;
+    QCOMPARE(readPiece(*text, side, QAccessible::TextBoundaryType(boundary), offset, range), piece);
+    QCOMPARE(range, QPoint(start, end));
 }
 
 // The changes the rows make, by name.
@@ -576,14 +585,9 @@ void TestDocumentTextView::readerReadsAccentedWordsWhole()
     DocumentTextView view(document);
     QAccessibleTextInterface *text = textOf(view);
     QVERIFY2(text, "no text interface");
-    int readStart = 0;
-    int readEnd = 0;
-    const auto type = QAccessible::WordBoundary;
-    const QString read = side < 0   ? text->textBeforeOffset(offset, type, &readStart, &readEnd)
-                         : side > 0 ? text->textAfterOffset(offset, type, &readStart, &readEnd)
-                                    : text->textAtOffset(offset, type, &readStart, &readEnd);
-    QCOMPARE(read, word);
-    QCOMPARE(QPoint(readStart, readEnd), QPoint(start, end));
+    QPoint range;
+    QCOMPARE(readPiece(*text, side, QAccessible::WordBoundary, offset, range), word);
+    QCOMPARE(range, QPoint(start, end));
 }
 
 namespace {
