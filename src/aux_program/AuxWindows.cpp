@@ -26,6 +26,14 @@ void unload(QPointer<Window> &window)
         window->close();
     window.clear();
 }
+
+// The object no longer holds the window open; the window closes once none does.
+template<typename Shared>
+void release(Shared &shared, const clsAux *object)
+{
+    if (shared.shownFor.remove(object) && shared.shownFor.isEmpty())
+        unload(shared.window);
+}
 } // namespace
 
 AuxWindows::AuxWindows(WorkingPlaceSource whereUserWorks)
@@ -44,58 +52,69 @@ QScreen *AuxWindows::workingScreen() const
 
 frmMsg *AuxWindows::waitWindow() const
 {
-    return loaded(m_waitWindow);
+    return loaded(m_waitWindow.window);
 }
 
 frmCalendario *AuxWindows::calendarWindow() const
 {
-    return loaded(m_calendarWindow);
+    return loaded(m_calendarWindow.window);
 }
 
 frmCalendarioDropDown *AuxWindows::dropDown() const
 {
-    return loaded(m_dropDown);
+    return loaded(m_dropDown.window);
 }
 
-void AuxWindows::showCalendar(const QString &title)
+void AuxWindows::showCalendar(const QString &title, const clsAux *object)
 {
     if (!calendarWindow())
-        m_calendarWindow = new frmCalendario(workingScreen());
-    m_calendarWindow->setWindowTitle(title);
-    m_calendarWindow->show();
-    m_calendarWindow->raise();
+        m_calendarWindow = {new frmCalendario(workingScreen()), {}};
+    m_calendarWindow.shownFor.insert(object);
+    m_calendarWindow.window->setWindowTitle(title);
+    m_calendarWindow.window->show();
+    m_calendarWindow.window->raise();
 }
 
 quint64 AuxWindows::showDropDown(int left, int top, int height, const QString &date, clsAux *opener)
 {
     if (!dropDown())
-        m_dropDown = new frmCalendarioDropDown;
-    return m_dropDown->Exibe(left, top, height, date, opener);
+        m_dropDown.window = new frmCalendarioDropDown;
+    m_dropDown.shownFor = {opener};
+    return m_dropDown.window->Exibe(left, top, height, date, opener);
 }
 
-void AuxWindows::showWaitMessage(const QString &message)
+void AuxWindows::showWaitMessage(const QString &message, const clsAux *object)
 {
     if (!waitWindow()) {
-        m_waitWindow = new frmMsg(workingScreen());
-        const QSize size = Lumis::pixelsToTwips(m_waitWindow->size());
-        Module1::PosicionaJanela(m_waitWindow,
-                                 Module1::waitWindowLoadPosition(size, m_waitWindow->screenSize()),
-                                 m_waitWindow->homeScreen());
+        auto *window = new frmMsg(workingScreen());
+        m_waitWindow = {window, {}};
+        const QSize size = Lumis::pixelsToTwips(window->size());
+        Module1::PosicionaJanela(window,
+                                 Module1::waitWindowLoadPosition(size, window->screenSize()),
+                                 window->homeScreen());
     }
-    m_waitWindow->ExibeMsg(message);
-    m_waitWindow->show();
+    m_waitWindow.shownFor.insert(object);
+    m_waitWindow.window->ExibeMsg(message);
+    m_waitWindow.window->show();
 }
 
 void AuxWindows::hideWaitWindow()
 {
-    unload(m_waitWindow);
+    unload(m_waitWindow.window);
+}
+
+void AuxWindows::releaseWindowsOf(const clsAux *object)
+{
+    release(m_waitWindow, object);
+    release(m_calendarWindow, object);
+    release(m_dropDown, object);
 }
 
 void AuxWindows::unloadAll()
 {
-    unload(m_waitWindow);
-    unload(m_calendarWindow);
-    unload(m_dropDown);
+    unload(m_waitWindow.window);
+    unload(m_calendarWindow.window);
+    unload(m_dropDown.window);
 }
 
 } // namespace NorvikAux

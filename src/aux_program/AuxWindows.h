@@ -3,6 +3,7 @@
 #include "aux_program/WorkingScreen.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QString>
 
 class QScreen;
@@ -17,6 +18,10 @@ class frmMsg;
 /// The three windows of the program, shared by every auxiliary object. Each is created on first
 /// use and deleted when it closes, so the next use builds it anew. The calendar window and the
 /// wait window are loaded on the screen the user works on then, as \a whereUserWorks tells it.
+/// Each window is shown on behalf of the objects that showed it since it loaded (the drop-down
+/// of its last opener alone, whom it reports to), and stays while one of them lives: the
+/// objects of one program serve several clients, and one client's end must not close another's
+/// windows.
 class AuxWindows
 {
 public:
@@ -25,14 +30,18 @@ public:
     AuxWindows &operator=(const AuxWindows &) = delete;
     ~AuxWindows();
 
-    /// The calendar window titled \a title, shown (loaded first when needed).
-    void showCalendar(const QString &title);
+    /// The calendar window titled \a title, shown for \a object (loaded first when needed).
+    void showCalendar(const QString &title, const clsAux *object);
     /// The drop-down calendar at a client's field, reporting to \a opener; answers its window id.
     quint64 showDropDown(int left, int top, int height, const QString &date, clsAux *opener);
-    /// The wait window showing \a message (loaded, and so shown, first when needed).
-    void showWaitMessage(const QString &message);
-    /// Closes the wait window when it is loaded.
+    /// The wait window showing \a message for \a object (loaded, and so shown, first when
+    /// needed).
+    void showWaitMessage(const QString &message, const clsAux *object);
+    /// Closes the wait window when it is loaded, whoever it was shown for.
     void hideWaitWindow();
+    /// Closes, each when loaded, the wait window, the calendar window and the drop-down that
+    /// were shown for \a object and for no other object still living: \a object ends.
+    void releaseWindowsOf(const clsAux *object);
     /// Closes the wait window, the calendar window and the drop-down, each when loaded.
     void unloadAll();
 
@@ -41,12 +50,20 @@ public:
     frmCalendarioDropDown *dropDown() const;
 
 private:
+    /// A window and the objects it was shown for since it loaded.
+    template<typename Window>
+    struct SharedWindow
+    {
+        QPointer<Window> window;
+        QSet<const clsAux *> shownFor;
+    };
+
     QScreen *workingScreen() const;
 
     WorkingPlaceSource m_whereUserWorks;
-    QPointer<frmMsg> m_waitWindow;
-    QPointer<frmCalendario> m_calendarWindow;
-    QPointer<frmCalendarioDropDown> m_dropDown;
+    SharedWindow<frmMsg> m_waitWindow;
+    SharedWindow<frmCalendario> m_calendarWindow;
+    SharedWindow<frmCalendarioDropDown> m_dropDown;
 };
 
 } // namespace NorvikAux

@@ -11,12 +11,12 @@ clsAux::clsAux(AuxWindows &windows, QObject *parent)
 
 clsAux::~clsAux()
 {
-    m_windows.unloadAll();
+    m_windows.releaseWindowsOf(this);
 }
 
 void clsAux::ExibeCalendario(const QString &pAppName)
 {
-    m_windows.showCalendar(pAppName);
+    m_windows.showCalendar(pAppName, this);
 }
 
 quint64 clsAux::ExibeCalendarioDropDown(int pLeft, int pTop, int pHeight, const QString &pText)
@@ -26,12 +26,12 @@ quint64 clsAux::ExibeCalendarioDropDown(int pLeft, int pTop, int pHeight, const 
 
 void clsAux::ShowAguarde(const QString &pMsg)
 {
-    m_windows.showWaitMessage(pMsg);
+    m_windows.showWaitMessage(pMsg, this);
 }
 
 void clsAux::AtualizaMsgAguarde(const QString &pMsg)
 {
-    m_windows.showWaitMessage(pMsg);
+    m_windows.showWaitMessage(pMsg, this);
 }
 
 void clsAux::HideAguarde()

@@ -8,8 +8,8 @@ namespace NorvikAux {
 class AuxWindows;
 
 /// One auxiliary object of a client: it shows the program's shared windows on the client's
-/// behalf and reports the day picked in the drop-down calendar it opened. Its end closes all
-/// three windows, whoever opened them.
+/// behalf and reports the day picked in the drop-down calendar it opened. Its end closes the
+/// windows it showed that no other living object showed too (AuxWindows).
 class clsAux : public QObject
 {
     Q_OBJECT

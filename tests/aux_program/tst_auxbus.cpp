@@ -8,6 +8,7 @@
 #include "aux_program/frmMsg.h"
 #include "calendar_control/CalendarGrid.h"
 
+#include <QDBusConnectionInterface>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -115,11 +116,14 @@ void TestAuxBus::twoClientsShareTheWaitWindow()
     QVERIFY(arrives(second.object(secondPath)->ShowAguarde(u"Gravando"_s)));
     QCOMPARE(m_windows->waitWindow()->findChild<QLabel *>(u"Text1"_s)->text(), u"\nGravando"_s);
 
+    // The first client's windows stay open for it.
     QVERIFY(arrives(second.factory.Release(QDBusObjectPath(secondPath))));
-    QVERIFY(!m_windows->waitWindow());
-    QVERIFY(!m_windows->calendarWindow());
+    QVERIFY(m_windows->waitWindow());
+    QVERIFY(m_windows->calendarWindow());
     QCOMPARE(allReleased.count(), 0);
     QVERIFY(arrives(first.factory.Release(QDBusObjectPath(firstPath))));
+    QVERIFY(!m_windows->waitWindow());
+    QVERIFY(!m_windows->calendarWindow());
     QCOMPARE(allReleased.count(), 1);
 }
 
@@ -191,16 +195,40 @@ void TestAuxBus::sendsPickedDateToOpenerOnly()
     QVERIFY(arrives(opener.factory.Release(QDBusObjectPath(path))));
 }
 
+// A client that leaves the bus takes its drop-down with it; the calendar and the wait window of
+// a client that stays stay open, also where the leaving client showed them too.
 void TestAuxBus::releasesObjectsOfPeerLeavingTheBus()
 {
     QSignalSpy allReleased(m_service.get(), &AuxService::lastObjectReleased);
+    Client staying(u"staying"_s);
+    const QString stayingPath = staying.create();
+    QVERIFY(arrives(staying.object(stayingPath)->ExibeCalendario(u"LUMIS"_s)));
+    QVERIFY(arrives(staying.object(stayingPath)->ShowAguarde(u"Lendo"_s)));
+    QString leavingName;
     {
         Client leaving(u"leaving"_s);
+        leavingName = leaving.connection.baseService();
         const QString path = leaving.create();
+        QVERIFY(arrives(leaving.object(path)->ExibeCalendario(u"LUMIS"_s)));
         QVERIFY(arrives(leaving.object(path)->ShowAguarde(u"Aguarde"_s)));
-        QVERIFY(m_windows->waitWindow());
+        QVERIFY(arrives(leaving.object(path)->ExibeCalendarioDropDown(20, 20, 285, QString())));
+        QVERIFY(m_windows->dropDown());
     }
-    QVERIFY(allReleased.wait(5000));
+    // Once the bus has seen the client go, the service hears of it ahead of any later call: by
+    // the answer to one, it has released the client's objects.
+    QTRY_VERIFY_WITH_TIMEOUT(!staying.connection.interface()->isServiceRegistered(leavingName),
+                             5000);
+    const QString laterPath = staying.create();
+    QVERIFY(!laterPath.isEmpty());
+    QVERIFY(!m_windows->dropDown());
+    QVERIFY(m_windows->calendarWindow());
+    QVERIFY(m_windows->waitWindow());
+    QCOMPARE(allReleased.count(), 0);
+
+    QVERIFY(arrives(staying.factory.Release(QDBusObjectPath(laterPath))));
+    QVERIFY(arrives(staying.factory.Release(QDBusObjectPath(stayingPath))));
+    QCOMPARE(allReleased.count(), 1);
+    QVERIFY(!m_windows->calendarWindow());
     QVERIFY(!m_windows->waitWindow());
 }
 

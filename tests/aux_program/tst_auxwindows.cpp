@@ -26,6 +26,7 @@
 #include <QTest>
 
 #include <limits>
+#include <map>
 #include <memory>
 
 using namespace NorvikAux;
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void placesWindowsOnTheWorkingScreen_data();
     void placesWindowsOnTheWorkingScreen();
     void objectsShareOneWaitWindow();
+    void windowsStayWhileAnObjectShowingThemLives_data();
+    void windowsStayWhileAnObjectShowingThemLives();
     void messageBoxHoldsItsWholeText();
     void showsTheTextAsSent_data();
     void showsTheTextAsSent();
@@ -370,7 +373,7 @@ void TestAuxWindows::placesWindowsOnTheWorkingScreen()
 void TestAuxWindows::objectsShareOneWaitWindow()
 {
     auto first = std::make_unique<clsAux>(*m_windows);
-    clsAux second(*m_windows);
+    auto second = std::make_unique<clsAux>(*m_windows);
     first->ShowAguarde(u"  Lendo o arquivo  "_s);
     QPointer<frmMsg> window = m_windows->waitWindow();
     QVERIFY(window && window->isVisible());
@@ -381,15 +384,73 @@ void TestAuxWindows::objectsShareOneWaitWindow()
     const QRect box = Module1::waitWindowBox(QSize(0, 0), window->screenSize());
     QCOMPARE(window->pos(), Lumis::twipsToPixels(box.topLeft()));
 
-    second.ShowAguarde(u"Gravando"_s);
+    second->ShowAguarde(u"Gravando"_s);
     QCOMPARE(m_windows->waitWindow(), window.data());
     QCOMPARE(window->findChild<QLabel *>(u"Text1"_s)->text(), u"\nGravando"_s);
 
-    first.reset();
+    first.reset(); // the window still shows for the second
+    QCOMPARE(m_windows->waitWindow(), window.data());
+    second->HideAguarde();
     QVERIFY(!m_windows->waitWindow());
     processDeletions();
     QVERIFY(!window);
-    second.HideAguarde(); // not loaded: nothing happens
+    second->HideAguarde(); // not loaded: nothing happens
+}
+
+void TestAuxWindows::windowsStayWhileAnObjectShowingThemLives_data()
+{
+    // What each object shows, in turn ("first calendar": the first object shows the calendar
+    // window), which object then ends, and the windows loaded after its end.
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("ending");
+    QTest::addColumn<QStringList>("loaded");
+    const QString first = u"first"_s;
+    const QString second = u"second"_s;
+    const QStringList all{u"calendar"_s, u"wait"_s, u"drop-down"_s};
+    const QStringList shownByFirst{u"first calendar"_s, u"first wait"_s, u"first drop-down"_s};
+    QTest::newRow("another object's windows stay") << shownByFirst << second << all;
+    QTest::newRow("its own windows close") << shownByFirst << first << QStringList();
+    QTest::newRow("windows both showed stay")
+            << QStringList{u"first calendar"_s, u"second calendar"_s, u"second wait"_s,
+                           u"first wait"_s}
+            << first << QStringList{u"calendar"_s, u"wait"_s};
+    // The drop-down reports to its last opener only.
+    QTest::newRow("a drop-down opened again stays")
+            << QStringList{u"first drop-down"_s, u"second drop-down"_s} << first
+            << QStringList{u"drop-down"_s};
+    QTest::newRow("a drop-down goes with its last opener")
+            << QStringList{u"first drop-down"_s, u"second drop-down"_s} << second << QStringList();
+}
+
+// One program serves the objects of several clients: one client's end leaves open the windows
+// another client's object showed.
+void TestAuxWindows::windowsStayWhileAnObjectShowingThemLives()
+{
+    QFETCH(QStringList, shown);
+    QFETCH(QString, ending);
+    QFETCH(QStringList, loaded);
+    std::map<QString, std::unique_ptr<clsAux>> objects;
+    for (const QString &name : {u"first"_s, u"second"_s})
+        objects[name] = std::make_unique<clsAux>(*m_windows);
+    for (const QString &step : shown) {
+        clsAux &object = *objects.at(step.section(u' ', 0, 0));
+        const QString window = step.section(u' ', 1);
+        if (window == u"calendar"_s)
+            object.ExibeCalendario(u"LUMIS"_s);
+        else if (window == u"wait"_s)
+            object.ShowAguarde(u"Aguarde"_s);
+        else
+            object.ExibeCalendarioDropDown(20, 20, 285, QString());
+    }
+    objects.erase(ending);
+    QStringList stillLoaded;
+    if (m_windows->calendarWindow())
+        stillLoaded << u"calendar"_s;
+    if (m_windows->waitWindow())
+        stillLoaded << u"wait"_s;
+    if (m_windows->dropDown())
+        stillLoaded << u"drop-down"_s;
+    QCOMPARE(stillLoaded, loaded);
 }
 
 void TestAuxWindows::messageBoxHoldsItsWholeText()

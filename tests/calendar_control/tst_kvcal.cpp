@@ -65,6 +65,7 @@ private:
     static QWidget *days(kvCal &control);
     static QImage picture(kvCal &control);
     static QList<int> markedCells(kvCal &control);
+    static QList<int> daysSelectedForReader(kvCal &control);
     static QPoint pixelOfCell(int cell);
 };
 
@@ -127,6 +128,21 @@ QList<int> TestKvCal::markedCells(kvCal &control)
             if (!cells.contains(cell))
                 cells.append(cell);
         }
+    }
+    return cells;
+}
+
+// The cells a reader finds selected: in the days table's list of selected cells, or by a cell's
+// own state, each cell once.
+QList<int> TestKvCal::daysSelectedForReader(kvCal &control)
+{
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(days(control));
+    QList<int> cells;
+    for (QAccessibleInterface *cell : table->tableInterface()->selectedCells())
+        cells.append(table->indexOfChild(cell));
+    for (int cell = 0; cell < table->childCount(); ++cell) {
+        if (table->child(cell)->state().selected && !cells.contains(cell))
+            cells.append(cell);
     }
     return cells;
 }
@@ -234,6 +250,7 @@ void TestKvCal::choosingMonthOrYearDropsSelection_data()
     addScreenColumn();
 }
 
+// Neither drawn nor read: no day is shown in red, and none reads as selected to a reader.
 void TestKvCal::choosingMonthOrYearDropsSelection()
 {
     kvCal control;
@@ -241,9 +258,11 @@ void TestKvCal::choosingMonthOrYearDropsSelection()
     control.SetData(u"15/06/2026"_s);
     chooser(control, "cboMonth")->setCurrentIndex(1);
     QCOMPARE(markedCells(control), QList<int>());
+    QCOMPARE(daysSelectedForReader(control), QList<int>());
     control.SetData(u"15/06/2026"_s);
     chooser(control, "cboYear")->setCurrentIndex(0);
     QCOMPARE(markedCells(control), QList<int>());
+    QCOMPARE(daysSelectedForReader(control), QList<int>());
 }
 
 void TestKvCal::clickReportsDayOnce_data()
@@ -409,36 +428,43 @@ void TestKvCal::takesTheFocusForItsDays()
 void TestKvCal::keysMoveTheSelectedDay_data()
 {
     QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("turnedToYear");  // 0: the chooser is left alone
     QTest::addColumn<int>("turnedToMonth"); // 0: the chooser is left alone
     QTest::addColumn<int>("key");
     QTest::addColumn<QDate>("selected");
     // clang-format off
-    QTest::newRow("right")                       << u"15/06/2026"_s << 0 << int(Qt::Key_Right)    << QDate(2026, 6, 16);
-    QTest::newRow("left")                        << u"15/06/2026"_s << 0 << int(Qt::Key_Left)     << QDate(2026, 6, 14);
-    QTest::newRow("down a week")                 << u"15/06/2026"_s << 0 << int(Qt::Key_Down)     << QDate(2026, 6, 22);
-    QTest::newRow("up a week")                   << u"15/06/2026"_s << 0 << int(Qt::Key_Up)       << QDate(2026, 6, 8);
-    QTest::newRow("left into the month before")  << u"01/06/2026"_s << 0 << int(Qt::Key_Left)     << QDate(2026, 5, 31);
-    QTest::newRow("down into the next year")     << u"28/12/2026"_s << 0 << int(Qt::Key_Down)     << QDate(2027, 1, 4);
-    QTest::newRow("page down keeps the day")     << u"15/06/2026"_s << 0 << int(Qt::Key_PageDown) << QDate(2026, 7, 15);
-    QTest::newRow("page down to a short month")  << u"31/01/2026"_s << 0 << int(Qt::Key_PageDown) << QDate(2026, 2, 28);
-    QTest::newRow("page up into the year before") << u"15/01/2026"_s << 0 << int(Qt::Key_PageUp) << QDate(2025, 12, 15);
-    QTest::newRow("page up to a leap February")  << u"31/03/2028"_s << 0 << int(Qt::Key_PageUp)   << QDate(2028, 2, 29);
-    QTest::newRow("left on the first day shown") << u"01/01/1995"_s << 0 << int(Qt::Key_Left)     << QDate(1995, 1, 1);
-    QTest::newRow("page up in the first month")  << u"15/01/1995"_s << 0 << int(Qt::Key_PageUp)   << QDate(1995, 1, 1);
-    QTest::newRow("down past the last day shown") << u"30/12/2030"_s << 0 << int(Qt::Key_Down)    << QDate(2030, 12, 31);
-    QTest::newRow("right after the month turned") << u"15/06/2026"_s << 7 << int(Qt::Key_Right)  << QDate(2026, 7, 16);
-    QTest::newRow("after turning to a short month") << u"31/01/2026"_s << 2 << int(Qt::Key_Up)   << QDate(2026, 2, 21);
+    QTest::newRow("right")                             << u"15/06/2026"_s << 0    << 0 << int(Qt::Key_Right)    << QDate(2026, 6, 16);
+    QTest::newRow("left")                              << u"15/06/2026"_s << 0    << 0 << int(Qt::Key_Left)     << QDate(2026, 6, 14);
+    QTest::newRow("down a week")                       << u"15/06/2026"_s << 0    << 0 << int(Qt::Key_Down)     << QDate(2026, 6, 22);
+    QTest::newRow("up a week")                         << u"15/06/2026"_s << 0    << 0 << int(Qt::Key_Up)       << QDate(2026, 6, 8);
+    QTest::newRow("left into the month before")        << u"01/06/2026"_s << 0    << 0 << int(Qt::Key_Left)     << QDate(2026, 5, 31);
+    QTest::newRow("down into the next year")           << u"28/12/2026"_s << 0    << 0 << int(Qt::Key_Down)     << QDate(2027, 1, 4);
+    QTest::newRow("page down keeps the day")           << u"15/06/2026"_s << 0    << 0 << int(Qt::Key_PageDown) << QDate(2026, 7, 15);
+    QTest::newRow("page down to a short month")        << u"31/01/2026"_s << 0    << 0 << int(Qt::Key_PageDown) << QDate(2026, 2, 28);
+    QTest::newRow("page up into the year before")      << u"15/01/2026"_s << 0    << 0 << int(Qt::Key_PageUp)   << QDate(2025, 12, 15);
+    QTest::newRow("page up to a leap February")        << u"31/03/2028"_s << 0    << 0 << int(Qt::Key_PageUp)   << QDate(2028, 2, 29);
+    QTest::newRow("left on the first day shown")       << u"01/01/1995"_s << 0    << 0 << int(Qt::Key_Left)     << QDate(1995, 1, 1);
+    QTest::newRow("page up in the first month")        << u"15/01/1995"_s << 0    << 0 << int(Qt::Key_PageUp)   << QDate(1995, 1, 1);
+    QTest::newRow("down past the last day shown")      << u"30/12/2030"_s << 0    << 0 << int(Qt::Key_Down)     << QDate(2030, 12, 31);
+    QTest::newRow("right after the month turned")      << u"15/06/2026"_s << 0    << 7 << int(Qt::Key_Right)    << QDate(2026, 7, 16);
+    QTest::newRow("after turning to a short month")    << u"31/01/2026"_s << 0    << 2 << int(Qt::Key_Up)       << QDate(2026, 2, 21);
+    QTest::newRow("right after the year turned")       << u"15/06/2026"_s << 2020 << 0 << int(Qt::Key_Right)    << QDate(2020, 6, 16);
+    QTest::newRow("page up after the year turned")     << u"15/06/2026"_s << 2001 << 0 << int(Qt::Key_PageUp)   << QDate(2001, 5, 15);
+    QTest::newRow("after turning to a short February") << u"29/02/2028"_s << 2027 << 0 << int(Qt::Key_Right)    << QDate(2027, 3, 1);
     // clang-format on
 }
 
 void TestKvCal::keysMoveTheSelectedDay()
 {
     QFETCH(QString, start);
+    QFETCH(int, turnedToYear);
     QFETCH(int, turnedToMonth);
     QFETCH(int, key);
     QFETCH(QDate, selected);
     kvCal control;
     control.SetData(start);
+    if (turnedToYear)
+        chooser(control, "cboYear")->setCurrentText(QString::number(turnedToYear));
     if (turnedToMonth)
         chooser(control, "cboMonth")->setCurrentIndex(turnedToMonth - 1);
     showWithFocus(control);

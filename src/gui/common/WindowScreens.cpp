@@ -47,6 +47,17 @@ int centredAlong(int start, int length, int size, int frame)
     return std::max(place, start);
 }
 
+/// Moves the top-level \a window where Qt centres a dialog of its size on the free area of
+/// \a screen: its client area on the middle, its frame allowed for as Qt allows for it.
+void placeAsQtCentresADialog(QWidget &window, QScreen &screen)
+{
+    const QRect free = screen.availableGeometry();
+    const QPoint frame = frameAllowance();
+    window.setScreen(&screen);
+    window.move(centredAlong(free.x(), free.width(), window.width(), frame.x()),
+                centredAlong(free.y(), free.height(), window.height(), frame.y()));
+}
+
 } // namespace
 
 QScreen *mainWindowScreen()
@@ -65,11 +76,8 @@ QScreen *activeWindowScreen()
 
 void centreOnMainWindowsScreen(QWidget &window)
 {
-    QScreen *screen = mainWindowScreen();
-    if (!screen)
-        return;
-    window.setScreen(screen);
-    window.move(screen->availableGeometry().center() - window.rect().center());
+    if (QScreen *screen = mainWindowScreen())
+        placeAsQtCentresADialog(window, *screen);
 }
 
 void keepOnMainWindowsScreen(QWidget &window)
@@ -81,13 +89,8 @@ void keepOnMainWindowsScreen(QWidget &window)
 void keepBoxOnActiveWindowsScreen(QWidget &box)
 {
     QScreen *wanted = activeWindowScreen();
-    if (!wanted || screenHolding(&box) == wanted)
-        return;
-    const QRect free = wanted->availableGeometry();
-    const QPoint frame = frameAllowance();
-    box.setScreen(wanted);
-    box.move(centredAlong(free.x(), free.width(), box.width(), frame.x()),
-             centredAlong(free.y(), free.height(), box.height(), frame.y()));
+    if (wanted && screenHolding(&box) != wanted)
+        placeAsQtCentresADialog(box, *wanted);
 }
 
 } // namespace Lumis

@@ -15,8 +15,9 @@ QScreen *mainWindowScreen();
 /// main window's screen while none of the program's windows is active.
 QScreen *activeWindowScreen();
 
-/// Centres the top-level \a window, its client area, on the free area of mainWindowScreen(): where
-/// the program's own windows first come up.
+/// Centres the top-level \a window on the free area of mainWindowScreen(), where the program's own
+/// windows first come up: where Qt centres a dialog of its size there, its frame allowed for as
+/// Qt allows for it, as the boxes stand.
 void centreOnMainWindowsScreen(QWidget &window);
 
 /// Centres \a window, being shown again, on mainWindowScreen() when it stands on another screen,

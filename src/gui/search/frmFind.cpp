@@ -28,6 +28,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace Lumis {
 
 using namespace Qt::StringLiterals;
@@ -102,8 +104,6 @@ frmFind::frmFind(QWidget *owner)
     setModal(false);
     createControls();
     setFixedSize(twipsToPixels(ClientWidth), twipsToPixels(ClientHeight));
-    // Placed as it loads; a later show finds it where it was left on the main window's screen.
-    centreOnMainWindowsScreen(*this);
     forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
     Form_Load();
 }
@@ -225,8 +225,14 @@ bool frmFind::event(QEvent *event)
 void frmFind::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
+    if (event->spontaneous())
+        return;
+    // Placed as it first shows, not as it loads: on X a window placed before it exists comes up
+    // lower by its title bar. A later show finds it where it was left on the main window's screen.
+    if (std::exchange(m_placed, true))
         keepOnMainWindowsScreen(*this);
+    else
+        centreOnMainWindowsScreen(*this);
 }
 
 void frmFind::PreSeleciona()

@@ -100,6 +100,7 @@ private:
     bool m_fillingHistory = false;
     bool mbPreSelecionado = false;
     bool mbHistoricoSubstituir = false;
+    bool m_placed = false;
 };
 
 } // namespace Lumis

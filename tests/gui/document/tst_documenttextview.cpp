@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <QImage>
+#include <QScrollBar>
 #include <QtTest>
 
 using namespace Lumis;
@@ -36,6 +37,12 @@ private Q_SLOTS:
     void readerReadsPiecesAtOffsets();
     void readerHearsTheCaretTheSelectionAndTheText_data();
     void readerHearsTheCaretTheSelectionAndTheText();
+    void readerReadsABackwardSelectionInOrder_data();
+    void readerReadsABackwardSelectionInOrder();
+    void readerReadsAccentedWordsWhole_data();
+    void readerReadsAccentedWordsWhole();
+    void scrolledViewFindsCharactersWhereTheyAreDrawn_data();
+    void scrolledViewFindsCharactersWhereTheyAreDrawn();
 };
 
 namespace {
@@ -329,6 +336,20 @@ QAccessibleTextInterface *textOf(DocumentTextView &view)
     return reader ? reader->textInterface() : nullptr;
 }
 
+// The piece of \a type before (\a side -1), at (0) or after (1) \a offset, as a reader asks for
+// it; \a range gets its start and end.
+QString readPiece(QAccessibleTextInterface &text, int side, QAccessible::TextBoundaryType type,
+                  int offset, QPoint &range)
+{
+    int start = 0;
+    int end = 0;
+    const QString read = side < 0   ? text.textBeforeOffset(offset, type, &start, &end)
+                         : side > 0 ? text.textAfterOffset(offset, type, &start, &end)
+                                    : text.textAtOffset(offset, type, &start, &end);
+    range = QPoint(start, end);
+    return read;
+}
+
 QString described(const QAccessibleEvent &event)
 {
     switch (event.type()) {
@@ -428,14 +449,9 @@ void TestDocumentTextView::readerReadsPiecesAtOffsets()
     DocumentTextView view(document);
     QAccessibleTextInterface *text = textOf(view);
     QVERIFY2(text, "no text interface");
-    int readStart = 0;
-    int readEnd = 0;
-    const auto type = QAccessible::TextBoundaryType(boundary);
-    const QString read = side < 0   ? text->textBeforeOffset(offset, type, &readStart, &readEnd)
-                         : side > 0 ? text->textAfterOffset(offset, type, &readStart, &readEnd)
-                                    : text->textAtOffset(offset, type, &readStart, &readEnd);
-    QCOMPARE(read, piece);
-    QCOMPARE(QPoint(readStart, readEnd), QPoint(start, end));
+    QPoint range;
+    QCOMPARE(readPiece(*text, side, QAccessible::TextBoundaryType(boundary), offset, range), piece);
+    QCOMPARE(range, QPoint(start, end));
 }
 
 // The changes the rows make, by name.
@@ -486,6 +502,175 @@ void TestDocumentTextView::readerHearsTheCaretTheSelectionAndTheText()
             events += described(*event);
     }
     QCOMPARE(events, heard);
+}
+
+void TestDocumentTextView::readerReadsABackwardSelectionInOrder_data()
+{
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::newRow("Shift+Left twice") << 15 << QList<int>{Qt::Key_Left, Qt::Key_Left} << 13 << 15;
+    QTest::newRow("Shift+Up") << 18 << QList<int>{Qt::Key_Up} << 12 << 18;
+    QTest::newRow("Shift+Up over two lines") << 18 << QList<int>{Qt::Key_Up, Qt::Key_Up} << 2 << 18;
+}
+
+// A selection made towards the text's start reads, and is heard, from its first character to
+// its last, with the caret at its start.
+void TestDocumentTextView::readerReadsABackwardSelectionInOrder()
+{
+    QFETCH(int, caret);
+    QFETCH(QList<int>, keys);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(ReadText));
+    DocumentTextView view(document);
+    document.moveCaret(caret, false);
+    const ScreenReader reader;
+    for (const int key : keys)
+        QTest::keyClick(&view, Qt::Key(key), Qt::ShiftModifier);
+
+    QAccessibleTextInterface *text = textOf(view);
+    QVERIFY2(text, "no text interface");
+    QCOMPARE(text->selectionCount(), 1);
+    int readStart = 0;
+    int readEnd = 0;
+    text->selection(0, &readStart, &readEnd);
+    QCOMPARE(QPoint(readStart, readEnd), QPoint(start, end));
+    QCOMPARE(text->text(readStart, readEnd), document.selectedText());
+    QCOMPARE(text->cursorPosition(), start);
+    QStringList heard;
+    for (const QAccessibleEvent *event : QTestAccessibility::events()) {
+        if (event->object() == &view && event->type() == QAccessible::TextSelectionChanged)
+            heard += described(*event);
+    }
+    QCOMPARE(heard.value(heard.size() - 1), u"selection %1-%2"_s.arg(start).arg(end));
+}
+
+namespace {
+
+// Windows-1252 bytes: "10 SÃO PAULO AÇÚCAR CŒUR", the last letter one that Latin-1 lacks.
+const QByteArray AccentedText = "10 S\xC3O PAULO A\xC7\xDA"
+                                "CAR C\x8CUR";
+
+} // namespace
+
+void TestDocumentTextView::readerReadsAccentedWordsWhole_data()
+{
+    QTest::addColumn<int>("side"); // -1 before, 0 at, 1 after
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    QTest::newRow("at its first letter") << 0 << 3 << u"SÃO"_s << 3 << 6;
+    QTest::newRow("at its accented letter") << 0 << 4 << u"SÃO"_s << 3 << 6;
+    QTest::newRow("after an accented letter") << 0 << 5 << u"SÃO"_s << 3 << 6;
+    QTest::newRow("two accented letters") << 0 << 15 << u"AÇÚCAR"_s << 13 << 19;
+    QTest::newRow("a letter only Windows-1252 has") << 0 << 21 << u"CŒUR"_s << 20 << 24;
+    QTest::newRow("word before") << -1 << 7 << u" "_s << 6 << 7;
+    QTest::newRow("word after") << 1 << 4 << u" "_s << 6 << 7;
+}
+
+// A reader moving word by word over a file's names hears each name whole.
+void TestDocumentTextView::readerReadsAccentedWordsWhole()
+{
+    QFETCH(int, side);
+    QFETCH(int, offset);
+    QFETCH(QString, word);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(AccentedText));
+    DocumentTextView view(document);
+    QAccessibleTextInterface *text = textOf(view);
+    QVERIFY2(text, "no text interface");
+    QPoint range;
+    QCOMPARE(readPiece(*text, side, QAccessible::WordBoundary, offset, range), word);
+    QCOMPARE(range, QPoint(start, end));
+}
+
+namespace {
+
+// Where the view draws its caret, read from the top row of pixels of each line in sight, which
+// no glyph reaches: the line (0 for the top one, -1 when none shows it) and the middle of the
+// caret, in pixels of the viewport.
+struct DrawnCaret
+{
+    int line = -1;
+    qreal x = 0;
+};
+
+DrawnCaret drawnCaret(DocumentTextView &view)
+{
+    const int lines = view.viewport()->height() / view.fontMetrics().height();
+    for (int line = 0; line < lines; ++line) {
+        const QImage image = lineImage(view, line);
+        const QList<bool> dark = darkTopRow(image);
+        const qsizetype first = dark.indexOf(true);
+        if (first >= 0)
+            return {line, (first + dark.lastIndexOf(true) + 1) / 2.0 / image.devicePixelRatio()};
+    }
+    return {};
+}
+
+} // namespace
+
+void TestDocumentTextView::scrolledViewFindsCharactersWhereTheyAreDrawn_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("column");
+    for (const QString &screen : ScaledScreens::Names) {
+        ScaledScreens::newRow("scrolled down", screen) << 5;
+        ScaledScreens::newRow("scrolled down and right", screen) << 120;
+    }
+}
+
+// On a document scrolled away from its start, the box a reader is given for the caret's
+// character (where the Menu key's pop-up opens), the character a reader finds at a point and the
+// one a click lands on are those the view draws there.
+void TestDocumentTextView::scrolledViewFindsCharactersWhereTheyAreDrawn()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, column);
+    TextDocument document;
+    QByteArray text;
+    for (int line = 0; line < 60; ++line)
+        text += RecordLine + "\r\n";
+    document.setBuffer(DocumentBuffer(text));
+    DocumentTextView view(document);
+    ScaledScreens::placeOn(view, screen);
+    view.resize(400, 200);
+    useBlackAndWhite(view);
+    view.show();
+    view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&view));
+    view.setFocus();
+    QCOMPARE(view.screen()->name(), screen);
+    const qint64 caret = document.lineStart(40) + column;
+    document.moveCaret(caret, false);
+    QVERIFY(view.verticalScrollBar()->value() > 0);
+    QCOMPARE(view.horizontalScrollBar()->value() > 0, column > 50);
+
+    const DrawnCaret drawn = drawnCaret(view);
+    QVERIFY2(drawn.line >= 0, "The view shows no caret");
+    const int lineHeight = view.fontMetrics().height();
+    QAccessibleTextInterface *reader = textOf(view);
+    QVERIFY2(reader, "no text interface");
+    const QRect box = reader->characterRect(int(caret));
+    const QPoint boxInViewport = view.viewport()->mapFromGlobal(box.topLeft());
+    QCOMPARE(boxInViewport.y(), drawn.line * lineHeight);
+    QVERIFY2(std::abs(boxInViewport.x() - drawn.x) <= 1,
+             qPrintable(u"The character's box starts at %1, the caret is drawn at %2"_s
+                                .arg(boxInViewport.x())
+                                .arg(drawn.x)));
+
+    // The last row of pixels of the caret's line, just right of the caret.
+    const QPoint point(qRound(drawn.x) + 1, (drawn.line + 1) * lineHeight - 1);
+    QCOMPARE(reader->offsetAtPoint(view.viewport()->mapToGlobal(point)), int(caret));
+    const qint64 lineAbove = caret - (document.lineStart(41) - document.lineStart(40));
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, point - QPoint(0, lineHeight));
+    QCOMPARE(document.caretPosition(), lineAbove);
 }
 
 QTEST_MAIN(TestDocumentTextView)

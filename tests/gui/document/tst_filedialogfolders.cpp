@@ -17,6 +17,7 @@ private Q_SLOTS:
     void cleanup();
     void openStartsInTheHomeFolderThenWhereTheLastFileWas();
     void saveAsStartsInTheOpenFilesFolder();
+    void openStartsWhereTheFileWasSavedAs();
 
 private:
     /// A file of the 142/02 layout named \a name in the folder \a folder, made as needed.
@@ -108,6 +109,21 @@ void TestFileDialogFolders::saveAsStartsInTheOpenFilesFolder()
     cancelFileDialog(shown);
     QVERIFY(!modDocument::SalvaArquivoComo());
     QCOMPARE(shown.folder, m_folder.filePath(u"elsewhere"_s));
+}
+
+// The file saved under a new name is the last file of the run: the next open starts by it.
+void TestFileDialogFolders::openStartsWhereTheFileWasSavedAs()
+{
+    QVERIFY(open(fileIn(u"opened"_s, u"file.txt"_s)));
+    QDir(m_folder.path()).mkpath(u"saved"_s);
+    answerFileDialog(m_folder.filePath(u"saved/copy.txt"_s));
+    QVERIFY(modDocument::SalvaArquivoComo());
+    closeDocument();
+    ShownDialog shown;
+    cancelFileDialog(shown);
+    modDocument::AbreArquivo();
+    QCOMPARE(shown.folder, m_folder.filePath(u"saved"_s));
+    QCOMPARE(shown.title, u"Selecione o Arquivo"_s);
 }
 
 QTEST_MAIN(TestFileDialogFolders)

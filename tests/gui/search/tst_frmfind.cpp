@@ -68,20 +68,16 @@ QRect shownPlace(QDialog &box)
     return place;
 }
 
-/// Whether \a window stands on \a screen with its centre on the middle of the screen's free
-/// area, give or take the width of a window's frame.
-bool isCentredOn(const QRect &window, const QScreen *screen)
+/// Where Qt puts a dialog of \a size that it centres on \a screen: one without an owner, shown
+/// with the pointer there.
+QPoint whereQtCentresADialog(const QSize &size, QScreen *screen)
 {
-    const QPoint away = window.center() - screen->availableGeometry().center();
-    return QGuiApplication::screenAt(window.center()) == screen && away.manhattanLength() <= 8;
-}
-
-QString placeText(const QRect &place)
-{
-    return u"at %1,%2 (%3 x %4)"_s.arg(place.x())
-            .arg(place.y())
-            .arg(place.width())
-            .arg(place.height());
+    QDialog centredByQt;
+    centredByQt.setFixedSize(size);
+    centredByQt.setScreen(screen);
+    QCursor::setPos(screen->availableGeometry().center());
+    centredByQt.show();
+    return centredByQt.geometry().topLeft();
 }
 
 } // namespace
@@ -401,26 +397,38 @@ void TestFrmFind::replacementRefreshesTheRecordDialog()
 
 void TestFrmFind::windowAndBoxesComeUpOnTheMainWindowsScreen_data()
 {
-    ScreenLayout::addRowsPerScreen("one screen");
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<ScreenLayout::Frames>("frames");
+    QTest::newRow("one screen") << QString() << u"primary"_s << ScreenLayout::Frames::Kept;
+    for (const QString &layout : ScreenLayout::names()) {
+        for (const QString &screen : {u"primary"_s, u"panel"_s}) {
+            QTest::addRow("%s, %s, frames", qPrintable(layout), qPrintable(screen))
+                    << layout << screen << ScreenLayout::Frames::Kept;
+            QTest::addRow("%s, %s, no frames", qPrintable(layout), qPrintable(screen))
+                    << layout << screen << ScreenLayout::Frames::None;
+        }
+    }
 }
 
-// The window loads centred on the screen that holds the main window, wherever the desktop puts
-// that screen; its question and its warning come up there with it, wherever the pointer is.
+// The window loads on the screen that holds the main window, wherever the desktop puts that
+// screen, exactly where Qt centres a dialog of its size there; its question and its warning
+// come up there with it, wherever the pointer is.
 void TestFrmFind::windowAndBoxesComeUpOnTheMainWindowsScreen()
 {
     QFETCH(QString, layout);
     QFETCH(QString, screen);
-    const ScreenLayout desktop(layout);
+    QFETCH(ScreenLayout::Frames, frames);
+    const ScreenLayout desktop(layout, frames);
     frmMDI *mainWindow = frmMDI::instance();
     const QRect before = mainWindow->geometry();
     const auto restore = qScopeGuard([&] { mainWindow->setGeometry(before); });
     // Off the screen's centre, so that a window centred on the main window would show.
-    const QScreen *wanted = ScreenLayout::putOnScreen(*mainWindow, screen);
+    QScreen *wanted = ScreenLayout::putOnScreen(*mainWindow, screen);
     QVERIFY(wanted);
 
     frmFind *window = showFind(2, 3);
     QVERIFY(window);
-    QVERIFY2(isCentredOn(window->geometry(), wanted), qPrintable(placeText(window->geometry())));
 
     auto *find = child<QPushButton>(window, u"cmdFind"_s);
     find->click(); // the next line of the CNPJ
@@ -431,7 +439,6 @@ void TestFrmFind::windowAndBoxesComeUpOnTheMainWindowsScreen()
         return box.result();
     });
     find->click(); // past the last one: go on from the start?
-    QVERIFY2(isCentredOn(question, wanted), qPrintable(placeText(question)));
 
     child<QComboBox>(window, u"cboFind"_s)->setEditText(u"99999999999999"_s);
     QRect warning;
@@ -443,7 +450,10 @@ void TestFrmFind::windowAndBoxesComeUpOnTheMainWindowsScreen()
     });
     find->click();
     QCOMPARE(text, u"Texto não encontrado."_s);
-    QVERIFY2(isCentredOn(warning, wanted), qPrintable(placeText(warning)));
+    // Last, as the dialog shown for the comparison becomes the active window.
+    QCOMPARE(window->geometry().topLeft(), whereQtCentresADialog(window->size(), wanted));
+    QCOMPARE(question.topLeft(), whereQtCentresADialog(question.size(), wanted));
+    QCOMPARE(warning.topLeft(), whereQtCentresADialog(warning.size(), wanted));
 }
 
 void TestFrmFind::windowFollowsTheMainWindowToItsScreen_data()
@@ -466,20 +476,19 @@ void TestFrmFind::windowFollowsTheMainWindowToItsScreen()
     frmMDI *mainWindow = frmMDI::instance();
     const QRect before = mainWindow->geometry();
     const auto restore = qScopeGuard([&] { mainWindow->setGeometry(before); });
-    const QScreen *primary = ScreenLayout::putOnScreen(*mainWindow, u"primary"_s);
+    QScreen *primary = ScreenLayout::putOnScreen(*mainWindow, u"primary"_s);
     frmFind *window = showFind(2, 3);
     QVERIFY(window);
-    QVERIFY2(isCentredOn(window->geometry(), primary), qPrintable(placeText(window->geometry())));
+    QCOMPARE(window->geometry().topLeft(), whereQtCentresADialog(window->size(), primary));
     const QPoint chosen = primary->availableGeometry().topLeft() + QPoint(30, 40);
     window->move(chosen);
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!window->isVisible());
 
-    const QScreen *panel
-            = mainWindowMoves ? ScreenLayout::putOnScreen(*mainWindow, u"panel"_s) : primary;
+    QScreen *panel = mainWindowMoves ? ScreenLayout::putOnScreen(*mainWindow, u"panel"_s) : primary;
     QCOMPARE(showFind(2, 3), window);
     if (mainWindowMoves)
-        QVERIFY2(isCentredOn(window->geometry(), panel), qPrintable(placeText(window->geometry())));
+        QCOMPARE(window->geometry().topLeft(), whereQtCentresADialog(window->size(), panel));
     else
         QCOMPARE(window->pos(), chosen);
 }
