@@ -16,8 +16,10 @@ for group in "$@"; do
     case $group in
         run) packages+=(xvfb xauth) ;;
         # Qt's GTK theme, which a GNOME desktop or a profile's QT_QPA_PLATFORMTHEME has Qt load:
-        # tests check that it reaches neither the tests nor the runs of scripts/run.sh.
-        test) packages+=(libglib2.0-bin qt6-base-private-dev xvfb xauth qt6-gtk-platformtheme) ;;
+        # tests check that it reaches neither the tests nor the runs of scripts/run.sh; and the
+        # accessibility bus of at-spi2-core, which scripts/test-desktops.sh runs as a desktop does.
+        test) packages+=(libglib2.0-bin qt6-base-private-dev xvfb xauth qt6-gtk-platformtheme
+                         at-spi2-core) ;;
         sanitize) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
         *)
             echo "Unknown package group: $group (run, test or sanitize)" >&2
