@@ -29,12 +29,13 @@ chmod 700 "$work/runtime"
 run_marker=LUMIS_BUILD_BUS_ACCESSIBILITY=$$
 desktop_marker=LUMIS_BUILD_BUS_ACCESSIBILITY_DESKTOP=$$
 marker=$run_marker
-# Ends what holds the marker $1: SIGTERM, and SIGKILL to what still runs 10 seconds later.
+# Ends what holds the marker $1: SIGTERM, and SIGKILL to what still runs 60 seconds later by the
+# clock, a bound that a busy machine does not use up: a bus killed leaves its socket behind.
 end_marked() {
     # shellcheck disable=SC2034 # the marker that started and signal_started read
     local marker=$1
     signal_started TERM
-    await_nothing_started 10 || signal_started KILL
+    await_nothing_started 60 || signal_started KILL
 }
 trap 'trap "" HUP INT QUIT TERM PIPE; end_marked "$run_marker"; end_marked "$desktop_marker"' EXIT
 trap_ending_signals
