@@ -90,10 +90,11 @@ launcher_not_ready() {
 answering_within() { await_by_clock "$1" not_answering "${@:2}"; }
 not_answering() { ! dbus-send --print-reply "$@" >/dev/null 2>&1; }
 # Ends every process that holds the marker: SIGTERM and SIGCONT, and SIGKILL to those still
-# running 10 seconds later by the clock.
+# running 60 seconds later by the clock, a bound that a busy machine does not use up: a bus or a
+# display killed leaves its socket or lock behind.
 end_marked() {
     signal_listed marked TERM CONT || return 0
-    await_by_clock 10 marked_runs || signal_listed marked KILL || true
+    await_by_clock 60 marked_runs || signal_listed marked KILL || true
 }
 marked() { grep -lszxF "$marker" /proc/[0-9]*/environ | sed 's|^/proc/\([0-9]*\)/environ$|\1|'; }
 marked_runs() {

@@ -67,7 +67,7 @@ while read -r -u 9 row signal status; do
         fail "$row: the test named no stand-in bus; it printed: $(<"$files.log")"
     else
         left=$(sockets_left "$files/desktop-buses")
-        [[ -z $left ]] || fail "$row: the stand-in buses' sockets were left:" $left
+        [[ -z $left ]] || fail "$row: the stand-in buses' sockets were left: ${left//$'\n'/ }"
     fi
     end_all_of "$tested"
     tested=
