@@ -17,8 +17,8 @@ for group in "$@"; do
         run) packages+=(xvfb xauth) ;;
         # Qt's GTK theme, which a GNOME desktop or a profile's QT_QPA_PLATFORMTHEME has Qt load:
         # tests check that it reaches neither the tests nor the runs of scripts/run.sh. The
-        # accessibility bus's launcher and registry, on which a test hears what a screen reader
-        # gets.
+        # accessibility bus's launcher and registry of at-spi2-core, on which a test hears what a
+        # screen reader gets and which scripts/test-desktops.sh runs as a desktop does.
         test) packages+=(libglib2.0-bin qt6-base-private-dev xvfb xauth qt6-gtk-platformtheme
                          at-spi2-core) ;;
         sanitize) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;

@@ -1,5 +1,7 @@
 #include "platform/XPlatform.h"
 
+#include "platform/ProgramEnvironment.h"
+
 #include <xcb/xcb.h>
 
 #include <cstdio>
@@ -162,6 +164,7 @@ void XConnection::close()
 
 PlatformCommandLine::PlatformCommandLine(const QString &program, int argc, char **argv)
 {
+    keepGtkAccessibilityBridgeOut();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

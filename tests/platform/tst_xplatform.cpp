@@ -1,3 +1,4 @@
+#include "platform/ProgramEnvironment.h"
 #include "platform/XPlatform.h"
 
 #include <QTest>
@@ -14,6 +15,7 @@ private Q_SLOTS:
     void choosesX();
     void saysWhyTheDisplayRefusedAndWhereTheKeyIsLookedFor_data();
     void saysWhyTheDisplayRefusedAndWhereTheKeyIsLookedFor();
+    void gtkBridgeIsKeptOutOfThisProgramAlone();
 };
 
 namespace {
@@ -157,6 +159,18 @@ void TestXPlatform::saysWhyTheDisplayRefusedAndWhereTheKeyIsLookedFor()
              u"Lumis needs an X display (X11 or XWayland): the one at \":7\" refused the "
              u"connection"_s
                      + where);
+}
+
+// The program keeps GTK's accessibility bridge out of itself, and the programs it starts get the
+// caller's environment, which set nothing for the bridge.
+void TestXPlatform::gtkBridgeIsKeptOutOfThisProgramAlone()
+{
+    qunsetenv("NO_AT_BRIDGE");
+    keepGtkAccessibilityBridgeOut();
+    QCOMPARE(qgetenv("NO_AT_BRIDGE"), "1");
+    const QProcessEnvironment started = startedProgramEnvironment();
+    QVERIFY(!started.contains(u"NO_AT_BRIDGE"_s));
+    QCOMPARE(started.value(u"PATH"_s), qEnvironmentVariable("PATH"));
 }
 
 QTEST_GUILESS_MAIN(TestXPlatform)

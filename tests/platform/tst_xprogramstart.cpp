@@ -21,11 +21,15 @@ const QString LumisProgram = QStringLiteral(LUMIS_PROGRAM);
 const QString NorvikAuxProgram = QStringLiteral(NORVIKAUX_PROGRAM);
 
 // The environment of a terminal of a Wayland session whose compositor is not there (no socket
-// of that name), its X display at \a display (none when empty), and the profile's Qt platform
-// \a platform (none when empty). Qt's messages go to the output, as in a terminal.
-QProcessEnvironment waylandSession(const QString &display, const QString &platform)
+// of that name), its X display at \a display (none when empty), the profile's Qt platform
+// \a platform (none when empty) and the desktop \a desktop (the caller's when empty). Qt's
+// messages go to the output, as in a terminal.
+QProcessEnvironment waylandSession(const QString &display, const QString &platform,
+                                   const QString &desktop = {})
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!desktop.isEmpty())
+        environment.insert(u"XDG_CURRENT_DESKTOP"_s, desktop);
     environment.insert(u"XDG_SESSION_TYPE"_s, u"wayland"_s);
     environment.insert(u"WAYLAND_DISPLAY"_s, u"wayland-lumis-test"_s);
     environment.insert(u"QT_FORCE_STDERR_LOGGING"_s, u"1"_s);
@@ -152,22 +156,28 @@ void TestXProgramStart::startsOnX_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("desktop");    // XDG_CURRENT_DESKTOP; the caller's when empty
     QTest::addColumn<QByteArray>("warning"); // what Qt writes on the standard error as it starts
     QTest::newRow("Lumis, the session's platform")
-            << LumisProgram << QString() << QStringList() << QByteArray();
+            << LumisProgram << QString() << QStringList() << QString() << QByteArray();
     QTest::newRow("Lumis, the profile names wayland")
-            << LumisProgram << u"wayland"_s << QStringList() << QByteArray();
+            << LumisProgram << u"wayland"_s << QStringList() << QString() << QByteArray();
     QTest::newRow("NorvikAux, the session's platform")
-            << NorvikAuxProgram << QString() << QStringList() << QByteArray();
+            << NorvikAuxProgram << QString() << QStringList() << QString() << QByteArray();
     QTest::newRow("NorvikAux, the profile names wayland")
-            << NorvikAuxProgram << u"wayland"_s << QStringList() << QByteArray();
+            << NorvikAuxProgram << u"wayland"_s << QStringList() << QString() << QByteArray();
     // Qt warns of a style it has not once the display was checked: the standard error is back.
+    // On GNOME, Qt loads its GTK theme, whose toolkit's own accessibility bridge stays out: it
+    // would ask the bus for an accessibility bus that none gives, and warn, before Qt does.
     const QStringList unknownStyle{u"-style"_s, u"nosuchstyle"_s};
     const QByteArray styleWarning = "invalid style override 'nosuchstyle' passed, ignoring it.";
-    QTest::newRow("Lumis, Qt warns after the display check")
-            << LumisProgram << QString() << unknownStyle << styleWarning;
-    QTest::newRow("NorvikAux, Qt warns after the display check")
-            << NorvikAuxProgram << QString() << unknownStyle << styleWarning;
+    for (const QString &desktop : {QString(), u"GNOME"_s}) {
+        const char *on = desktop.isEmpty() ? "" : ", on GNOME";
+        QTest::addRow("Lumis, Qt warns after the display check%s", on)
+                << LumisProgram << QString() << unknownStyle << desktop << styleWarning;
+        QTest::addRow("NorvikAux, Qt warns after the display check%s", on)
+                << NorvikAuxProgram << QString() << unknownStyle << desktop << styleWarning;
+    }
 }
 
 // The program comes up on the X display, which it holds once it is on its bus, says nothing of
@@ -180,10 +190,11 @@ void TestXProgramStart::startsOnX()
     QFETCH(QString, program);
     QFETCH(QString, platform);
     QFETCH(QStringList, arguments);
+    QFETCH(QString, desktop);
     QFETCH(QByteArray, warning);
     QProcess started;
     started.setProcessChannelMode(QProcess::MergedChannels);
-    started.setProcessEnvironment(waylandSession(m_display, platform));
+    started.setProcessEnvironment(waylandSession(m_display, platform, desktop));
     endWithThisProcess(started);
     started.start(program, arguments);
     QVERIFY(started.waitForStarted());
@@ -205,6 +216,8 @@ void TestXProgramStart::startsOnX()
     QVERIFY2(!xConnections.contains(0), "it left the X server without a connection of its own");
     QVERIFY2(!output.contains("qt.qpa"), output.constData());
     QVERIFY2(output.contains(warning), output.constData());
+    // Nor does a library of the desktop's toolkit warn (GLib's warnings read "WARNING **").
+    QVERIFY2(!output.contains("WARNING **"), output.constData());
 }
 
 void TestXProgramStart::saysWhenNoXDisplayAnswers_data()

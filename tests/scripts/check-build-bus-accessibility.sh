@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Runs Lumis through scripts/with-build-bus.sh on a stand-in desktop: an X display, a session bus
-# of the user's, and an accessibility bus that a stand-in launcher on the user's bus gives as
-# org.a11y.Bus, with accessibility turned on. Lumis joins that accessibility bus (its process
-# holds a connection there), although it runs on the script's bus. Where the user's bus has no
-# accessibility bus (the launcher is only a service file there, as where no screen reader ever
-# asked), or there is no user's bus, nothing is added to the run: nothing answers org.a11y.Bus on
-# the script's bus, the user's bus starts no launcher, and the script prints nothing but the bus's
-# notes. Each time, once the script has been ended, nothing of its run is left. The program that
-# leads to the accessibility bus, run alone where there is none, ends without a word each time.
+# Runs Lumis through scripts/with-build-bus.sh on a stand-in GNOME desktop: an X display, a session
+# bus of the user's, and an accessibility bus that a stand-in launcher on the user's bus gives as
+# org.a11y.Bus, with accessibility turned on. Lumis joins that accessibility bus once (its process
+# holds one connection there: GTK's own bridge, which Qt's GTK theme brings, stays out), although
+# it runs on the script's bus, and a screen reader that the desktop turns on then is told on the
+# script's bus, as the desktop tells it. Where the user's bus has no accessibility bus (the
+# launcher is only a service file there, as where no screen reader ever asked), or there is no
+# user's bus, nothing is added to the run: nothing answers org.a11y.Bus on the script's bus, the
+# user's bus starts no launcher, and the script prints nothing but the bus's notes. Each time,
+# once the script has been ended, nothing of its run is left. The program that leads to the
+# accessibility bus, run alone where there is none, ends without a word each time.
+#
+# Ended by the signals of a terminal (Ctrl+C, Ctrl+\, its closing), it ends what it started and
+# removes the stand-in buses' sockets; it writes their addresses in the work folder's file
+# desktop-buses, for the test that ends it so.
 #
 # Usage: check-build-bus-accessibility.sh BUILD-FOLDER WORK-FOLDER REPOSITORY STAND-IN
 set -euo pipefail
@@ -23,26 +29,30 @@ chmod 700 "$work/runtime"
 run_marker=LUMIS_BUILD_BUS_ACCESSIBILITY=$$
 desktop_marker=LUMIS_BUILD_BUS_ACCESSIBILITY_DESKTOP=$$
 marker=$run_marker
-# Ends what holds the marker $1: SIGTERM, and SIGKILL to what still runs 10 seconds later.
+# Ends what holds the marker $1: SIGTERM, and SIGKILL to what still runs 60 seconds later by the
+# clock, a bound that a busy machine does not use up: a bus killed leaves its socket behind.
 end_marked() {
     # shellcheck disable=SC2034 # the marker that started and signal_started read
     local marker=$1
     signal_started TERM
-    await_nothing_started 10 || signal_started KILL
+    await_nothing_started 60 || signal_started KILL
 }
 trap 'trap "" HUP INT QUIT TERM PIPE; end_marked "$run_marker"; end_marked "$desktop_marker"' EXIT
 trap_ending_signals
+trap 'exit 131' QUIT
 
-# Whether the process $1 holds a connection to the accessibility bus.
-joined_accessibility_bus() {
-    local name reply
+# Prints how many connections the process $1 holds to the accessibility bus: one for each
+# toolkit's bridge that joined it.
+accessibility_bus_connections() {
+    local name reply connections=0
     for name in $(ask_bus "$accessibility_bus" ListNames); do
         [[ $name == :* ]] || continue
         reply=$(ask_bus "$accessibility_bus" GetConnectionUnixProcessID "string:$name") || continue
-        [[ ${reply##* } != "$1" ]] || return 0
+        [[ ${reply##* } != "$1" ]] || ((++connections))
     done
-    return 1
+    echo "$connections"
 }
+joined_accessibility_bus() { (($(accessibility_bus_connections "$1") > 0)); }
 ask_bus() {
     dbus-send --bus="$1" --print-reply=literal --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         "org.freedesktop.DBus.$2" "${@:3}" 2>/dev/null
@@ -54,11 +64,13 @@ holds_accessibility_name() {
 
 # Starts a program of the stand-in desktop that prints what it has to say as soon as it is ready,
 # and sets the variable $1 to that, or to nothing once it has closed its output without a word.
+# It runs in a session of its own, which no signal of the test's terminal reaches: a bus ended
+# by one would leave its socket behind. The test ends it with SIGTERM as it ends.
 start_desktop_program() {
     # shellcheck disable=SC2034 # the caller's variable
     local -n start_desktop_program_result=$1
     local said
-    exec {said}< <(exec env "$desktop_marker" "${@:2}" 2>/dev/null)
+    exec {said}< <(exec setsid env "$desktop_marker" "${@:2}" 2>/dev/null)
     start_desktop_program_result=
     IFS= read -r -u "$said" start_desktop_program_result || true
     exec {said}<&-
@@ -85,6 +97,28 @@ if [[ -z $display || -z $accessibility_bus || -z $user_bus || -z $bare_user_bus 
     fail "the stand-in desktop did not start"
     exit 1
 fi
+echo "$accessibility_bus $user_bus $bare_user_bus" >"$work/desktop-buses"
+
+# Whether a screen reader that the desktop turns on now is told on the script's bus, as the
+# desktop's launcher tells it (PropertiesChanged of org.a11y.Status from the holder of
+# org.a11y.Bus), so that a program that listens joins the accessibility bus then. What the
+# script's bus carried is kept in the file $1.
+tells_screen_reader_turned_on() {
+    local monitor told=1
+    env "$run_marker" gdbus monitor --address "$(bus_address)" --dest org.a11y.Bus \
+        --object-path /org/a11y/bus >"$1" 2>&1 &
+    monitor=$!
+    # The monitor names the name's holder once it listens.
+    if await_while_runs "$monitor" 60 grep -q "is owned by" "$1" \
+        && dbus-send --bus="$user_bus" --print-reply --dest=org.a11y.Bus /br/lumis/test/StandIn \
+            br.lumis.test.AccessibilityBusStandIn.SetScreenReaderEnabled boolean:true >/dev/null; then
+        await_while_runs "$monitor" 60 grep -qF "/org/a11y/bus: org.freedesktop.DBus.Properties.\
+PropertiesChanged ('org.a11y.Status', {'ScreenReaderEnabled': <true>}, @as [])" "$1" && told=0
+    fi
+    kill "$monitor" 2>/dev/null || true
+    wait "$monitor" 2>/dev/null || true
+    return "$told"
+}
 
 # Each row: its name, the user's session bus the script is started with (none: not set).
 while read -r -u 9 row bus; do
@@ -94,8 +128,11 @@ while read -r -u 9 row bus; do
         bare) address=$bare_user_bus ;;
         none) address= ;;
     esac
-    # On the X platform, where Qt reaches accessibility buses; turned on by the desktop alone.
-    launch=(env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS)
+    # On the X platform, where Qt reaches accessibility buses; turned on by the desktop alone. From
+    # a GNOME desktop's terminal, whatever the caller's: Qt loads its GTK theme there (where it is
+    # installed), and GTK has an accessibility bridge of its own, which must stay out.
+    launch=(env -u QT_LINUX_ACCESSIBILITY_ALWAYS_ON -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS
+        XDG_CURRENT_DESKTOP=GNOME)
     [[ -z $address ]] || launch+=("DBUS_SESSION_BUS_ADDRESS=$address")
     "${launch[@]}" "$run_marker" DISPLAY=":$display" HOME="$work/home" \
         XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" \
@@ -108,9 +145,16 @@ while read -r -u 9 row bus; do
 $(<"$files.log")"
     elif [[ $bus == desktop ]]; then
         lumis=$(started_pid Lumis)
-        await_while_runs "$lumis" 60 joined_accessibility_bus "$lumis" \
-            || fail "$row: Lumis (process $lumis) did not join the desktop's accessibility bus" \
+        if ! await_while_runs "$lumis" 60 joined_accessibility_bus "$lumis"; then
+            fail "$row: Lumis (process $lumis) did not join the desktop's accessibility bus" \
                 "within 60 s"
+        elif (($(accessibility_bus_connections "$lumis") != 1)); then
+            fail "$row: Lumis (process $lumis) is on the desktop's accessibility bus" \
+                "$(accessibility_bus_connections "$lumis") times"
+        elif ! tells_screen_reader_turned_on "$files.monitor"; then
+            fail "$row: the script's bus did not tell of the screen reader the desktop turned on;" \
+                "it carried: $(<"$files.monitor")"
+        fi
     else
         ! holds_accessibility_name "$(bus_address)" \
             || fail "$row: something answers org.a11y.Bus on the script's bus"
@@ -144,6 +188,6 @@ for ((attempt = 1; attempt <= 50; ++attempt)); do
     fi
 done
 
-finish "Run through scripts/with-build-bus.sh, Lumis joined the desktop's accessibility bus; \
-where the user's bus had none, or there was no user's bus, nothing was added to the run, and \
+finish "Run through scripts/with-build-bus.sh, Lumis joined the desktop's accessibility bus, and \
+was told of the screen reader turned on there; where the user's bus had none, or there was no user's bus, nothing was added to the run, and \
 nothing of it was left."

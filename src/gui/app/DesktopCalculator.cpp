@@ -1,6 +1,7 @@
 #include "gui/app/DesktopCalculator.h"
 
 #include "gui/common/WarningBox.h"
+#include "platform/ProgramEnvironment.h"
 
 #include <QProcess>
 #include <QSettings>
@@ -74,6 +75,7 @@ void DesktopCalculator::show()
     m_process = new QProcess(this);
     // Whatever the calculator prints goes where the program's own output goes, not into memory.
     m_process->setProcessChannelMode(QProcess::ForwardedChannels);
+    m_process->setProcessEnvironment(startedProgramEnvironment());
     m_process->start(program, {});
     if (!m_process->waitForStarted(StartTimeoutMs))
         modGeneral::Mensagem(u"Não foi possível iniciar a calculadora " + program + u'.');

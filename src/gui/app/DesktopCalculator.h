@@ -10,8 +10,8 @@ namespace Lumis {
 /// The desktop's calculator, started as a program of its own for the calculator command.
 ///
 /// The program comes from the setting "Calculadora/Programa"; without it, the first of a short
-/// list of desktop calculators found on PATH. It is started directly, without a shell. Only the
-/// process started here is ever closed.
+/// list of desktop calculators found on PATH. It is started directly, without a shell, with the
+/// caller's environment (startedProgramEnvironment). Only the process started here is ever closed.
 class DesktopCalculator : public QObject
 {
     Q_OBJECT

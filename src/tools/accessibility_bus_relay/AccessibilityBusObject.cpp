@@ -2,7 +2,7 @@
 
 #include "accessibility_bus_relay/AccessibilityBusAdaptors.h"
 
-#include <QDBusConnection>
+#include <QDBusMessage>
 
 using namespace Qt::StringLiterals;
 
@@ -18,9 +18,14 @@ AccessibilityBusObject::AccessibilityBusObject(const QString &address, StatusRea
     new StatusAdaptor(this);
 }
 
+namespace {
+const QString ObjectPath = u"/org/a11y/bus"_s;
+}
+
 bool AccessibilityBusObject::publish(QDBusConnection &bus)
 {
-    return bus.registerObject(u"/org/a11y/bus"_s, this, QDBusConnection::ExportAdaptors)
+    m_bus = bus;
+    return bus.registerObject(ObjectPath, this, QDBusConnection::ExportAdaptors)
            && bus.registerService(u"org.a11y.Bus"_s);
 }
 
@@ -37,6 +42,18 @@ bool AccessibilityBusObject::isScreenReaderEnabled() const
 QString AccessibilityBusObject::GetAddress() const
 {
     return m_address;
+}
+
+void AccessibilityBusObject::announcePropertiesChanged(const QString &interface,
+                                                       const QVariantMap &changed,
+                                                       const QStringList &invalidated)
+{
+    if (!m_bus)
+        return;
+    QDBusMessage signal = QDBusMessage::createSignal(
+            ObjectPath, u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s);
+    signal << interface << changed << invalidated;
+    m_bus->send(signal);
 }
 
 } // namespace Lumis

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
-
-class QDBusConnection;
+#include <optional>
 
 namespace Lumis {
 
@@ -34,10 +36,16 @@ public:
 
 public slots:
     QString GetAddress() const;
+    // Tells the programs on the bus the object was published on that properties of its interface
+    // changed (org.freedesktop.DBus.Properties.PropertiesChanged), as a launcher does when
+    // accessibility or a screen reader is turned on or off: Qt listens for it.
+    void announcePropertiesChanged(const QString &interface, const QVariantMap &changed,
+                                   const QStringList &invalidated);
 
 private:
     QString m_address;
     StatusReader m_readStatus;
+    std::optional<QDBusConnection> m_bus;
 };
 
 } // namespace Lumis

@@ -25,6 +25,13 @@ bool DesktopAccessibilityBus::status(const QString &propertyName) const
     return reply.isValid() && reply.value().variant().toBool();
 }
 
+bool DesktopAccessibilityBus::followStatus(QObject *receiver, const char *slot)
+{
+    return m_sessionBus.connect(u"org.a11y.Bus"_s, u"/org/a11y/bus"_s,
+                                u"org.freedesktop.DBus.Properties"_s, u"PropertiesChanged"_s,
+                                {u"org.a11y.Status"_s}, QString(), receiver, slot);
+}
+
 QDBusMessage DesktopAccessibilityBus::callLauncher(const QString &interface, const QString &method,
                                                    const QVariantList &arguments) const
 {

@@ -23,6 +23,10 @@ public:
     // The launcher's org.a11y.Status property of that name, as it is now; false where the
     // launcher does not answer.
     bool status(const QString &propertyName) const;
+    // Has the receiver's slot called with each change of the launcher's org.a11y.Status
+    // properties as the launcher announces it (interface, changed values, invalidated names:
+    // org.freedesktop.DBus.Properties.PropertiesChanged); false when it cannot listen.
+    bool followStatus(QObject *receiver, const char *slot);
 
 private:
     QDBusMessage callLauncher(const QString &interface, const QString &method,

@@ -31,10 +31,11 @@ void closeStandardOutput()
 // Usage: lumis-accessibility-bus-relay DESKTOP-BUS-ADDRESS
 // Answers org.a11y.Bus on the session bus it runs on with the accessibility bus of the desktop
 // whose session bus is at DESKTOP-BUS-ADDRESS, asked for its address once, and for whether
-// accessibility is turned on each time a program asks: Qt finds the accessibility bus through its
-// session bus alone, so a program on a session bus of its own joins the desktop's. Where the
-// desktop has none, it ends at once with status 1 and prints nothing. Otherwise it ends with the
-// bus it answers on.
+// accessibility is turned on each time a program asks, and passes on the desktop's word when that
+// changes: Qt finds the accessibility bus through its session bus alone, so a program on a session
+// bus of its own joins the desktop's, also when a screen reader is turned on after it started.
+// Where the desktop has none, it ends at once with status 1 and prints nothing. Otherwise it ends
+// with the bus it answers on.
 int main(int argc, char *argv[])
 {
     QCoreApplication application(argc, argv);
@@ -43,8 +44,7 @@ int main(int argc, char *argv[])
         QTextStream(stderr) << "Usage: lumis-accessibility-bus-relay DESKTOP-BUS-ADDRESS\n";
         return 2;
     }
-    const DesktopAccessibilityBus desktop(
-            QDBusConnection::connectToBus(arguments[1], u"desktop"_s));
+    DesktopAccessibilityBus desktop(QDBusConnection::connectToBus(arguments[1], u"desktop"_s));
     const QString address = desktop.address();
     // Nothing to clean up: the program ends at once, before Qt's clean-up at exit, during which
     // Qt's D-Bus thread, still reading what the desktop's bus sent (its greeting), may find its
@@ -56,6 +56,12 @@ int main(int argc, char *argv[])
     AccessibilityBusObject answer(address, [&desktop](const QString &propertyName) {
         return desktop.status(propertyName);
     });
+    if (!desktop.followStatus(&answer,
+                              SLOT(announcePropertiesChanged(QString, QVariantMap, QStringList)))) {
+        QTextStream(stderr) << "lumis-accessibility-bus-relay: the desktop's accessibility "
+                               "status cannot be followed\n";
+        return 1;
+    }
     if (!quitWhenTheBusIsLost(bus, application) || !answer.publish(bus)) {
         QTextStream(stderr) << "lumis-accessibility-bus-relay: org.a11y.Bus could not be answered "
                                "on the session bus: "

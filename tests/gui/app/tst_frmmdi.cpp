@@ -14,6 +14,7 @@
 #include "gui/dialogs/RecordEditing.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
+#include "platform/ProgramEnvironment.h"
 
 #include <QAction>
 #include <QApplication>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void calculatorStartsOnceAndClosesAtExit();
     void calculatorMissingOnlyWarns_data();
     void calculatorMissingOnlyWarns();
+    void calculatorGetsTheCallersEnvironment();
 
 private:
     QTemporaryDir m_temporary;
@@ -83,14 +85,15 @@ QString currentLayoutPath()
     return QDir(layoutFolder()).filePath(layoutFileName(modGeneral::glVersaoLayout));
 }
 
-// A stand-in calculator: notes each start next to itself and waits to be ended.
+// A stand-in calculator: notes each start, and the environment it got, next to itself and waits
+// to be ended.
 QString writeFakeCalculator(const QString &folder)
 {
     const QString path = QDir(folder).filePath(u"fake-calculator"_s);
     QFile script(path);
     if (!script.open(QIODevice::WriteOnly))
         return {};
-    script.write("#!/bin/sh\necho $$ >> \"$0.starts\"\nexec sleep 30\n");
+    script.write("#!/bin/sh\nenv > \"$0.environment\"\necho $$ >> \"$0.starts\"\nexec sleep 30\n");
     script.setPermissions(script.permissions() | QFile::ExeOwner);
     return path;
 }
@@ -618,6 +621,24 @@ void TestFrmMDI::calculatorMissingOnlyWarns()
     qputenv("PATH", path);
     QCOMPARE(shown, message);
     QVERIFY(!frmMDI::instance()->calculator()->isRunning());
+}
+
+// The calculator starts with the environment Lumis got, not with what Lumis set for itself alone to
+// keep GTK's accessibility bridge out: a screen reader reads a GTK calculator.
+void TestFrmMDI::calculatorGetsTheCallersEnvironment()
+{
+    qputenv("NO_AT_BRIDGE", "0");
+    keepGtkAccessibilityBridgeOut();
+    const QString calculator = writeFakeCalculator(m_temporary.path());
+    QSettings().setValue(DesktopCalculator::programSetting(), calculator);
+    const int startsBefore = startsOf(calculator);
+    clickCalculator();
+    QTRY_COMPARE(startsOf(calculator), startsBefore + 1);
+    QFile environment(calculator + u".environment"_s);
+    QVERIFY(environment.open(QIODevice::ReadOnly));
+    const QList<QByteArray> variables = environment.readAll().split('\n');
+    frmMDI::instance()->calculator()->closeOwn();
+    QVERIFY(variables.contains("NO_AT_BRIDGE=0"));
 }
 
 QTEST_MAIN(TestFrmMDI)

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Runs check-build-bus-accessibility.sh as a terminal runs a command, in a process group of its
+# own, and ends it from its terminal once Lumis runs there: Ctrl+C, Ctrl+\ and the terminal closing
+# (SIGINT, SIGQUIT and SIGHUP to that group). Each time the test must end with the status of that
+# signal, and then nothing it started may run, and no socket of its stand-in buses may be left.
+#
+# Usage: check-build-bus-accessibility-ended.sh BUILD-FOLDER WORK-FOLDER REPOSITORY STAND-IN
+set -euo pipefail
+build=$1 work=$2 repository=$3 stand_in=$4
+source "$repository/scripts/processes.sh"
+source "$(dirname "$0")/failures.sh"
+source "$(dirname "$0")/marked-processes.sh"
+
+rm -rf "$work"
+mkdir -p "$work"
+test_script=$(dirname "$0")/check-build-bus-accessibility.sh
+tested=
+# Whatever happens, what the test under way started ends with this one.
+trap 'trap "" HUP INT QUIT TERM PIPE; [[ -z $tested ]] || end_all_of "$tested"' EXIT
+trap_ending_signals
+
+# Ends what the test $1 started: the run and the stand-in desktop, each known by its marker.
+end_all_of() {
+    local marker
+    for marker in "LUMIS_BUILD_BUS_ACCESSIBILITY=$1" "LUMIS_BUILD_BUS_ACCESSIBILITY_DESKTOP=$1"; do
+        signal_started TERM
+        await_nothing_started 10 || signal_started KILL
+    done
+}
+# Prints what the test $1 left running, both of its run and of its stand-in desktop.
+left_running() {
+    local marker
+    for marker in "LUMIS_BUILD_BUS_ACCESSIBILITY=$1" "LUMIS_BUILD_BUS_ACCESSIBILITY_DESKTOP=$1"; do
+        started
+    done
+}
+nothing_left_running() { [[ -z $(left_running "$1") ]]; }
+# Prints the sockets of the buses named in the file $1 (addresses) that are left.
+sockets_left() {
+    local address path
+    for address in $(<"$1"); do
+        path=${address#unix:path=}
+        path=${path%%,*}
+        [[ ! -e $path ]] || echo "$path"
+    done
+}
+
+# Each row: its name, the signal the terminal sends, the status of a program it ends.
+while read -r -u 9 row signal status; do
+    files=$work/$row
+    set -m
+    bash "$test_script" "$build" "$files" "$repository" "$stand_in" >"$files.log" 2>&1 &
+    set +m
+    tested=$!
+    # shellcheck disable=SC2034 # the marker that has_started reads
+    marker=LUMIS_BUILD_BUS_ACCESSIBILITY=$tested
+    if ! await_while_runs "$tested" 120 has_started Lumis; then
+        fail "$row: Lumis did not start within 120 s; the test printed: $(<"$files.log")"
+    fi
+    kill "-$signal" -- "-$tested" 2>/dev/null || true
+    ended=0
+    wait "$tested" || ended=$?
+    [[ $ended == "$status" ]] || fail "$row: the test ended with status $ended, not $status"
+    await_until 60 nothing_left_running "$tested" \
+        || fail "$row: still running 60 s after the test ended: $(left_running "$tested")"
+    if [[ ! -f $files/desktop-buses ]]; then
+        fail "$row: the test named no stand-in bus; it printed: $(<"$files.log")"
+    else
+        left=$(sockets_left "$files/desktop-buses")
+        [[ -z $left ]] || fail "$row: the stand-in buses' sockets were left: ${left//$'\n'/ }"
+    fi
+    end_all_of "$tested"
+    tested=
+done 9<<'ROWS'
+ctrl-c              INT   130
+ctrl-backslash      QUIT  131
+terminal-closed     HUP   129
+ROWS
+
+finish "Ended from its terminal, check-build-bus-accessibility.sh ended what it started and left no \
+socket of its stand-in buses."
