@@ -149,6 +149,8 @@ private Q_SLOTS:
     void popupCommandsActOnTheRightClickedCell();
     void popupOpensAtTheCurrentCellFromTheKeyboard_data();
     void popupOpensAtTheCurrentCellFromTheKeyboard();
+    void columnMenuOpensUnderTheCurrentColumnFromTheKeyboard_data();
+    void columnMenuOpensUnderTheCurrentColumnFromTheKeyboard();
     void cfopFilterRefills();
     void everyRefillShowsTheFirstRow();
     void shownColumnsFitTheirWidestValue_data();
@@ -427,6 +429,49 @@ void TestTableWindows::popupOpensAtTheCurrentCellFromTheKeyboard()
     QCOMPARE(menu->pos(), wanted);
     QCOMPARE(modGeneral::gsTabelaAtiva, u"frmTabUFs"_s);
     QCOMPARE(grid->row(), opened == u"right click" ? 3 : 2);
+}
+
+void TestTableWindows::columnMenuOpensUnderTheCurrentColumnFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("Ctrl+Menu") << u"Ctrl+Menu"_s;
+    QTest::newRow("Ctrl+Shift+F10") << u"Ctrl+Shift+F10"_s;
+}
+
+// The column menu the right click on a header opens ("Exbir Todas Colunas", "Ajustar Largura
+// Padrão", the columns) opens from the keyboard too, under the current column's header, wherever
+// the pointer is.
+void TestTableWindows::columnMenuOpensUnderTheCurrentColumnFromTheKeyboard()
+{
+    QFETCH(QString, opened);
+    LookupTableWindow *window = open(u"TabUFs"_s, u"frmTabUFs"_s);
+    FlexGrid *grid = window->VSFlexGrid1();
+    grid->setRow(2);
+    grid->setCol(1);
+    grid->setFocus();
+    QCursor::setPos(grid->viewport()->mapToGlobal(cellCentre(grid, 3, 2)));
+    const QHeaderView *header = grid->horizontalHeader();
+    const QPoint wanted = header->viewport()->mapToGlobal(
+            QPoint(header->sectionViewportPosition(1), header->height()));
+    if (opened == u"Ctrl+Menu") {
+        const QPoint at = grid->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent key(QContextMenuEvent::Keyboard, at, grid->mapToGlobal(at),
+                              Qt::ControlModifier);
+        QApplication::sendEvent(grid, &key);
+    } else {
+        QTest::keyClick(grid, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+    }
+    QMenu *menu = nullptr;
+    for (QWidget *shown : QApplication::topLevelWidgets()) {
+        if (shown->isVisible() && shown->objectName() == u"mnuPopupColunas")
+            menu = qobject_cast<QMenu *>(shown);
+    }
+    QVERIFY2(menu, "no column menu");
+    const auto close = qScopeGuard([menu] { menu->close(); });
+    QCOMPARE(menu->actions().first()->text(), u"Exbir Todas Colunas"_s);
+    QCOMPARE(menu->pos(), wanted);
+    QVERIFY(!frmMDI::instance()->ActiveBar()->band(u"mnuPopupTab")->widget->isVisible());
+    QCOMPARE(grid->row(), 2);
 }
 
 void TestTableWindows::cfopFilterRefills()
