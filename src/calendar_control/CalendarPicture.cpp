@@ -2,14 +2,14 @@
 
 #include "calendar_control/CalendarAccessibility.h"
 #include "calendar_control/CalendarGrid.h"
+#include "colours/ReadableColour.h"
 #include "core/common/Twips.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 namespace Diarix {
 
@@ -20,6 +20,17 @@ constexpr int HeightTwips = 1815;
 bool isEnter(int key)
 {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The desktop's focus colour where it stands out on the days' background, else their text's:
+// the style's own focus frame is a faint tint of it, which stands under 3:1 on every desktop.
+QColor focusMarkColour(const QPalette &palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor highlight = palette.color(QPalette::Highlight);
+    return Lumis::contrastRatio(highlight, base) >= Lumis::MinimumGraphicContrast
+                   ? highlight
+                   : palette.color(QPalette::Text);
 }
 } // namespace
 
@@ -90,14 +101,17 @@ void CalendarPicture::paintFocusMark(QPainter &painter)
 {
     if (!m_month.current.isValid())
         return;
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    // The mark is the only sign of where the keys stand, however the focus came.
-    option.state |= QStyle::State_KeyboardFocusChange;
-    option.backgroundColor = palette().color(QPalette::Base);
-    option.rect = Lumis::twipsToPixels(CalendarGrid::cellBox(
+    // The mark is the only sign of where the keys stand, however the focus came: a frame two
+    // pixels wide along the inside of the day's cell.
+    const QRect cell = Lumis::twipsToPixels(CalendarGrid::cellBox(
             CalendarGrid::cellOfDate(m_month.current), CalendarGrid::dayMetrics()));
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    constexpr int MarkWidth = 2;
+    QPen pen(focusMarkColour(palette()), MarkWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    const qreal inset = MarkWidth / 2.0;
+    painter.drawRect(QRectF(cell).adjusted(inset, inset, -inset, -inset));
 }
 
 void CalendarPicture::mousePressEvent(QMouseEvent *event)

@@ -6,6 +6,9 @@ namespace Lumis {
 
 /// The least contrast ratio at which text reads with ease (WCAG 2, level AA).
 inline constexpr double MinimumTextContrast = 4.5;
+/// The least contrast ratio at which a mark that is not text, such as a focus frame, stands out
+/// from what surrounds it (WCAG 2.1, non-text contrast).
+inline constexpr double MinimumGraphicContrast = 3;
 /// The contrast ratio readableOn() gives a colour on a dark background: WCAG's enhanced level.
 /// Small text is antialiased, and its pixels, which seldom reach its full colour, then still
 /// stand out MinimumTextContrast.

@@ -502,12 +502,21 @@ void TestKvCal::enterChoosesTheDayAsAClick()
 
 void TestKvCal::marksTheFocusedDayOnlyWithTheFocus_data()
 {
-    addScreenColumn();
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("screen");
+    for (const QString &desktop : TextContrast::Desktops) {
+        for (const QString &screen : ScaledScreens::Names) {
+            QTest::addRow("%s, %s", qPrintable(desktop), qPrintable(screen)) << desktop << screen;
+        }
+    }
 }
 
-// The mark lies within the focused day's cell; without the focus the calendar is as before.
+// The mark lies within the focused day's cell and stands out 3:1 (WCAG's floor for what is not
+// text) on the days' background, on each desktop; without the focus the calendar is as before.
 void TestKvCal::marksTheFocusedDayOnlyWithTheFocus()
 {
+    TextContrast::DesktopPalette palette;
+    const QColor background = QApplication::palette().color(QPalette::Base);
     kvCal control;
     QVERIFY(placeOnTheRowsScreen(control));
     control.SetData(u"15/06/2026"_s);
@@ -528,6 +537,14 @@ void TestKvCal::marksTheFocusedDayOnlyWithTheFocus()
                     QRectF(cell.adjusted(0, 0, 1, 1)).contains(QPointF(x + 0.5, y + 0.5) / ratio),
                     qPrintable(u"The focus changed the pixel %1, %2 outside the day's cell"_s.arg(x)
                                        .arg(y)));
+            const QColor mark = focused.pixelColor(x, y);
+            QVERIFY2(Lumis::contrastRatio(mark, background) >= Lumis::MinimumGraphicContrast,
+                     qPrintable(u"The mark's pixel %1, %2 (%3) stands %4:1 on the background %5"_s
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(mark.name())
+                                        .arg(Lumis::contrastRatio(mark, background), 0, 'f', 2)
+                                        .arg(background.name())));
         }
     }
     QVERIFY2(marked, "The focused day shows no mark");

@@ -410,9 +410,19 @@ void RecordDialog::showCurrentBox(RecordBox &box)
     PreencheNomes(&box);
 }
 
+void RecordDialog::showCaretBox(RecordBox *box)
+{
+    m_caretBox = box;
+    if (box)
+        showCurrentBox(*box);
+}
+
+// A box focused since, then left with Esc, is not where the caret stands.
 void RecordDialog::focusCurrentBox(Qt::FocusReason reason)
 {
-    if (RecordBox *box = m_currentBox ? m_currentBox.data() : firstBox())
+    if (RecordBox *box = m_caretBox     ? m_caretBox.data()
+                         : m_currentBox ? m_currentBox.data()
+                                        : firstBox())
         box->setFocus(reason);
 }
 

@@ -102,7 +102,11 @@ public:
     /// Makes \a box the one the keyboard enters the dialog at and shows its help, as the box's
     /// taking the focus does, while the focus stays where it is (in the document).
     void showCurrentBox(RecordBox &box);
-    /// Gives the focus to the box last shown or focused (the first box before any).
+    /// Makes \a box the box of the caret's field (nullptr when that field has none) and shows
+    /// it as showCurrentBox() does.
+    void showCaretBox(RecordBox *box);
+    /// Gives the focus to the box of the caret's field, else to the box last shown or focused
+    /// (the first box before any).
     void focusCurrentBox(Qt::FocusReason reason);
     /// The field box or button named \a name, or nullptr.
     QWidget *control(QStringView name) const;
@@ -191,6 +195,7 @@ private:
     QLabel *m_lblTamanho = nullptr;
     QPlainTextEdit *m_txtMsg = nullptr;
     QPointer<RecordBox> m_currentBox;
+    QPointer<RecordBox> m_caretBox;
     qint32 m_line = 0;
     bool m_escapeCancels = false;
 };

@@ -287,6 +287,12 @@ qint64 DocumentTextView::positionAt(const QPoint &point) const
     return positionOnLine(line, qFloor(x / characterWidth() + 0.5));
 }
 
+bool DocumentTextView::movesVertically(int key)
+{
+    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
+           || key == Qt::Key_PageDown;
+}
+
 bool DocumentTextView::moveCaretByKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool extend = modifiers & Qt::ShiftModifier;
@@ -294,7 +300,11 @@ bool DocumentTextView::moveCaretByKey(int key, Qt::KeyboardModifiers modifiers)
     const qint64 caret = m_document.caretPosition();
     const bool hasSelection = m_document.selectionLength() > 0;
     const qint32 line = m_document.lineFromPosition(caret);
-    const qint64 column = caret - m_document.lineStart(line);
+    const bool vertical = movesVertically(key);
+    // A run of vertical moves keeps the column it started at across shorter and empty lines.
+    const qint64 column = vertical && caret == m_verticalMove.caret
+                                  ? m_verticalMove.column
+                                  : caret - m_document.lineStart(line);
     qint64 target = caret;
     switch (key) {
     case Qt::Key_Left:
@@ -332,6 +342,8 @@ bool DocumentTextView::moveCaretByKey(int key, Qt::KeyboardModifiers modifiers)
         return false;
     }
     m_document.moveCaret(target, extend);
+    if (vertical)
+        m_verticalMove = {m_document.caretPosition(), column};
     return true;
 }
 

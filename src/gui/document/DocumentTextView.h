@@ -25,6 +25,8 @@ public:
     /// selection, Ctrl with Home and End goes to the ends of the text). Answers whether
     /// \a key moves the caret.
     bool moveCaretByKey(int key, Qt::KeyboardModifiers modifiers);
+    /// Whether \a key moves the caret to another line (Up, Down, PageUp, PageDown).
+    static bool movesVertically(int key);
     /// Puts the selected text on the clipboard.
     void copy() const;
     /// The character position under a point of the viewport.
@@ -80,9 +82,17 @@ private:
     };
     Marks currentMarks() const;
 
+    /// Where the last vertical move left the caret, and the column it kept.
+    struct VerticalMove
+    {
+        qint64 caret = -1;
+        qint64 column = 0;
+    };
+
     TextDocument &m_document;
     Marks m_marks;
     Marks m_announcedMarks;
+    VerticalMove m_verticalMove;
 };
 
 } // namespace Lumis

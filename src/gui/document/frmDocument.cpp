@@ -48,12 +48,6 @@ QString versionLabel(const QString &versionName)
     return version ? version->label.toString() : QString();
 }
 
-bool isVerticalKey(int key)
-{
-    return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
-           || key == Qt::Key_PageDown;
-}
-
 // Ctrl+Tab and Ctrl+Shift+Tab leave a text that keeps Tab for itself, and F6 (Shift+F6 back)
 // moves between a window's panes: with two panes, the text and its record dialog, each leads to
 // the other.
@@ -176,8 +170,15 @@ void frmDocument::AtualizaPosicaoCursor()
 void frmDocument::showRecord(bool movedLeft)
 {
     AtualizaPosicaoCursor();
+    // A line of no known type, an empty one or a column outside every field selects nothing,
+    // and then the caret is not inside a selected field that a vertical key would drop.
+    m_fieldSelected = false;
+    const QMetaObject::Connection fieldWatch
+            = connect(m_document, &TextDocument::selectionChanged, this,
+                      [this] { m_fieldSelected = m_document->selectionLength() > 0; });
     DocumentNavigators::navigator(modDocument::gsConvenio)(*m_document, m_caretLine, mCurrentColumn,
                                                            m_caretRecordKey, movedLeft);
+    disconnect(fieldWatch);
     announceFieldReached();
     DevolveFoco();
 }
@@ -278,6 +279,8 @@ bool frmDocument::leaveTheText(const QKeyEvent &event)
         return true;
     }
     if (opensThePopUp(event)) {
+        // The wheel scrolls without moving the caret: the menu opens where the user sees it.
+        m_rtfText->ensureVisible(m_document->caretPosition());
         showPopUp(m_rtfText->caretPlace());
         return true;
     }
@@ -293,9 +296,11 @@ bool frmDocument::handleKeyPress(QKeyEvent *event)
     } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         key = Qt::Key_Right;
         handleKeyRelease(key);
-    } else if (isVerticalKey(key) && m_fieldSelected) {
-        // Drops the field selection so the caret keeps its column inside the field.
-        m_document->setSelection(m_document->selectionStart() + 1, 0);
+    } else if (DocumentTextView::movesVertically(key) && m_fieldSelected) {
+        // Drops the field selection so the caret keeps its column inside the field (the only
+        // column of a one-character field, whose next column belongs to the next field).
+        const qint64 inside = std::min<qint64>(m_document->selectionLength() - 1, 1);
+        m_document->setSelection(m_document->selectionStart() + inside, 0);
         m_fieldSelected = false;
     } else if (key == Qt::Key_Delete) {
         key = Qt::Key_Left;
@@ -308,7 +313,6 @@ bool frmDocument::handleKeyPress(QKeyEvent *event)
 
 void frmDocument::handleKeyRelease(int key)
 {
-    m_fieldSelected = true;
     showRecord(key == Qt::Key_Left);
 }
 

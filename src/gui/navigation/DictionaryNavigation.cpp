@@ -55,13 +55,13 @@ void SelecionaTR(RecordDialog &dialog, const clsTR &tr, DocumentView &box, qint1
     dialog.fillFromLine(line, texto);
     if (modGeneral::gfrmTRAtual != &dialog)
         traz(dialog, tr);
-    if (const clsCampo *field = fieldUnderColumn(tr, coluna, movedLeft)) {
+    const clsCampo *field = fieldUnderColumn(tr, coluna, movedLeft);
+    if (field) {
         box.setSelection(modGeneral::RetornaInicioLinha(box) + field->PosicaoIni - 1,
                          field->Tamanho);
         dialog.showHelpPanel(helpPanelOf(*field));
-        if (field->hasBox())
-            dialog.showCurrentBox(*dialog.boxNamed(field->CaixaTexto));
     }
+    dialog.showCaretBox(field && field->hasBox() ? dialog.boxNamed(field->CaixaTexto) : nullptr);
     if (QWidget *documento = modGeneral::documentBox())
         documento->setFocus();
 }

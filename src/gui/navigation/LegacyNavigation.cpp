@@ -65,8 +65,8 @@ void selectField(const LegacyNavigationTarget &target, DocumentView &box, int co
             }
         }
     }
-    if (!boxName.isEmpty())
-        target.dialog->showCurrentBox(*target.dialog->boxNamed(boxName.toString()));
+    target.dialog->showCaretBox(boxName.isEmpty() ? nullptr
+                                                  : target.dialog->boxNamed(boxName.toString()));
 }
 
 } // namespace

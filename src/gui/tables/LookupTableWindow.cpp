@@ -42,17 +42,27 @@ QList<QVariantList> readRows(Recordset &recordset, int columnCount)
     return rows;
 }
 
+enum class KeyboardMenu { None, OfTheCell, OfTheColumns };
+
 // The Menu key, which Qt turns into a context menu event from the keyboard, and Shift+F10, which
-// Qt leaves a key: both ask for the pop-up of what has the focus.
-bool isKeyboardMenuRequest(const QEvent &event)
+// Qt leaves a key: both ask for the pop-up of what has the focus, the current cell. With Ctrl
+// they ask for the column menu, which the mouse opens on a header that never takes the focus.
+KeyboardMenu keyboardMenuAsked(const QEvent &event)
 {
-    if (event.type() == QEvent::ContextMenu)
-        return static_cast<const QContextMenuEvent &>(event).reason()
-               == QContextMenuEvent::Keyboard;
-    if (event.type() != QEvent::KeyPress)
-        return false;
-    const auto &key = static_cast<const QKeyEvent &>(event);
-    return key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier;
+    if (event.type() == QEvent::ContextMenu) {
+        const auto &request = static_cast<const QContextMenuEvent &>(event);
+        if (request.reason() == QContextMenuEvent::Keyboard)
+            return request.modifiers() & Qt::ControlModifier ? KeyboardMenu::OfTheColumns
+                                                             : KeyboardMenu::OfTheCell;
+    } else if (event.type() == QEvent::KeyPress) {
+        const auto &key = static_cast<const QKeyEvent &>(event);
+        if (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier)
+            return KeyboardMenu::OfTheCell;
+        if (key.key() == Qt::Key_F10
+            && key.modifiers() == (Qt::ControlModifier | Qt::ShiftModifier))
+            return KeyboardMenu::OfTheColumns;
+    }
+    return KeyboardMenu::None;
 }
 
 } // namespace
@@ -206,10 +216,21 @@ void LookupTableWindow::openCellMenuAtCurrentCell()
     frmMDI::instance()->ExibePopupTab(Nome(), m_grid->viewport()->mapToGlobal(underTheCell));
 }
 
+void LookupTableWindow::openColumnMenuAtCurrentColumn()
+{
+    if (!m_gridInfo)
+        return;
+    if (m_grid->currentIndex().isValid())
+        m_grid->scrollTo(m_grid->currentIndex());
+    const QHeaderView *header = m_grid->horizontalHeader();
+    const QPoint underTheHeader(header->sectionViewportPosition(m_grid->col()), header->height());
+    m_gridInfo->ShowPopupMenu(header->viewport()->mapToGlobal(underTheHeader));
+}
+
 void LookupTableWindow::onHeaderMenuRequested(const QPoint &position)
 {
     if (m_grid->horizontalHeader()->logicalIndexAt(position) >= 0 && m_gridInfo)
-        m_gridInfo->ShowPopupMenu();
+        m_gridInfo->ShowPopupMenu(QCursor::pos());
 }
 
 void LookupTableWindow::onHeaderDoubleClicked(int column)
@@ -248,9 +269,17 @@ void LookupTableWindow::keyPressEvent(QKeyEvent *event)
 
 bool LookupTableWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_grid && isKeyboardMenuRequest(*event)) {
-        openCellMenuAtCurrentCell();
-        return true;
+    if (watched == m_grid) {
+        switch (keyboardMenuAsked(*event)) {
+        case KeyboardMenu::OfTheCell:
+            openCellMenuAtCurrentCell();
+            return true;
+        case KeyboardMenu::OfTheColumns:
+            openColumnMenuAtCurrentColumn();
+            return true;
+        case KeyboardMenu::None:
+            break;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

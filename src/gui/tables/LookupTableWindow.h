@@ -31,7 +31,8 @@ struct GridColumnDesign
 /// What the four lookup-table windows share: a read-only grid over one query of the lookup
 /// database with a status bar that counts its rows, a modeless window owned by the main
 /// window. The user sorts by double-clicking a header, opens the copy/find/sort pop-up on a data
-/// cell and the column chooser on the header, and closes the window with Esc.
+/// cell and the column chooser on the header (from the keyboard too), and closes the window with
+/// Esc.
 class LookupTableWindow
     : public QWidget
     , public NamedWindow
@@ -72,13 +73,15 @@ protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    /// Opens the grid's pop-up at its current cell for the Menu key and Shift+F10.
+    /// Opens the grid's pop-up at its current cell for the Menu key and Shift+F10, and the column
+    /// menu under the current column's header for Ctrl+Menu and Ctrl+Shift+F10.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onCurrentCellChanged();
     void onCellMenuRequested(const QPoint &position);
     void openCellMenuAtCurrentCell();
+    void openColumnMenuAtCurrentColumn();
     void onHeaderMenuRequested(const QPoint &position);
     void onHeaderDoubleClicked(int column);
     void onActivated();

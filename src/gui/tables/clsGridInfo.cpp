@@ -4,7 +4,6 @@
 #include "gui/tables/FlexGrid.h"
 
 #include <QAction>
-#include <QCursor>
 #include <QMenu>
 #include <QSettings>
 
@@ -122,11 +121,11 @@ QMenu *clsGridInfo::createPopupMenu(QWidget *parent)
     return menu;
 }
 
-void clsGridInfo::ShowPopupMenu()
+void clsGridInfo::ShowPopupMenu(const QPoint &globalPlace)
 {
     QMenu *menu = createPopupMenu(m_grid);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(QCursor::pos());
+    menu->popup(globalPlace);
 }
 
 void clsGridInfo::onPopupEntry(const QString &name, int code, bool checkedBefore)

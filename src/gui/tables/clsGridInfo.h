@@ -9,6 +9,7 @@
 #include <vector>
 
 class QMenu;
+class QPoint;
 class QSettings;
 
 namespace Lumis {
@@ -49,8 +50,9 @@ public:
     /// per column, checked as stored now. Its entries run ExibirOcultarColuna. The caller owns
     /// the menu.
     QMenu *createPopupMenu(QWidget *parent);
-    /// Pops the column pop-up up at the mouse pointer.
-    void ShowPopupMenu();
+    /// Pops the column pop-up up at \a globalPlace: the mouse pointer, or under the current
+    /// column's header when the keyboard asks for it.
+    void ShowPopupMenu(const QPoint &globalPlace);
 
     /// One pop-up command: column position \a pMnuIndex (below 100) shown when \a pChecked
     /// (its check state before the click) is false, hidden when true, refused for the last

@@ -1,6 +1,7 @@
 #include "DocumentTestSupport.h"
 
 #include "core/document/TextDocument.h"
+#include "core/versions/LayoutVersions.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
@@ -11,6 +12,8 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollBar>
+#include <QWheelEvent>
 
 using namespace Lumis;
 using namespace Lumis::DocumentTestSupport;
@@ -53,6 +56,18 @@ protected:
     }
 };
 
+// The example with, after its third line, two lines of an unknown type ("99"), that line again,
+// an empty line and that line once more: lines 3 to 8 hold each kind of line a vertical key meets.
+QByteArray exampleWithOddLines(const QString &example)
+{
+    QList<QByteArray> lines = exampleBytes(example).split('\n');
+    const QByteArray third = lines.at(2);
+    const QByteArray unknown = "99" + third.mid(2);
+    const QList<QByteArray> odd{unknown, unknown, third, "\r", third};
+    lines = lines.mid(0, 3) + odd + lines.mid(3);
+    return lines.join('\n');
+}
+
 // Clicks \a point of \a dialog, on the widget there, as the window sends it.
 void clickAt(QWidget *dialog, const QPoint &point)
 {
@@ -76,10 +91,14 @@ private Q_SLOTS:
     void cleanup();
     void keysLeaveTheTextForTheRecordDialogAndBack_data();
     void keysLeaveTheTextForTheRecordDialogAndBack();
+    void keysEnterTheRecordDialogAtTheCaretsField_data();
+    void keysEnterTheRecordDialogAtTheCaretsField();
     void keysOpenThePopUpAtTheCaret_data();
     void keysOpenThePopUpAtTheCaret();
     void movingOneFieldLeavesTheFocusInTheText_data();
     void movingOneFieldLeavesTheFocusInTheText();
+    void verticalKeysMoveOneLineKeepingTheColumn_data();
+    void verticalKeysMoveOneLineKeepingTheColumn();
     void refillSetsOnlyTheBoxesWhoseTextChanges();
     void aClickEntersTheRecordDialog_data();
     void aClickEntersTheRecordDialog();
@@ -165,33 +184,82 @@ void TestDocumentKeyboard::keysLeaveTheTextForTheRecordDialogAndBack()
     QCOMPARE(view->document().caretPosition(), caret);
 }
 
+void TestDocumentKeyboard::keysEnterTheRecordDialogAtTheCaretsField_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Ctrl+Tab") << u"exemplo-76-03.txt"_s << int(Qt::Key_Tab)
+                              << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("F6") << u"exemplo-76-03.txt"_s << int(Qt::Key_F6) << Qt::KeyboardModifiers();
+    QTest::newRow("F6, a legacy version")
+            << u"exemplo-66-98.txt"_s << int(Qt::Key_F6) << Qt::KeyboardModifiers();
+}
+
+// Another box focused in the dialog, then left with Esc for the text, the caret unmoved: the key
+// enters the dialog again at the caret's field, not at the box last focused.
+void TestDocumentKeyboard::keysEnterTheRecordDialogAtTheCaretsField()
+{
+    QFETCH(QString, example);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    DocumentTextView *view = openAtLineThree(example);
+    QVERIFY(view);
+    pressAndRelease(view, Qt::Key(key), modifiers);
+    QWidget *caretBox = QApplication::focusWidget();
+    QVERIFY(qobject_cast<RecordBox *>(caretBox));
+    pressAndRelease(caretBox, Qt::Key_Tab, Qt::NoModifier);
+    QVERIFY(QApplication::focusWidget() != caretBox);
+    pressAndRelease(QApplication::focusWidget(), Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(view->hasFocus());
+
+    pressAndRelease(view, Qt::Key(key), modifiers);
+    QCOMPARE(QApplication::focusWidget(), caretBox);
+}
+
 void TestDocumentKeyboard::keysOpenThePopUpAtTheCaret_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::newRow("Menu") << int(Qt::Key_Menu) << Qt::KeyboardModifiers();
-    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::addColumn<bool>("scrolledAway");
+    for (const bool scrolled : {false, true}) {
+        const char *scroll = scrolled ? ", the caret scrolled out of sight" : "";
+        QTest::addRow("Menu%s", scroll) << int(Qt::Key_Menu) << Qt::KeyboardModifiers() << scrolled;
+        QTest::addRow("Shift+F10%s", scroll)
+                << int(Qt::Key_F10) << Qt::KeyboardModifiers(Qt::ShiftModifier) << scrolled;
+    }
 }
 
-// The menu stands under the caret's character, wherever the mouse pointer is.
+// The menu stands under the caret's character, wherever the mouse pointer is; a caret the wheel
+// scrolled away is brought into sight first, as the menu opens where the user looks.
 void TestDocumentKeyboard::keysOpenThePopUpAtTheCaret()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    DocumentTextView *view = openAtLineThree(u"exemplo-142-02.txt"_s);
+    QFETCH(bool, scrolledAway);
+    DocumentTextView *view = openAtLineThree(u"exemplo-76-03.txt"_s);
     QVERIFY(view);
     QCursor::setPos(frmMDI::instance()->geometry().bottomRight() - QPoint(5, 5));
+    if (scrolledAway) {
+        const QPoint middle = view->viewport()->rect().center();
+        QWheelEvent wheel(middle, view->viewport()->mapToGlobal(middle), QPoint(), QPoint(0, -1200),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(view->viewport(), &wheel);
+        QVERIFY2(view->verticalScrollBar()->value() > 3, "the wheel scrolled too little");
+    }
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(view);
     QVERIFY(reader && reader->textInterface());
     QAccessibleTextInterface *text = reader->textInterface();
-    const QRect caret = text->characterRect(text->cursorPosition());
 
     QTest::keyClick(view, Qt::Key(key), modifiers);
     auto *menu = qobject_cast<QMenu *>(frmMDI::instance()->ActiveBar()->band(u"mnuPopUp")->widget);
     QVERIFY2(menu->isVisible(), "no pop-up menu");
     const QPoint place = menu->geometry().topLeft();
     menu->hide();
+    const QRect caret = text->characterRect(text->cursorPosition());
     QCOMPARE(place, caret.bottomLeft());
+    const QRect sight(view->viewport()->mapToGlobal(QPoint()), view->viewport()->size());
+    QVERIFY2(sight.contains(caret), "the caret is out of sight");
 }
 
 void TestDocumentKeyboard::movingOneFieldLeavesTheFocusInTheText_data()
@@ -232,6 +300,60 @@ void TestDocumentKeyboard::movingOneFieldLeavesTheFocusInTheText()
     QVERIFY(view->hasFocus());
     if (keys.last() != Qt::Key_Down)
         QVERIFY(currentDialog()->findChild<QLabel *>(u"lblCampo"_s)->text() != helpBefore);
+}
+
+void TestDocumentKeyboard::verticalKeysMoveOneLineKeepingTheColumn_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("fieldColumn");
+    QTest::addColumn<int>("fieldWidth");
+    for (const LayoutVersion &version : layoutVersions()) {
+        const QString example
+                = u"exemplo-%1.txt"_s.arg(version.label.toString().replace(u'/', u'-'));
+        // Record 50's registration number (columns 17 to 30) and status (column 126).
+        QTest::addRow("%s, a field", qPrintable(example)) << example << 20 << 14;
+        QTest::addRow("%s, a one-character field", qPrintable(example)) << example << 126 << 1;
+    }
+}
+
+// Down from a field of line 3 down to line 8, then Up back: each key moves exactly one line, and
+// the caret stays in the column the field's selection leaves it at (its second character, the
+// only one of a one-character field), on an empty line (its only column aside) and on lines of
+// an unknown type alike.
+void TestDocumentKeyboard::verticalKeysMoveOneLineKeepingTheColumn()
+{
+    QFETCH(QString, example);
+    QFETCH(int, fieldColumn);
+    QFETCH(int, fieldWidth);
+    frmDocument *window = open(writeFile(m_folder, example, exampleWithOddLines(example)));
+    QVERIFY(window);
+    DocumentTextView *view = window->rtfText();
+    view->setFocus();
+    TextDocument &text = window->documento();
+    text.setSelection(text.lineStart(2) + fieldColumn - 1, 0);
+    window->rtfText_Click();
+    QCOMPARE(text.selectionLength(), fieldWidth);
+    const qint64 column = text.selectionStart() - text.lineStart(2) + std::min(fieldWidth - 1, 1);
+
+    const QList<int> lines{4, 5, 6, 7, 8, 7, 6, 5, 4, 3};
+    for (qsizetype step = 0; step < lines.size(); ++step) {
+        pressAndRelease(view, step < 5 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+        const qint32 line = modGeneral::RetornaLinhaAtual(text);
+        const qint64 lineStart = text.lineStart(line - 1);
+        const qint64 kept = lineStart + std::min<qint64>(column, text.lineLength(line - 1));
+        const qint64 start = text.selectionStart();
+        const bool inColumn
+                = start <= kept && kept <= start + std::max<qint64>(text.selectionLength() - 1, 0);
+        QVERIFY2(line == lines.at(step) && inColumn,
+                 qPrintable(
+                         u"key %1: line %2, column %3 (%4 selected), expected line %5, column %6"_s
+                                 .arg(step + 1)
+                                 .arg(line)
+                                 .arg(start - lineStart + 1)
+                                 .arg(text.selectionLength())
+                                 .arg(lines.at(step))
+                                 .arg(column + 1)));
+    }
 }
 
 // Setting a box's text, even the same text, puts its cursor at the end: a box whose cursor

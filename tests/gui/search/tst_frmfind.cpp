@@ -96,6 +96,8 @@ private Q_SLOTS:
     void preselectsFromTheCaretAndFindsTheNextLine();
     void blankCaretLineDisablesTheSearch();
     void switchingTabsCopiesTheCriteria();
+    void ctrlTabSwitchesTheTabs_data();
+    void ctrlTabSwitchesTheTabs();
     void typedTextsBecomeHistory();
     void replacesThroughTheDocumentAndUndoRestores();
     void refusedReplacementShowsTheFieldsMessage();
@@ -235,6 +237,31 @@ void TestFrmFind::switchingTabsCopiesTheCriteria()
     QCOMPARE(child<QComboBox>(window, u"cboFindS"_s)->currentText(), u"90");
     QVERIFY(child<QPushButton>(window, u"cmdFindS"_s)->isDefault());
     QVERIFY(!child<QPushButton>(window, u"cmdFind"_s)->isDefault());
+}
+
+void TestFrmFind::ctrlTabSwitchesTheTabs_data()
+{
+    QTest::addColumn<int>("line");
+    QTest::newRow("a record's dialog shown") << 2;
+    QTest::newRow("the invalid-record panel shown") << 3;
+}
+
+// The document takes Ctrl+Tab from the whole program only to leave a record dialog: in the find
+// window it goes to the window's tabs, whatever the document shows under the caret.
+void TestFrmFind::ctrlTabSwitchesTheTabs()
+{
+    QFETCH(int, line);
+    frmFind *window = showFind(line, 1);
+    QVERIFY(window);
+    auto *tabs = child<QTabWidget>(window, u"SSTab1"_s);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(focus && window->isAncestorOf(focus));
+    QTest::keyClick(focus, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(tabs->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(tabs->currentIndex(), 0);
 }
 
 void TestFrmFind::typedTextsBecomeHistory()

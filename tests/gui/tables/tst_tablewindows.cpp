@@ -118,6 +118,26 @@ QPoint cellCentre(const FlexGrid *grid, int row, int column)
     return grid->visualRect(grid->model()->index(row - 1, column)).center();
 }
 
+// The UF table's grid with its second row's second cell current and the focus, and the pointer
+// on another cell: a menu the keyboard opens stands where the keys are, not at the pointer.
+FlexGrid *focusedGridPointedElsewhere()
+{
+    FlexGrid *grid = open(u"TabUFs"_s, u"frmTabUFs"_s)->VSFlexGrid1();
+    grid->setRow(2);
+    grid->setCol(1);
+    grid->setFocus();
+    QCursor::setPos(grid->viewport()->mapToGlobal(cellCentre(grid, 3, 2)));
+    return grid;
+}
+
+// The Menu key as the platform and Qt deliver it: a context menu event for the focus widget.
+void pressMenuKey(FlexGrid *grid, Qt::KeyboardModifiers modifiers)
+{
+    const QPoint at = grid->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, at, grid->mapToGlobal(at), modifiers);
+    QApplication::sendEvent(grid, &key);
+}
+
 /// Answers the next warning box and records its text.
 void answerWarning(QString &text)
 {
@@ -149,6 +169,8 @@ private Q_SLOTS:
     void popupCommandsActOnTheRightClickedCell();
     void popupOpensAtTheCurrentCellFromTheKeyboard_data();
     void popupOpensAtTheCurrentCellFromTheKeyboard();
+    void columnMenuOpensUnderTheCurrentColumnFromTheKeyboard_data();
+    void columnMenuOpensUnderTheCurrentColumnFromTheKeyboard();
     void cfopFilterRefills();
     void everyRefillShowsTheFirstRow();
     void shownColumnsFitTheirWidestValue_data();
@@ -399,19 +421,11 @@ void TestTableWindows::popupOpensAtTheCurrentCellFromTheKeyboard_data()
 void TestTableWindows::popupOpensAtTheCurrentCellFromTheKeyboard()
 {
     QFETCH(QString, opened);
-    LookupTableWindow *window = open(u"TabUFs"_s, u"frmTabUFs"_s);
-    FlexGrid *grid = window->VSFlexGrid1();
-    grid->setRow(2);
-    grid->setCol(1);
-    grid->setFocus();
+    FlexGrid *grid = focusedGridPointedElsewhere();
     const QRect current = grid->visualRect(grid->currentIndex());
-    QCursor::setPos(grid->viewport()->mapToGlobal(cellCentre(grid, 3, 2)));
     QPoint wanted = grid->viewport()->mapToGlobal(current.bottomLeft() + QPoint(0, 1));
     if (opened == u"Menu key") {
-        // As the platform and Qt deliver the key: a context menu event for the focus widget.
-        const QPoint at = grid->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
-        QContextMenuEvent key(QContextMenuEvent::Keyboard, at, grid->mapToGlobal(at));
-        QApplication::sendEvent(grid, &key);
+        pressMenuKey(grid, Qt::NoModifier);
     } else if (opened == u"Shift+F10") {
         QTest::keyClick(grid, Qt::Key_F10, Qt::ShiftModifier);
     } else {
@@ -427,6 +441,40 @@ void TestTableWindows::popupOpensAtTheCurrentCellFromTheKeyboard()
     QCOMPARE(menu->pos(), wanted);
     QCOMPARE(modGeneral::gsTabelaAtiva, u"frmTabUFs"_s);
     QCOMPARE(grid->row(), opened == u"right click" ? 3 : 2);
+}
+
+void TestTableWindows::columnMenuOpensUnderTheCurrentColumnFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("Ctrl+Menu") << u"Ctrl+Menu"_s;
+    QTest::newRow("Ctrl+Shift+F10") << u"Ctrl+Shift+F10"_s;
+}
+
+// The column menu the right click on a header opens ("Exbir Todas Colunas", "Ajustar Largura
+// Padrão", the columns) opens from the keyboard too, under the current column's header, wherever
+// the pointer is.
+void TestTableWindows::columnMenuOpensUnderTheCurrentColumnFromTheKeyboard()
+{
+    QFETCH(QString, opened);
+    FlexGrid *grid = focusedGridPointedElsewhere();
+    const QHeaderView *header = grid->horizontalHeader();
+    const QPoint wanted = header->viewport()->mapToGlobal(
+            QPoint(header->sectionViewportPosition(1), header->height()));
+    if (opened == u"Ctrl+Menu")
+        pressMenuKey(grid, Qt::ControlModifier);
+    else
+        QTest::keyClick(grid, Qt::Key_F10, Qt::ControlModifier | Qt::ShiftModifier);
+    QMenu *menu = nullptr;
+    for (QWidget *shown : QApplication::topLevelWidgets()) {
+        if (shown->isVisible() && shown->objectName() == u"mnuPopupColunas")
+            menu = qobject_cast<QMenu *>(shown);
+    }
+    QVERIFY2(menu, "no column menu");
+    const auto close = qScopeGuard([menu] { menu->close(); });
+    QCOMPARE(menu->actions().first()->text(), u"Exbir Todas Colunas"_s);
+    QCOMPARE(menu->pos(), wanted);
+    QVERIFY(!frmMDI::instance()->ActiveBar()->band(u"mnuPopupTab")->widget->isVisible());
+    QCOMPARE(grid->row(), 2);
 }
 
 void TestTableWindows::cfopFilterRefills()
