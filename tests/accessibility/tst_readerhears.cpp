@@ -126,9 +126,11 @@ void TestReaderHears::invalidRecordPanelIsSpokenAsItComesUp()
     // A reader speaks a status bar's notification without naming its role.
     QCOMPARE(m_reader.shownNotifications().constFirst().parentRole, u"status bar"_s);
     QVERIFY(m_reader.focusGains().isEmpty());
+    // Up tells the field the caret reaches there; the panel coming up again is told again.
     QVERIFY(run(u"key Up"_s));
     QVERIFY(run(u"key Down"_s));
-    QCOMPARE(m_reader.notifications().size(), 2);
+    QCOMPARE(m_reader.notifications().count(u"Tipo de Registro Inválido"_s), 2);
+    QCOMPARE(m_reader.notifications().constLast(), u"Tipo de Registro Inválido"_s);
 }
 
 void TestReaderHears::fieldIsNamedWithItsValue_data()
