@@ -93,16 +93,39 @@ signal_session() {
         signalled[$process]=yes
     done
 }
-# Gives a bus script of the session that has not had it its turn: SIGTERM, SIGCONT to the whole
-# session, and up to 40 seconds by the clock to end. Fails when there is none.
+# Gives a bus script of the session that has not had it its turn: up to 40 seconds by the clock to
+# end, with SIGTERM once it has started its command, and SIGCONT to the whole session. It handles
+# SIGTERM from before then, but from its start bash takes it with a handler of its own that ends
+# the shell by that signal, and xvfb-run would say "Terminated"; so it first goes on (SIGCONT)
+# until it has started its command, or ends.
 take_bus_script_turn() {
-    local pid
+    local pid terminated=''
     pid=$(bus_script_process)
     [[ -n $pid && -z ${had_turn[$pid]:-} ]] || return 1
     had_turn[$pid]=yes
-    kill -TERM "$pid" 2>/dev/null || true
     signal_found CONT
-    await_by_clock 40 runs "$pid" || true
+    await_by_clock 40 terminate_once_commanding "$pid" || true
+}
+# Whether the bus script $1 still runs; sends it SIGTERM, and SIGCONT to the session, once it has
+# started its command, noting that in terminated.
+terminate_once_commanding() {
+    runs "$1" || return 1
+    [[ -z $terminated ]] && runs_command "$1" || return 0
+    terminated=yes
+    kill -TERM "$1" 2>/dev/null || true
+    signal_found CONT
+}
+# Whether the bus script $1 runs its command: a child in the script's process group (the bus has
+# one of its own) that runs a program (the script's subshells run the script).
+runs_command() {
+    # shellcheck disable=SC2034 # read_process sets them all
+    local children child state parent group session
+    read -ra children 2>/dev/null <"/proc/$1/task/$1/children" || return 1
+    for child in "${children[@]}"; do
+        read_process "$child" && [[ $state != Z && $group != "$child" ]] \
+            && ! runs_bus_script "$child" && return 0
+    done
+    return 1
 }
 # Leaves Xvfb out of session_processes unless nothing else is in it.
 spare_display() {
@@ -132,7 +155,8 @@ bus_script_process() {
     # shellcheck disable=SC2034 # read_process sets them all
     local process state parent group session
     for process in "${session_processes[@]}"; do
-        if runs_bus_script "$process" && read_process "$process" && ! runs_bus_script "$parent"; then
+        if runs_bus_script "$process" && read_process "$process" \
+            && ! runs_bus_script "$parent"; then
             echo "$process"
             return
         fi
@@ -255,9 +279,9 @@ keeper_program() {
     echo keep_run
 }
 # The functions with which the runner, or the keeper, ends the run.
-ending_functions=(end_session signal_session take_bus_script_turn spare_display
-    remove_display_files bus_script_process runs_bus_script runs_in_session find_session
-    signal_found remove_made await_by_clock read_process runs)
+ending_functions=(end_session signal_session take_bus_script_turn terminate_once_commanding
+    runs_command spare_display remove_display_files bus_script_process runs_bus_script
+    runs_in_session find_session signal_found remove_made await_by_clock read_process runs)
 runner_program() {
     declare -p lumis bus_script key_parent defaults ending_functions
     declare -f "${ending_functions[@]}" make_folders note_made tell_keeper output_of keep_run
