@@ -7,7 +7,8 @@
 # However and whenever the script ends (Lumis exits, Ctrl+C, SIGTERM to the script alone, to each
 # process of its tree or to each whose command line names run.sh, SIGHUP when its terminal
 # closes, SIGKILL, also of the script and its runner at once), what it started ends and what its
-# run made in the temporary folder goes.
+# run made in the temporary folder goes. SIGKILL of the runner alone leaves the run to its keeper,
+# and the script returns once the run has ended.
 set -euo pipefail
 # As it starts, the script computes what it needs in its own process, without a command
 # substitution: a Ctrl+\ pressed then would end such a subshell, which takes SIGQUIT at its default
@@ -50,46 +51,90 @@ done
 # tree (the runner is started through setsid -f, so its parent is not this script): an IDE's Stop
 # that sends SIGTERM to each process of the tree, found by parent links, reaches this script
 # alone, whose end then ends the rest in order. The runner acts only on the end of its pipe, so it
-# ignores HUP, INT, QUIT and TERM from its start, which pkill -f run.sh, killall bash and tools
-# that signal each process of a session send it too. SIGKILL ends it all the same (pkill -9 -f
-# run.sh): the run's keeper, which that command line does not name, then ends the run.
+# ignores HUP, INT, QUIT and TERM from its start, which killall bash and tools that signal each
+# process of a session send it too; pkill -f run.sh and pkill -9 -f run.sh do not reach it, as
+# its command line does not name run.sh. SIGKILL ends it all the same (kill -9 with its process
+# id): the run's keeper then ends the run, once the script or the run has ended.
 #
 # The bus script is ended first: it ends Lumis, waits for NorvikAux and ends the bus, within its
 # own limits (it is given 40 seconds), so Lumis never sees its display go. Then what is left of
-# the session, whatever its process group (the bus script keeps the bus in one of its own): the
-# virtual display, a program the bus started that outlived it. It is ended with SIGTERM, on which
-# the bus and Xvfb remove their sockets and locks, and waited for; what still runs 10 seconds
-# later is killed. SIGCONT follows each SIGTERM, so a stopped program (NorvikAux hung) takes it at
-# once. The waits are by the clock (await_by_clock).
-end_started() {
-    local pid
-    find_session
-    pid=$(bus_script_process)
-    if [[ -n $pid ]]; then
-        kill -TERM "$pid" 2>/dev/null || true
-        signal_found CONT
-        await_by_clock 40 runs "$pid" || true
-    fi
-    end_session
-}
-# Each round of the waits looks for the session's processes anew and signals every one: a process
-# that one of them started meanwhile, and the session's first process, which ignores SIGTERM, as
-# the runner does, until env has restored it. Xvfb, ended by a signal as it starts, or killed,
-# leaves its display's lock and socket, which then go too.
+# the session, whatever its process group (the bus script keeps the bus in one of its own): a
+# program the bus started that outlived it, and the virtual display last. It is ended with
+# SIGTERM, on which the bus and Xvfb remove their sockets and locks, and waited for; what still
+# runs 10 seconds later is killed. SIGCONT follows each SIGTERM, so a stopped program (NorvikAux
+# hung) takes it at once. The waits are by the clock (await_by_clock).
+#
+# Each round looks for the session's processes anew and signals every one: a process that one of
+# them started meanwhile, and the session's first process, which ignores SIGTERM, as the runner
+# does, until env has restored it. A run ended as it starts may start the bus script only after
+# a round has looked: that bus script gets its turn in the next round, and the rounds' clock
+# starts again after it. Xvfb is spared while anything else of the session runs, as a program
+# started on it after a round's look would find it gone and say so. Xvfb, ended by a signal as it
+# starts, or killed, leaves its display's lock and socket, which then go too.
 end_session() {
-    local -A signalled=()
-    await_by_clock 10 signal_session TERM CONT || await_by_clock 10 signal_session KILL || true
+    local -A signalled=() had_turn=()
+    local turns
+    while turns=${#had_turn[@]} && ! await_by_clock 10 signal_session TERM CONT; do
+        ((${#had_turn[@]} > turns)) && continue
+        await_by_clock 10 signal_session KILL || true
+        break
+    done
     remove_display_files
 }
-# Sends each signal that follows to the processes of the run's session, found anew, and notes them
-# in signalled; fails when none runs.
+# Sends each signal that follows to the processes of the run's session, found anew, but Xvfb while
+# others run, after a bus script's turn, and notes them in signalled; fails when none runs.
 signal_session() {
     local process
     find_session || return 1
+    ! take_bus_script_turn || find_session || return 1
+    spare_display
     signal_found "$@"
     for process in "${session_processes[@]}"; do
         signalled[$process]=yes
     done
+}
+# Gives a bus script of the session that has not had it its turn: up to 40 seconds by the clock to
+# end, with SIGTERM once it has started its command, and SIGCONT to the whole session. It handles
+# SIGTERM from before then, but from its start bash takes it with a handler of its own that ends
+# the shell by that signal, and xvfb-run would say "Terminated"; so it first goes on (SIGCONT)
+# until it has started its command, or ends.
+take_bus_script_turn() {
+    local pid terminated=''
+    pid=$(bus_script_process)
+    [[ -n $pid && -z ${had_turn[$pid]:-} ]] || return 1
+    had_turn[$pid]=yes
+    signal_found CONT
+    await_by_clock 40 terminate_once_commanding "$pid" || true
+}
+# Whether the bus script $1 still runs; sends it SIGTERM, and SIGCONT to the session, once it has
+# started its command, noting that in terminated.
+terminate_once_commanding() {
+    runs "$1" || return 1
+    [[ -z $terminated ]] && runs_command "$1" || return 0
+    terminated=yes
+    kill -TERM "$1" 2>/dev/null || true
+    signal_found CONT
+}
+# Whether the bus script $1 runs its command: a child in the script's process group (the bus has
+# one of its own) that runs a program (the script's subshells run the script).
+runs_command() {
+    # shellcheck disable=SC2034 # read_process sets them all
+    local children child state parent group session
+    read -ra children 2>/dev/null <"/proc/$1/task/$1/children" || return 1
+    for child in "${children[@]}"; do
+        read_process "$child" && [[ $state != Z && $group != "$child" ]] \
+            && ! runs_bus_script "$child" && return 0
+    done
+    return 1
+}
+# Leaves Xvfb out of session_processes unless nothing else is in it.
+spare_display() {
+    local process name others=()
+    for process in "${session_processes[@]}"; do
+        read -r name 2>/dev/null <"/proc/$process/comm" && [[ $name == Xvfb ]] \
+            || others+=("$process")
+    done
+    ((${#others[@]} == 0)) || session_processes=("${others[@]}")
 }
 # Removes each display lock that names a process of the session that has ended, and its display's
 # socket: another server's names a process that runs, or one never of the session. X servers keep
@@ -104,34 +149,39 @@ remove_display_files() {
         fi
     done
 }
-# The process of the session that runs the bus script: the session's first one, or its child
-# under xvfb-run. Prints nothing before it has started.
+# The process of the session that runs the bus script (bash, under xvfb-run or not): the one whose
+# parent does not, as the script's subshells do. Prints nothing before it has started.
 bus_script_process() {
     # shellcheck disable=SC2034 # read_process sets them all
-    local process arguments state parent group session
-    for process in "$started" "${session_processes[@]}"; do
-        mapfile -td '' arguments 2>/dev/null <"/proc/$process/cmdline" || continue
-        [[ ${arguments[1]:-} == "$bus_script" ]] || continue
-        [[ $process == "$started" ]] \
-            || { read_process "$process" && [[ $parent == "$started" ]]; } || continue
-        echo "$process"
-        return
+    local process state parent group session
+    for process in "${session_processes[@]}"; do
+        if runs_bus_script "$process" && read_process "$process" \
+            && ! runs_bus_script "$parent"; then
+            echo "$process"
+            return
+        fi
     done
+}
+runs_bus_script() {
+    local arguments
+    mapfile -td '' arguments 2>/dev/null <"/proc/$1/cmdline" \
+        && [[ ${arguments[0]##*/} == bash && ${arguments[1]:-} == "$bus_script" ]]
 }
 # Whether the process $1 still runs in the run's session, in whichever process group: the bus
 # script keeps the bus in one of its own. The session's first process is the run's also before it
-# has made the session.
+# has made the session, while it is still in the runner's.
 runs_in_session() {
     # shellcheck disable=SC2034 # read_process sets them all
     local state parent group session
     read_process "$1" && [[ $state != Z ]] \
-        && [[ $session == "$started" || ($1 == "$started" && $parent == "$$") ]]
+        && [[ $session == "$started" || ($1 == "$started" && $session == "$runner_pid") ]]
 }
 # Sets session_processes to the processes of the run's session that still run: the one scan of
 # every process of a round. Fails when it finds none.
 find_session() {
     local process
     session_processes=()
+    [[ -n $started ]] || return 1
     for process in /proc/[0-9]*; do
         ! runs_in_session "${process#/proc/}" || session_processes+=("${process#/proc/}")
     done
@@ -145,102 +195,118 @@ signal_found() {
         kill "-$signal" "${session_processes[@]}" 2>/dev/null || true
     done
 }
-# Makes the run's folders, each listed in made as soon as it exists: the virtual display's key
+# Makes the run's folders, each told to the keeper as soon as it exists: the virtual display's key
 # folder where the run needs one, and, without a runtime folder (a login that made none, as over
 # SSH as root), one for the run, as Qt would make one in the temporary folder and leave it there.
 make_folders() {
     local key_folder
     if [[ -n $key_parent ]]; then
         key_folder=$(mktemp -d -p "$key_parent" lumis-xvfb.XXXXXX) || return
-        made+=("$key_folder")
+        note_made "$key_folder"
         touch "$key_folder/Xauthority" || return
         lumis=(xvfb-run -a -f "$key_folder/Xauthority" -s "-screen 0 1280x1024x24" "${lumis[@]}")
     fi
     if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
         XDG_RUNTIME_DIR=$(mktemp -d -t lumis-runtime.XXXXXX) || return
         export XDG_RUNTIME_DIR
-        made+=("$XDG_RUNTIME_DIR")
+        note_made "$XDG_RUNTIME_DIR"
     fi
 }
+note_made() {
+    made+=("$1")
+    tell_keeper "made $1"
+}
 remove_made() { ((${#made[@]} == 0)) || rm -rf "${made[@]}"; }
+# Tells the keeper what the run is made of (a folder, the run's first process) and when the runner
+# is done, through a pipe that only the runner writes: its end without "done" tells the keeper that
+# the runner was killed.
+tell_keeper() { printf '%s\0' "$1" >&"$news"; }
 # The runner. It reads from its descriptor 3 a pipe whose writing end only this script holds:
-# its end comes as the script dies. It makes the run's folders, and starts the run unless the
-# script has ended meanwhile. When Lumis ends first, or the folders cannot be made, it writes the
-# exit status to its descriptor 4, a pipe whose writing end only it and the keeper hold, and whose
-# end tells this script that they are done; the script, which then ends, ends its watcher. Once it
-# has ended the run and removed its folders, it writes a line to the keeper (descriptor 6). The
-# session's errors go where they went; the shell's own word on a process ended by a signal is
-# dropped.
+# its end comes as the script dies. It starts the keeper, makes the run's folders, and starts the
+# run unless the script has ended meanwhile. When Lumis ends first, or the folders cannot be made,
+# it writes the exit status to its descriptor 4, a pipe whose writing end only it and the keeper
+# hold, and whose end tells this script that they are done; the script, which then ends, ends its
+# watcher. The session's errors go where they went; the shell's own word on a process ended by a
+# signal is dropped.
 run_then_clean_up() {
-    local made=() session_processes=() watcher ended status keeper
+    local made=() session_processes=() started='' runner_pid=$$ news keeper watcher ended status
+    exec {news}<> <(:)
+    output_of keeper keeper_program
+    bash -c "$keeper" lumis-run-keeper 8<"/dev/fd/$news" {news}>&- 2>/dev/null &
     if ! make_folders; then
         echo 1 >&4
     elif ! read -r -t 0 -u 3; then # the script still runs: the pipe is neither at its end nor read
         {
             setsid env ${defaults:+"--default-signal=$defaults"} "${lumis[@]}" 2>&5 3<&- 4>&- 5>&- \
-                6>&- 7<&- &
+                {news}>&- &
             started=$!
-            output_of keeper keeper_program
-            bash -c "$keeper" run-keeper 3<&- 5>&- 6>&- &
-            exec 7<&-
-            read -r -u 3 4>&- 5>&- 6>&- &
+            tell_keeper "started $started"
+            read -r -u 3 4>&- 5>&- {news}>&- &
             watcher=$!
             exec 3<&-
             wait -n -p ended "$started" "$watcher" && status=0 || status=$?
-            if [[ $ended == "$watcher" ]]; then
-                end_started
-            else
-                echo "$status" >&4
-                end_session
-                wait "$watcher"
-            fi
+            [[ $ended == "$watcher" ]] || echo "$status" >&4
+            end_session
+            [[ $ended == "$watcher" ]] || wait "$watcher"
             wait "$started"
         } 5>&2 2>/dev/null
     fi
     remove_made
-    echo >&6
+    tell_keeper "done"
 }
-# The keeper: a process that the runner starts with the run, outside the run's session, and whose
-# command line does not name run.sh. It reads its descriptor 7, a pipe whose writing ends only this
-# script and the runner hold. When the pipe's end comes before the runner's line, both have gone
-# without ending the run (SIGKILL, as pkill -9 -f run.sh sends each), and the keeper ends it in
-# order and removes its folders, as the runner would have.
+# The keeper: a process that the runner starts first, outside the run's session, whose command
+# line does not name run.sh, and which the runner tells what the run is made of. It holds the
+# runner's end of descriptor 4, so this script waits for it too. When the runner has gone without
+# being done (SIGKILL), the keeper ends the run as the runner would have, once this script has
+# ended (the end of descriptor 3), or once the run's first process has ended by itself (Lumis was
+# closed), and removes the run's folders; its end then tells this script that the run is over.
 keep_run() {
-    read -r -u 7 && return
-    end_started
+    local news
+    while IFS= read -r -d '' -u 8 news; do
+        case $news in
+            "made "*) made+=("${news#made }") ;;
+            "started "*) started=${news#started } ;;
+            done) return ;;
+        esac
+    done
+    while runs_in_session "$started" && { read -r -t 1 -u 3 || (($? > 128)); }; do :; done
+    end_session
     remove_made
 }
 keeper_program() {
-    declare -p bus_script started made
+    declare -p bus_script made started runner_pid
     declare -f "${ending_functions[@]}" keep_run
     echo keep_run
 }
 # The functions with which the runner, or the keeper, ends the run.
-ending_functions=(end_started end_session signal_session remove_display_files bus_script_process
+ending_functions=(end_session signal_session take_bus_script_turn terminate_once_commanding
+    runs_command spare_display remove_display_files bus_script_process runs_bus_script
     runs_in_session find_session signal_found remove_made await_by_clock read_process runs)
 runner_program() {
     declare -p lumis bus_script key_parent defaults ending_functions
-    declare -f "${ending_functions[@]}" make_folders output_of keep_run keeper_program
-    declare -f run_then_clean_up
+    declare -f "${ending_functions[@]}" make_folders note_made tell_keeper output_of keep_run
+    declare -f keeper_program run_then_clean_up
     echo run_then_clean_up
 }
 runner=
 output_of runner runner_program
-exec {script_alive}<> <(:) {runner_alive}<> <(:) {either_alive}<> <(:)
+exec {script_alive}<> <(:) {runner_alive}<> <(:)
 exec {runner_ended}<"/dev/fd/$runner_alive"
-# On its way out the script lets the runner go and waits for it to be done (a runner that never
-# started holds nothing); a further signal cannot cut that short.
-trap 'trap "" HUP INT TERM; exec {script_alive}>&- {runner_alive}>&- {either_alive}>&-
+# On its way out the script lets the runner go and waits for it and the keeper to be done (a runner
+# that never started holds nothing); a further signal cannot cut that short.
+trap 'trap "" HUP INT TERM; exec {script_alive}>&- {runner_alive}>&-
 while read -r -u "$runner_ended"; do :; done' EXIT
 # shellcheck disable=SC2119 # nothing to run before the script exits
 trap_ending_signals
 # Ctrl+\ ends nothing from here on: the script ignores it, as a shell does, and so does the env
 # that starts the runner, which would otherwise take it at its default until it ignores it.
 trap '' QUIT
-env --ignore-signal=HUP,INT,QUIT,TERM setsid -f bash -c "$runner" run.sh \
-    3<"/dev/fd/$script_alive" 4>"/dev/fd/$runner_alive" 6>"/dev/fd/$either_alive" \
-    7<"/dev/fd/$either_alive" {script_alive}>&- {runner_alive}>&- {runner_ended}<&- \
-    {either_alive}>&-
+# The runner's command line does not name run.sh, so pkill -9 -f run.sh ends the script alone and
+# the runner ends the run in order.
+env --ignore-signal=HUP,INT,QUIT,TERM setsid -f bash -c "$runner" lumis-runner \
+    3<"/dev/fd/$script_alive" 4>"/dev/fd/$runner_alive" {script_alive}>&- {runner_alive}>&- \
+    {runner_ended}<&-
 exec {runner_alive}>&-
-# The runner gives the session's exit status when Lumis ends first.
+# The runner gives the session's exit status when Lumis ends first; a runner killed before it
+# could leaves none, and the script fails.
 read -r -u "$runner_ended" status && exit "$status"

@@ -22,6 +22,7 @@ prompt=30
 # that a run that starts late fails the test with its own message.
 await_while_test_runs() { await_while_runs "$1" 240 "${@:2}"; }
 norvikaux_stopped() { [[ $(process_state "$(started_pid NorvikAux)") == T ]]; }
+has_started_any() { ! nothing_started; }
 # Ends the test $1 as the ending $2 says.
 end_test() {
     case $2 in
@@ -49,17 +50,19 @@ for ending in interrupt terminate killed timed-out; do
     # Every process that the test's runs start holds the test's marker.
     marker=LUMIS_RUN_ENDING=$test
     files=
+    # The test is ended at a point that lasts, not at one its run can pass within a round of the
+    # check: a NorvikAux that the run has stopped stays stopped while Lumis ends and the bus
+    # script waits for it, Xvfb and the bus running on; what its first run starts runs on while
+    # the test is held.
     if ((${#run_endings[@]} > 0)); then
-        # Once NorvikAux is stopped, Lumis is killed and the run ends late.
-        if ! await_while_test_runs "$test" has_started Xvfb Lumis NorvikAux dbus-daemon \
-            || ! files=$(run_files) || ! await_while_test_runs "$test" norvikaux_stopped; then
+        if ! await_while_test_runs "$test" norvikaux_stopped || ! files=$(run_files); then
             fail "$ending: the test's run did not stop NorvikAux: $(started | tr '\n' ' ')"
         fi
         end_test "$test" "$ending"
-    # Held before its first run gets far enough to end by itself, the test is ended once
-    # everything of that run is up.
-    elif await_while_test_runs "$test" has_started Xvfb && kill -STOP "$test" \
-        && await_while_test_runs "$test" has_started Lumis NorvikAux dbus-daemon; then
+    # Held as soon as its first run has started, before that run can get far enough to end, the
+    # test is ended once everything of that run is up.
+    elif await_while_test_runs "$test" has_started_any && kill -STOP "$test" \
+        && await_until 240 has_started Xvfb Lumis NorvikAux dbus-daemon; then
         files=$(run_files)
         end_test "$test" "$ending"
         kill -CONT "$test"

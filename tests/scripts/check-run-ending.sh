@@ -1,28 +1,30 @@
 #!/usr/bin/env bash
-# Starts scripts/run.sh without a display, as over SSH, from a checkout whose path holds a blank,
-# & and <, and ends it in each way a user does: Lumis is killed, also on a busy machine where
-# the bus and the script run late, while the bus has started a service that lives as long as it
-# does (as a desktop's accessibility bus), while NorvikAux is hung (stopped), with a temporary
-# folder whose path holds a blank, and under a parent that reaps nothing (as PID 1 of a container
-# that runs a program waiting for nothing); Ctrl+C (SIGINT to the script's process group),
-# SIGTERM to the script alone, also while the bus has started a service that ignores SIGTERM,
-# SIGTERM to each process of the script's tree (an IDE's Stop), SIGTERM to every process whose
-# command line names run.sh (pkill -f run.sh: the script and its runner), SIGHUP, SIGINT, SIGQUIT
-# and SIGTERM to the runner alone while the bus script is hung, and then SIGTERM to the script, the
-# terminal closing (SIGHUP to the script's process group), SIGKILL to the script alone and to its
-# process group (kill -9 of its job), SIGKILL to the bus script alone while the service that
-# ignores SIGTERM runs in the bus's process group: the runner ends what is left of the run's
-# session, whatever its group; SIGTERM to the script while the bus has started a service that,
-# in a process group of its own, starts a process as it takes its SIGTERM, which must get its
-# own; SIGKILL to every process whose command line names run.sh (pkill -9 -f run.sh); Ctrl+\
-# pressed again and again from the script's start; Ctrl+C, or SIGKILL to the script alone, as its
-# run's first folder has just been made, when the run must not start; Ctrl+C as the runner starts
-# the run, before the run's first program has restored its signals, and SIGTERM to the script as
-# Xvfb starts, once it has made its display's lock. Each time, once the script has ended (after
+# Starts scripts/run.sh without a display, as over SSH, from a checkout whose path holds a blank, &
+# and <, and ends it in each way a user does: Lumis is killed, also on a busy machine where the bus
+# and the script run late, while the bus has started a service that lives as long as it does (as a
+# desktop's accessibility bus), while NorvikAux is hung (stopped), with a temporary folder whose
+# path holds a blank, and under a parent that reaps nothing (as PID 1 of a container that runs a
+# program waiting for nothing); Ctrl+C (SIGINT to the script's process group), SIGTERM to the script
+# alone, also while the bus has started a service that ignores SIGTERM, SIGTERM to each process of
+# the script's tree (an IDE's Stop), SIGTERM to every process whose command line names run.sh (pkill
+# -f run.sh: the script, not its runner), SIGHUP, SIGINT, SIGQUIT and SIGTERM to the runner alone
+# while the bus script is hung, and then SIGTERM to the script, SIGKILL to the runner alone and then
+# Lumis ended, the terminal closing (SIGHUP to the script's process group), SIGKILL to the script
+# alone and to its process group (kill -9 of its job), SIGKILL to the bus script alone while the
+# service that ignores SIGTERM runs in the bus's process group: the runner ends what is left of the
+# run's session, whatever its group; SIGTERM to the script while the bus has started a service that,
+# in a process group of its own, starts a process as it takes its SIGTERM, which must get its own;
+# SIGKILL to the runner and to every process whose command line names run.sh (pkill -9 -f run.sh);
+# Ctrl+\ pressed again and again from the script's start; Ctrl+C, or SIGKILL to the script alone, as
+# its run's first folder has just been made, when the run must not start; Ctrl+C as the runner
+# starts the run, before the run's first program has restored its signals, and SIGTERM to the script
+# as Xvfb starts, once it has made its display's lock. Each time, once the script has ended (after
 # SIGKILL, once the runner or the keeper it left is done), no program it started runs (Lumis,
 # NorvikAux, the bus, Xvfb), the temporary folder holds nothing it made, the display's key folder,
-# Xvfb's display lock and socket and the bus's socket are gone, and the script printed nothing
-# that reads like a fault, but what a killed bus script leaves xvfb-run and Lumis to say.
+# Xvfb's display lock and socket and the bus's socket are gone, and the script printed nothing that
+# reads like a fault, but what a killed bus script leaves xvfb-run and Lumis to say; ended by
+# SIGHUP, SIGINT or SIGTERM, the script's status is that of a program the signal ends, and 1 where
+# its runner was killed.
 # Signalled alone, the runner ignores those four signals.
 # Once an ending's checks are done, what the run left, a stopped program included, must end within
 # a minute of the test's SIGTERM and SIGCONT: where the runner is gone, nothing of the run but the
@@ -61,7 +63,7 @@ up_endings=(
     lumis-killed-blank-tmpdir lumis-killed-no-reaper interrupt terminate tree-terminated hangup)
 session_endings=(
     terminate-stubborn-service terminate-spawning-service runner-terminated runner-signalled
-    script-killed job-killed bus-script-killed script-and-runner-killed)
+    runner-killed script-killed job-killed bus-script-killed script-and-runner-killed)
 starting_endings=(
     quit-at-start interrupt-making-folders script-killed-making-folders interrupt-starting-run
     terminate-starting-display)
@@ -308,18 +310,19 @@ end_run() {
         lumis-killed-busy) end_lumis_on_busy_machine "$1" ;;
         lumis-killed-lasting-service) end_lumis_beside_lasting_service ;;
         lumis-killed*) signal_program TERM Lumis ;;
-        interrupt-making-folders) kill -INT -- "-$1" && resume_stand_in ;;
-        script-killed-making-folders) kill -KILL "$1" && resume_stand_in ;;
+        interrupt-making-folders) kill -INT -- "-$1" && resume_stand_in_once_let_go "$1" ;;
+        script-killed-making-folders) kill -KILL "$1" && resume_stand_in_once_let_go "$1" ;;
         interrupt*) kill -INT -- "-$1" ;;
         terminate*) kill -TERM "$1" ;;
         tree-terminated) signal_tree TERM "$1" ;;
         runner-terminated) signal_command_lines TERM run.sh ;;
         runner-signalled) signal_runner_alone "$1" ;;
+        runner-killed) kill -KILL "$(started_bash is_runner)" && signal_program TERM Lumis ;;
         hangup) kill -HUP -- "-$1" ;;
         script-killed) kill -KILL "$1" ;;
         job-killed) kill -KILL -- "-$1" ;;
         bus-script-killed) kill -KILL "$(started_bash is_bus_script)" ;;
-        script-and-runner-killed) signal_command_lines KILL run.sh ;;
+        script-and-runner-killed) kill_script_and_runner ;;
         quit-at-start) has_ended "$1" || kill -INT -- "-$1" ;;
     esac
 }
@@ -335,9 +338,11 @@ started_bash() {
     done < <(started)
 }
 is_bus_script() { [[ ${3:-} == */with-build-bus.sh ]]; }
-# The runner of scripts/run.sh runs "bash -c COMMANDS run.sh" in a session it leads, which its
-# watcher, a subshell with the same command line, does not.
-is_runner() { [[ ${3:-} == -c && ${5:-} == run.sh && $(process_stat_field "$1" 4) == "$1" ]]; }
+# The runner of scripts/run.sh runs "bash -c COMMANDS lumis-runner" in a session it leads, which
+# its watcher, a subshell with the same command line, does not.
+is_runner() {
+    [[ ${3:-} == -c && ${5:-} == lumis-runner && $(process_stat_field "$1" 4) == "$1" ]]
+}
 # Sends the signal $1 to every started process whose command line holds $2, as pkill -f does.
 signal_command_lines() {
     local pid name arguments pids=()
@@ -361,9 +366,30 @@ signal_runner_alone() {
     done
     kill -TERM "$1"
 }
-# Resumes the stopped stand-in. One that stops as the run starts is left to the runner, which
-# resumes it as it ends the run's session.
-resume_stand_in() { kill -CONT "$(<"$work/stalled/pid")"; }
+# Resumes the stopped stand-in once the script $1 has let go of the pipe whose end tells the runner
+# that the script has ended: a killed script holds it until the kernel has done with it, one ended
+# by a signal it handles until its way out closes it. One that stops as the run starts is left to
+# the runner, which resumes it as it ends the run's session.
+resume_stand_in_once_let_go() {
+    await_until "$patience" lets_go_of_runner_pipe "$1" \
+        || fail "$ending: the script still holds the runner's pipe $patience s after its signal"
+    kill -CONT "$(<"$work/stalled/pid")"
+}
+# Whether the process $1 holds no descriptor of the pipe the runner reads (its descriptor 3).
+lets_go_of_runner_pipe() {
+    local pipe descriptor
+    pipe=$(readlink "/proc/$(started_bash is_runner)/fd/3") || return 1
+    for descriptor in "/proc/$1/fd/"*; do
+        [[ $(readlink "$descriptor" 2>/dev/null) != "$pipe" ]] || return 1
+    done
+}
+# Kills the runner of the script as pkill -9 -f run.sh, which its command line does not name,
+# would not, and then every process whose command line names run.sh: the keeper, which the runner
+# tells what the run is made of, ends the run.
+kill_script_and_runner() {
+    kill -KILL "$(started_bash is_runner)"
+    signal_command_lines KILL run.sh
+}
 # On a busy machine the bus and the script $1 may run only after Lumis has ended, so NorvikAux
 # learns late that Lumis has: here the bus goes on 2 seconds later, the script 2 seconds after it.
 end_lumis_on_busy_machine() {
@@ -407,15 +433,30 @@ check_output() {
     unexpected=$(grep -vE "${expected[@]}" "$work/$1.log" || true)
     [[ -z $unexpected ]] || fail "$1: the script printed what reads like a fault:" "$unexpected"
 }
-# Waits up to patience for the script $1 to end, and reaps it; when it does not end, fails naming
-# the ending $2 and kills it.
+# Waits up to patience for the script $1 to end, reaps it and checks its status; when it does not
+# end, fails naming the ending $2 and kills it.
 await_script_end() {
+    local status=0 expected
     if ! await_end_of "$1" "$patience"; then
         fail "$2: the script did not end within $patience s"
         kill -KILL -- "-$1" 2>/dev/null || true
     fi
-    wait "$1" || true
+    wait "$1" || status=$?
+    expected=$(expected_status "$2")
+    [[ -z $expected || $status == "$expected" ]] \
+        || fail "$2: the script ended with status $status, not $expected"
     script=
+}
+# The status the script ends with where the ending $1 decides it: that of a program the signal
+# ends (128 and its number), or a failure where the runner was killed, as the run's status went
+# with it.
+expected_status() {
+    case $1 in
+        hangup) echo 129 ;;
+        interrupt) echo 130 ;;
+        terminate) echo 143 ;;
+        runner-killed) echo 1 ;;
+    esac
 }
 # Starts scripts/run.sh for the ending $1 in the temporary folder $2, as a job of its own, with
 # the slow sleep where its waits are told apart so, and the stand-ins where it is ended as it

@@ -77,16 +77,20 @@ succeeds_or_ended() { "${@:2}" || { has_ended "$1" && ended=yes; }; }
 await_nothing_started() { await_until "$1" nothing_started; }
 # Waits up to $2 seconds for the process $1 to end; fails when it does not.
 await_end_of() { await_until "$2" has_ended "$1"; }
-# The address of the session bus that the marked Lumis was given.
+# The address of the session bus of the marked run, read from the first marked process that holds
+# one: Lumis, NorvikAux or the bus's shell, so also once Lumis has ended while the bus still runs.
 bus_address() {
-    local lumis
-    lumis=$(started_pid Lumis)
-    tr '\0' '\n' <"/proc/$lumis/environ" | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p'
+    local pid name address
+    while read -r pid name; do
+        address=$(tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" \
+            | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p')
+        [[ -z $address ]] || { echo "$address"; return; }
+    done < <(started)
 }
 # Prints, on one line, what the marked run of scripts/run.sh keeps outside its temporary folder,
 # which its programs remove as they end: Xvfb's process id and display number, the folder of its
 # key file (in /tmp where the temporary folder's path would not do) and the bus's socket. Run
-# while Lumis and Xvfb run.
+# while Xvfb and the bus run.
 run_files() {
     local xvfb argument previous= display= key_folder= socket
     xvfb=$(started_pid Xvfb)
