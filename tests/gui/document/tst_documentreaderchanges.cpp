@@ -1,13 +1,17 @@
 #include "../ScreenReader.h"
 
 #include "core/document/DocumentBuffer.h"
+#include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
 #include "core/document/TextReplacement.h"
+#include "core/search/DocumentSearch.h"
+#include "core/search/SearchLayout.h"
 #include "gui/document/DocumentTextView.h"
 
 #include <QScrollBar>
 #include <QtTest>
 
+#include <memory>
 #include <vector>
 
 using namespace Lumis;
@@ -21,6 +25,7 @@ class TestDocumentReaderChanges : public QObject
 private Q_SLOTS:
     void readerFollowsAReplaceAll_data();
     void readerFollowsAReplaceAll();
+    void replaceAllInPassesTellsWhereItEnds();
 };
 
 namespace {
@@ -92,6 +97,35 @@ QString lineAt(const QString &text, qsizetype offset)
     return text.sliced(start, (lineFeed < 0 ? text.size() : lineFeed + 1) - start);
 }
 
+/// The positions of the caret moves told of \a view, in order.
+QList<qsizetype> caretsTold(const QObject &view)
+{
+    QList<qsizetype> carets;
+    for (const QAccessibleEvent *event : QTestAccessibility::events())
+        if (event->object() == &view && event->type() == QAccessible::TextCaretMoved)
+            carets << static_cast<const QAccessibleTextCursorEvent *>(event)->cursorPosition();
+    return carets;
+}
+
+qsizetype valuesTold(const QObject &scrollBar)
+{
+    const EventList events = QTestAccessibility::events();
+    return std::count_if(events.cbegin(), events.cend(), [&](const QAccessibleEvent *event) {
+        return event->object() == &scrollBar && event->type() == QAccessible::ValueChanged;
+    });
+}
+
+/// The search window's side, answering No to going on from the start.
+struct SilentSearchWindow : SearchInteraction
+{
+    void warn(const QString &, Focus) override { }
+    int ask(const QString &) override { return 7; }
+    void showHit(qint32, qint16, const QString &) override { }
+    void cycleChanged(bool) override { }
+    void setBusy(bool) override { }
+    void replacementTextChanged(const QString &) override { }
+};
+
 } // namespace
 
 void TestDocumentReaderChanges::readerFollowsAReplaceAll_data()
@@ -159,6 +193,36 @@ void TestDocumentReaderChanges::readerFollowsAReplaceAll()
     text->selection(0, &start, &end);
     QCOMPARE(text->text(start, end), to);
     QCOMPARE(text->text(0, text->characterCount()), after);
+}
+
+// A replace-all makes its replacements in runs, the window painting between them: the caret and
+// the scroll a reader hears of are the ones that stand at its end, told once, not at each run.
+void TestDocumentReaderChanges::replaceAllInPassesTellsWhereItEnds()
+{
+    // Ten runs of replacements and more.
+    constexpr int RecordCount = 40'000;
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(records(RecordCount, 1)));
+    DocumentTextView view(document);
+    view.resize(800, 300);
+    view.grab();
+    modDocument::gsConvenio = u"3199"_s;
+    const std::unique_ptr<SearchLayout> layout = searchLayoutFor(modDocument::gsConvenio);
+    SilentSearchWindow window;
+    DocumentSearch search(*layout, window);
+
+    const ScreenReader reader;
+    search.SubstituirTudo(document, SearchCriteria{u"50"_s, -1, u"SP"_s}, u"RJ"_s);
+    QCOMPARE(document.lineText(RecordCount - 1).sliced(38, 2), u"RJ"_s);
+    const QList<qsizetype> carets = caretsTold(view);
+    // Where the runs end, on the last hit, after its replacement.
+    QVERIFY2(carets.size() <= 3, qPrintable(u"%1 caret moves told"_s.arg(carets.size())));
+    QCOMPARE(carets.last(), document.caretPosition());
+    const qsizetype scrolls = valuesTold(*view.verticalScrollBar());
+    QVERIFY2(scrolls <= 2, qPrintable(u"%1 scroll moves told"_s.arg(scrolls)));
+    const qint32 caretLine = document.lineFromPosition(document.caretPosition());
+    QCOMPARE(view.verticalScrollBar()->value(),
+             caretLine - view.viewport()->height() / view.fontMetrics().height() + 1);
 }
 
 QTEST_MAIN(TestDocumentReaderChanges)
