@@ -440,10 +440,10 @@ int runEdits(const QString &first, const QString &second)
 
 // ---- with a screen reader --------------------------------------------------------------------
 
-/// What a reader does that matters here: it asks the registry for the text-change events and
-/// takes each, and reads the whole text of an object of the program that sent them when told to
-/// ("read <path>" on its input; "count" tells what it got so far). Answers on its output, a line
-/// each.
+/// What a reader does that matters here: it asks the registry for the text-change, caret-move
+/// and value-change events and takes each, and reads the whole text of an object of the program
+/// that sent them when told to ("read <path>" on its input; "count" tells what it got so far).
+/// Answers on its output, a line each.
 class ReaderListener : public QObject
 {
     Q_OBJECT
@@ -455,20 +455,18 @@ public:
 
     bool listen()
     {
-        const bool connected
-                = m_bus.connect(QString(), QString(), u"org.a11y.atspi.Event.Object"_s,
-                                u"TextChanged"_s, this, SLOT(textChanged(QDBusMessage)));
-        QDBusMessage registration = QDBusMessage::createMethodCall(
-                u"org.a11y.atspi.Registry"_s, u"/org/a11y/atspi/registry"_s,
-                u"org.a11y.atspi.Registry"_s, u"RegisterEvent"_s);
-        registration << u"object:text-changed"_s << QStringList() << QString();
-        return connected && m_bus.call(registration).type() == QDBusMessage::ReplyMessage;
+        return listenFor(u"TextChanged"_s, SLOT(textChanged(QDBusMessage)),
+                         u"object:text-changed"_s)
+               && listenFor(u"TextCaretMoved"_s, SLOT(caretMoved()), u"object:text-caret-moved"_s)
+               && listenFor(u"PropertyChange"_s, SLOT(propertyChanged(QDBusMessage)),
+                            u"object:property-change:accessible-value"_s);
     }
 
     void command(QByteArrayView line)
     {
         if (line == "count")
-            print("events=%lld chars=%lld\n", m_events, m_characters);
+            print("events=%lld chars=%lld carets=%lld values=%lld\n", m_events, m_characters,
+                  m_carets, m_values);
         else if (line.startsWith("read "))
             readWholeText(QString::fromLatin1(line.sliced(5)));
     }
@@ -480,6 +478,14 @@ private Q_SLOTS:
         const QVariant told = message.arguments().value(3);
         m_characters += qvariant_cast<QDBusVariant>(told).variant().toString().size();
         m_sender = message.service();
+    }
+
+    void caretMoved() { ++m_carets; }
+
+    void propertyChanged(const QDBusMessage &message)
+    {
+        if (message.arguments().value(0).toString() == u"accessible-value")
+            ++m_values;
     }
 
 private:
@@ -498,9 +504,23 @@ private:
               static_cast<long long>(reply.arguments().value(0).toString().size()));
     }
 
+    /// Takes the program's \a member signals into \a slot, asking the registry for \a event.
+    bool listenFor(const QString &member, const char *slot, const QString &event)
+    {
+        const bool connected = m_bus.connect(QString(), QString(), u"org.a11y.atspi.Event.Object"_s,
+                                             member, this, slot);
+        QDBusMessage registration = QDBusMessage::createMethodCall(
+                u"org.a11y.atspi.Registry"_s, u"/org/a11y/atspi/registry"_s,
+                u"org.a11y.atspi.Registry"_s, u"RegisterEvent"_s);
+        registration << event << QStringList() << QString();
+        return connected && m_bus.call(registration).type() == QDBusMessage::ReplyMessage;
+    }
+
     QDBusConnection m_bus;
     long long m_events = 0;
     long long m_characters = 0;
+    long long m_carets = 0;
+    long long m_values = 0;
     QString m_sender;
 };
 
@@ -841,8 +861,9 @@ void measureReader(const QString &program, const QTemporaryDir &folder, qint64 l
           "resident after %.1f MB  goal <= 2 x (without a reader: peak %.2f x)\n",
           megabytes(m[u"hwm"_s]), megabytes(m[u"hwm"_s]) / fileMegabytes, megabytes(m[u"rss"_s]),
           megabytes(plain[u"hwm"_s]) / fileMegabytes);
-    print("  events the listener got: %.0f text changes, %.0f characters\n", m[u"events"_s],
-          m[u"chars"_s]);
+    print("  events the listener got: %.0f text changes, %.0f characters, %.0f caret moves, %.0f "
+          "value changes\n",
+          m[u"events"_s], m[u"chars"_s], m[u"carets"_s], m[u"values"_s]);
     print("  whole-text read (GetText 0, -1): %.0f characters in %.1f ms (%.2f x wc -l), the "
           "program's longest stall %.1f ms (processor time %.1f ms), peak memory %.1f MB = %.2f "
           "x the file\n",
