@@ -67,6 +67,7 @@ DocumentTextView::DocumentTextView(TextDocument &document, QWidget *parent)
         // A scroll repaints the whole viewport by itself.
         ensureVisible(m_document.caretPosition());
         updateChangedMarks();
+        announceChangeInSight();
         announceMarks();
     });
     connect(&m_document, &TextDocument::textReplaced, this, &DocumentTextView::announceReplacement);
@@ -209,7 +210,23 @@ void DocumentTextView::announceReplacement(qint64 position, qint64 removedLength
     const qint64 end = position + std::min(removedLength, insertedLength);
     announceTextChange(end, std::max<qint64>(removedLength - insertedLength, 0),
                        std::max<qint64>(insertedLength - removedLength, 0));
-    const DocumentBuffer::Span sight = textInSight(position, position + insertedLength);
+    // The lines in sight are told once the caret is shown: a change made in passes moves it
+    // only at its end, and the lines it passed on the way are never shown.
+    if (m_changeNotInSight.start < 0)
+        m_changeNotInSight = {position, insertedLength};
+    const qint64 shownEnd = m_changeNotInSight.start + m_changeNotInSight.length;
+    const qint64 movedEnd
+            = shownEnd > position ? shownEnd + insertedLength - removedLength : shownEnd;
+    const qint64 start = std::min(m_changeNotInSight.start, position);
+    m_changeNotInSight = {start, std::max(movedEnd, position + insertedLength) - start};
+}
+
+void DocumentTextView::announceChangeInSight()
+{
+    if (m_changeNotInSight.start < 0)
+        return;
+    const DocumentBuffer::Span changed = std::exchange(m_changeNotInSight, {-1, 0});
+    const DocumentBuffer::Span sight = textInSight(changed.start, changed.start + changed.length);
     announceTextChange(sight.start, sight.length, sight.length);
 }
 

@@ -77,6 +77,9 @@ private:
     /// change of length and the lines in sight.
     void announceReplacement(qint64 position, qint64 removedLength, qint64 insertedLength);
     void announceTextChange(qint64 position, qint64 removedLength, qint64 insertedLength);
+    /// Tells a screen reader of the lines in sight that a large change told only by its length
+    /// left untold.
+    void announceChangeInSight();
     /// The characters from \a from to \a to (exclusive) on the lines in sight once the caret is
     /// shown, at most a told change's worth around the caret.
     DocumentBuffer::Span textInSight(qint64 from, qint64 to) const;
@@ -93,6 +96,8 @@ private:
     TextDocument &m_document;
     Marks m_marks;
     Marks m_announcedMarks;
+    /// The stretch of large changes whose text in sight is not yet told; start -1 for none.
+    DocumentBuffer::Span m_changeNotInSight{-1, 0};
 };
 
 } // namespace Lumis

@@ -36,6 +36,8 @@ constexpr qsizetype CaretSurroundings = 4000;
 /// The most characters a replace-all may tell a reader, beyond its change of length: a few
 /// screenfuls, where the text told whole is hundreds of thousands.
 constexpr qsizetype MostTold = 40'000;
+/// The most characters the lines in sight are told with, removed and inserted once each.
+constexpr qsizetype MostToldOnce = 16 * 1024;
 
 /// \a count records of 126 characters, each with its UF "SP" at column 39, split into lines of
 /// \a recordsPerLine records.
@@ -211,9 +213,19 @@ void TestDocumentReaderChanges::replaceAllInPassesTellsWhereItEnds()
     SilentSearchWindow window;
     DocumentSearch search(*layout, window);
 
+    const QString before = document.textRange(0, document.buffer().characterCount());
+
     const ScreenReader reader;
     search.SubstituirTudo(document, SearchCriteria{u"50"_s, -1, u"SP"_s}, u"RJ"_s);
     QCOMPARE(document.lineText(RecordCount - 1).sliced(38, 2), u"RJ"_s);
+    // The lines in sight are told once, at the end, not those in sight at each run's end.
+    qsizetype told = 0;
+    const QString held = followed(before, view, told);
+    QVERIFY2(told <= 2 * MostToldOnce, qPrintable(u"told %1 characters"_s.arg(told)));
+    const qint64 caretLineStart
+            = document.lineStart(document.lineFromPosition(document.caretPosition()));
+    QCOMPARE(held.sliced(caretLineStart, 126),
+             document.lineText(document.lineFromPosition(document.caretPosition())));
     const QList<qsizetype> carets = caretsTold(view);
     // Where the runs end, on the last hit, after its replacement.
     QVERIFY2(carets.size() <= 3, qPrintable(u"%1 caret moves told"_s.arg(carets.size())));
