@@ -16,7 +16,18 @@
 // and the open of a second file, each with its longest stall, and the peak memory of that open.
 // Their references are `wc -l` and `grep -c -F SP` of the file.
 //
-// Usage: bench_open [lines ...] [--runs N] [--edits]
+// With --reader (1,000,000 lines unless sizes are given) it measures the edited document with a
+// screen reader listening: the program runs on an X server (Xvfb) with a session bus of the
+// benchmark's own and at-spi2-core's accessibility bus on it, where a listener of ours, a
+// process of its own, asks the accessibility registry for the text-change events, as a reader
+// does, so the program's events really leave it. One "Substituir tudo" ("SP" to "RJ") runs with
+// the listener and without a reader at all: the longest event-loop stall and the processor
+// time of each, their difference, the peak memory during the one with the listener, and the
+// events and characters the listener got. Then the listener reads the whole text as a reader's
+// flat review does (GetText(0, -1)): its time until the answer arrived, the program's longest
+// stall and peak memory meanwhile. The references are again `wc -l` and `grep -c -F SP`.
+//
+// Usage: bench_open [lines ...] [--runs N] [--edits | --reader]
 
 #include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
@@ -32,15 +43,24 @@
 
 #include "BenchSupport.h"
 
+#include "testing/ChildProcess.h"
+#include "testing/PrivateSessionBus.h"
+#include "testing/VirtualXServer.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QProcess>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,6 +74,7 @@
 #include <tuple>
 
 #include <time.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace Lumis;
@@ -243,6 +264,8 @@ struct CommandFigures
     double busy = 0;
     double command = 0;
     double settled = 0;
+    /// The GUI thread's processor time in the command, all of its passes together.
+    double commandBusy = 0;
 };
 
 CommandFigures timedCommand(const std::function<void()> &command)
@@ -253,8 +276,10 @@ CommandFigures timedCommand(const std::function<void()> &command)
     meter.start();
     sinceStart.start();
     QTimer::singleShot(0, [&] {
+        const qint64 cpu = threadCpuNanoseconds();
         command();
         figures.command = double(sinceStart.nsecsElapsed()) / 1e6;
+        figures.commandBusy = double(threadCpuNanoseconds() - cpu) / 1e6;
     });
     int windows = subWindowCount();
     QElapsedTimer quiet;
@@ -413,20 +438,214 @@ int runEdits(const QString &first, const QString &second)
     return 0;
 }
 
+// ---- with a screen reader --------------------------------------------------------------------
+
+/// What a reader does that matters here: it asks the registry for the text-change, caret-move
+/// and value-change events and takes each, and reads the whole text of an object of the program
+/// that sent them when told to ("read <path>" on its input; "count" tells what it got so far).
+/// Answers on its output, a line each.
+class ReaderListener : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit ReaderListener(const QDBusConnection &bus)
+        : m_bus(bus)
+    { }
+
+    bool listen()
+    {
+        return listenFor(u"TextChanged"_s, SLOT(textChanged(QDBusMessage)),
+                         u"object:text-changed"_s)
+               && listenFor(u"TextCaretMoved"_s, SLOT(caretMoved()), u"object:text-caret-moved"_s)
+               && listenFor(u"PropertyChange"_s, SLOT(propertyChanged(QDBusMessage)),
+                            u"object:property-change:accessible-value"_s);
+    }
+
+    void command(QByteArrayView line)
+    {
+        if (line == "count")
+            print("events=%lld chars=%lld carets=%lld values=%lld\n", m_events, m_characters,
+                  m_carets, m_values);
+        else if (line.startsWith("read "))
+            readWholeText(QString::fromLatin1(line.sliced(5)));
+    }
+
+private Q_SLOTS:
+    void textChanged(const QDBusMessage &message)
+    {
+        ++m_events;
+        const QVariant told = message.arguments().value(3);
+        m_characters += qvariant_cast<QDBusVariant>(told).variant().toString().size();
+        m_sender = message.service();
+    }
+
+    void caretMoved() { ++m_carets; }
+
+    void propertyChanged(const QDBusMessage &message)
+    {
+        if (message.arguments().value(0).toString() == u"accessible-value")
+            ++m_values;
+    }
+
+private:
+    void readWholeText(const QString &path)
+    {
+        QDBusMessage call = QDBusMessage::createMethodCall(m_sender, path, u"org.a11y.atspi.Text"_s,
+                                                           u"GetText"_s);
+        call << 0 << -1;
+        QElapsedTimer timer;
+        timer.start();
+        const QDBusMessage reply = m_bus.call(call, QDBus::Block, 600'000);
+        const double elapsed = double(timer.nsecsElapsed()) / 1e6;
+        if (reply.type() != QDBusMessage::ReplyMessage)
+            qFatal("the whole text was not read: %s", qPrintable(reply.errorMessage()));
+        print("readms=%.1f readchars=%lld\n", elapsed,
+              static_cast<long long>(reply.arguments().value(0).toString().size()));
+    }
+
+    /// Takes the program's \a member signals into \a slot, asking the registry for \a event.
+    bool listenFor(const QString &member, const char *slot, const QString &event)
+    {
+        const bool connected = m_bus.connect(QString(), QString(), u"org.a11y.atspi.Event.Object"_s,
+                                             member, this, slot);
+        QDBusMessage registration = QDBusMessage::createMethodCall(
+                u"org.a11y.atspi.Registry"_s, u"/org/a11y/atspi/registry"_s,
+                u"org.a11y.atspi.Registry"_s, u"RegisterEvent"_s);
+        registration << event << QStringList() << QString();
+        return connected && m_bus.call(registration).type() == QDBusMessage::ReplyMessage;
+    }
+
+    QDBusConnection m_bus;
+    long long m_events = 0;
+    long long m_characters = 0;
+    long long m_carets = 0;
+    long long m_values = 0;
+    QString m_sender;
+};
+
+/// The listener's process: on the accessibility bus the session bus's org.a11y.Bus names.
+int runListener(int argc, char *argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QDBusMessage address = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+            u"org.a11y.Bus"_s, u"/org/a11y/bus"_s, u"org.a11y.Bus"_s, u"GetAddress"_s));
+    const QDBusConnection bus
+            = QDBusConnection::connectToBus(address.arguments().value(0).toString(), u"reader"_s);
+    ReaderListener listener(bus);
+    if (!bus.isConnected() || !listener.listen())
+        qFatal("the listener could not join the accessibility bus");
+    print("%s\n", "listening");
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char block[256];
+        const ssize_t read = ::read(STDIN_FILENO, block, sizeof block);
+        if (read <= 0)
+            QCoreApplication::quit();
+        pending.append(block, std::max<ssize_t>(read, 0));
+        for (qsizetype end; (end = pending.indexOf('\n')) >= 0; pending.remove(0, end + 1))
+            listener.command(QByteArrayView(pending).first(end));
+    });
+    return application.exec();
+}
+
+/// Sends \a command to the listener and answers its line, the events running meanwhile (the
+/// program answers the listener's calls from its event loop).
+QByteArray askListener(QProcess &listener, const QByteArray &command)
+{
+    listener.write(command + '\n');
+    while (!listener.canReadLine()) {
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (listener.state() != QProcess::Running && !listener.canReadLine())
+            qFatal("the listener ended without answering %s", command.constData());
+    }
+    return listener.readLine().trimmed();
+}
+
+/// Where the document box is on the accessibility bus, as Qt's bridge names it.
+QByteArray documentPath()
+{
+    QAccessibleInterface *document
+            = QAccessible::queryAccessibleInterface(frmDocument::loaded()->rtfText());
+    return "/org/a11y/atspi/accessible/" + QByteArray::number(QAccessible::uniqueId(document));
+}
+
+void startListener(QProcess &listener)
+{
+    endWithThisProcess(listener);
+    listener.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    listener.start(QCoreApplication::applicationFilePath(), {u"--listen"_s});
+    if (!listener.waitForReadyRead(60'000) || listener.readLine().trimmed() != "listening")
+        qFatal("the listener did not start");
+    // The program hears of the new listener from the registry and then sends it the events.
+    runEventsFor(1000);
+}
+
+/// The events the listener got once no more arrive, then the whole-text read.
+void readerFigures(QProcess &listener)
+{
+    QByteArray counted = askListener(listener, "count");
+    for (QByteArray before; counted != before; counted = askListener(listener, "count")) {
+        before = counted;
+        runEventsFor(1000);
+    }
+    if (counted.startsWith("events=0 "))
+        qFatal("no text event reached the listener");
+    print(" %s", counted.constData());
+    runEventsFor(100);
+    resetPeakMemory();
+    StallMeter meter;
+    meter.start();
+    const QByteArray read = askListener(listener, "read " + documentPath());
+    const auto [stall, busy] = meter.stop();
+    print(" %s readstall=%.2f readbusy=%.2f readhwm=%lld", read.constData(), stall, busy,
+          static_cast<long long>(statusKilobytes("VmHWM").value_or(0)));
+}
+
+int runReader(const QString &path, bool withReader)
+{
+    timedOpen(path);
+    QProcess listener;
+    if (withReader)
+        startListener(listener);
+    frmFind *window = replaceWindow();
+    runEventsFor(100);
+    resetPeakMemory();
+    const CommandFigures replaced = timedReplaceAll(window, u"SP"_s, u"RJ"_s);
+    print("stall=%.2f busy=%.2f command=%.2f commandbusy=%.2f hwm=%lld rss=%lld", replaced.stall,
+          replaced.busy, replaced.command, replaced.commandBusy,
+          static_cast<long long>(statusKilobytes("VmHWM").value_or(0)),
+          static_cast<long long>(statusKilobytes("VmRSS").value_or(0)));
+    if (withReader) {
+        readerFigures(listener);
+        listener.closeWriteChannel();
+        listener.waitForFinished();
+    }
+    print("%s\n", "");
+    return 0;
+}
+
 // ---- the driver -------------------------------------------------------------------------------
 
 using Samples = std::map<QString, std::vector<double>>;
 
-std::map<QString, double> runChild(const QString &program, const QTemporaryDir &home,
-                                   const QStringList &arguments)
+/// The runs' environment: the offscreen platform, no session bus.
+QProcessEnvironment offscreenEnvironment()
 {
-    QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+    environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
+    return environment;
+}
+
+std::map<QString, double> runChild(const QString &program, const QTemporaryDir &home,
+                                   const QStringList &arguments, QProcessEnvironment environment)
+{
+    QProcess child;
     environment.insert(u"HOME"_s, home.path());
     environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
     environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
-    environment.remove(u"DBUS_SESSION_BUS_ADDRESS"_s);
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(program, arguments);
@@ -444,15 +663,16 @@ std::map<QString, double> runChild(const QString &program, const QTemporaryDir &
 
 /// The medians of \a runs runs of the child \a arguments name, each in a process and a home of
 /// its own, with the references \a measureReferences takes before each run.
-std::map<QString, double> medianFigures(const QString &program, const QStringList &arguments,
-                                        int runs,
-                                        const std::function<void(Samples &)> &measureReferences)
+std::map<QString, double>
+medianFigures(const QString &program, const QStringList &arguments, int runs,
+              const std::function<void(Samples &)> &measureReferences,
+              const QProcessEnvironment &environment = offscreenEnvironment())
 {
     Samples samples;
     for (int run = 0; run < runs; ++run) {
         measureReferences(samples);
         QTemporaryDir home;
-        for (const auto &[key, value] : runChild(program, home, arguments))
+        for (const auto &[key, value] : runChild(program, home, arguments, environment))
             samples[key].push_back(value);
     }
     std::map<QString, double> m;
@@ -556,10 +776,116 @@ void measureEdits(const QString &program, const QTemporaryDir &folder, qint64 li
           megabytes(m[u"againhwm"_s]), megabytes(m[u"againhwm"_s]) / fileMegabytes);
 }
 
+/// The environment of the runs: on \a display, the session bus of this process; a reader
+/// listening or none.
+QProcessEnvironment xEnvironment(const QString &display, bool withReader)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    environment.insert(u"DISPLAY"_s, display);
+    environment.remove(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s);
+    if (withReader)
+        environment.insert(u"QT_LINUX_ACCESSIBILITY_ALWAYS_ON"_s, u"1"_s);
+    return environment;
+}
+
+/// Starts at-spi2-core's accessibility bus for the session bus of this process, its socket and
+/// settings in \a home.
+void startAccessibilityBus(QProcess &launcher, const QString &display, const QTemporaryDir &home)
+{
+    if (QStringLiteral(LUMIS_AT_SPI_BUS_LAUNCHER).isEmpty())
+        qFatal("at-spi2-core's at-spi-bus-launcher is not installed (Debian package at-spi2-core)");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // It notes the bus on the root window of its display: ours, not the caller's.
+    environment.insert(u"DISPLAY"_s, display);
+    for (const QString &variable :
+         {u"HOME"_s, u"XDG_RUNTIME_DIR"_s, u"XDG_CACHE_HOME"_s, u"XDG_CONFIG_HOME"_s})
+        environment.insert(variable, home.path());
+    launcher.setProcessEnvironment(environment);
+    endWithThisProcess(launcher);
+    launcher.start(QStringLiteral(LUMIS_AT_SPI_BUS_LAUNCHER), {u"--launch-immediately"_s});
+    const bool answers = QTest::qWaitFor(
+            [] {
+                return QDBusConnection::sessionBus()
+                        .interface()
+                        ->isServiceRegistered(u"org.a11y.Bus"_s)
+                        .value();
+            },
+            60'000);
+    if (!answers)
+        qFatal("the accessibility bus did not start");
+}
+
+void measureReader(const QString &program, const QTemporaryDir &folder, qint64 lines, int runs)
+{
+    const QString path = folder.filePath(u"read_%1.txt"_s.arg(lines));
+    generate(path, lines, &editedBodyLine);
+    const double fileMegabytes = double(QFile(path).size()) / 1e6;
+    VirtualXServer display;
+    if (!display.start({u"-screen"_s, u"0"_s, u"1280x1024x24"_s}, 60'000))
+        qFatal("no X server: %s", qPrintable(display.errorString()));
+    PrivateSessionBus bus;
+    if (!bus.start())
+        qFatal("no session bus");
+    const QTemporaryDir accessibilityHome;
+    QProcess launcher;
+    startAccessibilityBus(launcher, display.display(), accessibilityHome);
+    const auto references = [&](Samples &samples) {
+        samples[u"wc"_s].push_back(timeProgram(u"wc"_s, {u"-l"_s, path}));
+        samples[u"grep"_s].push_back(timeProgram(u"grep"_s, {u"-c"_s, u"-F"_s, u"SP"_s, path}));
+    };
+    std::map<QString, double> plain
+            = medianFigures(program, {u"--reader-once"_s, path, u"0"_s}, runs, references,
+                            xEnvironment(display.display(), false));
+    std::map<QString, double> m = medianFigures(program, {u"--reader-once"_s, path, u"1"_s}, runs,
+                                                references, xEnvironment(display.display(), true));
+    const double wc = m[u"wc"_s];
+    const double grep = m[u"grep"_s];
+    print("== with a reader: %lld lines, %.1f MB, %lld records 50 with UF \"SP\", median of %d "
+          "runs\n",
+          static_cast<long long>(lines), fileMegabytes,
+          static_cast<long long>(editedRecord50Count(lines)), runs);
+    print("  references:  wc -l %.1f ms   grep -c -F SP %.1f ms\n", wc, grep);
+    for (const auto &[name, figures] :
+         {std::pair{"without a reader", &plain}, std::pair{"with the listener", &m}}) {
+        const std::map<QString, double> &f = *figures;
+        print("  replace-all %-18s processor time %7.1f ms (%5.2f x grep -c), longest "
+              "event-loop stall %7.1f ms, command %7.1f ms\n",
+              name, f.at(u"commandbusy"_s), f.at(u"commandbusy"_s) / grep, f.at(u"stall"_s),
+              f.at(u"command"_s));
+    }
+    print("  replace-all, the reader's cost: processor time %+.1f ms, command %+.1f ms  goal <= "
+          "100 ms\n",
+          m[u"commandbusy"_s] - plain[u"commandbusy"_s], m[u"command"_s] - plain[u"command"_s]);
+    print("  replace-all with the listener: peak memory (VmHWM) %.1f MB = %.2f x the file, "
+          "resident after %.1f MB  goal <= 2 x (without a reader: peak %.2f x)\n",
+          megabytes(m[u"hwm"_s]), megabytes(m[u"hwm"_s]) / fileMegabytes, megabytes(m[u"rss"_s]),
+          megabytes(plain[u"hwm"_s]) / fileMegabytes);
+    print("  events the listener got: %.0f text changes, %.0f characters, %.0f caret moves, %.0f "
+          "value changes\n",
+          m[u"events"_s], m[u"chars"_s], m[u"carets"_s], m[u"values"_s]);
+    print("  whole-text read (GetText 0, -1): %.0f characters in %.1f ms (%.2f x wc -l), the "
+          "program's longest stall %.1f ms (processor time %.1f ms), peak memory %.1f MB = %.2f "
+          "x the file\n",
+          m[u"readchars"_s], m[u"readms"_s], m[u"readms"_s] / wc, m[u"readstall"_s],
+          m[u"readbusy"_s], megabytes(m[u"readhwm"_s]), megabytes(m[u"readhwm"_s]) / fileMegabytes);
+    // Ended by SIGTERM, the launcher ends the accessibility bus it started.
+    launcher.terminate();
+    launcher.waitForFinished();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    if (argc == 2 && std::strcmp(argv[1], "--listen") == 0)
+        return runListener(argc, argv);
+    if (argc == 4 && std::strcmp(argv[1], "--reader-once") == 0) {
+        int applicationArgc = 1;
+        QApplication application(applicationArgc, argv);
+        showMainWindow();
+        return runReader(QString::fromLocal8Bit(argv[2]), std::strcmp(argv[3], "1") == 0);
+    }
     const bool isRun = argc == 4 && std::strcmp(argv[1], "--once") == 0;
     if (isRun || (argc == 4 && std::strcmp(argv[1], "--edits-once") == 0)) {
         int applicationArgc = 1;
@@ -574,22 +900,29 @@ int main(int argc, char *argv[])
     std::vector<qint64> sizes;
     int runs = 5;
     bool edits = false;
+    bool reader = false;
     const QStringList arguments = QCoreApplication::arguments().mid(1);
     for (qsizetype index = 0; index < arguments.size(); ++index) {
         if (arguments[index] == u"--runs" && index + 1 < arguments.size())
             runs = std::max(arguments[++index].toInt(), 1);
         else if (arguments[index] == u"--edits")
             edits = true;
+        else if (arguments[index] == u"--reader")
+            reader = true;
         else
             sizes.push_back(arguments[index].toLongLong());
     }
     if (sizes.empty() && edits)
         sizes = {5'000'000};
+    else if (sizes.empty() && reader)
+        sizes = {1'000'000};
     else if (sizes.empty())
         sizes = {100'000, 1'000'000, 5'000'000};
     QTemporaryDir folder;
+    const auto measurement = reader ? measureReader : edits ? measureEdits : measure;
     for (const qint64 lines : sizes)
-        (edits ? measureEdits : measure)(QCoreApplication::applicationFilePath(), folder, lines,
-                                         runs);
+        measurement(QCoreApplication::applicationFilePath(), folder, lines, runs);
     return 0;
 }
+
+#include "bench_open.moc"

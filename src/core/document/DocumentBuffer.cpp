@@ -187,20 +187,24 @@ QString DocumentBuffer::text(qint64 from, qint64 to) const
 {
     from = std::clamp<qint64>(from, 0, characterCount());
     to = std::clamp<qint64>(to, from, characterCount());
-    QString result;
+    // Every character is one of the answer's: sized once and decoded in place, a reader's
+    // request for the whole text of a large file holds no second copy of it.
+    QString result(to - from, Qt::Uninitialized);
+    QChar *out = result.data();
     for (qint32 index = lineFromPosition(from); index < lineCount(); ++index) {
         const Line &line = m_lines[index];
         if (line.position > to)
             break;
         if (line.position > from)
-            result += u'\n';
+            *out++ = u'\n';
         const qint64 first = std::max(from, line.position) - line.position;
         const qint64 last = std::min<qint64>(to - line.position, line.length);
         if (last > first)
-            result += Windows1252::decode(lineBytes(line).sliced(first, last - first));
+            out = Windows1252::decodeInto(lineBytes(line).sliced(first, last - first), out);
         if (line.position + line.length + 1 > to)
             break;
     }
+    LUMIS_INTERNAL_CHECK(out == result.constData() + result.size());
     return result;
 }
 

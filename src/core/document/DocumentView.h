@@ -57,6 +57,11 @@ public:
     /// Makes each of \a replacements in turn, as many replaceSelection() calls would: each is
     /// one step that undo takes back, and the caret ends after the last inserted text.
     virtual void replaceEach(std::span<const TextReplacement> replacements) = 0;
+    /// Until releaseSelectionChanges(), moves of the caret and the selection are kept from the
+    /// window and a screen reader, which then learn of them once, where they stand: a change
+    /// made in passes moves the caret at each, and each move would scroll and be spoken.
+    virtual void holdSelectionChanges() = 0;
+    virtual void releaseSelectionChanges() = 0;
 };
 
 /// The document shown in the document window, or nullptr while no document is open.

@@ -1,6 +1,7 @@
 #include "core/document/TextDocument.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Lumis {
 
@@ -14,7 +15,7 @@ void TextDocument::setBuffer(DocumentBuffer buffer)
     m_undoSteps.clear();
     m_anchor = m_caret = 0;
     Q_EMIT textChanged();
-    Q_EMIT selectionChanged();
+    tellSelectionChanged();
 }
 
 DocumentBuffer TextDocument::takeBuffer()
@@ -83,7 +84,7 @@ void TextDocument::setSelection(qint64 start, qint64 length)
 {
     m_anchor = clampPosition(start);
     m_caret = clampPosition(m_anchor + std::max<qint64>(length, 0));
-    Q_EMIT selectionChanged();
+    tellSelectionChanged();
 }
 
 void TextDocument::moveCaret(qint64 position, bool extend)
@@ -91,7 +92,7 @@ void TextDocument::moveCaret(qint64 position, bool extend)
     m_caret = clampPosition(position);
     if (!extend)
         m_anchor = m_caret;
-    Q_EMIT selectionChanged();
+    tellSelectionChanged();
 }
 
 void TextDocument::replaceSelection(const QString &text)
@@ -104,7 +105,7 @@ void TextDocument::replaceSelection(const QString &text)
     m_anchor = m_caret = change.start() + insertedLength;
     Q_EMIT textReplaced(change.start(), change.removedLength(), insertedLength);
     Q_EMIT textChanged();
-    Q_EMIT selectionChanged();
+    tellSelectionChanged();
 }
 
 void TextDocument::replaceSelectionThenSelect(const QString &text, qint64 start, qint64 length)
@@ -129,7 +130,7 @@ void TextDocument::replaceEach(std::span<const TextReplacement> replacements)
     Q_EMIT textReplaced(first, insertedLength - (m_buffer.characterCount() - lengthBefore),
                         insertedLength);
     Q_EMIT textChanged();
-    Q_EMIT selectionChanged();
+    tellSelectionChanged();
 }
 
 void TextDocument::undo()
@@ -144,7 +145,7 @@ void TextDocument::undo()
                         restored.length - (m_buffer.characterCount() - lengthBefore),
                         restored.length);
     Q_EMIT textChanged();
-    Q_EMIT selectionChanged();
+    tellSelectionChanged();
 }
 
 TextDocument::UndoneStep TextDocument::undoLastStep()
@@ -160,6 +161,26 @@ TextDocument::UndoneStep TextDocument::undoLastStep()
     const DocumentBuffer::Span selection = replacement.selectionOnUndo.value_or(restored);
     m_undoSteps.pop_back();
     return {selection, restored};
+}
+
+void TextDocument::holdSelectionChanges()
+{
+    m_selectionChangesHeld = true;
+}
+
+void TextDocument::releaseSelectionChanges()
+{
+    m_selectionChangesHeld = false;
+    if (std::exchange(m_selectionChangedWhileHeld, false))
+        Q_EMIT selectionChanged();
+}
+
+void TextDocument::tellSelectionChanged()
+{
+    if (m_selectionChangesHeld)
+        m_selectionChangedWhileHeld = true;
+    else
+        Q_EMIT selectionChanged();
 }
 
 qint64 TextDocument::clampPosition(qint64 position) const

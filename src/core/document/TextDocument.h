@@ -46,6 +46,8 @@ public:
     void replaceSelection(const QString &text) override;
     void replaceSelectionThenSelect(const QString &text, qint64 start, qint64 length) override;
     void replaceEach(std::span<const TextReplacement> replacements) override;
+    void holdSelectionChanges() override;
+    void releaseSelectionChanges() override;
 
     /// The moving end of the selection, where keyboard moves start from.
     qint64 caretPosition() const { return m_caret; }
@@ -82,12 +84,16 @@ private:
     };
 
     qint64 clampPosition(qint64 position) const;
+    /// Sends selectionChanged(), or keeps it for releaseSelectionChanges() while held.
+    void tellSelectionChanged();
     /// Takes back the last step.
     UndoneStep undoLastStep();
 
     DocumentBuffer m_buffer;
     qint64 m_anchor = 0;
     qint64 m_caret = 0;
+    bool m_selectionChangesHeld = false;
+    bool m_selectionChangedWhileHeld = false;
     // Undo takes the last step of the last entry.
     std::vector<std::variant<Replacement, DocumentBuffer::LineEdits>> m_undoSteps;
 };

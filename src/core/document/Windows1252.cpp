@@ -35,13 +35,18 @@ char encodeCharacter(char16_t character)
 QString decode(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
-    QChar *out = text.data();
+    decodeInto(bytes, text.data());
+    return text;
+}
+
+QChar *decodeInto(QByteArrayView bytes, QChar *out)
+{
     for (const char byte : bytes) {
         const auto value = static_cast<unsigned char>(byte);
         const bool isHighControl = value >= FirstHighControl && value <= LastHighControl;
         *out++ = QChar(isHighControl ? HighControlRange[value - FirstHighControl] : value);
     }
-    return text;
+    return out;
 }
 
 QByteArray encode(QStringView text)

@@ -13,6 +13,9 @@
 namespace Lumis::Windows1252 {
 
 QString decode(QByteArrayView bytes);
+/// Decodes \a bytes into the characters from \a out on, one for each byte; answers the position
+/// after the last one written.
+QChar *decodeInto(QByteArrayView bytes, QChar *out);
 /// Characters that Windows-1252 cannot write become '?'.
 QByteArray encode(QStringView text);
 /// Whether Windows-1252 writes \a character as a byte of its own rather than as '?'.

@@ -442,12 +442,15 @@ DocumentSearch::Outcome DocumentSearch::searchOnce(DocumentView &document,
     if (replaced && !replaced->isEmpty()) {
         // The hits are made in one go; the window is shown the last one, as after a hit.
         qint64 madeBefore = 0;
+        // The window shows the caret where the runs leave it, not at each run's end.
+        document.holdSelectionChanges();
         for (const std::span<const TextReplacement> run : replaced->runsBeforeLast()) {
             // Once begun, the replacements are all made: a stop ends the next search instead.
             m_interaction.keepGoing();
             document.replaceEach(run);
             madeBefore += qint64(run.size());
         }
+        document.releaseSelectionChanges();
         if (madeBefore > 0) {
             modDocument::gbAlterado = true;
             if (mlFim >= 0)

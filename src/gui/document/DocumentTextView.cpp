@@ -21,6 +21,8 @@ namespace {
 
 constexpr int TextMargin = 2;
 constexpr double FontPointSize = 9.75;
+/// The most characters a change is told to a screen reader with: more than a screenful.
+constexpr qint64 MaxToldCharacters = 16 * 1024;
 
 QFont documentFont()
 {
@@ -65,6 +67,7 @@ DocumentTextView::DocumentTextView(TextDocument &document, QWidget *parent)
         // A scroll repaints the whole viewport by itself.
         ensureVisible(m_document.caretPosition());
         updateChangedMarks();
+        announceChangeInSight();
         announceMarks();
     });
     connect(&m_document, &TextDocument::textReplaced, this, &DocumentTextView::announceReplacement);
@@ -101,14 +104,20 @@ void DocumentTextView::updateScrollBars()
     horizontalScrollBar()->setSingleStep(qCeil(characterWidth()));
 }
 
+qint32 DocumentTextView::topLineShowing(qint32 line) const
+{
+    const qint32 top = verticalScrollBar()->value();
+    if (line < top)
+        return line;
+    if (line >= top + visibleLineCount())
+        return line - visibleLineCount() + 1;
+    return top;
+}
+
 void DocumentTextView::ensureVisible(qint64 position)
 {
     const qint32 line = m_document.lineFromPosition(position);
-    QScrollBar *vertical = verticalScrollBar();
-    if (line < vertical->value())
-        vertical->setValue(line);
-    else if (line >= vertical->value() + visibleLineCount())
-        vertical->setValue(line - visibleLineCount() + 1);
+    verticalScrollBar()->setValue(topLineShowing(line));
 
     const int x = columnX(position - m_document.lineStart(line)) + TextMargin;
     const int nextX = columnX(position - m_document.lineStart(line) + 1) + TextMargin;
@@ -183,11 +192,49 @@ void DocumentTextView::announceMarks()
     }
 }
 
-// As QPlainTextEdit tells it: the text inserted, and as many blanks as characters removed.
 void DocumentTextView::announceReplacement(qint64 position, qint64 removedLength,
                                            qint64 insertedLength)
 {
     if (!QAccessible::isActive())
+        return;
+    if (std::max(removedLength, insertedLength) <= MaxToldCharacters) {
+        announceTextChange(position, removedLength, insertedLength);
+        return;
+    }
+    // Told whole, a replace-all pass over a large file would send each reader megabytes of
+    // text and as many blanks, which it reads for a minute while it answers no key. A reader
+    // reads the text it needs when it needs it, so the change is told as its change of length,
+    // at its end, then as the lines in sight once the caret is shown: a reader that keeps what
+    // it was told still holds the text's length, the offsets after the change and what the
+    // screen shows.
+    const qint64 end = position + std::min(removedLength, insertedLength);
+    announceTextChange(end, std::max<qint64>(removedLength - insertedLength, 0),
+                       std::max<qint64>(insertedLength - removedLength, 0));
+    // The lines in sight are told once the caret is shown: a change made in passes moves it
+    // only at its end, and the lines it passed on the way are never shown.
+    if (m_changeNotInSight.start < 0)
+        m_changeNotInSight = {position, insertedLength};
+    const qint64 shownEnd = m_changeNotInSight.start + m_changeNotInSight.length;
+    const qint64 movedEnd
+            = shownEnd > position ? shownEnd + insertedLength - removedLength : shownEnd;
+    const qint64 start = std::min(m_changeNotInSight.start, position);
+    m_changeNotInSight = {start, std::max(movedEnd, position + insertedLength) - start};
+}
+
+void DocumentTextView::announceChangeInSight()
+{
+    if (m_changeNotInSight.start < 0)
+        return;
+    const DocumentBuffer::Span changed = std::exchange(m_changeNotInSight, {-1, 0});
+    const DocumentBuffer::Span sight = textInSight(changed.start, changed.start + changed.length);
+    announceTextChange(sight.start, sight.length, sight.length);
+}
+
+// As QPlainTextEdit tells it: the text inserted, and as many blanks as characters removed.
+void DocumentTextView::announceTextChange(qint64 position, qint64 removedLength,
+                                          qint64 insertedLength)
+{
+    if (removedLength == 0 && insertedLength == 0)
         return;
     const QString inserted = m_document.textRange(position, position + insertedLength);
     const QString removed(removedLength, QLatin1Char(' '));
@@ -201,6 +248,20 @@ void DocumentTextView::announceReplacement(qint64 position, qint64 removedLength
         QAccessibleTextUpdateEvent event(this, int(position), removed, inserted);
         QAccessible::updateAccessibility(&event);
     }
+}
+
+DocumentBuffer::Span DocumentTextView::textInSight(qint64 from, qint64 to) const
+{
+    const qint64 caret = m_document.caretPosition();
+    const qint32 top = topLineShowing(m_document.lineFromPosition(caret));
+    const qint32 afterLast = top + visibleLineCount();
+    const qint64 sightEnd = afterLast < m_document.lineCount()
+                                    ? m_document.lineStart(afterLast)
+                                    : m_document.buffer().characterCount();
+    // A line may hold the whole file: the caret's surroundings then stand for the screen.
+    const qint64 start = std::max({from, m_document.lineStart(top), caret - MaxToldCharacters / 2});
+    const qint64 end = std::min({to, sightEnd, start + MaxToldCharacters});
+    return {start, std::max<qint64>(end - start, 0)};
 }
 
 void DocumentTextView::updatePositions(qint64 from, qint64 to)

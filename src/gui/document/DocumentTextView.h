@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/DocumentBuffer.h"
+
 #include <QAbstractScrollArea>
 
 namespace Lumis {
@@ -61,6 +63,8 @@ private:
     /// Where \a column of a line starts, in pixels from the line's left.
     int columnX(qint64 column) const;
     int visibleLineCount() const;
+    /// The first line in sight once the view has scrolled as little as it must to show \a line.
+    qint32 topLineShowing(qint32 line) const;
     qint64 positionOnLine(qint32 lineIndex, qint64 column) const;
     void updateScrollBars();
     void paintLine(QPainter &painter, qint32 lineIndex, int top) const;
@@ -71,7 +75,16 @@ private:
     void updateChangedMarks();
     /// Tells a screen reader of the caret's and selection's moves since it was last told.
     void announceMarks();
+    /// Tells a screen reader of a change of the text: as it is when small, a large one as the
+    /// change of length and the lines in sight.
     void announceReplacement(qint64 position, qint64 removedLength, qint64 insertedLength);
+    void announceTextChange(qint64 position, qint64 removedLength, qint64 insertedLength);
+    /// Tells a screen reader of the lines in sight that a large change told only by its length
+    /// left untold.
+    void announceChangeInSight();
+    /// The characters from \a from to \a to (exclusive) on the lines in sight once the caret is
+    /// shown, at most a told change's worth around the caret.
+    DocumentBuffer::Span textInSight(qint64 from, qint64 to) const;
 
     /// The selection and caret the viewport shows or has been asked to show.
     struct Marks
@@ -93,6 +106,8 @@ private:
     Marks m_marks;
     Marks m_announcedMarks;
     VerticalMove m_verticalMove;
+    /// The stretch of large changes whose text in sight is not yet told; start -1 for none.
+    DocumentBuffer::Span m_changeNotInSight{-1, 0};
 };
 
 } // namespace Lumis
