@@ -199,9 +199,14 @@ void TestXProgramStart::startsOnX()
     started.start(program, arguments);
     QVERIFY(started.waitForStarted());
     const qint64 pid = started.processId();
+    QByteArray output;
+    // Qt warns of the style once it makes one, which may come after the program is on its bus
+    // and its display: the program is up once the warning is out too.
     const auto isUpOnX = [&] {
+        output += started.readAll();
         const QList<int> xConnections = xConnectionCounts(pid);
-        return isOnTheBus(pid) && !xConnections.isEmpty() && xConnections.last() > 0;
+        return isOnTheBus(pid) && !xConnections.isEmpty() && xConnections.last() > 0
+               && output.contains(warning);
     };
     const bool cameUpOnX
             = QTest::qWaitFor([&] { return isUpOnX() || started.state() != QProcess::Running; },
@@ -210,9 +215,11 @@ void TestXProgramStart::startsOnX()
     const QList<int> xConnections = xConnectionCounts(pid);
     started.terminate();
     started.waitForFinished(ProgramEndMs);
-    const QByteArray output = started.readAll();
+    output += started.readAll();
     QVERIFY2(cameUpOnX,
-             QByteArray("not on the X display and its bus in time: " + output).constData());
+             QByteArray("not on the X display and its bus, or without the warning, in time: "
+                        + output)
+                     .constData());
     QVERIFY2(!xConnections.contains(0), "it left the X server without a connection of its own");
     QVERIFY2(!output.contains("qt.qpa"), output.constData());
     QVERIFY2(output.contains(warning), output.constData());
