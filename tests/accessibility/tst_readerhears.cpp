@@ -126,9 +126,11 @@ void TestReaderHears::invalidRecordPanelIsSpokenAsItComesUp()
     // A reader speaks a status bar's notification without naming its role.
     QCOMPARE(m_reader.shownNotifications().constFirst().parentRole, u"status bar"_s);
     QVERIFY(m_reader.focusGains().isEmpty());
+    // Up lands on line 2's record key, which is named as any field the caret reaches.
     QVERIFY(run(u"key Up"_s));
     QVERIFY(run(u"key Down"_s));
-    QCOMPARE(m_reader.notifications().size(), 2);
+    QCOMPARE(m_reader.notifications().join(u" | "),
+             u"Tipo de Registro Inválido | Tipo, 11 | Tipo de Registro Inválido"_s);
 }
 
 void TestReaderHears::fieldIsNamedWithItsValue_data()
