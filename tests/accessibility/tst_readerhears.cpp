@@ -144,6 +144,8 @@ void TestReaderHears::fieldIsNamedWithItsValue_data()
     QTest::newRow("Right") << u"2 38"_s << u"Right"_s << u"Complemento, GALPAO 2"_s;
     QTest::newRow("line move") << u"2 38"_s << u"Up"_s
                                << u"Nome do Contribuinte, FERRAGENS EXEMPLO LTDA"_s;
+    // The release selects the field again, undoing the selection a reader heard: it is told again.
+    QTest::newRow("Shift+End") << u"2 38"_s << u"Shift+End"_s << u"Número, 00450"_s;
 }
 
 // As the caret reaches another field, which the help panel names to the eye, a reader hears the
