@@ -4,7 +4,7 @@
 //
 //   open <path>        opens the file in the main window, the caret at the start of line 1
 //   caret <line> <col> puts the caret before column <col> of line <line>, as a click does
-//   key <name>         presses and releases Down, Up, Tab or Right where the focus is
+//   key <name>         presses and releases Down, Up, Tab, Right or Shift+End where the focus is
 //   calendar <date>    shows a calendar control on <date> (DD/MM/YYYY) and gives its days the focus
 //   wait <message>     shows the wait window with <message>
 //   update <message>   changes the wait window's message
@@ -35,10 +35,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QHash<QString, Qt::Key> Keys{{u"Down"_s, Qt::Key_Down},
-                                   {u"Up"_s, Qt::Key_Up},
-                                   {u"Tab"_s, Qt::Key_Tab},
-                                   {u"Right"_s, Qt::Key_Right}};
+const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
+                                           {u"Up"_s, Qt::Key_Up},
+                                           {u"Tab"_s, Qt::Key_Tab},
+                                           {u"Right"_s, Qt::Key_Right},
+                                           {u"Shift+End"_s, Qt::ShiftModifier | Qt::Key_End}};
 
 // Without a window manager, the X server gives the focus to a window only once it is mapped.
 bool showActive(QWidget *window)
@@ -78,9 +79,9 @@ bool placeCaret(const QString &place)
 // Sent as the window system sends a key: the release goes where the focus is after the press.
 // Not marked as coming from the window system, which Qt's bridge would first hand to the
 // accessibility bus's keyboard listeners and deliver only after their answer, after "done".
-void sendKey(QEvent::Type type, Qt::Key key)
+void sendKey(QEvent::Type type, QKeyCombination key)
 {
-    QKeyEvent event(type, key, Qt::NoModifier);
+    QKeyEvent event(type, key.key(), key.keyboardModifiers());
     QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
 }
 

@@ -126,11 +126,11 @@ void TestReaderHears::invalidRecordPanelIsSpokenAsItComesUp()
     // A reader speaks a status bar's notification without naming its role.
     QCOMPARE(m_reader.shownNotifications().constFirst().parentRole, u"status bar"_s);
     QVERIFY(m_reader.focusGains().isEmpty());
-    // Up tells the field the caret reaches there; the panel coming up again is told again.
+    // Up lands on line 2's record key, which is named as any field the caret reaches.
     QVERIFY(run(u"key Up"_s));
     QVERIFY(run(u"key Down"_s));
-    QCOMPARE(m_reader.notifications().count(u"Tipo de Registro Inválido"_s), 2);
-    QCOMPARE(m_reader.notifications().constLast(), u"Tipo de Registro Inválido"_s);
+    QCOMPARE(m_reader.notifications().join(u" | "),
+             u"Tipo de Registro Inválido | Tipo, 11 | Tipo de Registro Inválido"_s);
 }
 
 void TestReaderHears::fieldIsNamedWithItsValue_data()
@@ -144,6 +144,8 @@ void TestReaderHears::fieldIsNamedWithItsValue_data()
     QTest::newRow("Right") << u"2 38"_s << u"Right"_s << u"Complemento, GALPAO 2"_s;
     QTest::newRow("line move") << u"2 38"_s << u"Up"_s
                                << u"Nome do Contribuinte, FERRAGENS EXEMPLO LTDA"_s;
+    // The release selects the field again, undoing the selection a reader heard: it is told again.
+    QTest::newRow("Shift+End") << u"2 38"_s << u"Shift+End"_s << u"Número, 00450"_s;
 }
 
 // As the caret reaches another field, which the help panel names to the eye, a reader hears the

@@ -111,6 +111,8 @@ frmDocument::frmDocument()
     m_recordRefresh->setInterval(0);
     connect(m_recordRefresh, &QTimer::timeout, this, &frmDocument::refreshRecordDialog);
     connect(m_document, &TextDocument::textChanged, this, &frmDocument::textChanged);
+    connect(m_document, &TextDocument::selectionChanged, this,
+            &frmDocument::forgetToldFieldOnOtherSelection);
 }
 
 frmDocument::~frmDocument()
@@ -188,8 +190,7 @@ void frmDocument::showRecord(bool movedLeft)
 void frmDocument::announceFieldReached()
 {
     const auto *dialog = qobject_cast<const RecordDialog *>(modGeneral::gfrmTRAtual.data());
-    const std::pair<qint64, qint64> field{m_document->selectionStart(),
-                                          m_document->selectionLength()};
+    const std::pair<qint64, qint64> field = selectedSpan();
     if (!dialog || field.second == 0) {
         m_announcedField = {};
         return;
@@ -200,6 +201,19 @@ void frmDocument::announceFieldReached()
     const QString value = trimBlanks(m_document->selectedText());
     const QString name = dialog->shownFieldName();
     frmMDI::instance()->announce(value.isEmpty() ? name : name + u", "_s + value);
+}
+
+// A reader hears a selection the user makes (Shift+End) in place of the field it heard last, so
+// the field selected again as the key goes up is told anew.
+void frmDocument::forgetToldFieldOnOtherSelection()
+{
+    if (m_document->selectionLength() > 0 && selectedSpan() != m_announcedField)
+        m_announcedField = {};
+}
+
+std::pair<qint64, qint64> frmDocument::selectedSpan() const
+{
+    return {m_document->selectionStart(), m_document->selectionLength()};
 }
 
 void frmDocument::rtfText_Click()

@@ -69,6 +69,9 @@ private:
     void DevolveFoco();
     void showRecord(bool movedLeft);
     void announceFieldReached();
+    void forgetToldFieldOnOtherSelection();
+    /// The selection as (start, length).
+    std::pair<qint64, qint64> selectedSpan() const;
     /// Takes the keys that lead out of the text (to the record dialog or the pop-up menu);
     /// answers whether \a event was one.
     bool leaveTheText(const QKeyEvent &event);

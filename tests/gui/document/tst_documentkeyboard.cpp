@@ -1,5 +1,7 @@
 #include "DocumentTestSupport.h"
+#include "../ScreenReader.h"
 
+#include "core/common/Blanks.h"
 #include "core/document/TextDocument.h"
 #include "core/versions/LayoutVersions.h"
 #include "gui/commandbar/CommandBar.h"
@@ -102,6 +104,8 @@ private Q_SLOTS:
     void refillSetsOnlyTheBoxesWhoseTextChanges();
     void aClickEntersTheRecordDialog_data();
     void aClickEntersTheRecordDialog();
+    void theFieldSelectedInTheEndIsTold_data();
+    void theFieldSelectedInTheEndIsTold();
 
 private:
     /// Opens \a example in the shown main window, with the caret on the second field of line 3
@@ -420,6 +424,46 @@ void TestDocumentKeyboard::aClickEntersTheRecordDialog()
     } else {
         QCOMPARE(help->text(), caretHelp);
     }
+}
+
+void TestDocumentKeyboard::theFieldSelectedInTheEndIsTold_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<bool>("shiftEnd");
+    for (const QString &example : {u"exemplo-142-02.txt"_s, u"exemplo-31-99.txt"_s}) {
+        const QByteArray name = example.toUtf8();
+        QTest::addRow("%s, Shift+End", name.data()) << example << true;
+        QTest::addRow("%s, the caret put back in the field", name.data()) << example << false;
+    }
+}
+
+// A reader hears the field that stands selected once the keys are up. Shift+End's selection,
+// which the reader heard, is undone as the key goes up: the field selected again is told anew,
+// once. The caret put back into the field the reader heard last tells nothing again.
+void TestDocumentKeyboard::theFieldSelectedInTheEndIsTold()
+{
+    QFETCH(QString, example);
+    QFETCH(bool, shiftEnd);
+    const ScreenReader reader;
+    DocumentTextView *view = openAtLineThree(example);
+    QVERIFY(view);
+    frmDocument *window = frmDocument::loaded();
+    TextDocument &text = window->documento();
+    ScreenReader::clear();
+
+    if (shiftEnd) {
+        QTest::keyPress(view, Qt::Key_Shift);
+        pressAndRelease(view, Qt::Key_End, Qt::ShiftModifier);
+        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Shift);
+    } else {
+        text.setSelection(text.selectionStart() + 1, 0);
+        window->rtfText_Click();
+    }
+    QVERIFY2(text.selectionLength() > 0, "no field is selected");
+    const QString value = trimBlanks(text.selectedText());
+    const QString name = currentDialog()->shownFieldName();
+    const QString field = value.isEmpty() ? name : name + u", "_s + value;
+    QCOMPARE(ScreenReader::notices(), shiftEnd ? QStringList{field} : QStringList());
 }
 
 QTEST_MAIN(TestDocumentKeyboard)
