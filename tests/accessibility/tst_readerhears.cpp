@@ -131,6 +131,12 @@ void TestReaderHears::invalidRecordPanelIsSpokenAsItComesUp()
     QVERIFY(run(u"key Down"_s));
     QCOMPARE(m_reader.notifications().join(u" | "),
              u"Tipo de Registro Inválido | Tipo, 11 | Tipo de Registro Inválido"_s);
+    // From the empty line onto line 4, of no known type, the panel stays up for another line
+    // that is no record, and is told again; a move along that line tells nothing new.
+    m_reader.clear();
+    QVERIFY(run(u"key Down"_s));
+    QVERIFY(run(u"key Right"_s));
+    QCOMPARE(m_reader.notifications().join(u" | "), u"Tipo de Registro Inválido"_s);
 }
 
 void TestReaderHears::fieldIsNamedWithItsValue_data()

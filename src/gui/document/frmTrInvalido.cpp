@@ -106,8 +106,11 @@ QString frmTrInvalido::Nome() const
     return objectName();
 }
 
-void frmTrInvalido::announce() const
+void frmTrInvalido::announceFor(Place place, bool cameUp)
 {
+    if (!cameUp && place == m_announcedPlace)
+        return;
+    m_announcedPlace = place;
     frmMDI::instance()->announce(m_message->text());
 }
 

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <utility>
+
 class QLabel;
 
 namespace Lumis {
@@ -24,14 +26,18 @@ public:
     QString Nome() const override;
     QWidget *helpFrame() const override;
     QWidget *helpText() const override;
-    /// Has a screen reader speak the message, the focus left in the text: called as the panel
-    /// comes up, once (the window system may show a shown panel again, as its window maps).
-    void announce() const;
+    /// A line of a document, which the panel stands for.
+    using Place = std::pair<const void *, qint32>;
+    /// Has a screen reader speak the message, the focus left in the text, as the panel comes
+    /// up (\a cameUp) or, shown already, stands for another line \a place than it was told for:
+    /// once for each, as the caret moves along the line too.
+    void announceFor(Place place, bool cameUp);
 
 private:
     frmTrInvalido();
 
     QLabel *m_message = nullptr;
+    Place m_announcedPlace{nullptr, -1};
     QWidget *m_helpFrame = nullptr;
     QWidget *m_helpText = nullptr;
 };

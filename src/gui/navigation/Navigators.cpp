@@ -70,7 +70,7 @@ void buildDictionary(const QString &versionName)
         builder();
 }
 
-void showInvalidRecord(DocumentView &, qint32, qint16, const QString &, bool &)
+void showInvalidRecord(DocumentView &box, qint32 line, qint16, const QString &, bool &)
 {
     frmTrInvalido *panel = frmTrInvalido::instance();
     QWidget *current = modGeneral::gfrmTRAtual.data();
@@ -79,12 +79,14 @@ void showInvalidRecord(DocumentView &, qint32, qint16, const QString &, bool &)
     QWidget *frame = frameOf(panel);
     const bool isShown = frame->isVisible() && current == panel;
     modGeneral::gfrmTRAtual = panel;
-    if (isShown)
-        return;
-    frame->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
-    frame->show();
-    layOutUnderDocument(frame);
-    panel->announce();
+    if (!isShown) {
+        frame->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
+        frame->show();
+        layOutUnderDocument(frame);
+    }
+    // The panel standing for one line after another that is no record, a sighted user sees the
+    // line change beside it: a reader hears the message for each such line.
+    panel->announceFor({&box, line}, !isShown);
 }
 
 } // namespace Lumis::DocumentNavigators
