@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTest>
 
@@ -98,6 +99,8 @@ bool pressKey(const QString &name)
 class Subject
 {
 public:
+    ~Subject() { delete m_wait; }
+
     bool run(const QString &command, const QString &argument)
     {
         if (command == u"open")
@@ -130,14 +133,16 @@ private:
 
     bool showWaitWindow(const QString &message)
     {
-        m_wait = std::make_unique<NorvikAux::frmMsg>(QGuiApplication::primaryScreen());
+        delete m_wait;
+        m_wait = new NorvikAux::frmMsg(QGuiApplication::primaryScreen());
         m_wait->ExibeMsg(message);
         m_wait->show();
-        return QTest::qWaitForWindowExposed(m_wait.get());
+        return QTest::qWaitForWindowExposed(m_wait);
     }
 
     std::unique_ptr<Diarix::kvCal> m_calendar;
-    std::unique_ptr<NorvikAux::frmMsg> m_wait;
+    // The window deletes itself as it closes.
+    QPointer<NorvikAux::frmMsg> m_wait;
 };
 
 void answer(const char *word)
