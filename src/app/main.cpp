@@ -1,3 +1,4 @@
+#include "accessibility/WindowDeactivation.h"
 #include "core/common/ProgramVersion.h"
 #include "gui/app/LookupDatabaseStartup.h"
 #include "gui/app/QtTranslations.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
         return commandLine.reportFailure();
     QApplication application(commandLine.argc(), commandLine.argv());
     commandLine.closeDisplayCheck();
+    Lumis::tellReadersOnlyTheDeactivationOfWindowsLosingTheFocus(application);
     QApplication::setOrganizationName(QStringLiteral("Lumis"));
     QApplication::setApplicationName(QStringLiteral("Lumis"));
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());

@@ -1,3 +1,4 @@
+#include "accessibility/WindowDeactivation.h"
 #include "aux_program/AuxService.h"
 #include "aux_program/AuxWindows.h"
 #include "platform/XPlatform.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
         return commandLine.reportFailure();
     QApplication application(commandLine.argc(), commandLine.argv());
     commandLine.closeDisplayCheck();
+    Lumis::tellReadersOnlyTheDeactivationOfWindowsLosingTheFocus(application);
     QApplication::setApplicationName(QStringLiteral("NorvikAux"));
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -13,7 +13,7 @@ namespace {
 const QString Registry = u"org.a11y.atspi.Registry"_s;
 const QString Accessible = u"org.a11y.atspi.Accessible"_s;
 // The event families a reader asks for: "object:" holds every object event.
-const QStringList EventFamilies{u"object:"_s, u"focus:"_s};
+const QStringList EventFamilies{u"object:"_s, u"focus:"_s, u"window:"_s};
 struct Signal
 {
     const char16_t *interface;
@@ -24,6 +24,8 @@ constexpr Signal Signals[]{
         {u"org.a11y.atspi.Event.Object", u"TextSelectionChanged"},
         {u"org.a11y.atspi.Event.Object", u"TextCaretMoved"},
         {u"org.a11y.atspi.Event.Focus", u"Focus"},
+        {u"org.a11y.atspi.Event.Window", u"Activate"},
+        {u"org.a11y.atspi.Event.Window", u"Deactivate"},
 };
 // The states' bits, as at-spi2-core numbers them.
 constexpr int FocusedState = 12;
@@ -106,6 +108,16 @@ QStringList AccessibilityListener::notifications() const
 QList<AccessibilityListener::Event> AccessibilityListener::focusGains() const
 {
     return events(u"StateChanged"_s, u"focused"_s, 1);
+}
+
+QStringList AccessibilityListener::windowsActivated() const
+{
+    QStringList names;
+    for (const Event &event : m_events) {
+        if (event.kind == u"Activate" || (event.detail == u"active" && event.detail1 == 1))
+            names.append(event.name);
+    }
+    return names;
 }
 
 void AccessibilityListener::receive(const QDBusMessage &message)

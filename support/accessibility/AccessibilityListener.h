@@ -18,7 +18,7 @@ class AccessibilityListener : public QObject
 public:
     struct Event
     {
-        QString kind;   ///< the signal: "StateChanged", "Focus", "TextSelectionChanged" …
+        QString kind;   ///< the signal: "StateChanged", "Focus", "Activate" …
         QString detail; ///< its first argument: the state for StateChanged ("showing", "focused")
         int detail1 = 0;
         QString role; ///< the object's role name ("notification", "table cell")
@@ -49,6 +49,9 @@ public:
     QStringList notifications() const;
     /// The events that gave an object the focus.
     QList<Event> focusGains() const;
+    /// The names of the windows told activated, by either event a reader follows: a reader
+    /// turns to the program of the window it last heard activated.
+    QStringList windowsActivated() const;
 
 private Q_SLOTS:
     void receive(const QDBusMessage &message);

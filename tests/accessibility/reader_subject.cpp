@@ -6,8 +6,10 @@
 //   caret <line> <col> puts the caret before column <col> of line <line>, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Right or Shift+End where the focus is
 //   calendar <date>    shows a calendar control on <date> (DD/MM/YYYY) and gives its days the focus
+//   main               activates the main window
 //   wait <message>     shows the wait window with <message>
 //   update <message>   changes the wait window's message
+#include "accessibility/WindowDeactivation.h"
 #include "aux_program/frmMsg.h"
 #include "calendar_control/kvCal.h"
 #include "core/document/TextDocument.h"
@@ -111,6 +113,8 @@ public:
             return pressKey(argument);
         if (command == u"calendar")
             return showCalendar(argument);
+        if (command == u"main")
+            return showActive(frmMDI::instance());
         if (command == u"wait")
             return showWaitWindow(argument);
         if (command == u"update" && m_wait) {
@@ -157,6 +161,7 @@ void answer(const char *word)
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    tellReadersOnlyTheDeactivationOfWindowsLosingTheFocus(application);
     registerLayoutVersions();
     Subject subject;
     QFile input;

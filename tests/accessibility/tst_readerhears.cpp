@@ -31,6 +31,7 @@ private Q_SLOTS:
     void fieldIsNamedWithItsValue_data();
     void fieldIsNamedWithItsValue();
     void calendarDaysTakeTheFocusWithTheirDay();
+    void windowGivingUpTheFocusIsNeverToldActivated();
     void waitMessageChangesAreSpokenOnce();
 
 private:
@@ -179,6 +180,20 @@ void TestReaderHears::calendarDaysTakeTheFocusWithTheirDay()
     QCOMPARE(focused.name, u"terça-feira, 15 de dezembro de 2026"_s);
     QVERIFY(focused.focused);
     QVERIFY(focused.selected);
+}
+
+// A reader follows the program of the window it last heard activated: a window that hands the
+// focus to another, as Lumis's hands it to NorvikAux's calendar, is told deactivated only, or
+// the reader turns back to it and forgets where it stood in the window that has the focus.
+void TestReaderHears::windowGivingUpTheFocusIsNeverToldActivated()
+{
+    QVERIFY(openFixture());
+    QVERIFY(run(u"main"_s));
+    m_reader.clear();
+    QVERIFY(run(u"calendar 15/12/2026"_s));
+    const QStringList activated = m_reader.windowsActivated();
+    QVERIFY(!activated.isEmpty());
+    QVERIFY2(activated.filter(u"Lumis"_s).isEmpty(), qPrintable(activated.join(u" | ")));
 }
 
 // A reader hears each new message of the wait window once; the first is read with the window.
