@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs check-build-bus-accessibility.sh as a terminal runs a command, in a process group of its
-# own, and ends it from its terminal once Lumis runs there: Ctrl+C, Ctrl+\ and the terminal closing
-# (SIGINT, SIGQUIT and SIGHUP to that group). Each time the test must end with the status of that
-# signal, and then nothing it started may run, and no socket of its stand-in buses may be left.
+# own, and ends it once Lumis runs there: from its terminal, with Ctrl+C, Ctrl+\ and the terminal
+# closing (SIGINT, SIGQUIT and SIGHUP to that group), and as CTest ends a test out of time
+# (SIGKILL to the test alone). Each time the test must end with the status of that signal, and
+# then nothing it started may run, and no socket of its stand-in buses may be left.
 #
 # Usage: check-build-bus-accessibility-ended.sh BUILD-FOLDER WORK-FOLDER REPOSITORY STAND-IN
 set -euo pipefail
@@ -45,8 +46,9 @@ sockets_left() {
     done
 }
 
-# Each row: its name, the signal the terminal sends, the status of a program it ends.
-while read -r -u 9 row signal status; do
+# Each row: its name, the signal, what it is sent to (the test's process group, as a terminal
+# sends it, or the test alone), the status of a program it ends.
+while read -r -u 9 row signal to status; do
     files=$work/$row
     set -m
     bash "$test_script" "$build" "$files" "$repository" "$stand_in" >"$files.log" 2>&1 &
@@ -57,7 +59,9 @@ while read -r -u 9 row signal status; do
     if ! await_while_runs "$tested" 120 has_started Lumis; then
         fail "$row: Lumis did not start within 120 s; the test printed: $(<"$files.log")"
     fi
-    kill "-$signal" -- "-$tested" 2>/dev/null || true
+    target=$tested
+    [[ $to == process ]] || target=-$tested
+    kill "-$signal" -- "$target" 2>/dev/null || true
     ended=0
     wait "$tested" || ended=$?
     [[ $ended == "$status" ]] || fail "$row: the test ended with status $ended, not $status"
@@ -72,10 +76,11 @@ while read -r -u 9 row signal status; do
     end_all_of "$tested"
     tested=
 done 9<<'ROWS'
-ctrl-c              INT   130
-ctrl-backslash      QUIT  131
-terminal-closed     HUP   129
+ctrl-c              INT   group    130
+ctrl-backslash      QUIT  group    131
+terminal-closed     HUP   group    129
+killed              KILL  process  137
 ROWS
 
-finish "Ended from its terminal, check-build-bus-accessibility.sh ended what it started and left no \
-socket of its stand-in buses."
+finish "Ended from its terminal or killed, check-build-bus-accessibility.sh ended what it started \
+and left no socket of its stand-in buses."

@@ -13,7 +13,8 @@
 #
 # Ended by the signals of a terminal (Ctrl+C, Ctrl+\, its closing), it ends what it started and
 # removes the stand-in buses' sockets; it writes their addresses in the work folder's file
-# desktop-buses, for the test that ends it so.
+# desktop-buses, for the test that ends it so. Killed (as CTest ends a test out of time), a guard
+# of its own does the same.
 #
 # Usage: check-build-bus-accessibility.sh BUILD-FOLDER WORK-FOLDER REPOSITORY STAND-IN
 set -euo pipefail
@@ -40,6 +41,19 @@ end_marked() {
 trap 'trap "" HUP INT QUIT TERM PIPE; end_marked "$run_marker"; end_marked "$desktop_marker"' EXIT
 trap_ending_signals
 trap 'exit 131' QUIT
+# A SIGKILL runs no trap: a guard in a session of its own, which no signal of the test's terminal
+# reaches, ends what the test started once the test has ended, however it ended.
+test_pid=$$
+guard() {
+    until has_ended "$test_pid"; do
+        sleep 1
+    done
+    end_marked "$run_marker"
+    end_marked "$desktop_marker"
+}
+setsid -f bash -c "$(declare -p test_pid run_marker desktop_marker
+declare -f guard has_ended end_marked signal_started started await_nothing_started await_until
+declare -f nothing_started); guard" >/dev/null 2>&1 </dev/null
 
 # Prints how many connections the process $1 holds to the accessibility bus: one for each
 # toolkit's bridge that joined it.
