@@ -25,7 +25,6 @@ constexpr Signal Signals[]{
         {u"org.a11y.atspi.Event.Object", u"TextCaretMoved"},
         {u"org.a11y.atspi.Event.Focus", u"Focus"},
         {u"org.a11y.atspi.Event.Window", u"Activate"},
-        {u"org.a11y.atspi.Event.Window", u"Deactivate"},
 };
 // The states' bits, as at-spi2-core numbers them.
 constexpr int FocusedState = 12;
