@@ -116,11 +116,12 @@ terminate_once_commanding() {
     signal_found CONT
 }
 # Whether the bus script $1 runs its command: a child in the script's process group (the bus has
-# one of its own) that runs a program (the script's subshells run the script).
+# one of its own) that runs a program (the script's subshells run the script). The kernel ends the
+# list of children without a newline, on which read fails although it has read them all.
 runs_command() {
     # shellcheck disable=SC2034 # read_process sets them all
-    local children child state parent group session
-    read -ra children 2>/dev/null <"/proc/$1/task/$1/children" || return 1
+    local children=() child state parent group session
+    read -ra children 2>/dev/null <"/proc/$1/task/$1/children" || true
     for child in "${children[@]}"; do
         read_process "$child" && [[ $state != Z && $group != "$child" ]] \
             && ! runs_bus_script "$child" && return 0

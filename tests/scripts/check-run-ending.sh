@@ -29,18 +29,19 @@
 # Once an ending's checks are done, what the run left, a stopped program included, must end within
 # a minute of the test's SIGTERM and SIGCONT: where the runner is gone, nothing of the run but the
 # test resumes the hung bus script.
-# The script's waits are told apart by what a busy machine cannot blur. With the lasting service
-# the bus ends before the 10 seconds by the clock that it would wait for a peer. With NorvikAux
+# The script's waits are told apart by what a busy machine cannot blur. With the lasting service the
+# bus ends before the 10 seconds by the clock that it would wait for a peer; SIGTERM to the script
+# alone ends Lumis before the 40 that the runner gives a bus script still starting. With NorvikAux
 # hung, under a parent that reaps nothing, with the service that ignores SIGTERM, and with the bus
-# script killed, the run finds first on its search path a sleep that pauses a second more than it
-# is asked, so each round of a polling loop that pauses with sleep takes over a second: the script
-# ends within a minute when its waits are bounded by the clock or end with what they wait for,
-# where 100 rounds would take over 100 seconds. What it cannot tell: a wait of fewer rounds than
-# that minute has seconds passes too, whatever each round was meant to last (40 rounds of 0.25 s,
-# meant as 10 seconds, take 50), and so does a loop that pauses otherwise (read -t, a sleep
-# built into the shell), which that sleep does not slow. The script is caught as the folder is
-# made, as the runner starts the run and as Xvfb starts by a stand-in found first on the run's
-# search path that stops there (stand_ins): no timing decides where the script is stopped.
+# script killed, the run finds first on its search path a sleep that pauses a second more than it is
+# asked, so each round of a polling loop that pauses with sleep takes over a second: the script ends
+# within a minute when its waits are bounded by the clock or end with what they wait for, where 100
+# rounds would take over 100 seconds. What it cannot tell: a wait of fewer rounds than that minute
+# has seconds passes too, whatever each round was meant to last (40 rounds of 0.25 s, meant as 10
+# seconds, take 50), and so does a loop that pauses otherwise (read -t, a sleep built into the
+# shell), which that sleep does not slow. The script is caught as the folder is made, as the runner
+# starts the run and as Xvfb starts by a stand-in found first on the run's search path that stops
+# there (stand_ins): no timing decides where the script is stopped.
 #
 # Ended itself (Ctrl+C, kill), the test ends what the current ending started, then removes its
 # folders. Killed, or ended by CTest's timeout, which kills every process of its tree (NorvikAux
@@ -313,6 +314,7 @@ end_run() {
         interrupt-making-folders) kill -INT -- "-$1" && resume_stand_in_once_let_go "$1" ;;
         script-killed-making-folders) kill -KILL "$1" && resume_stand_in_once_let_go "$1" ;;
         interrupt*) kill -INT -- "-$1" ;;
+        terminate) terminate_script_beside_lumis "$1" ;;
         terminate*) kill -TERM "$1" ;;
         tree-terminated) signal_tree TERM "$1" ;;
         runner-terminated) signal_command_lines TERM run.sh ;;
@@ -416,6 +418,20 @@ end_lumis_beside_lasting_service() {
     took=$(microseconds "$began")
     ((took < 10000000)) || fail "lumis-killed-lasting-service: the bus ended" \
         "$((took / 1000)) ms after Lumis was killed, as if it waited for the lasting service"
+}
+# Sends SIGTERM to the script $1 alone. Its runner hands the bus script its SIGTERM as soon as it
+# has started its command, which it has: a runner that missed that, and waited out the 40 seconds
+# by the clock that it gives a bus script still starting, would end Lumis only after those. The
+# clock starts at the signal: finding the processes takes long on a busy machine.
+terminate_script_beside_lumis() {
+    local lumis began took
+    lumis=$(started_pid Lumis)
+    began=$(microseconds)
+    kill -TERM "$1"
+    await_end_of "$lumis" "$patience" || true
+    took=$(microseconds "$began")
+    ((took < 40000000)) || fail "terminate: Lumis ended $((took / 1000)) ms after the script's" \
+        "SIGTERM, as if the runner waited out the bus script's start"
 }
 # What the script prints, however it ended: the lookup set-up's line (the database created, or
 # there already) and the bus's notes of the services it starts. Ended by a signal, even SIGKILL,
