@@ -406,32 +406,31 @@ end_lumis_on_busy_machine() {
 }
 # Kills Lumis, with NorvikAux gone: a bus that waited for the lasting service would run on for at
 # least 10 seconds by the clock after Lumis ended, however busy the machine; one that does not
-# ends as soon as it sees Lumis end, which the kill makes at once. The clock starts at the kill:
-# finding the processes takes long on a busy machine.
+# ends as soon as it sees Lumis end, which the kill makes at once.
 end_lumis_beside_lasting_service() {
-    local bus lumis began took
-    bus=$(started_pid dbus-daemon)
-    lumis=$(started_pid Lumis)
-    began=$(microseconds)
-    kill -KILL "$lumis"
-    await_end_of "$bus" "$patience" || true
-    took=$(microseconds "$began")
+    local took
+    took=$(microseconds_until_end KILL "$(started_pid Lumis)" "$(started_pid dbus-daemon)")
     ((took < 10000000)) || fail "lumis-killed-lasting-service: the bus ended" \
         "$((took / 1000)) ms after Lumis was killed, as if it waited for the lasting service"
 }
 # Sends SIGTERM to the script $1 alone. Its runner hands the bus script its SIGTERM as soon as it
 # has started its command, which it has: a runner that missed that, and waited out the 40 seconds
-# by the clock that it gives a bus script still starting, would end Lumis only after those. The
-# clock starts at the signal: finding the processes takes long on a busy machine.
+# by the clock that it gives a bus script still starting, would end Lumis only after those.
 terminate_script_beside_lumis() {
-    local lumis began took
-    lumis=$(started_pid Lumis)
-    began=$(microseconds)
-    kill -TERM "$1"
-    await_end_of "$lumis" "$patience" || true
-    took=$(microseconds "$began")
+    local took
+    took=$(microseconds_until_end TERM "$1" "$(started_pid Lumis)")
     ((took < 40000000)) || fail "terminate: Lumis ended $((took / 1000)) ms after the script's" \
         "SIGTERM, as if the runner waited out the bus script's start"
+}
+# Sends the signal $1 to the process $2 and prints how many microseconds later the process $3 had
+# ended, or the patience ran out. The clock starts at the signal, once both are found: finding the
+# processes takes long on a busy machine.
+microseconds_until_end() {
+    local began
+    began=$(microseconds)
+    kill "-$1" "$2"
+    await_end_of "$3" "$patience" || true
+    microseconds "$began"
 }
 # What the script prints, however it ended: the lookup set-up's line (the database created, or
 # there already) and the bus's notes of the services it starts. Ended by a signal, even SIGKILL,
