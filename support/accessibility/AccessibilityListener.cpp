@@ -14,18 +14,9 @@ const QString Registry = u"org.a11y.atspi.Registry"_s;
 const QString Accessible = u"org.a11y.atspi.Accessible"_s;
 // The event families a reader asks for: "object:" holds every object event.
 const QStringList EventFamilies{u"object:"_s, u"focus:"_s, u"window:"_s};
-struct Signal
-{
-    const char16_t *interface;
-    const char16_t *member;
-};
-constexpr Signal Signals[]{
-        {u"org.a11y.atspi.Event.Object", u"StateChanged"},
-        {u"org.a11y.atspi.Event.Object", u"TextSelectionChanged"},
-        {u"org.a11y.atspi.Event.Object", u"TextCaretMoved"},
-        {u"org.a11y.atspi.Event.Focus", u"Focus"},
-        {u"org.a11y.atspi.Event.Window", u"Activate"},
-};
+// Every signal of the interfaces the families' events come on.
+const QStringList EventInterfaces{u"org.a11y.atspi.Event.Object"_s, u"org.a11y.atspi.Event.Focus"_s,
+                                  u"org.a11y.atspi.Event.Window"_s};
 // The states' bits, as at-spi2-core numbers them.
 constexpr int FocusedState = 12;
 constexpr int SelectedState = 23;
@@ -52,10 +43,9 @@ bool AccessibilityListener::listen(const QString &address)
     const QDBusConnection bus = QDBusConnection::connectToBus(address, m_connectionName);
     if (!bus.isConnected())
         return false;
-    for (const Signal &signal : Signals) {
-        if (!QDBusConnection(bus).connect(
-                    QString(), QString(), QString::fromUtf16(signal.interface),
-                    QString::fromUtf16(signal.member), this, SLOT(receive(QDBusMessage))))
+    for (const QString &interface : EventInterfaces) {
+        if (!QDBusConnection(bus).connect(QString(), QString(), interface, QString(), this,
+                                          SLOT(receive(QDBusMessage))))
             return false;
     }
     for (const QString &family : EventFamilies) {

@@ -9,8 +9,8 @@
 class QDBusMessage;
 
 /// Listens on an accessibility bus as a screen reader does: it asks the registry for every
-/// object and focus event, so that programs send them, and keeps each event with what its object
-/// says of itself as the event arrives (read back over the bus, as a reader reads it then).
+/// object, focus and window event, so that programs send them, and keeps each event with what its
+/// object says of itself as the event arrives (read back over the bus, as a reader reads it then).
 class AccessibilityListener : public QObject
 {
     Q_OBJECT
@@ -18,8 +18,9 @@ class AccessibilityListener : public QObject
 public:
     struct Event
     {
-        QString kind;   ///< the signal: "StateChanged", "Focus", "Activate" …
-        QString detail; ///< its first argument: the state for StateChanged ("showing", "focused")
+        QString kind;   ///< the signal: "StateChanged", "PropertyChange", "Focus", "Activate" …
+        QString detail; ///< its first argument: the state for StateChanged ("showing", "focused"),
+                        ///< the property for PropertyChange ("accessible-name")
         int detail1 = 0;
         QString role; ///< the object's role name ("notification", "table cell")
         QString name;

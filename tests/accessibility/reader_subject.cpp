@@ -2,7 +2,8 @@
 // wait window, on the X display and session bus the test gives it, driven by lines on its input.
 // Each command answers "done" once the program has sent what it made a reader hear.
 //
-//   open <path>        opens the file in the main window, the caret at the start of line 1
+//   open <path>        opens the file in the main window, the caret at the start of line 1, and
+//                      lets the version's record dialogs be built
 //   caret <line> <col> puts the caret before column <col> of line <line>, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Right or Shift+End where the focus is
 //   calendar <date>    shows a calendar control on <date> (DD/MM/YYYY) and gives its days the focus
@@ -15,6 +16,7 @@
 #include "core/document/TextDocument.h"
 #include "gui/app/frmMDI.h"
 #include "gui/common/ModalSeam.h"
+#include "gui/dialogs/RecordDialogSet.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
 #include "gui/document/modDocument.h"
@@ -63,6 +65,9 @@ bool openDocument(const QString &path)
     frmDocument *window = DocumentTestSupport::open(path);
     if (!window)
         return false;
+    // What the open makes a reader hear includes the building of the version's dialogs.
+    while (dialogsLoadingInTurns())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     window->rtfText()->setFocus();
     return true;
 }

@@ -7,10 +7,12 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
+#include <QMap>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -33,8 +35,14 @@ private Q_SLOTS:
     void calendarDaysTakeTheFocusWithTheirDay();
     void windowGivingUpTheFocusIsNeverToldActivated();
     void waitMessageChangesAreSpokenOnce();
+    void readerIsToldOnlyWhatTheScreenShows_data();
+    void readerIsToldOnlyWhatTheScreenShows();
 
 private:
+    /// Starts the subject on the test's display and buses; false when it did not start.
+    bool startSubject();
+    /// Ends the subject as its input closes; false when it did not end.
+    bool stopSubject();
     /// Has the subject run \a command; false when it failed or did not answer.
     bool run(const QString &command);
     /// Opens the fixture, whose line 2 is a 76/03 record 11 (address), line 3 empty and line 4
@@ -69,6 +77,16 @@ void TestReaderHears::initTestCase()
     QVERIFY(fixture.open(QIODevice::WriteOnly) && fixture.write(lines.join('\n')) > 0);
     fixture.close();
 
+    QVERIFY2(startSubject(), qPrintable(m_subject->errorString()));
+}
+
+void TestReaderHears::cleanupTestCase()
+{
+    QVERIFY(stopSubject());
+}
+
+bool TestReaderHears::startSubject()
+{
     QProcessEnvironment environment = AccessibilityBus::withoutCallersAccessibility(
             QProcessEnvironment::systemEnvironment());
     environment.insert(u"DISPLAY"_s, m_display.display());
@@ -79,15 +97,15 @@ void TestReaderHears::initTestCase()
     m_subject->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     endWithThisProcess(*m_subject);
     m_subject->start(QStringLiteral(LUMIS_READER_SUBJECT), {});
-    QVERIFY2(m_subject->waitForStarted(), qPrintable(m_subject->errorString()));
+    return m_subject->waitForStarted();
 }
 
-void TestReaderHears::cleanupTestCase()
+bool TestReaderHears::stopSubject()
 {
-    if (m_subject) {
-        m_subject->closeWriteChannel();
-        QVERIFY(m_subject->waitForFinished(60000));
-    }
+    if (!m_subject)
+        return true;
+    m_subject->closeWriteChannel();
+    return m_subject->waitForFinished(60000);
 }
 
 void TestReaderHears::init()
@@ -204,6 +222,86 @@ void TestReaderHears::waitMessageChangesAreSpokenOnce()
     QVERIFY(run(u"update Gravando o arquivo"_s));
     QVERIFY(run(u"update Gravando o arquivo"_s));
     QCOMPARE(m_reader.notifications().join(u" | "), u"Gravando o arquivo"_s);
+}
+
+namespace {
+
+/// The record type of a line as the caret's record shows it: "50", "60M".
+QString recordTypeOf(const QByteArray &line)
+{
+    return QString::fromLatin1(line.startsWith("60") ? line.left(3) : line.left(2)).trimmed();
+}
+
+/// The events by kind, detail and the object's role, the most frequent first: "StateChanged
+/// showing label x24".
+QString tally(const QList<AccessibilityListener::Event> &events)
+{
+    QMap<QString, int> counts;
+    for (const AccessibilityListener::Event &event : events)
+        ++counts[event.kind + u' ' + event.detail + u' ' + event.role];
+    QList<std::pair<int, QString>> ordered;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        ordered.append({it.value(), it.key()});
+    std::sort(ordered.begin(), ordered.end(), std::greater<>());
+    QStringList parts;
+    for (const auto &[count, what] : ordered.first(std::min<qsizetype>(ordered.size(), 5)))
+        parts.append(what + u" x"_s + QString::number(count));
+    return parts.join(u", "_s);
+}
+
+} // namespace
+
+void TestReaderHears::readerIsToldOnlyWhatTheScreenShows_data()
+{
+    QTest::addColumn<QString>("example");
+    for (const char *version : {"142-02", "76-03", "31-99", "66-98"})
+        QTest::newRow(version) << QStringLiteral(LUMIS_EXAMPLES_FOLDER "/exemplo-%1.txt")
+                                          .arg(QLatin1String(version));
+}
+
+// A reader that gets more events than it can take drops what waits: past a hundred, a common one
+// ignores every showing of an object but the focused one, and the notices that name the field are
+// such showings. What Lumis tells stays bounded by what the user sees change: the record dialogs
+// built hidden after an open tell nothing, and a line move tells the caret, the selection, its
+// notice and what changes in the dialog in sight, onto a record of another type too.
+void TestReaderHears::readerIsToldOnlyWhatTheScreenShows()
+{
+    QFETCH(QString, example);
+    constexpr qsizetype OpenBound = 200;
+    constexpr qsizetype LineMoveBound = 40;
+    // A program of its own, whose first open builds the version's dialogs.
+    QVERIFY(stopSubject());
+    QVERIFY2(startSubject(), qPrintable(m_subject->errorString()));
+    QVERIFY(run(u"main"_s));
+    m_reader.clear();
+    QVERIFY(run(u"open "_s + example));
+    // QtTest shortens a long message: what was told is summed up for the open and for the
+    // largest line move only.
+    QStringList overBound;
+    const qlonglong openEvents = m_reader.events().size();
+    if (openEvents > OpenBound)
+        overBound.append(u"the open: %1 events (%2)"_s.arg(m_reader.events().size())
+                                 .arg(tally(m_reader.events())));
+
+    QFile file(example);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    QList<AccessibilityListener::Event> largest;
+    for (qsizetype line = 1; line < lines.size() && !lines.at(line).trimmed().isEmpty(); ++line) {
+        m_reader.clear();
+        QVERIFY(run(u"key Down"_s));
+        if (m_reader.events().size() > LineMoveBound)
+            overBound.append(u"%1 (%2): %3"_s.arg(line + 1)
+                                     .arg(recordTypeOf(lines.at(line)))
+                                     .arg(m_reader.events().size()));
+        if (m_reader.events().size() > largest.size())
+            largest = m_reader.events();
+    }
+    qInfo("the open told %lld events, the largest line move %lld", openEvents,
+          qlonglong(largest.size()));
+    QVERIFY2(overBound.isEmpty(),
+             qPrintable(overBound.join(u"; "_s)
+                        + u"\nevents of Down onto line (type), the largest: "_s + tally(largest)));
 }
 
 QTEST_GUILESS_MAIN(TestReaderHears)

@@ -1,5 +1,6 @@
 #include "gui/dialogs/RecordDialog.h"
 
+#include "accessibility/QuietPanelChange.h"
 #include "core/common/Twips.h"
 #include "core/dictionary/CurrentRecord.h"
 #include "core/dictionary/modConvenios.h"
@@ -453,6 +454,9 @@ std::shared_ptr<const clsTR> RecordDialog::recordType() const
 
 void RecordDialog::fillFromLine(qint32 line, const QString &texto)
 {
+    // Refilled hidden, before it shows in place of another, it tells a screen reader nothing:
+    // the reader reads the boxes as it turns to them.
+    const QuietPanelChange unseen;
     m_line = line;
     modTRs::gsLinha = texto;
     if (const std::shared_ptr<const clsTR> tr = recordType()) {

@@ -1,5 +1,6 @@
 #include "gui/dialogs/RecordDialogSet.h"
 
+#include "accessibility/QuietPanelChange.h"
 #include "gui/app/frmMDI.h"
 #include "gui/dialogs/RecordDialog.h"
 
@@ -22,15 +23,21 @@ RecordDialog *RecordDialogSet::dialog(const QString &formName)
     if (design == m_designs.end())
         return nullptr;
     QPointer<RecordDialog> &instance = m_instances[formName];
-    if (!instance)
+    if (!instance) {
+        // Built hidden, it tells a screen reader nothing until it shows.
+        const QuietPanelChange unseen;
         instance = m_create(*design);
+    }
     return instance;
 }
 
+namespace {
+// The turns stop with the main window, which owns the dialogs' subwindows.
+QPointer<QTimer> turns;
+} // namespace
+
 void loadDialogsInTurns(QStringList formNames, std::function<void(const QString &)> load)
 {
-    // The turns stop with the main window, which owns the dialogs' subwindows.
-    static QPointer<QTimer> turns;
     if (!turns)
         turns = new QTimer(frmMDI::instance());
     turns->disconnect();
@@ -43,6 +50,11 @@ void loadDialogsInTurns(QStringList formNames, std::function<void(const QString 
                     load(names.takeFirst());
             });
     turns->start(0);
+}
+
+bool dialogsLoadingInTurns()
+{
+    return turns && turns->isActive();
 }
 
 } // namespace Lumis

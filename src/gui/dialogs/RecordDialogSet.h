@@ -38,4 +38,7 @@ private:
 /// names still waiting.
 void loadDialogsInTurns(QStringList formNames, std::function<void(const QString &)> load);
 
+/// Whether dialogs named to loadDialogsInTurns still wait for their turn.
+bool dialogsLoadingInTurns();
+
 } // namespace Lumis

@@ -1,5 +1,6 @@
 #include "gui/document/frmTrInvalido.h"
 
+#include "accessibility/QuietPanelChange.h"
 #include "core/common/Twips.h"
 #include "gui/app/frmMDI.h"
 #include "gui/common/DesignColours.h"
@@ -95,6 +96,8 @@ frmTrInvalido *frmTrInvalido::instance()
 {
     static QPointer<frmTrInvalido> panel;
     if (!panel) {
+        // Built hidden, it tells a screen reader nothing until it shows.
+        const QuietPanelChange unseen;
         panel = new frmTrInvalido;
         frmMDI::instance()->addHiddenDialog(panel);
     }

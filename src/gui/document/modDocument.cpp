@@ -1,5 +1,6 @@
 #include "gui/document/modDocument.h"
 
+#include "accessibility/QuietPanelChange.h"
 #include "core/document/BackgroundLoad.h"
 #include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
@@ -18,6 +19,8 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
+#include <memory>
+
 namespace Lumis::modDocument {
 
 using namespace Qt::StringLiterals;
@@ -29,14 +32,20 @@ namespace {
 QString chooseFile(QFileDialog::AcceptMode mode, const QString &title, const QString &folder,
                    const QString &filter)
 {
-    QFileDialog dialog(frmMDI::instance()->mdiArea()->window(), title, folder, filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                       : QFileDialog::AnyFile);
-    if (ModalSeam::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const auto dialog = [&] {
+        // Built hidden, it tells a screen reader nothing until it shows.
+        const QuietPanelChange unseen;
+        auto built = std::make_unique<QFileDialog>(frmMDI::instance()->mdiArea()->window(), title,
+                                                   folder, filter);
+        built->setOption(QFileDialog::DontUseNativeDialog);
+        built->setAcceptMode(mode);
+        built->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                           : QFileDialog::AnyFile);
+        return built;
+    }();
+    if (ModalSeam::exec(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return QString();
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 void showDocumentWindow(frmDocument *document)

@@ -1,5 +1,6 @@
 #include "gui/navigation/DictionaryNavigation.h"
 
+#include "accessibility/QuietPanelChange.h"
 #include "core/common/Blanks.h"
 #include "core/common/Twips.h"
 #include "core/dictionary/CurrentRecord.h"
@@ -72,13 +73,17 @@ void hideCurrentDialog()
 {
     QWidget *atual = modGeneral::gfrmTRAtual.data();
     // A panel that was never shown is left alone, so that showing it later shows it whole.
-    if (atual && DocumentNavigators::frameOf(atual)->isVisible())
-        DocumentNavigators::frameOf(atual)->hide();
+    if (atual && DocumentNavigators::frameOf(atual)->isVisible()) {
+        QWidget *frame = DocumentNavigators::frameOf(atual);
+        const QuietPanelChange hiding({frame});
+        frame->hide();
+    }
 }
 
 void showDialog(RecordDialog &dialog)
 {
     QWidget *janela = DocumentNavigators::frameOf(&dialog);
+    const QuietPanelChange showing({janela});
     janela->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
     dialog.show();
     janela->show();

@@ -1,5 +1,6 @@
 #include "gui/navigation/Navigators.h"
 
+#include "accessibility/QuietPanelChange.h"
 #include "core/common/Twips.h"
 #include "gui/app/frmMDI.h"
 #include "gui/common/RunState.h"
@@ -70,22 +71,35 @@ void buildDictionary(const QString &versionName)
         builder();
 }
 
-void showInvalidRecord(DocumentView &box, qint32 line, qint16, const QString &, bool &)
+namespace {
+
+/// Shows the invalid-record panel in place of the record dialog shown; true when it stood shown.
+bool bringInvalidRecordPanel(frmTrInvalido &panel)
 {
-    frmTrInvalido *panel = frmTrInvalido::instance();
     QWidget *current = modGeneral::gfrmTRAtual.data();
-    if (current && current != panel)
-        frameOf(current)->hide();
-    QWidget *frame = frameOf(panel);
-    const bool isShown = frame->isVisible() && current == panel;
-    modGeneral::gfrmTRAtual = panel;
+    QWidget *replaced = current && current != &panel ? frameOf(current) : nullptr;
+    QWidget *frame = frameOf(&panel);
+    const QuietPanelChange change({replaced, frame});
+    if (replaced)
+        replaced->hide();
+    const bool isShown = frame->isVisible() && current == &panel;
+    modGeneral::gfrmTRAtual = &panel;
     if (!isShown) {
         frame->move(twipsToPixels(ParkingPlace), twipsToPixels(ParkingPlace));
         frame->show();
         layOutUnderDocument(frame);
     }
+    return isShown;
+}
+
+} // namespace
+
+void showInvalidRecord(DocumentView &box, qint32 line, qint16, const QString &, bool &)
+{
+    frmTrInvalido *panel = frmTrInvalido::instance();
+    const bool isShown = bringInvalidRecordPanel(*panel);
     // The panel standing for one line after another that is no record, a sighted user sees the
-    // line change beside it: a reader hears the message for each such line.
+    // line change beside it: a reader hears the message for each such line, after the panel.
     panel->announceFor({&box, line}, !isShown);
 }
 
