@@ -1,7 +1,6 @@
 #include "DocumentTestSupport.h"
 #include "../ScreenReader.h"
 
-#include "core/common/Blanks.h"
 #include "core/document/TextDocument.h"
 #include "core/versions/LayoutVersions.h"
 #include "gui/commandbar/CommandBar.h"
@@ -106,6 +105,8 @@ private Q_SLOTS:
     void aClickEntersTheRecordDialog();
     void theFieldSelectedInTheEndIsTold_data();
     void theFieldSelectedInTheEndIsTold();
+    void theFieldTheCaretReachesIsNamed_data();
+    void theFieldTheCaretReachesIsNamed();
 
 private:
     /// Opens \a example in the shown main window, with the caret on the second field of line 3
@@ -430,10 +431,13 @@ void TestDocumentKeyboard::theFieldSelectedInTheEndIsTold_data()
 {
     QTest::addColumn<QString>("example");
     QTest::addColumn<bool>("shiftEnd");
+    QTest::addColumn<QString>("spoken");
     for (const QString &example : {u"exemplo-142-02.txt"_s, u"exemplo-31-99.txt"_s}) {
         const QByteArray name = example.toUtf8();
-        QTest::addRow("%s, Shift+End", name.data()) << example << true;
-        QTest::addRow("%s, the caret put back in the field", name.data()) << example << false;
+        const QString field = u"CNPJ, 12345678000195"_s;
+        QTest::addRow("%s, Shift+End", name.data()) << example << true << field;
+        QTest::addRow("%s, the caret put back in the field", name.data())
+                << example << false << field;
     }
 }
 
@@ -444,6 +448,7 @@ void TestDocumentKeyboard::theFieldSelectedInTheEndIsTold()
 {
     QFETCH(QString, example);
     QFETCH(bool, shiftEnd);
+    QFETCH(QString, spoken);
     const ScreenReader reader;
     DocumentTextView *view = openAtLineThree(example);
     QVERIFY(view);
@@ -460,10 +465,84 @@ void TestDocumentKeyboard::theFieldSelectedInTheEndIsTold()
         window->rtfText_Click();
     }
     QVERIFY2(text.selectionLength() > 0, "no field is selected");
-    const QString value = trimBlanks(text.selectedText());
-    const QString name = currentDialog()->shownFieldName();
-    const QString field = value.isEmpty() ? name : name + u", "_s + value;
-    QCOMPARE(ScreenReader::notices(), shiftEnd ? QStringList{field} : QStringList());
+    QCOMPARE(ScreenReader::notices(), shiftEnd ? QStringList{spoken} : QStringList());
+}
+
+void TestDocumentKeyboard::theFieldTheCaretReachesIsNamed_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("spoken");
+    const QStringList toTheKeys{u"Ctrl+Home"_s, u"Down"_s, u"Down"_s};
+    const QStringList tab{u"Tab"_s};
+    const QStringList down{u"Down"_s};
+    // Lines 1 to 3 hold records 10, 11 and 50; the record keys and the subtype letters have no
+    // box in the record dialog, whose help panel shows another field there.
+    QTest::newRow("31/99, the record keys") << u"exemplo-31-99.txt"_s << 3 << 10 << toTheKeys
+                                            << QStringList{u"TR, 10"_s, u"TR, 11"_s, u"TR, 50"_s};
+    QTest::newRow("31/99, the first field")
+            << u"exemplo-31-99.txt"_s << 1 << 1 << tab << QStringList{u"CNPJ, 11222333000181"_s};
+    QTest::newRow("31/99, 60M's subtype letter")
+            << u"exemplo-31-99.txt"_s << 21 << 1 << tab << QStringList{u"Mestre/Analítico, M"_s};
+    QTest::newRow("31/99, 60A's subtype letter")
+            << u"exemplo-31-99.txt"_s << 21 << 3 << down << QStringList{u"Mestre/Analítico, A"_s};
+    QTest::newRow("66/98, the record keys") << u"exemplo-66-98.txt"_s << 3 << 10 << toTheKeys
+                                            << QStringList{u"TR, 10"_s, u"TR, 11"_s, u"TR, 50"_s};
+    QTest::newRow("66/98, the first field")
+            << u"exemplo-66-98.txt"_s << 1 << 1 << tab << QStringList{u"CNPJ, 11222333000181"_s};
+    // Record 60 of 66/98 has no subtype letter: blanks follow its key.
+    QTest::newRow("66/98, record 60's blanks after the key")
+            << u"exemplo-66-98.txt"_s << 21 << 1 << tab << QStringList{u"Brancos"_s};
+    QTest::newRow("142/02, the record keys")
+            << u"exemplo-142-02.txt"_s << 3 << 10 << toTheKeys
+            << QStringList{u"Tipo, 10"_s, u"Tipo, 11"_s, u"Tipo, 50"_s};
+    QTest::newRow("142/02, the first field")
+            << u"exemplo-142-02.txt"_s << 1 << 1 << tab << QStringList{u"CGC/MF, 11222333000181"_s};
+    QTest::newRow("142/02, 60M's subtype letter")
+            << u"exemplo-142-02.txt"_s << 24 << 1 << tab << QStringList{u"Subtipo, M"_s};
+    QTest::newRow("142/02, 60A's subtype letter")
+            << u"exemplo-142-02.txt"_s << 24 << 3 << down << QStringList{u"Subtipo, A"_s};
+    QTest::newRow("76/03, the record keys")
+            << u"exemplo-76-03.txt"_s << 3 << 10 << toTheKeys
+            << QStringList{u"Tipo, 10"_s, u"Tipo, 11"_s, u"Tipo, 50"_s};
+    QTest::newRow("76/03, the first field")
+            << u"exemplo-76-03.txt"_s << 1 << 1 << tab << QStringList{u"CGC/MF, 11222333000181"_s};
+    QTest::newRow("76/03, 60M's subtype letter")
+            << u"exemplo-76-03.txt"_s << 26 << 1 << tab << QStringList{u"Subtipo, M"_s};
+    QTest::newRow("76/03, 60A's subtype letter")
+            << u"exemplo-76-03.txt"_s << 26 << 3 << down << QStringList{u"Subtipo, A"_s};
+}
+
+// From the caret put at \a column of \a line, the keys take it field by field; a reader hears
+// each field it reaches by that field's name, whatever the help panel beside shows.
+void TestDocumentKeyboard::theFieldTheCaretReachesIsNamed()
+{
+    QFETCH(QString, example);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, spoken);
+    const ScreenReader reader;
+    frmDocument *window = open(writeFile(m_folder, example, exampleBytes(example)));
+    QVERIFY(window);
+    DocumentTextView *view = window->rtfText();
+    view->setFocus();
+    TextDocument &text = window->documento();
+    text.setSelection(text.lineStart(line - 1) + column - 1, 0);
+    window->rtfText_Click();
+    ScreenReader::clear();
+
+    // A notice reads as its notification names it now: each key's is read before the next key.
+    QStringList heard;
+    for (const QString &key : keys) {
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        pressAndRelease(view, combination.key(), combination.keyboardModifiers());
+        heard += ScreenReader::notices();
+        ScreenReader::clear();
+    }
+    QCOMPARE(heard.join(u" | "), spoken.join(u" | "));
 }
 
 QTEST_MAIN(TestDocumentKeyboard)
