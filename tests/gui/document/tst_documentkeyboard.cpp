@@ -475,44 +475,49 @@ void TestDocumentKeyboard::theFieldTheCaretReachesIsNamed_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QStringList>("spoken");
-    const QStringList toTheKeys{u"Ctrl+Home"_s, u"Down"_s, u"Down"_s};
-    const QStringList tab{u"Tab"_s};
-    const QStringList down{u"Down"_s};
-    // Lines 1 to 3 hold records 10, 11 and 50; the record keys and the subtype letters have no
+    // Lines 1 to 3 hold records 10, 11 and 50. Neither the record key nor the subtype letter has a
     // box in the record dialog, whose help panel shows another field there.
-    QTest::newRow("31/99, the record keys") << u"exemplo-31-99.txt"_s << 3 << 10 << toTheKeys
-                                            << QStringList{u"TR, 10"_s, u"TR, 11"_s, u"TR, 50"_s};
-    QTest::newRow("31/99, the first field")
-            << u"exemplo-31-99.txt"_s << 1 << 1 << tab << QStringList{u"CNPJ, 11222333000181"_s};
-    QTest::newRow("31/99, 60M's subtype letter")
-            << u"exemplo-31-99.txt"_s << 21 << 1 << tab << QStringList{u"Mestre/Analítico, M"_s};
-    QTest::newRow("31/99, 60A's subtype letter")
-            << u"exemplo-31-99.txt"_s << 21 << 3 << down << QStringList{u"Mestre/Analítico, A"_s};
-    QTest::newRow("66/98, the record keys") << u"exemplo-66-98.txt"_s << 3 << 10 << toTheKeys
-                                            << QStringList{u"TR, 10"_s, u"TR, 11"_s, u"TR, 50"_s};
-    QTest::newRow("66/98, the first field")
-            << u"exemplo-66-98.txt"_s << 1 << 1 << tab << QStringList{u"CNPJ, 11222333000181"_s};
+    struct Version
+    {
+        QString example;
+        QStringList keys;     // heard on the record keys of lines 1 to 3
+        QString firstField;   // heard on the first field of line 1
+        int line60M;          // a record 60M, a 60A below it; 0 in a version without them
+        QStringList subtypes; // heard on their subtype letters
+    };
+    const QStringList tr{u"TR, 10"_s, u"TR, 11"_s, u"TR, 50"_s};
+    const QStringList tipo{u"Tipo, 10"_s, u"Tipo, 11"_s, u"Tipo, 50"_s};
+    const QStringList subtipo{u"Subtipo, M"_s, u"Subtipo, A"_s};
+    const Version versions[] = {
+            {u"exemplo-31-99.txt"_s,
+             tr,
+             u"CNPJ, 11222333000181"_s,
+             21,
+             {u"Mestre/Analítico, M"_s, u"Mestre/Analítico, A"_s}},
+            {u"exemplo-66-98.txt"_s, tr, u"CNPJ, 11222333000181"_s, 0, {}},
+            {u"exemplo-142-02.txt"_s, tipo, u"CGC/MF, 11222333000181"_s, 24, subtipo},
+            {u"exemplo-76-03.txt"_s, tipo, u"CGC/MF, 11222333000181"_s, 26, subtipo},
+    };
+    const QStringList tab{u"Tab"_s};
+    for (const Version &version : versions) {
+        const QByteArray name = version.example.toUtf8();
+        QTest::addRow("%s, the record keys", name.data())
+                << version.example << 3 << 10 << QStringList{u"Ctrl+Home"_s, u"Down"_s, u"Down"_s}
+                << version.keys;
+        QTest::addRow("%s, the first field", name.data())
+                << version.example << 1 << 1 << tab << QStringList{version.firstField};
+        if (version.line60M == 0)
+            continue;
+        QTest::addRow("%s, 60M's subtype letter", name.data())
+                << version.example << version.line60M << 1 << tab
+                << QStringList{version.subtypes.at(0)};
+        QTest::addRow("%s, 60A's subtype letter", name.data())
+                << version.example << version.line60M << 3 << QStringList{u"Down"_s}
+                << QStringList{version.subtypes.at(1)};
+    }
     // Record 60 of 66/98 has no subtype letter: blanks follow its key.
-    QTest::newRow("66/98, record 60's blanks after the key")
+    QTest::newRow("exemplo-66-98.txt, record 60's blanks after the key")
             << u"exemplo-66-98.txt"_s << 21 << 1 << tab << QStringList{u"Brancos"_s};
-    QTest::newRow("142/02, the record keys")
-            << u"exemplo-142-02.txt"_s << 3 << 10 << toTheKeys
-            << QStringList{u"Tipo, 10"_s, u"Tipo, 11"_s, u"Tipo, 50"_s};
-    QTest::newRow("142/02, the first field")
-            << u"exemplo-142-02.txt"_s << 1 << 1 << tab << QStringList{u"CGC/MF, 11222333000181"_s};
-    QTest::newRow("142/02, 60M's subtype letter")
-            << u"exemplo-142-02.txt"_s << 24 << 1 << tab << QStringList{u"Subtipo, M"_s};
-    QTest::newRow("142/02, 60A's subtype letter")
-            << u"exemplo-142-02.txt"_s << 24 << 3 << down << QStringList{u"Subtipo, A"_s};
-    QTest::newRow("76/03, the record keys")
-            << u"exemplo-76-03.txt"_s << 3 << 10 << toTheKeys
-            << QStringList{u"Tipo, 10"_s, u"Tipo, 11"_s, u"Tipo, 50"_s};
-    QTest::newRow("76/03, the first field")
-            << u"exemplo-76-03.txt"_s << 1 << 1 << tab << QStringList{u"CGC/MF, 11222333000181"_s};
-    QTest::newRow("76/03, 60M's subtype letter")
-            << u"exemplo-76-03.txt"_s << 26 << 1 << tab << QStringList{u"Subtipo, M"_s};
-    QTest::newRow("76/03, 60A's subtype letter")
-            << u"exemplo-76-03.txt"_s << 26 << 3 << down << QStringList{u"Subtipo, A"_s};
 }
 
 // From the caret put at \a column of \a line, the keys take it field by field; a reader hears
