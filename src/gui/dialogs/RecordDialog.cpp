@@ -526,11 +526,6 @@ void RecordDialog::showHelpPanel(const HelpPanel &panel)
     showHelpText(helpLines(panel.txtMsg));
 }
 
-QString RecordDialog::shownFieldName() const
-{
-    return m_lblCampo->text();
-}
-
 // Laying a help text out costs more than the rest of showing a record, and a click shows the
 // same field's help twice (for the caret's field, then for its box taking the focus): a text
 // already shown only goes back to its top, as a new one starts.

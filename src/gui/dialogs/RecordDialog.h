@@ -87,8 +87,6 @@ public:
 
     /// Shows \a panel in the help panel (a format left empty keeps the one shown).
     void showHelpPanel(const HelpPanel &panel);
-    /// The name of the field whose help the panel shows ("Número").
-    QString shownFieldName() const;
 
     /// The field boxes in tab order.
     const QList<RecordBox *> &boxes() const { return m_boxes; }

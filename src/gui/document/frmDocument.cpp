@@ -1,10 +1,13 @@
 #include "gui/document/frmDocument.h"
 
 #include "core/common/Blanks.h"
+#include "core/dictionary/modConvenios.h"
 #include "core/document/BackgroundLoad.h"
 #include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
 #include "core/document/modTRs.h"
+#include "core/layouts/Navigation.h"
+#include "core/layouts/legacy/LegacyDialogFields.h"
 #include "core/versions/LayoutVersions.h"
 #include "gui/app/frmMDI.h"
 #include "gui/common/FormLookup.h"
@@ -61,6 +64,20 @@ bool opensThePopUp(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Menu
            || (event.key() == Qt::Key_F10 && event.modifiers() == Qt::ShiftModifier);
+}
+
+// The name of the field at the 1-based \a column of a record \a recordKey of the open file's
+// version, as its layout names it.
+QString fieldNameAt(const QString &recordKey, int column)
+{
+    const LayoutVersion *version = layoutVersionNamed(modDocument::gsConvenio);
+    if (version && version->legacy)
+        return legacyFieldName(*version->legacy, recordKey, column);
+    const std::shared_ptr<const clsConvenio> dictionary = modConvenios::gConvenio();
+    const std::shared_ptr<const clsTR> tr
+            = dictionary ? dictionary->Retorna_TR_Tipo(recordKey) : nullptr;
+    const clsCampo *field = tr ? modConvenios::fieldUnderColumn(*tr, column, false) : nullptr;
+    return field ? field->DenominacaoCampo : QString();
 }
 
 RecordDialog *shownRecordDialog()
@@ -186,7 +203,9 @@ void frmDocument::showRecord(bool movedLeft)
 }
 
 // A reader hears the selected value alone; the help panel beside it names the field, which a
-// sighted user reads at a glance, so a reader hears the name with the value.
+// sighted user reads at a glance, so a reader hears the name with the value. The name is that of
+// the field selected, not read back from the panel: on the record key of a legacy version the
+// panel shows the box the keyboard enters the dialog at.
 void frmDocument::announceFieldReached()
 {
     const auto *dialog = qobject_cast<const RecordDialog *>(modGeneral::gfrmTRAtual.data());
@@ -199,7 +218,8 @@ void frmDocument::announceFieldReached()
         return;
     m_announcedField = field;
     const QString value = trimBlanks(m_document->selectedText());
-    const QString name = dialog->shownFieldName();
+    const int column = int(field.first - modGeneral::RetornaInicioLinha(*m_document)) + 1;
+    const QString name = fieldNameAt(m_caretRecordKey, column);
     frmMDI::instance()->announce(value.isEmpty() ? name : name + u", "_s + value);
 }
 

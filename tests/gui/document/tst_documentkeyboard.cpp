@@ -1,7 +1,6 @@
 #include "DocumentTestSupport.h"
 #include "../ScreenReader.h"
 
-#include "core/common/Blanks.h"
 #include "core/document/TextDocument.h"
 #include "core/versions/LayoutVersions.h"
 #include "gui/commandbar/CommandBar.h"
@@ -106,6 +105,8 @@ private Q_SLOTS:
     void aClickEntersTheRecordDialog();
     void theFieldSelectedInTheEndIsTold_data();
     void theFieldSelectedInTheEndIsTold();
+    void theFieldTheCaretReachesIsNamed_data();
+    void theFieldTheCaretReachesIsNamed();
 
 private:
     /// Opens \a example in the shown main window, with the caret on the second field of line 3
@@ -430,10 +431,13 @@ void TestDocumentKeyboard::theFieldSelectedInTheEndIsTold_data()
 {
     QTest::addColumn<QString>("example");
     QTest::addColumn<bool>("shiftEnd");
+    QTest::addColumn<QString>("spoken");
     for (const QString &example : {u"exemplo-142-02.txt"_s, u"exemplo-31-99.txt"_s}) {
         const QByteArray name = example.toUtf8();
-        QTest::addRow("%s, Shift+End", name.data()) << example << true;
-        QTest::addRow("%s, the caret put back in the field", name.data()) << example << false;
+        const QString field = u"CNPJ, 12345678000195"_s;
+        QTest::addRow("%s, Shift+End", name.data()) << example << true << field;
+        QTest::addRow("%s, the caret put back in the field", name.data())
+                << example << false << field;
     }
 }
 
@@ -444,6 +448,7 @@ void TestDocumentKeyboard::theFieldSelectedInTheEndIsTold()
 {
     QFETCH(QString, example);
     QFETCH(bool, shiftEnd);
+    QFETCH(QString, spoken);
     const ScreenReader reader;
     DocumentTextView *view = openAtLineThree(example);
     QVERIFY(view);
@@ -460,10 +465,89 @@ void TestDocumentKeyboard::theFieldSelectedInTheEndIsTold()
         window->rtfText_Click();
     }
     QVERIFY2(text.selectionLength() > 0, "no field is selected");
-    const QString value = trimBlanks(text.selectedText());
-    const QString name = currentDialog()->shownFieldName();
-    const QString field = value.isEmpty() ? name : name + u", "_s + value;
-    QCOMPARE(ScreenReader::notices(), shiftEnd ? QStringList{field} : QStringList());
+    QCOMPARE(ScreenReader::notices(), shiftEnd ? QStringList{spoken} : QStringList());
+}
+
+void TestDocumentKeyboard::theFieldTheCaretReachesIsNamed_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("spoken");
+    // Lines 1 to 3 hold records 10, 11 and 50. Neither the record key nor the subtype letter has a
+    // box in the record dialog, whose help panel shows another field there.
+    struct Version
+    {
+        QString example;
+        QStringList keys;     // heard on the record keys of lines 1 to 3
+        QString firstField;   // heard on the first field of line 1
+        int line60M;          // a record 60M, a 60A below it; 0 in a version without them
+        QStringList subtypes; // heard on their subtype letters
+    };
+    const QStringList tr{u"TR, 10"_s, u"TR, 11"_s, u"TR, 50"_s};
+    const QStringList tipo{u"Tipo, 10"_s, u"Tipo, 11"_s, u"Tipo, 50"_s};
+    const QStringList subtipo{u"Subtipo, M"_s, u"Subtipo, A"_s};
+    const Version versions[] = {
+            {u"exemplo-31-99.txt"_s,
+             tr,
+             u"CNPJ, 11222333000181"_s,
+             21,
+             {u"Mestre/Analítico, M"_s, u"Mestre/Analítico, A"_s}},
+            {u"exemplo-66-98.txt"_s, tr, u"CNPJ, 11222333000181"_s, 0, {}},
+            {u"exemplo-142-02.txt"_s, tipo, u"CGC/MF, 11222333000181"_s, 24, subtipo},
+            {u"exemplo-76-03.txt"_s, tipo, u"CGC/MF, 11222333000181"_s, 26, subtipo},
+    };
+    const QStringList tab{u"Tab"_s};
+    for (const Version &version : versions) {
+        const QByteArray name = version.example.toUtf8();
+        QTest::addRow("%s, the record keys", name.data())
+                << version.example << 3 << 10 << QStringList{u"Ctrl+Home"_s, u"Down"_s, u"Down"_s}
+                << version.keys;
+        QTest::addRow("%s, the first field", name.data())
+                << version.example << 1 << 1 << tab << QStringList{version.firstField};
+        if (version.line60M == 0)
+            continue;
+        QTest::addRow("%s, 60M's subtype letter", name.data())
+                << version.example << version.line60M << 1 << tab
+                << QStringList{version.subtypes.at(0)};
+        QTest::addRow("%s, 60A's subtype letter", name.data())
+                << version.example << version.line60M << 3 << QStringList{u"Down"_s}
+                << QStringList{version.subtypes.at(1)};
+    }
+    // Record 60 of 66/98 has no subtype letter: blanks follow its key.
+    QTest::newRow("exemplo-66-98.txt, record 60's blanks after the key")
+            << u"exemplo-66-98.txt"_s << 21 << 1 << tab << QStringList{u"Brancos"_s};
+}
+
+// From the caret put at \a column of \a line, the keys take it field by field; a reader hears
+// each field it reaches by that field's name, whatever the help panel beside shows.
+void TestDocumentKeyboard::theFieldTheCaretReachesIsNamed()
+{
+    QFETCH(QString, example);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, spoken);
+    const ScreenReader reader;
+    frmDocument *window = open(writeFile(m_folder, example, exampleBytes(example)));
+    QVERIFY(window);
+    DocumentTextView *view = window->rtfText();
+    view->setFocus();
+    TextDocument &text = window->documento();
+    text.setSelection(text.lineStart(line - 1) + column - 1, 0);
+    window->rtfText_Click();
+    ScreenReader::clear();
+
+    // A notice reads as its notification names it now: each key's is read before the next key.
+    QStringList heard;
+    for (const QString &key : keys) {
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        pressAndRelease(view, combination.key(), combination.keyboardModifiers());
+        heard += ScreenReader::notices();
+        ScreenReader::clear();
+    }
+    QCOMPARE(heard.join(u" | "), spoken.join(u" | "));
 }
 
 QTEST_MAIN(TestDocumentKeyboard)

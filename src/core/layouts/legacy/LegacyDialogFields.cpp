@@ -125,6 +125,16 @@ const LegacyBoxField *legacyBoxFieldAt(const LegacyRecordFields &record, int col
     return nullptr;
 }
 
+QString legacyFieldName(const LegacyTables &tables, QStringView recordKey, int coluna)
+{
+    const LegacyRecordFields *record = legacyDialogRecord(tables.dialogRecords(), recordKey);
+    if (const LegacyBoxField *boxed = record ? legacyBoxFieldAt(*record, coluna) : nullptr)
+        return boxed->title.toString();
+    const LegacyRecordType *type = findLegacyRecordType(tables.version, recordKey);
+    const LegacyField *field = type ? legacyFieldAtPosition(*type, coluna) : nullptr;
+    return field ? field->caption.toString() : QString();
+}
+
 HelpPanel legacyHelpPanel(const LegacyBoxField &field)
 {
     return HelpPanel{field.title.toString(),

@@ -142,6 +142,12 @@ const LegacyBoxField *legacyBoxField(const LegacyRecordFields &record, QStringVi
 /// record key and subtype before the first field, and past the line's end.
 const LegacyBoxField *legacyBoxFieldAt(const LegacyRecordFields &record, int coluna);
 
+/// The name of the field of record type \a recordKey of \a tables at the 1-based column \a coluna,
+/// as a user reads it: the title of its box's help panel, and for the record key and the subtype
+/// letter, which have no box, the layout's caption ("TR", "Mestre/Analítico"). Empty for a key
+/// the version does not have and a column outside the line.
+QString legacyFieldName(const LegacyTables &tables, QStringView recordKey, int coluna);
+
 /// The help panel of \a field: title, type, the width in positions and the help text.
 HelpPanel legacyHelpPanel(const LegacyBoxField &field);
 
