@@ -12,6 +12,12 @@
 # ratio 2.5 on. A test that picks its own screens (ScaledScreens.h) keeps them.
 set(LUMIS_TEST_DBUS_SERVICES "${PROJECT_BINARY_DIR}/test-dbus/services")
 set(LUMIS_RATIO_SCREEN "${CMAKE_CURRENT_LIST_DIR}/ratio_screen.json")
+# The locale of every test: English texts in UTF-8, whatever the caller's terminal holds. glibc
+# and the programs that translate with gettext (strerror, bash's and coreutils' messages) take
+# their language from LANGUAGE before the locale, unless that locale is plain C, and Qt its
+# languages of the user interface: a Brazilian user's desktop sets LANGUAGE=pt_BR:pt:en. So the
+# tests' locale clears it too, and a test that matches a system message reads it in English.
+set(LUMIS_TEST_LOCALE "LC_ALL=C.UTF-8;LANGUAGE=")
 # Every test's time limit, in seconds: it only catches a test that hangs, so it leaves room for
 # the slowest test on a busy machine under the sanitizers (several minutes) many times over.
 set(LUMIS_TEST_TIMEOUT 900)
@@ -88,7 +94,7 @@ function(lumis_add_test name)
         set(home "${CMAKE_CURRENT_BINARY_DIR}/${test}.home")
         list(APPEND folders "'${home}/config'" "'${home}/data'" "'${home}/cache'")
         list(APPEND runtime_folders "'${home}/runtime'")
-        set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;LUMIS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+        set(environment "QT_QPA_PLATFORM=offscreen;${LUMIS_TEST_LOCALE};HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;LUMIS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
         list(APPEND environment ${LUMIS_SANITIZER_ENVIRONMENT})
         add_test(NAME ${test} COMMAND ${command})
         set_tests_properties(${test} PROPERTIES TIMEOUT ${LUMIS_TEST_TIMEOUT}

@@ -3,16 +3,26 @@
 # desktop as its session makes it: a live X display, a session bus whose accessibility bus runs
 # (at-spi2-core's launcher, accessibility turned on), QT_ACCESSIBILITY=1, and the desktop's own
 # variables, which have Qt load the desktop's theme (GTK's on GNOME and XFCE). Also on a desktop
-# that names none, with a profile's QT_QPA_PLATFORMTHEME=gtk3. Nothing is built. Arguments go to
-# CTest (-R NAME runs the tests whose names match). Fails when any desktop's run fails.
+# that names none, with a profile's QT_QPA_PLATFORMTHEME=gtk3, and from the terminal of a
+# Brazilian user of Ubuntu, whose language (LANGUAGE) translates the system's messages and whose
+# keyboard goes through an input method. Nothing is built. Arguments go to CTest (-R NAME runs
+# the tests whose names match). Fails when any desktop's run fails.
 #
 # Usage: scripts/test-desktops.sh [CTEST-ARGUMENT...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/jobs.sh
 scripts/install-dependencies.sh test
-if [[ ! -f build/CTestTestfile.cmake ]]; then
-    echo "No tests are built in build/: run scripts/test.sh first." >&2
+# Whether CTest finds the program of each test it would run (the arguments choose them): the
+# programs' build alone (scripts/run.sh) lists the tests but builds none, and CTest reports each
+# as not run.
+tests_built() {
+    local listing
+    [[ -f build/CTestTestfile.cmake ]] && listing=$(cd build && ctest -N "$@" 2>&1) \
+        && [[ $listing != *"Could not find executable"* ]]
+}
+if ! tests_built "$@"; then
+    echo "The tests are not built in build/: run scripts/test.sh first." >&2
     exit 1
 fi
 
@@ -23,13 +33,15 @@ desktops=(
     "XFCE         XDG_CURRENT_DESKTOP=XFCE XDG_SESSION_DESKTOP=xfce DESKTOP_SESSION=xfce"
     "KDE          XDG_CURRENT_DESKTOP=KDE XDG_SESSION_DESKTOP=KDE DESKTOP_SESSION=plasma KDE_FULL_SESSION=true KDE_SESSION_VERSION=5"
     "gtk3-theme   XDG_SESSION_DESKTOP=openbox DESKTOP_SESSION=openbox QT_QPA_PLATFORMTHEME=gtk3"
+    "Ubuntu-pt_BR XDG_CURRENT_DESKTOP=ubuntu:GNOME XDG_SESSION_DESKTOP=ubuntu DESKTOP_SESSION=ubuntu LANG=pt_BR.UTF-8 LANGUAGE=pt_BR:pt:en QT_IM_MODULE=ibus XMODIFIERS=@im=ibus"
 )
 # clang-format on
 shared=(XDG_SESSION_TYPE=x11 GTK_MODULES=gail:atk-bridge QT_ACCESSIBILITY=1)
-# What the caller's own desktop may have set, which no stand-in session keeps.
+# What the caller's own desktop may have set, which no stand-in session keeps; and LC_ALL, which
+# would take the place of a session's own locale.
 cleared=(-u XDG_CURRENT_DESKTOP -u XDG_SESSION_DESKTOP -u DESKTOP_SESSION -u KDE_FULL_SESSION
          -u KDE_SESSION_VERSION -u QT_QPA_PLATFORMTHEME -u WAYLAND_DISPLAY -u AT_SPI_BUS_ADDRESS
-         -u XAUTHORITY)
+         -u XAUTHORITY -u LANGUAGE -u QT_IM_MODULE -u XMODIFIERS -u LC_ALL)
 
 # The stand-in session: a runtime folder of its own (XDG_RUNTIME_DIR, where the accessibility bus
 # puts its socket), an X display, a session bus and, on it, at-spi2-core's launcher of the
