@@ -73,7 +73,7 @@ for ending in interrupt terminate killed timed-out terminate-stalled killed-stal
             fail "$ending: the test's run did not stop its stand-in: $(started | tr '\n' ' ')"
             kill -TERM "$test"
         fi
-        kill -CONT "$test"
+        kill -CONT "$test" 2>/dev/null || true # gone once killed
     elif ((${#run_endings[@]} > 0)); then
         if ! await_while_test_runs "$test" norvikaux_stopped || ! files=$(run_files); then
             fail "$ending: the test's run did not stop NorvikAux: $(started | tr '\n' ' ')"
