@@ -12,18 +12,11 @@
 set -euo pipefail
 # As it starts, the script computes what it needs in its own process, without a command
 # substitution: a Ctrl+\ pressed then would end such a subshell, which takes SIGQUIT at its default
-# where this shell ignores it, and the value would be empty. A program it runs meanwhile takes it
-# at its default too, and the script then ends with that program's status, as it would end a
-# program run in the script's place; the shell's word on that end is dropped.
+# where this shell ignores it, and the value would be empty.
 scripts=.
 [[ ${BASH_SOURCE[0]} != */* ]] || scripts=${BASH_SOURCE[0]%/*}
 cd "$scripts/.."
 source scripts/processes.sh
-unreported() { { "$@" 2>&3 3>&-; } 3>&2 2>/dev/null; }
-unreported scripts/install-dependencies.sh run
-unreported scripts/build.sh lumis NorvikAux diarix lumis-lookup-setup
-# The lookup database: created from the repository's data on the first run, then left alone.
-unreported build/src/tools/lookup_setup/lumis-lookup-setup data/lookup
 
 bus_script=scripts/with-build-bus.sh
 lumis=("$bus_script" build build/src/app/Lumis)
@@ -44,10 +37,14 @@ done
 
 # Lumis, NorvikAux, the bus and the virtual display run in a session of their own, so a signal
 # meant for this script reaches none of them: the bus would read SIGHUP as "reload" and Xvfb as
-# "reset", and SIGINT would end the bus without removing its socket. A runner makes the run's
-# folders, starts them, ends them once this script has ended, however it ended, and removes the
-# folders. This script makes nothing itself, so however it is stopped, even as the run starts,
-# nothing of its own stays behind. Neither the runner nor that session is in this script's process
+# "reset", and SIGINT would end the bus without removing its socket. A runner, started as the
+# script's first act, runs the steps (the install, the build, the lookup set-up), each in a
+# session of its own too, then makes the run's folders and starts the run; it ends whichever
+# runs once this script has ended, however it ended, starts nothing after that, and removes the
+# folders. A step run by the script itself would decide on a SIGINT sent to the script alone (bash
+# goes on when its foreground program does not end by it), and outlive a SIGTERM. This script
+# makes nothing itself, so however it is stopped, from its first line, nothing of its own stays
+# behind. Neither the runner nor that session is in this script's process
 # tree (the runner is started through setsid -f, so its parent is not this script): an IDE's Stop
 # that sends SIGTERM to each process of the tree, found by parent links, reaches this script
 # alone, whose end then ends the rest in order. The runner acts only on the end of its pipe, so it
@@ -109,22 +106,20 @@ take_bus_script_turn() {
 # Whether the bus script $1 still runs; sends it SIGTERM, and SIGCONT to the session, once it has
 # started its command, noting that in terminated.
 terminate_once_commanding() {
-    runs "$1" || return 1
+    find_session && [[ -n ${parent_of[$1]:-} ]] || return 1
     [[ -z $terminated ]] && runs_command "$1" || return 0
     terminated=yes
     kill -TERM "$1" 2>/dev/null || true
     signal_found CONT
 }
-# Whether the bus script $1 runs its command: a child in the script's process group (the bus has
-# one of its own) that runs a program (the script's subshells run the script). The kernel ends the
-# list of children without a newline, on which read fails although it has read them all.
+# Whether the bus script $1 runs its command, found in a scan of the session: a child in the
+# script's process group (the bus has one of its own) whose command line was read and is not the
+# bus script's, as its subshells' is; one that is exiting has none left.
 runs_command() {
-    # shellcheck disable=SC2034 # read_process sets them all
-    local children=() child state parent group session
-    read -ra children 2>/dev/null <"/proc/$1/task/$1/children" || true
-    for child in "${children[@]}"; do
-        read_process "$child" && [[ $state != Z && $group != "$child" ]] \
-            && ! runs_bus_script "$child" && return 0
+    local process
+    for process in "${session_processes[@]}"; do
+        [[ ${parent_of[$process]} == "$1" && ${group_of[$process]} != "$process" \
+            && ${runs_of[$process]} == program ]] && return 0
     done
     return 1
 }
@@ -153,20 +148,27 @@ remove_display_files() {
 # The process of the session that runs the bus script (bash, under xvfb-run or not): the one whose
 # parent does not, as the script's subshells do. Prints nothing before it has started.
 bus_script_process() {
-    # shellcheck disable=SC2034 # read_process sets them all
-    local process state parent group session
+    local process
     for process in "${session_processes[@]}"; do
-        if runs_bus_script "$process" && read_process "$process" \
-            && ! runs_bus_script "$parent"; then
+        if [[ ${runs_of[$process]} == bus-script \
+            && ${runs_of[${parent_of[$process]}]:-} != bus-script ]]; then
             echo "$process"
             return
         fi
     done
 }
-runs_bus_script() {
+# Sets runs_of[$1] to what the process $1 runs, by its command line: bus-script (also while its #!
+# line's env starts bash on it), program, or nothing where none was read (it is exiting, or gone)
+# or its first word is empty.
+read_program() {
     local arguments
-    mapfile -td '' arguments 2>/dev/null <"/proc/$1/cmdline" \
-        && [[ ${arguments[0]##*/} == bash && ${arguments[1]:-} == "$bus_script" ]]
+    runs_of[$1]=''
+    mapfile -td '' arguments 2>/dev/null <"/proc/$1/cmdline" && [[ -n ${arguments[0]:-} ]] \
+        || return 0
+    [[ ${arguments[0]##*/} != env ]] || arguments=("${arguments[@]:1}")
+    runs_of[$1]=program
+    [[ ${arguments[0]##*/} != bash || ${arguments[1]:-} != "$bus_script" ]] \
+        || runs_of[$1]=bus-script
 }
 # Whether the process $1 still runs in the run's session, in whichever process group: the bus
 # script keeps the bus in one of its own. The session's first process is the run's also before it
@@ -174,17 +176,27 @@ runs_bus_script() {
 runs_in_session() {
     # shellcheck disable=SC2034 # read_process sets them all
     local state parent group session
-    read_process "$1" && [[ $state != Z ]] \
+    read_process "$1" && in_session "$1"
+}
+# Whether the process $1, whose state and session read_process has read, runs in the run's session.
+in_session() {
+    [[ $state != Z ]] \
         && [[ $session == "$started" || ($1 == "$started" && $session == "$runner_pid") ]]
 }
-# Sets session_processes to the processes of the run's session that still run: the one scan of
-# every process of a round. Fails when it finds none.
+# Sets session_processes to the processes of the run's session that still run, and parent_of,
+# group_of and runs_of (read_program) to theirs: the one scan of every process that the rounds and
+# the bus script's turn read. Fails when it finds none.
 find_session() {
-    local process
-    session_processes=()
+    local process state parent group session
+    session_processes=() parent_of=() group_of=() runs_of=()
     [[ -n $started ]] || return 1
     for process in /proc/[0-9]*; do
-        ! runs_in_session "${process#/proc/}" || session_processes+=("${process#/proc/}")
+        process=${process#/proc/}
+        if read_process "$process" && in_session "$process"; then
+            session_processes+=("$process")
+            parent_of[process]=$parent group_of[process]=$group
+            read_program "$process"
+        fi
     done
     ((${#session_processes[@]} > 0))
 }
@@ -196,62 +208,88 @@ signal_found() {
         kill "-$signal" "${session_processes[@]}" 2>/dev/null || true
     done
 }
-# Makes the run's folders, each told to the keeper as soon as it exists: the virtual display's key
-# folder where the run needs one, and, without a runtime folder (a login that made none, as over
-# SSH as root), one for the run, as Qt would make one in the temporary folder and leave it there.
+# Makes the run's folders: the virtual display's key folder where the run needs one, and, without a
+# runtime folder (a login that made none, as over SSH as root), one for the run, as Qt would make
+# one in the temporary folder and leave it there. Fails, its status handed on, when it cannot.
 make_folders() {
     local key_folder
     if [[ -n $key_parent ]]; then
-        key_folder=$(mktemp -d -p "$key_parent" lumis-xvfb.XXXXXX) || return
-        note_made "$key_folder"
+        key_folder=$(make_folder -d -p "$key_parent" lumis-xvfb.XXXXXX) || return
+        made+=("$key_folder")
         touch "$key_folder/Xauthority" || return
         lumis=(xvfb-run -a -f "$key_folder/Xauthority" -s "-screen 0 1280x1024x24" "${lumis[@]}")
     fi
     if [[ -z ${XDG_RUNTIME_DIR:-} ]]; then
-        XDG_RUNTIME_DIR=$(mktemp -d -t lumis-runtime.XXXXXX) || return
+        XDG_RUNTIME_DIR=$(make_folder -d -t lumis-runtime.XXXXXX) || return
         export XDG_RUNTIME_DIR
-        note_made "$XDG_RUNTIME_DIR"
+        made+=("$XDG_RUNTIME_DIR")
     fi
 }
-note_made() {
-    made+=("$1")
-    tell_keeper "made $1"
+# Prints the folder that mktemp makes with the arguments given, once the keeper knows it: it is told
+# from the command substitution's own process, which goes on when the runner alone is killed.
+make_folder() {
+    local folder
+    folder=$(mktemp "$@") || return
+    tell_keeper "made $folder"
+    echo "$folder"
 }
 remove_made() { ((${#made[@]} == 0)) || rm -rf "${made[@]}"; }
-# Tells the keeper what the run is made of (a folder, the run's first process) and when the runner
-# is done, through a pipe that only the runner writes: its end without "done" tells the keeper that
-# the runner was killed.
+# Tells the keeper what the run is made of (a folder, the first process of a step's session or of
+# the run's) and when the runner is done, through a pipe that only the runner and what it starts
+# write: its end without "done" tells the keeper that the runner was killed.
 tell_keeper() { printf '%s\0' "$1" >&"$news"; }
+# Whether the script still runs: the pipe on descriptor 3 is neither at its end nor read.
+script_runs() { ! read -r -t 0 -u 3; }
+# Runs the command that follows as the first process of a session of its own, unless the script
+# has ended; that process tells the keeper itself, before it makes the session, so a runner killed
+# meanwhile leaves nothing unknown. Waits for it, or for the script, to end, and then ends what is
+# left of that session. Fails where the script ended first; else status holds the command's.
+run_in_session() {
+    script_runs || return 1
+    (
+        tell_keeper "started $BASHPID"
+        exec setsid env ${defaults:+"--default-signal=$defaults"} "$@" {news}>&-
+    ) 2>&5 3<&- 4>&- 5>&- &
+    started=$!
+    wait -n -p ended "$started" "$watcher" && status=0 || status=$?
+    end_session
+    [[ $ended == "$started" ]]
+}
+# Runs a step before the run; a failure hands its status to the script.
+run_step() {
+    run_in_session "$@" || return
+    ((status == 0)) || echo "$status" >&4
+    ((status == 0))
+}
 # The runner. It reads from its descriptor 3 a pipe whose writing end only this script holds:
-# its end comes as the script dies. It starts the keeper, makes the run's folders, and starts the
-# run unless the script has ended meanwhile. When Lumis ends first, or the folders cannot be made,
-# it writes the exit status to its descriptor 4, a pipe whose writing end only it and the keeper
-# hold, and whose end tells this script that they are done; the script, which then ends, ends its
-# watcher. The session's errors go where they went; the shell's own word on a process ended by a
-# signal is dropped.
+# its end comes as the script dies, which its watcher waits for. It starts the keeper, then runs
+# the steps, makes the run's folders and starts the run, each unless the script has ended
+# meanwhile. When a step fails, the folders cannot be made or Lumis ends first, it writes the exit
+# status to its descriptor 4, a pipe whose writing end only it and the keeper hold, and whose end
+# tells this script that they are done; the script then ends. The errors of the steps and of the
+# session go where they went; the shell's own word on a process ended by a signal is dropped.
 run_then_clean_up() {
-    local made=() session_processes=() started='' runner_pid=$$ news keeper watcher ended status
+    local made=() started='' runner_pid=$$ news keeper watcher ended status
+    local session_processes=() parent_of=() group_of=() runs_of=()
     exec {news}<> <(:)
     output_of keeper keeper_program
     bash -c "$keeper" lumis-run-keeper 8<"/dev/fd/$news" {news}>&- 2>/dev/null &
-    if ! make_folders; then
-        echo 1 >&4
-    elif ! read -r -t 0 -u 3; then # the script still runs: the pipe is neither at its end nor read
-        {
-            setsid env ${defaults:+"--default-signal=$defaults"} "${lumis[@]}" 2>&5 3<&- 4>&- 5>&- \
-                {news}>&- &
-            started=$!
-            tell_keeper "started $started"
-            read -r -u 3 4>&- 5>&- {news}>&- &
-            watcher=$!
-            exec 3<&-
-            wait -n -p ended "$started" "$watcher" && status=0 || status=$?
-            [[ $ended == "$watcher" ]] || echo "$status" >&4
-            end_session
-            [[ $ended == "$watcher" ]] || wait "$watcher"
-            wait "$started"
-        } 5>&2 2>/dev/null
-    fi
+    {
+        read -r -u 3 4>&- 5>&- {news}>&- &
+        watcher=$!
+        # The steps: what is missing installed, the programs (not the tests) built, and the lookup
+        # database created from the repository's data on the first run, then left alone.
+        if run_step scripts/install-dependencies.sh run \
+            && run_step scripts/build.sh lumis NorvikAux diarix lumis-lookup-setup \
+            && run_step build/src/tools/lookup_setup/lumis-lookup-setup data/lookup; then
+            if ! make_folders 2>&5; then
+                echo 1 >&4
+            elif run_in_session "${lumis[@]}"; then
+                echo "$status" >&4
+            fi
+        fi
+        wait "$watcher"
+    } 5>&2 2>/dev/null
     remove_made
     tell_keeper "done"
 }
@@ -262,7 +300,7 @@ run_then_clean_up() {
 # ended (the end of descriptor 3), or once the run's first process has ended by itself (Lumis was
 # closed), and removes the run's folders; its end then tells this script that the run is over.
 keep_run() {
-    local news
+    local news session_processes=() parent_of=() group_of=() runs_of=()
     while IFS= read -r -d '' -u 8 news; do
         case $news in
             "made "*) made+=("${news#made }") ;;
@@ -281,12 +319,13 @@ keeper_program() {
 }
 # The functions with which the runner, or the keeper, ends the run.
 ending_functions=(end_session signal_session take_bus_script_turn terminate_once_commanding
-    runs_command spare_display remove_display_files bus_script_process runs_bus_script
-    runs_in_session find_session signal_found remove_made await_by_clock read_process runs)
+    runs_command spare_display remove_display_files bus_script_process read_program
+    runs_in_session in_session find_session signal_found remove_made await_by_clock read_process
+    runs)
 runner_program() {
     declare -p lumis bus_script key_parent defaults ending_functions
-    declare -f "${ending_functions[@]}" make_folders note_made tell_keeper output_of keep_run
-    declare -f keeper_program run_then_clean_up
+    declare -f "${ending_functions[@]}" make_folders make_folder tell_keeper script_runs
+    declare -f run_in_session run_step output_of keep_run keeper_program run_then_clean_up
     echo run_then_clean_up
 }
 runner=
@@ -294,13 +333,15 @@ output_of runner runner_program
 exec {script_alive}<> <(:) {runner_alive}<> <(:)
 exec {runner_ended}<"/dev/fd/$runner_alive"
 # On its way out the script lets the runner go and waits for it and the keeper to be done (a runner
-# that never started holds nothing); a further signal cannot cut that short.
+# that never started holds nothing); a further signal cannot cut that short. Ended by SIGHUP,
+# SIGINT or SIGTERM before this, the script has started nothing.
 trap 'trap "" HUP INT TERM; exec {script_alive}>&- {runner_alive}>&-
 while read -r -u "$runner_ended"; do :; done' EXIT
 # shellcheck disable=SC2119 # nothing to run before the script exits
 trap_ending_signals
-# Ctrl+\ ends nothing from here on: the script ignores it, as a shell does, and so does the env
-# that starts the runner, which would otherwise take it at its default until it ignores it.
+# Ctrl+\ ends nothing: the script ignores it, as a shell does, and so does the env that starts the
+# runner, which would otherwise take it at its default until it ignores it; the steps run in
+# sessions of their own, which the terminal's signals do not reach.
 trap '' QUIT
 # The runner's command line does not name run.sh, so pkill -9 -f run.sh ends the script alone and
 # the runner ends the run in order.

@@ -2,8 +2,9 @@
 # Runs check-run-ending.sh as a developer does who ends it by hand while one of its runs of
 # scripts/run.sh is up: Ctrl+C (SIGINT to its process group), and kill (SIGTERM to it alone); and
 # while a run ends with NorvikAux stopped, as kill -9 (SIGKILL to it alone) and CTest's timeout
-# (SIGKILL to every process of its tree, which NorvikAux, started by the bus, is not in) end it.
-# Each time, once it has ended, nothing that run started, nor anything the test started itself,
+# (SIGKILL to every process of its tree, which NorvikAux, started by the bus, is not in) end it;
+# and kill and kill -9 while a stand-in of its run has stopped itself as the run's folder is made,
+# the runner waiting for it and the script for the runner. Each time, once it has ended, nothing that run started, nor anything the test started itself,
 # still runs or stays stopped 30 seconds later (a guardian that waited a minute before it ended a
 # stopped NorvikAux would leave it longer), its temporary folder, which holds the run's display
 # key, is gone, and so are the display's lock and the bus's socket.
@@ -22,13 +23,18 @@ prompt=30
 # that a run that starts late fails the test with its own message.
 await_while_test_runs() { await_while_runs "$1" 240 "${@:2}"; }
 norvikaux_stopped() { [[ $(process_state "$(started_pid NorvikAux)") == T ]]; }
+# Whether the stand-in whose process id is in the file $1 has stopped itself.
+stand_in_stopped() {
+    local pid
+    read -r pid 2>/dev/null <"$1" && [[ $(process_state "$pid") == T ]]
+}
 has_started_any() { ! nothing_started; }
 # Ends the test $1 as the ending $2 says.
 end_test() {
     case $2 in
         interrupt) kill -INT -- "-$1" ;;
-        terminate) kill -TERM "$1" ;;
-        killed) kill -KILL "$1" ;;
+        terminate*) kill -TERM "$1" ;;
+        killed*) kill -KILL "$1" ;;
         timed-out) signal_tree KILL "$1" ;;
     esac
 }
@@ -36,13 +42,16 @@ end_test() {
 rm -rf "$work"
 # Job control: the test runs as a process group of its own, as in a terminal.
 set -m
-for ending in interrupt terminate killed timed-out; do
+for ending in interrupt terminate killed timed-out terminate-stalled killed-stalled; do
     tmp=$work/$ending-tmp
     mkdir -p "$tmp"
     # Every process that the test starts itself holds this marker.
     test_marker=LUMIS_RUN_ENDING_TEST=$$-$ending
-    run_endings=()
-    [[ $ending == interrupt || $ending == terminate ]] || run_endings=(lumis-killed-norvikaux-stopped)
+    case $ending in
+        killed | timed-out) run_endings=(lumis-killed-norvikaux-stopped) ;;
+        *-stalled) run_endings=(interrupt-making-folders) ;;
+        *) run_endings=() ;;
+    esac
     env "$test_marker" TMPDIR="$tmp" bash "$(dirname "$0")/check-run-ending.sh" "$build" \
         "$work/$ending" "$repository" "$not_reaping_parent" "${run_endings[@]}" \
         >"$work/$ending.log" 2>&1 &
@@ -54,7 +63,18 @@ for ending in interrupt terminate killed timed-out; do
     # check: a NorvikAux that the run has stopped stays stopped while Lumis ends and the bus
     # script waits for it, Xvfb and the bus running on; what its first run starts runs on while
     # the test is held.
-    if ((${#run_endings[@]} > 0)); then
+    if [[ $ending == *-stalled ]]; then
+        # Held as soon as its first run has started, the test is ended once that run's stand-in
+        # has stopped: the test has not yet resumed it.
+        if await_while_test_runs "$test" has_started_any && kill -STOP "$test" \
+            && await_until 240 stand_in_stopped "$work/$ending/stalled/pid"; then
+            end_test "$test" "$ending"
+        else
+            fail "$ending: the test's run did not stop its stand-in: $(started | tr '\n' ' ')"
+            kill -TERM "$test"
+        fi
+        kill -CONT "$test" 2>/dev/null || true # gone once killed
+    elif ((${#run_endings[@]} > 0)); then
         if ! await_while_test_runs "$test" norvikaux_stopped || ! files=$(run_files); then
             fail "$ending: the test's run did not stop NorvikAux: $(started | tr '\n' ' ')"
         fi

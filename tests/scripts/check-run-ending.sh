@@ -15,16 +15,20 @@
 # run's session, whatever its group; SIGTERM to the script while the bus has started a service that,
 # in a process group of its own, starts a process as it takes its SIGTERM, which must get its own;
 # SIGKILL to the runner and to every process whose command line names run.sh (pkill -9 -f run.sh);
-# Ctrl+\ pressed again and again from the script's start; Ctrl+C, or SIGKILL to the script alone, as
-# its run's first folder has just been made, when the run must not start; Ctrl+C as the runner
-# starts the run, before the run's first program has restored its signals, and SIGTERM to the script
-# as Xvfb starts, once it has made its display's lock. Each time, once the script has ended (after
-# SIGKILL, once the runner or the keeper it left is done), no program it started runs (Lumis,
-# NorvikAux, the bus, Xvfb), the temporary folder holds nothing it made, the display's key folder,
-# Xvfb's display lock and socket and the bus's socket are gone, and the script printed nothing that
-# reads like a fault, but what a killed bus script leaves xvfb-run and Lumis to say; ended by
-# SIGHUP, SIGINT or SIGTERM, the script's status is that of a program the signal ends, and 1 where
-# its runner was killed.
+# Ctrl+\ pressed again and again from the script's start; SIGINT, SIGTERM, SIGHUP and SIGKILL to the
+# script alone while its build runs, which must end with it, and the run must not start; Ctrl+C, or SIGKILL
+# to the script alone, as its run's first folder has just been made, when the run must not start;
+# SIGKILL to the runner alone then, or as the run's first process is about to make its session,
+# which its keeper must take for the run's; Ctrl+C as the runner starts the run, before the run's
+# first program has restored its signals; SIGTERM to the script while the bus script is still to
+# start, which must get its turn before any SIGTERM, even with a child whose command line is empty,
+# while Xvfb is left alone; and SIGTERM to the script as Xvfb starts, once it has made its display's
+# lock. Each time, once the script has ended (after SIGKILL, once the runner or the keeper it left
+# is done), no program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder
+# holds nothing it made, the display's key folder, Xvfb's display lock and socket and the bus's
+# socket are gone, and the script printed nothing that reads like a fault, but what a killed bus
+# script leaves xvfb-run and Lumis to say; ended by SIGHUP, SIGINT or SIGTERM, the script's status
+# is that of a program the signal ends, and 1 where its runner was killed before the script ended.
 # Signalled alone, the runner ignores those four signals.
 # Once an ending's checks are done, what the run left, a stopped program included, must end within
 # a minute of the test's SIGTERM and SIGCONT: where the runner is gone, nothing of the run but the
@@ -39,12 +43,13 @@
 # rounds would take over 100 seconds. What it cannot tell: a wait of fewer rounds than that minute
 # has seconds passes too, whatever each round was meant to last (40 rounds of 0.25 s, meant as 10
 # seconds, take 50), and so does a loop that pauses otherwise (read -t, a sleep built into the
-# shell), which that sleep does not slow. The script is caught as the folder is made, as the runner
-# starts the run and as Xvfb starts by a stand-in found first on the run's search path that stops
-# there (stand_ins): no timing decides where the script is stopped.
+# shell), which that sleep does not slow. The script is caught as it builds, as the folder is made,
+# as the run's first process starts, as the runner starts the run, as the bus script starts and as
+# Xvfb starts by a stand-in that stops there (stand_ins, late_bus_script): no timing decides where
+# the script is stopped.
 #
-# Ended itself (Ctrl+C, kill), the test ends what the current ending started, then removes its
-# folders. Killed, or ended by CTest's timeout, which kills every process of its tree (NorvikAux
+# Ended itself (Ctrl+C, kill), the test resumes a stand-in that stopped, ends what the current
+# ending started, then removes its folders. Killed, or ended by CTest's timeout, which kills every process of its tree (NorvikAux
 # and the bus's other services, started by the bus, are not in it), it leaves that to a guardian
 # outside its tree.
 #
@@ -66,8 +71,10 @@ session_endings=(
     terminate-stubborn-service terminate-spawning-service runner-terminated runner-signalled
     runner-killed script-killed job-killed bus-script-killed script-and-runner-killed)
 starting_endings=(
-    quit-at-start interrupt-making-folders script-killed-making-folders interrupt-starting-run
-    terminate-starting-display)
+    quit-at-start interrupt-building terminate-building hangup-building script-killed-building
+    interrupt-making-folders
+    script-killed-making-folders runner-killed-making-folders interrupt-starting-run
+    runner-killed-starting-run terminate-starting-bus-script terminate-starting-display)
 known_endings=("${up_endings[@]}" "${session_endings[@]}" "${starting_endings[@]}")
 if [[ ${endings[*]-} == @(up|session|starting) ]]; then
     declare -n group=${endings[0]}_endings
@@ -90,7 +97,6 @@ checkout="$work/check out & <run>"
 mkdir -p "$checkout/scripts"
 ln -s "$repository/scripts/"{run.sh,with-build-bus.sh,processes.sh} "$checkout/scripts/"
 ln -s "$(type -P true)" "$checkout/scripts/install-dependencies.sh"
-ln -s "$(type -P true)" "$checkout/scripts/build.sh"
 ln -s "$build" "$checkout/build"
 ln -s "$repository/data" "$checkout/data"
 
@@ -154,8 +160,9 @@ chmod +x "$slow_sleep/sleep"
 # The stand-ins, first on the search path of the runs that end as they start. One of them stops
 # where the variable LUMIS_RUN_ENDING_STALL names it, once, marking it by making the folder
 # "stalled" in the test's folder with its process id in the file pid, until it is resumed:
-# mktemp once it has made the first of a run's folders (named lumis-*); env as the runner starts the
-# run with it (its first program is xvfb-run), before it restores the run's signals; Xvfb once it
+# mktemp once it has made the first of a run's folders (named lumis-*); setsid as the run's first
+# process starts with it, before it makes the run's session; env as the runner starts the run with
+# it (its first program is xvfb-run), before it restores the run's signals; Xvfb once it
 # has made its display's lock, as the real one does first as it starts, which it removes before it
 # runs the real one when it goes on. env writes the file run-started in the test's folder as the
 # run starts; Xvfb adds its process id and display to the file xvfb. Where the stopped Xvfb is
@@ -173,6 +180,13 @@ case "\$LUMIS_RUN_ENDING_STALL \$*" in
     "mktemp "*lumis-*) $stall ;;
 esac
 echo "\$folder"
+STAND_IN
+cat >"$stand_ins/setsid" <<STAND_IN
+#!/bin/sh
+case "\$LUMIS_RUN_ENDING_STALL \$*" in
+    "setsid "*" xvfb-run "*) $stall ;;
+esac
+exec $(printf %q "$(type -P setsid)") "\$@"
 STAND_IN
 cat >"$stand_ins/env" <<STAND_IN
 #!/bin/sh
@@ -196,6 +210,100 @@ fi
 exec $(printf %q "$(type -P Xvfb)") "\$@"
 STAND_IN
 chmod +x "$stand_ins/"*
+# Stand-ins that start the bus script only once the runner's first round has looked, first on
+# the search path of that ending's run, with the others. bash (which the bus script's #! line's
+# env runs), asked to run the bus script, stops as above and goes on once it has taken that
+# round's SIGTERM; Xvfb, which the test stops as it ends the script, must then still be stopped
+# and not signalled (or the file display-signalled says how it was found), and bash resumes it
+# and runs the bus script. That bus script, as it starts, stops itself until a round gives it its
+# turn, a SIGCONT; one that has had a SIGTERM by then writes the file bus-script-terminated and
+# ends by it. Meanwhile it has a child whose command line's first word is empty, as a subshell's
+# command line is as it exits, until the runner has paused once in its turn: one that has had a
+# SIGTERM by then, taken for a bus script running its command, writes the file
+# bus-script-taken-for-commanding. Meanwhile sleep, with which the runner pauses between its
+# rounds, waits until the bus script has stopped itself: no round looks at it as it goes from one
+# stop to the other; once the bus script has gone on, it writes the file runner-slept.
+late_bus_script=$work/late-bus-script
+mkdir -p "$late_bus_script"
+cat >"$late_bus_script/bash" <<STAND_IN
+#!/bin/sh
+if [ "\$LUMIS_RUN_ENDING_STALL" = bus-script ] && [ "\$1" = scripts/with-build-bus.sh ]; then
+    looked=
+    trap 'looked=yes' TERM
+    $stall
+    until [ -n "\$looked" ]; do
+        kill -STOP \$\$
+    done
+    trap - TERM
+    xvfb=\$(tail -n 1 $(printf %q "$work/xvfb"))
+    xvfb=\${xvfb%% *}
+    state= signalled=
+    while read -r field value; do
+        case \$field in
+            State:) state=\$value ;;
+            SigPnd: | ShdPnd:) [ \$((0x\$value >> 14 & 1)) = 0 ] || signalled=SIGTERM ;;
+        esac
+    done </proc/\$xvfb/status
+    if [ "\${state%% *}" != T ] || [ -n "\$signalled" ]; then
+        echo "Xvfb state '\$state' \$signalled" >$(printf %q "$work/display-signalled")
+    fi
+    kill -CONT "\$xvfb"
+    export BASH_ENV=$(printf %q "$late_bus_script/bus-script-start")
+fi
+exec $(printf %q "$(type -P bash)") "\$@"
+STAND_IN
+cat >"$late_bus_script/bus-script-start" <<STAND_IN
+unset BASH_ENV
+terminated=
+trap 'terminated=yes' TERM
+(exec -a '' $(printf %q "$(type -P sleep)") infinity) &
+empty=\$!
+: >$(printf %q "$work/bus-script-stopping")
+kill -STOP \$\$
+: >$(printf %q "$work/bus-script-resumed")
+if [[ -z \$terminated ]]; then
+    until [[ -e $(printf %q "$work/runner-slept") || -n \$terminated ]]; do :; done
+    [[ -z \$terminated ]] || : >$(printf %q "$work/bus-script-taken-for-commanding")
+else
+    : >$(printf %q "$work/bus-script-terminated")
+fi
+{ kill \$empty; wait \$empty; } 2>/dev/null
+trap - TERM
+[[ -z \$terminated ]] || kill -TERM \$\$
+STAND_IN
+cat >"$late_bus_script/sleep" <<STAND_IN
+#!/bin/sh
+work=$(printf %q "$work")
+settled() {
+    [ -e "\$work/stalled" ] && [ ! -e "\$work/bus-script-resumed" ] || return 0
+    [ -e "\$work/bus-script-stopping" ] || return 1
+    stat=\$(cat "/proc/\$(cat "\$work/stalled/pid")/stat" 2>/dev/null)
+    state=\${stat##*) }
+    case \$state in
+        [RSD]*) return 1 ;;
+    esac
+}
+until settled; do
+    $(printf %q "$(type -P sleep)") 0.05
+done
+[ ! -e "\$work/bus-script-resumed" ] || : >"\$work/runner-slept"
+exec $(printf %q "$(type -P sleep)") "\$@"
+STAND_IN
+chmod +x "$late_bus_script/bash" "$late_bus_script/sleep"
+# The build, a step of the script's before the run: done at once, or held where the variable
+# names it, marked as above, until the file go-on is made in the folder "stalled". It is held
+# running, not stopped: a stopped one would be ended by the kernel's SIGHUP to a process group
+# left without its leader, where a build that runs goes on.
+cat >"$checkout/scripts/build.sh" <<STAND_IN
+#!/bin/sh
+if [ "\$LUMIS_RUN_ENDING_STALL" = build ] && mkdir $(printf %q "$work/stalled") 2>/dev/null; then
+    echo \$\$ >$(printf %q "$work/stalled/pid")
+    until [ -e $(printf %q "$work/stalled/go-on") ]; do
+        $(printf %q "$(type -P sleep)") 0.1
+    done
+fi
+STAND_IN
+chmod +x "$checkout/scripts/build.sh"
 
 # Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then for its bus to have
 # started NorvikAux; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
@@ -209,14 +317,22 @@ await_everything() {
 # from the start, for the script to end (with a program it ran) or to get as far as Lumis.
 await_ending_point() {
     case $2 in
-        *-making-folders | *-starting-*) await_while_runs "$1" 60 stand_in_stalled ;;
+        *-building | *-making-folders | *-starting-*) await_while_runs "$1" 60 stand_in_stalled ;;
         quit-at-start) await_until 60 succeeds_or_ended "$1" has_started Lumis ;;
         *) await_everything "$1" ;;
     esac
 }
 stand_in_stalled() {
     local pid
-    read -r pid 2>/dev/null <"$work/stalled/pid" && [[ $(process_state "$pid") == T ]]
+    read -r pid 2>/dev/null <"$work/stalled/pid" \
+        && [[ $(process_state "$pid") == T || $ending == *-building ]]
+}
+# Lets the stand-in that stalled go on.
+resume_stand_in() {
+    local pid
+    [[ -e $work/stalled ]] || return 0
+    : >"$work/stalled/go-on"
+    ! read -r pid 2>/dev/null <"$work/stalled/pid" || kill -CONT "$pid" 2>/dev/null || true
 }
 # Calls the method $2 of the bus of Lumis with the arguments that follow; prints the answer that
 # comes within $1 seconds.
@@ -264,18 +380,20 @@ end_norvikaux() {
     kill -KILL "$pid"
     await_end_of "$pid" "$patience"
 }
-# Ends what the script left running, so that one failure leaves nothing behind. A script that
-# still runs is ended first as the terminate ending does, so that it ends its programs in order:
-# signalled one by one, Lumis might see its display go before it takes its own signal, and
-# crash. What is left then, or what a script that is gone left, is ended at once; a stopped
-# program takes its SIGTERM as it goes on. Fails when something had to be killed, which is then
-# in outlived.
+# Ends what the script left running, so that one failure leaves nothing behind. A stand-in that
+# stopped is resumed first: the runner may be waiting for it, and the script for the runner. A
+# script that still runs is then ended as the terminate ending does, so that it ends its programs
+# in order: signalled one by one, Lumis might see its display go before it takes its own signal,
+# and crash; one that has not ended within the patience is killed, its runner ending the rest.
+# What is left then, or what a script that is gone left, is ended at once; a stopped program takes
+# its SIGTERM as it goes on. Fails when something had to be killed, which is then in outlived.
 end_left() {
+    resume_stand_in
     if [[ -n ${script:-} ]]; then
         if ! has_ended "$script"; then
             kill -TERM -- "-$script" 2>/dev/null || true
             kill -CONT -- "-$script" 2>/dev/null || true
-            await_end_of "$script" "$patience" || true
+            await_end_of "$script" "$patience" || kill -KILL -- "-$script" 2>/dev/null || true
         fi
         wait "$script" 2>/dev/null || true # the guardian's is not its child
         script=
@@ -311,8 +429,15 @@ end_run() {
         lumis-killed-busy) end_lumis_on_busy_machine "$1" ;;
         lumis-killed-lasting-service) end_lumis_beside_lasting_service ;;
         lumis-killed*) signal_program TERM Lumis ;;
+        interrupt-building) end_script_while_building INT "$1" ;;
+        terminate-building) end_script_while_building TERM "$1" ;;
+        hangup-building) end_script_while_building HUP "$1" ;;
+        script-killed-building) end_script_while_building KILL "$1" ;;
         interrupt-making-folders) kill -INT -- "-$1" && resume_stand_in_once_let_go "$1" ;;
         script-killed-making-folders) kill -KILL "$1" && resume_stand_in_once_let_go "$1" ;;
+        runner-killed-*) kill_runner_while_starting "$1" ;;
+        terminate-starting-bus-script) kill -STOP "$(tail -n 1 "$work/xvfb" | cut -d' ' -f1)" \
+            && kill -TERM "$1" ;;
         interrupt*) kill -INT -- "-$1" ;;
         terminate) terminate_script_beside_lumis "$1" ;;
         terminate*) kill -TERM "$1" ;;
@@ -375,7 +500,41 @@ signal_runner_alone() {
 resume_stand_in_once_let_go() {
     await_until "$patience" lets_go_of_runner_pipe "$1" \
         || fail "$ending: the script still holds the runner's pipe $patience s after its signal"
-    kill -CONT "$(<"$work/stalled/pid")"
+    resume_stand_in
+}
+# Sends the signal $1 to the script $2 alone, as kill, timeout or an IDE do, while its build runs:
+# the script and the build must end, and the run must not start. A build that outlived the script
+# fails the ending; one that still runs once the script has let go of the runner's pipe goes on
+# then, as a build goes on by itself. A killed script ends nothing itself: the build must end after
+# it, untouched.
+end_script_while_building() {
+    local build
+    build=$(<"$work/stalled/pid")
+    kill "-$1" "$2"
+    [[ $1 != KILL ]] || return 0
+    await_until "$patience" succeeds_or_ended "$2" lets_go_of_runner_pipe "$2" \
+        || fail "$ending: the script neither ended nor let go of its runner's pipe $patience s" \
+            "after its SIG$1"
+    if has_ended "$2" && ! has_ended "$build"; then
+        fail "$ending: the build (process $build) still runs after the script ended"
+    fi
+    resume_stand_in
+}
+# Kills the runner of the script $1 alone while the run's first folder, or the run's first process,
+# is stopped. The folder's stand-in then goes on: the keeper must remove that folder, which the
+# runner could not tell it of. The first process, not yet in a session of its own, stays stopped,
+# and the script is ended: the keeper must take that process for the run's, and end the run, which
+# it resumes.
+kill_runner_while_starting() {
+    local runner
+    runner=$(started_bash is_runner)
+    kill -KILL "$runner"
+    await_end_of "$runner" "$patience" || fail "$ending: the runner did not end on its SIGKILL"
+    if [[ $ending == runner-killed-starting-run ]]; then
+        kill -TERM "$1" 2>/dev/null || true
+    else
+        resume_stand_in
+    fi
 }
 # Whether the process $1 holds no descriptor of the pipe the runner reads (its descriptor 3).
 lets_go_of_runner_pipe() {
@@ -467,10 +626,11 @@ await_script_end() {
 # with it.
 expected_status() {
     case $1 in
-        hangup) echo 129 ;;
-        interrupt) echo 130 ;;
-        terminate) echo 143 ;;
-        runner-killed) echo 1 ;;
+        hangup | hangup-building) echo 129 ;;
+        interrupt | interrupt-building) echo 130 ;;
+        terminate | terminate-building | runner-killed-starting-run \
+            | terminate-starting-bus-script) echo 143 ;;
+        runner-killed | runner-killed-making-folders) echo 1 ;;
     esac
 }
 # Starts scripts/run.sh for the ending $1 in the temporary folder $2, as a job of its own, with
@@ -483,13 +643,20 @@ start_run() {
             | bus-script-killed)
             launch+=(PATH="$slow_sleep:$PATH") # env sets the later of two values
             ;;
+        *-building) launch+=(PATH="$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=build) ;;
         *-making-folders) launch+=(PATH="$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=mktemp) ;;
+        runner-killed-starting-run)
+            launch+=(PATH="$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=setsid)
+            ;;
+        *-starting-bus-script)
+            launch+=(PATH="$late_bus_script:$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=bus-script)
+            ;;
         *-starting-run) launch+=(PATH="$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=env) ;;
         *-starting-display) launch+=(PATH="$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=Xvfb) ;;
         quit-at-start) launch+=(PATH="$stand_ins:$PATH" "${pressing_quit_from_start[@]}") ;;
     esac
     [[ $1 != lumis-killed-no-reaper ]] || launch+=("$not_reaping_parent")
-    rm -rf "$work/stalled" "$work/run-started" "$work/xvfb" "$work/spawned"
+    rm -rf "$work/"{stalled,run-started,xvfb,spawned,display-signalled,bus-script-*,runner-slept}
     "${launch[@]}" "$checkout/scripts/run.sh" >"$work/$1.log" 2>&1 {test_alive}>&- &
 }
 # Checks what the ending $1 left that only the stand-ins and the spawning service tell: the run
@@ -498,8 +665,8 @@ start_run() {
 # spawning service started as it took its SIGTERM not ended by SIGTERM.
 check_stand_ins() {
     local xvfb display_files
-    if [[ $1 == *-making-folders && -e $work/run-started ]]; then
-        fail "$1: the runner started the run although the script had ended as it made the folders"
+    if [[ $1 == @(*-building|*-making-folders) && -e $work/run-started ]]; then
+        fail "$1: the run started although the script had ended before it"
     fi
     if [[ $1 == @(*-start*|quit-at-start) && -s $work/xvfb ]]; then
         while read -r xvfb; do
@@ -507,6 +674,21 @@ check_stand_ins() {
             ((${#display_files[@]} == 0)) || fail "$1: the run's display left: ${display_files[*]}"
             rm -f "${display_files[@]}"
         done <"$work/xvfb"
+    fi
+    if [[ -e $work/display-signalled ]]; then
+        fail "$1: the runner's first round signalled Xvfb while the bus script was still to start" \
+            "on it: $(<"$work/display-signalled")"
+    fi
+    if [[ -e $work/bus-script-terminated ]]; then
+        fail "$1: the bus script, started after the runner's first round had looked, had a" \
+            "SIGTERM before its turn"
+    fi
+    if [[ -e $work/bus-script-taken-for-commanding ]]; then
+        fail "$1: the runner sent the bus script its SIGTERM as the bus script was starting, taking" \
+            "a child whose command line is empty for its command"
+    fi
+    if [[ $1 == *-starting-bus-script && ! -e $work/bus-script-resumed ]]; then
+        fail "$1: the bus script never started"
     fi
     if [[ $1 == terminate-spawning-service && $(cat "$work/spawned" 2>/dev/null) != 143 ]]; then
         fail "$1: the process the service started as it took its SIGTERM, once the run's session" \
@@ -555,8 +737,8 @@ guard() {
     mapfile -t left < <(run_files_left "${run#* }")
     rm -rf "$tmp" "${left[@]}"
 }
-exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp own_time test_pid
-declare -f guard end_left signal_started started await_nothing_started await_end_of has_ended
+exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp own_time test_pid work
+declare -f guard end_left resume_stand_in signal_started started await_nothing_started await_end_of has_ended
 declare -f nothing_started await_until run_files_left); guard" >/dev/null 2>&1)
 trap 'trap "" HUP INT TERM ALRM PIPE; end_left || true; rm -rf "$tmp"' EXIT
 for signal in HUP INT TERM; do
@@ -606,7 +788,7 @@ for index in "${!endings[@]}"; do
     # A killed script ends nothing itself: what it started ends after it, and so does what
     # presses Ctrl+\.
     if [[ $ending == @(script-killed|job-killed|bus-script-killed|script-and-runner-killed) \
-        || $ending == @(script-killed-making-folders|quit-at-start) ]]; then
+        || $ending == @(script-killed-building|script-killed-making-folders|quit-at-start) ]]; then
         await_nothing_started "$patience" || true
     fi
     left=$(started)
