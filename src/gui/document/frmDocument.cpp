@@ -113,6 +113,11 @@ frmDocument::frmDocument()
     connect(m_document, &TextDocument::textChanged, this, &frmDocument::textChanged);
     connect(m_document, &TextDocument::selectionChanged, this,
             &frmDocument::forgetToldFieldOnOtherSelection);
+    // A click, a horizontal key or a command moving the selection ends a run of vertical keys.
+    connect(m_document, &TextDocument::selectionChanged, this, [this] {
+        if (selectedSpan() != m_verticalRun.field)
+            m_verticalRun = {};
+    });
 }
 
 frmDocument::~frmDocument()
@@ -311,10 +316,7 @@ bool frmDocument::handleKeyPress(QKeyEvent *event)
         key = Qt::Key_Right;
         handleKeyRelease(key);
     } else if (DocumentTextView::movesVertically(key) && m_fieldSelected) {
-        // Drops the field selection so the caret keeps its column inside the field (the only
-        // column of a one-character field, whose next column belongs to the next field).
-        const qint64 inside = std::min<qint64>(m_document->selectionLength() - 1, 1);
-        m_document->setSelection(m_document->selectionStart() + inside, 0);
+        m_document->setSelection(verticalKeyStart(), 0);
         m_fieldSelected = false;
     } else if (key == Qt::Key_Delete) {
         key = Qt::Key_Left;
@@ -325,9 +327,24 @@ bool frmDocument::handleKeyPress(QKeyEvent *event)
     return true;
 }
 
+// The first vertical key drops the field selection so that the caret keeps its column inside
+// the field (the only column of a one-character field, whose next column belongs to the next
+// field). The keys after it go on from the column the first kept: from where the last one left
+// the caret, which a record of another type selects inside a field of another place.
+qint64 frmDocument::verticalKeyStart() const
+{
+    if (m_verticalRun.landing >= 0 && selectedSpan() == m_verticalRun.field)
+        return m_verticalRun.landing;
+    const qint64 inside = std::min<qint64>(m_document->selectionLength() - 1, 1);
+    return m_document->selectionStart() + inside;
+}
+
 void frmDocument::handleKeyRelease(int key)
 {
+    const qint64 landing = m_document->caretPosition();
     showRecord(key == Qt::Key_Left);
+    m_verticalRun = DocumentTextView::movesVertically(key) ? VerticalRun{landing, selectedSpan()}
+                                                           : VerticalRun{};
 }
 
 void frmDocument::showPopUp(const QPoint &globalPlace)
