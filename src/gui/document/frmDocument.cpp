@@ -297,6 +297,11 @@ bool frmDocument::leaveTheText(const QKeyEvent &event)
             dialog->focusCurrentBox(Qt::ShortcutFocusReason);
         return true;
     }
+    if (RecordDialog::leadsToFieldHelp(event)) {
+        if (RecordDialog *dialog = shownRecordDialog())
+            dialog->focusHelpText(m_rtfText);
+        return true;
+    }
     if (opensThePopUp(event)) {
         // The wheel scrolls without moving the caret: the menu opens where the user sees it.
         m_rtfText->ensureVisible(m_document->caretPosition());

@@ -22,9 +22,9 @@ class TextDocument;
 /// version registered (DocumentNavigators). Only a key pressed in the box moves the record: the
 /// release of a key that closed a box elsewhere does nothing. Right, Tab and Shift+Tab move the
 /// caret to the next field, Left and Backspace to the one before; Ctrl+Tab, Ctrl+Shift+Tab and F6
-/// (with or without Shift) take the keyboard to the record dialog shown under the document, and
-/// the Menu key and Shift+F10 open the document's pop-up menu at the caret. Closing the window
-/// drops the
+/// (with or without Shift) take the keyboard to the record dialog shown under the document,
+/// Shift+F1 to the help of the caret's field there, and the Menu key and Shift+F10 open the
+/// document's pop-up menu at the caret. Closing the window drops the
 /// changes of a record dialog in edit mode, as "Cancelar" does, and lets its text go at once,
 /// freed by a worker thread, so a second open never holds two files.
 class frmDocument

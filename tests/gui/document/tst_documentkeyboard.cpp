@@ -14,6 +14,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -105,6 +106,10 @@ private Q_SLOTS:
     void fieldKeysMoveToTheNextOrPreviousField();
     void aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes_data();
     void aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes();
+    void shiftF1LeadsToTheFieldHelpAndBack_data();
+    void shiftF1LeadsToTheFieldHelpAndBack();
+    void tabReachesTheFieldHelpAfterTheRecordsControls_data();
+    void tabReachesTheFieldHelpAfterTheRecordsControls();
     void refillSetsOnlyTheBoxesWhoseTextChanges();
     void aClickEntersTheRecordDialog_data();
     void aClickEntersTheRecordDialog();
@@ -484,6 +489,107 @@ void TestDocumentKeyboard::aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes()
         reached += u"%1: %2-%3"_s.arg(caretLine).arg(first).arg(first + text.selectionLength() - 1);
     }
     QCOMPARE(reached, selected);
+}
+
+void TestDocumentKeyboard::shiftF1LeadsToTheFieldHelpAndBack_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("lastControl");
+    QTest::addColumn<bool>("longerThanPanel");
+    const QString v142 = u"exemplo-142-02.txt"_s;
+    const QString v3199 = u"exemplo-31-99.txt"_s;
+    // Record 50's Modelo, whose help lists 23 codes.
+    QTest::newRow("142/02") << v142 << 3 << 41 << u"cmdCancelar"_s << true;
+    // The header's Finalidade.
+    QTest::newRow("142/02, the header's own dialog")
+            << v142 << 1 << 126 << u"cmdCancelar"_s << false;
+    QTest::newRow("76/03") << u"exemplo-76-03.txt"_s << 3 << 41 << u"cmdCancelar"_s << false;
+    QTest::newRow("31/99") << v3199 << 3 << 41 << u"cmdCancelar"_s << false;
+    // Record 71's own Tab orders: the buttons first in 66/98, the boxes out of their places.
+    QTest::newRow("66/98, record 71")
+            << u"exemplo-66-98.txt"_s << 25 << 3 << u"txtModeloNF"_s << false;
+    QTest::newRow("31/99, record 71") << v3199 << 26 << 3 << u"cmdCancelar"_s << false;
+}
+
+// Shift+F1 leads from the text, or from the box of the caret's field, to the help the panel
+// shows, named for a screen reader as the field's help, and back again. Its caret moves line by
+// line, and Page Down scrolls a help longer than the panel.
+void TestDocumentKeyboard::shiftF1LeadsToTheFieldHelpAndBack()
+{
+    QFETCH(QString, example);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(bool, longerThanPanel);
+    DocumentTextView *view = openAt(example, line, column);
+    QVERIFY(view);
+    auto *help = qobject_cast<QPlainTextEdit *>(currentDialog()->helpText());
+    QVERIFY(help);
+    const QString caretHelp = help->toPlainText();
+
+    pressAndRelease(view, Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), help);
+    QCOMPARE(help->toPlainText(), caretHelp);
+    const QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(help);
+    QCOMPARE(reader->text(QAccessible::Name), u"Ajuda do campo"_s);
+    QVERIFY(reader->state().readOnly);
+    pressAndRelease(help, Qt::Key_Down, Qt::NoModifier);
+    QVERIFY2(help->textCursor().position() > 0, "Down left the caret on the first line");
+    if (longerThanPanel) {
+        QScrollBar *scroll = help->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        pressAndRelease(help, Qt::Key_PageDown, Qt::NoModifier);
+        QVERIFY2(scroll->value() > 0, "Page Down did not scroll");
+        pressAndRelease(help, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(help->textCursor().atEnd());
+        QVERIFY2(help->viewport()->rect().contains(help->cursorRect()), "the end is out of sight");
+    }
+    pressAndRelease(help, Qt::Key_F1, Qt::ShiftModifier);
+    QVERIFY(view->hasFocus());
+
+    pressAndRelease(view, Qt::Key_F6, Qt::NoModifier);
+    QWidget *caretBox = QApplication::focusWidget();
+    QVERIFY(qobject_cast<RecordBox *>(caretBox));
+    pressAndRelease(caretBox, Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), help);
+    QCOMPARE(help->toPlainText(), caretHelp);
+    pressAndRelease(help, Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), caretBox);
+}
+
+void TestDocumentKeyboard::tabReachesTheFieldHelpAfterTheRecordsControls_data()
+{
+    shiftF1LeadsToTheFieldHelpAndBack_data();
+}
+
+// Tab runs through the record dialog's controls in their own order, then to the help, and
+// Shift+Tab back; Esc there leaves for the text, as from any control of the dialog.
+void TestDocumentKeyboard::tabReachesTheFieldHelpAfterTheRecordsControls()
+{
+    QFETCH(QString, example);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, lastControl);
+    DocumentTextView *view = openAt(example, line, column);
+    QVERIFY(view);
+    RecordDialog *dialog = currentDialog();
+    QWidget *help = dialog->helpText();
+
+    pressAndRelease(view, Qt::Key_F6, Qt::NoModifier);
+    QWidget *before = nullptr;
+    for (int presses = 0; presses < 40 && QApplication::focusWidget() != help; ++presses) {
+        before = QApplication::focusWidget();
+        QVERIFY2(before && dialog->isAncestorOf(before), "Tab left the record dialog");
+        pressAndRelease(before, Qt::Key_Tab, Qt::NoModifier);
+    }
+    QCOMPARE(QApplication::focusWidget(), help);
+    QCOMPARE(before->objectName(), lastControl);
+    pressAndRelease(help, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
+    pressAndRelease(before, Qt::Key_Tab, Qt::NoModifier);
+    pressAndRelease(help, Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(view->hasFocus());
 }
 
 // Setting a box's text, even the same text, puts its cursor at the end: a box whose cursor
