@@ -71,6 +71,14 @@ QByteArray exampleWithOddLines(const QString &example)
     return lines.join('\n');
 }
 
+// The columns of the selection in its line, as "first-last".
+QString selectedColumns(const TextDocument &text)
+{
+    const qint64 lineStart = text.lineStart(text.lineFromPosition(text.selectionStart()));
+    const qint64 first = text.selectionStart() - lineStart + 1;
+    return u"%1-%2"_s.arg(first).arg(first + text.selectionLength() - 1);
+}
+
 // Clicks \a point of \a dialog, on the widget there, as the window sends it.
 void clickAt(QWidget *dialog, const QPoint &point)
 {
@@ -146,15 +154,11 @@ void TestDocumentKeyboard::cleanup()
 
 DocumentTextView *TestDocumentKeyboard::openAtLineThree(const QString &example)
 {
-    frmDocument *window = open(writeFile(m_folder, example, exampleBytes(example)));
-    if (!window)
-        return nullptr;
-    DocumentTextView *view = window->rtfText();
-    view->setFocus();
-    TextDocument &text = window->documento();
-    text.setSelection(text.lineStart(2), 0);
-    QTest::keyClick(view, Qt::Key_Tab);
-    QApplication::processEvents();
+    DocumentTextView *view = openAt(example, 3, 1);
+    if (view) {
+        QTest::keyClick(view, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
     return view;
 }
 
@@ -429,11 +433,9 @@ void TestDocumentKeyboard::fieldKeysMoveToTheNextOrPreviousField()
     QFETCH(QString, selected);
     DocumentTextView *view = openAt(example, line, column);
     QVERIFY(view);
-    TextDocument &text = view->document();
 
     pressAndRelease(view, Qt::Key(key), modifiers);
-    const qint64 first = text.selectionStart() - text.lineStart(line - 1) + 1;
-    QCOMPARE(u"%1-%2"_s.arg(first).arg(first + text.selectionLength() - 1), selected);
+    QCOMPARE(selectedColumns(view->document()), selected);
 }
 
 void TestDocumentKeyboard::aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes_data()
@@ -484,9 +486,7 @@ void TestDocumentKeyboard::aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes()
     QStringList reached;
     for (const int key : keys) {
         pressAndRelease(view, Qt::Key(key), Qt::NoModifier);
-        const qint32 caretLine = modGeneral::RetornaLinhaAtual(text);
-        const qint64 first = text.selectionStart() - text.lineStart(caretLine - 1) + 1;
-        reached += u"%1: %2-%3"_s.arg(caretLine).arg(first).arg(first + text.selectionLength() - 1);
+        reached += u"%1: "_s.arg(modGeneral::RetornaLinhaAtual(text)) + selectedColumns(text);
     }
     QCOMPARE(reached, selected);
 }
