@@ -164,6 +164,7 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
     followDesktopPalette(this, [this] { applyDesktopColours(); });
     QGroupBox *recordFrame = buildRecordFrame(design);
     buildHelpFrame(recordFrame->geometry());
+    // The help follows the record's controls in the Tab order.
     setTabOrder(m_cmdCancelar, m_txtMsg);
     // A record frame designed wider than the common one leaves the help frame at its common
     // place; a frame its title has widened keeps that width.

@@ -334,8 +334,8 @@ bool frmDocument::handleKeyPress(QKeyEvent *event)
 
 // The first vertical key drops the field selection so that the caret keeps its column inside
 // the field (the only column of a one-character field, whose next column belongs to the next
-// field). The keys after it go on from the column the first kept: from where the last one left
-// the caret, which a record of another type selects inside a field of another place.
+// field). The keys after it go on from where the last one left the caret, not from the field
+// selected there: a record of another type has other fields under that column.
 qint64 frmDocument::verticalKeyStart() const
 {
     if (m_verticalRun.landing >= 0 && selectedSpan() == m_verticalRun.field)
