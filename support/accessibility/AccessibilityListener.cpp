@@ -12,6 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString Registry = u"org.a11y.atspi.Registry"_s;
 const QString Accessible = u"org.a11y.atspi.Accessible"_s;
+const QString Text = u"org.a11y.atspi.Text"_s;
 // The event families a reader asks for: "object:" holds every object event.
 const QStringList EventFamilies{u"object:"_s, u"focus:"_s, u"window:"_s};
 // Every signal of the interfaces the families' events come on.
@@ -20,6 +21,8 @@ const QStringList EventInterfaces{u"org.a11y.atspi.Event.Object"_s, u"org.a11y.a
 // The states' bits, as at-spi2-core numbers them.
 constexpr int FocusedState = 12;
 constexpr int SelectedState = 23;
+// The text boundary that runs from a line's start to the next's.
+constexpr uint LineStartBoundary = 5;
 
 bool holdsState(const QDBusMessage &states, int state)
 {
@@ -139,6 +142,8 @@ void AccessibilityListener::receive(const QDBusMessage &message)
     const QDBusMessage states = ask(service, path, Accessible, u"GetState"_s);
     event.focused = holdsState(states, FocusedState);
     event.selected = holdsState(states, SelectedState);
+    if (event.kind == u"TextCaretMoved" || (event.detail == u"focused" && event.detail1 == 1))
+        event.line = lineAtCaret(service, path);
     m_events.append(event);
 }
 
@@ -166,5 +171,19 @@ QString AccessibilityListener::roleName(const QString &service, const QString &p
     const QDBusMessage reply = ask(service, path, Accessible, u"GetRoleName"_s);
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
                    ? reply.arguments().constFirst().toString()
+                   : QString();
+}
+
+QString AccessibilityListener::lineAtCaret(const QString &service, const QString &path) const
+{
+    const QDBusMessage caret = ask(service, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s,
+                                   {Text, u"CaretOffset"_s});
+    if (caret.type() != QDBusMessage::ReplyMessage || caret.arguments().isEmpty())
+        return {};
+    const int offset = caret.arguments().constFirst().value<QDBusVariant>().variant().toInt();
+    const QDBusMessage line
+            = ask(service, path, Text, u"GetTextAtOffset"_s, {offset, LineStartBoundary});
+    return line.type() == QDBusMessage::ReplyMessage && !line.arguments().isEmpty()
+                   ? line.arguments().constFirst().toString()
                    : QString();
 }

@@ -27,6 +27,9 @@ public:
         QString parentRole;
         bool focused = false;
         bool selected = false;
+        /// For a focus gain or a caret move, the line of the object's text at its caret, which a
+        /// reader reads then; empty for an object without text.
+        QString line;
     };
 
     ~AccessibilityListener() override;
@@ -62,6 +65,7 @@ private:
                      const QString &method, const QVariantList &arguments = {}) const;
     QString property(const QString &service, const QString &path, const QString &name) const;
     QString roleName(const QString &service, const QString &path) const;
+    QString lineAtCaret(const QString &service, const QString &path) const;
 
     QString m_connectionName;
     QList<Event> m_events;

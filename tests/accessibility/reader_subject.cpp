@@ -5,7 +5,8 @@
 //   open <path>        opens the file in the main window, the caret at the start of line 1, and
 //                      lets the version's record dialogs be built
 //   caret <line> <col> puts the caret before column <col> of line <line>, as a click does
-//   key <name>         presses and releases Down, Up, Tab, Right or Shift+End where the focus is
+//   key <name>         presses and releases Down, Up, Tab, Right, Shift+End or Shift+F1 where the
+//                      focus is
 //   calendar <date>    shows a calendar control on <date> (DD/MM/YYYY) and gives its days the focus
 //   main               activates the main window
 //   wait <message>     shows the wait window with <message>
@@ -44,7 +45,8 @@ const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Up"_s, Qt::Key_Up},
                                            {u"Tab"_s, Qt::Key_Tab},
                                            {u"Right"_s, Qt::Key_Right},
-                                           {u"Shift+End"_s, Qt::ShiftModifier | Qt::Key_End}};
+                                           {u"Shift+End"_s, Qt::ShiftModifier | Qt::Key_End},
+                                           {u"Shift+F1"_s, Qt::ShiftModifier | Qt::Key_F1}};
 
 // Without a window manager, the X server gives the focus to a window only once it is mapped.
 bool showActive(QWidget *window)

@@ -32,6 +32,7 @@ private Q_SLOTS:
     void invalidRecordPanelIsSpokenAsItComesUp();
     void fieldIsNamedWithItsValue_data();
     void fieldIsNamedWithItsValue();
+    void fieldHelpIsReadLineByLine();
     void calendarDaysTakeTheFocusWithTheirDay();
     void windowGivingUpTheFocusIsNeverToldActivated();
     void waitMessageChangesAreSpokenOnce();
@@ -186,6 +187,29 @@ void TestReaderHears::fieldIsNamedWithItsValue()
     QVERIFY(run(u"key "_s + key));
     QCOMPARE(m_reader.notifications().join(u" | "), spoken);
     QVERIFY(m_reader.focusGains().isEmpty());
+}
+
+// Shift+F1 leads from the text to the help of the caret's field: a reader hears it named as the
+// field's help with the line at its caret, then each line the arrows reach.
+void TestReaderHears::fieldHelpIsReadLineByLine()
+{
+    QVERIFY(openFixture());
+    // Line 5 holds a record 50; column 126, its situation.
+    QVERIFY(run(u"caret 5 126"_s));
+    m_reader.clear();
+    QVERIFY(run(u"key Shift+F1"_s));
+    QVERIFY(!m_reader.focusGains().isEmpty());
+    const AccessibilityListener::Event help = m_reader.focusGains().constLast();
+    QCOMPARE(help.name, u"Ajuda do campo"_s);
+    QCOMPARE(help.line.trimmed(), u"Situação da nota fiscal."_s);
+    m_reader.clear();
+    QVERIFY(run(u"key Down"_s));
+    QStringList heard;
+    for (const AccessibilityListener::Event &event : m_reader.events()) {
+        if (event.kind == u"TextCaretMoved")
+            heard.append(event.line.trimmed());
+    }
+    QCOMPARE(heard, QStringList{u"Preencher conforme tabela abaixo:"_s});
 }
 
 // As the days take the focus, the focus a reader follows ends on the day the keys stand on.

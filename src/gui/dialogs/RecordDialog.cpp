@@ -165,6 +165,8 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
     followDesktopPalette(this, [this] { applyDesktopColours(); });
     QGroupBox *recordFrame = buildRecordFrame(design);
     buildHelpFrame(recordFrame->geometry());
+    // The help follows the record's controls in the Tab order.
+    setTabOrder(m_cmdCancelar, m_txtMsg);
     // A record frame designed wider than the common one leaves the help frame at its common
     // place; a frame its title has widened keeps that width.
     if (design.frame1Width)
@@ -348,7 +350,13 @@ void RecordDialog::buildHelpFrame(const QRect &recordFrame)
     rows->addWidget(m_txtMsg, rows->rowCount(), 0, 1, 2);
     rows->setRowStretch(rows->rowCount() - 1, 1);
     m_txtMsg->setReadOnly(true);
-    m_txtMsg->setFocusPolicy(Qt::ClickFocus);
+    // A help longer than the panel is read from the keyboard too: Shift+F1 leads to it from
+    // the text or a box, as Tab does after the record's controls, and its caret moves line by
+    // line, scrolling the text and telling a screen reader each line it reaches.
+    m_txtMsg->setFocusPolicy(Qt::StrongFocus);
+    m_txtMsg->setTabChangesFocus(true);
+    m_txtMsg->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_txtMsg->setAccessibleName(u"Ajuda do campo"_s);
     m_txtMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     makeGreyBox(m_txtMsg);
 }
@@ -425,6 +433,27 @@ void RecordDialog::focusCurrentBox(Qt::FocusReason reason)
                          : m_currentBox ? m_currentBox.data()
                                         : firstBox())
         box->setFocus(reason);
+}
+
+bool RecordDialog::leadsToFieldHelp(const QKeyEvent &event)
+{
+    return event.key() == Qt::Key_F1 && event.modifiers() == Qt::ShiftModifier;
+}
+
+void RecordDialog::focusHelpText(QWidget *returnTo)
+{
+    m_helpReturn = returnTo;
+    m_txtMsg->setFocus(Qt::ShortcutFocusReason);
+}
+
+void RecordDialog::toggleHelpText()
+{
+    if (!m_txtMsg->hasFocus())
+        focusHelpText(focusWidget());
+    else if (m_helpReturn)
+        m_helpReturn->setFocus(Qt::ShortcutFocusReason);
+    else
+        focusCurrentBox(Qt::ShortcutFocusReason);
 }
 
 QWidget *RecordDialog::control(QStringView name) const
@@ -651,6 +680,10 @@ std::optional<QString> RecordDialog::writeBack(const QString &record)
 
 void RecordDialog::keyPressEvent(QKeyEvent *event)
 {
+    if (leadsToFieldHelp(*event)) {
+        toggleHelpText();
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         if (m_escapeCancels)

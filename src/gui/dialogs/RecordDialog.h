@@ -106,6 +106,11 @@ public:
     /// Gives the focus to the box of the caret's field, else to the box last shown or focused
     /// (the first box before any).
     void focusCurrentBox(Qt::FocusReason reason);
+    /// Whether \a event is the key that leads to the help of the field shown and back (Shift+F1).
+    static bool leadsToFieldHelp(const QKeyEvent &event);
+    /// Gives the focus to the help of the field shown; the same key there gives it back to
+    /// \a returnTo.
+    void focusHelpText(QWidget *returnTo);
     /// The field box or button named \a name, or nullptr.
     QWidget *control(QStringView name) const;
 
@@ -181,6 +186,8 @@ private:
     /// and answers the whole line as it now reads; nothing (after a message) when refused.
     std::optional<QString> writeBack(const QString &record);
     void setEscapeCancels(bool cancels);
+    /// Shift+F1: to the field's help, or from there back where it was pressed.
+    void toggleHelpText();
 
     RecordRules m_rules;
     QString m_firstBox;
@@ -194,6 +201,7 @@ private:
     QPlainTextEdit *m_txtMsg = nullptr;
     QPointer<RecordBox> m_currentBox;
     QPointer<RecordBox> m_caretBox;
+    QPointer<QWidget> m_helpReturn;
     qint32 m_line = 0;
     bool m_escapeCancels = false;
 };

@@ -369,9 +369,9 @@ bool DocumentTextView::moveCaretByKey(int key, Qt::KeyboardModifiers modifiers)
     qint64 target = caret;
     switch (key) {
     case Qt::Key_Left:
-        // A selection collapses to the character before it, so a selected field moves to the
-        // previous one.
-        target = (hasSelection && !extend ? m_document.selectionStart() : caret) - 1;
+        // A selection collapses to its start, as Right's to its end: the record display, told
+        // that the caret moved left, then selects the field before it, a one-character one too.
+        target = hasSelection && !extend ? m_document.selectionStart() : caret - 1;
         break;
     case Qt::Key_Right:
         target = hasSelection && !extend

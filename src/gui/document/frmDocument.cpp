@@ -130,6 +130,11 @@ frmDocument::frmDocument()
     connect(m_document, &TextDocument::textChanged, this, &frmDocument::textChanged);
     connect(m_document, &TextDocument::selectionChanged, this,
             &frmDocument::forgetToldFieldOnOtherSelection);
+    // A click, a horizontal key or a command moving the selection ends a run of vertical keys.
+    connect(m_document, &TextDocument::selectionChanged, this, [this] {
+        if (selectedSpan() != m_verticalRun.field)
+            m_verticalRun = {};
+    });
 }
 
 frmDocument::~frmDocument()
@@ -312,6 +317,11 @@ bool frmDocument::leaveTheText(const QKeyEvent &event)
             dialog->focusCurrentBox(Qt::ShortcutFocusReason);
         return true;
     }
+    if (RecordDialog::leadsToFieldHelp(event)) {
+        if (RecordDialog *dialog = shownRecordDialog())
+            dialog->focusHelpText(m_rtfText);
+        return true;
+    }
     if (opensThePopUp(event)) {
         // The wheel scrolls without moving the caret: the menu opens where the user sees it.
         m_rtfText->ensureVisible(m_document->caretPosition());
@@ -331,10 +341,7 @@ bool frmDocument::handleKeyPress(QKeyEvent *event)
         key = Qt::Key_Right;
         handleKeyRelease(key);
     } else if (DocumentTextView::movesVertically(key) && m_fieldSelected) {
-        // Drops the field selection so the caret keeps its column inside the field (the only
-        // column of a one-character field, whose next column belongs to the next field).
-        const qint64 inside = std::min<qint64>(m_document->selectionLength() - 1, 1);
-        m_document->setSelection(m_document->selectionStart() + inside, 0);
+        m_document->setSelection(verticalKeyStart(), 0);
         m_fieldSelected = false;
     } else if (key == Qt::Key_Delete) {
         key = Qt::Key_Left;
@@ -345,9 +352,24 @@ bool frmDocument::handleKeyPress(QKeyEvent *event)
     return true;
 }
 
+// The first vertical key drops the field selection so that the caret keeps its column inside
+// the field (the only column of a one-character field, whose next column belongs to the next
+// field). The keys after it go on from where the last one left the caret, not from the field
+// selected there: a record of another type has other fields under that column.
+qint64 frmDocument::verticalKeyStart() const
+{
+    if (m_verticalRun.landing >= 0 && selectedSpan() == m_verticalRun.field)
+        return m_verticalRun.landing;
+    const qint64 inside = std::min<qint64>(m_document->selectionLength() - 1, 1);
+    return m_document->selectionStart() + inside;
+}
+
 void frmDocument::handleKeyRelease(int key)
 {
+    const qint64 landing = m_document->caretPosition();
     showRecord(key == Qt::Key_Left);
+    m_verticalRun = DocumentTextView::movesVertically(key) ? VerticalRun{landing, selectedSpan()}
+                                                           : VerticalRun{};
 }
 
 void frmDocument::showPopUp(const QPoint &globalPlace)

@@ -20,10 +20,11 @@ class TextDocument;
 /// file in its read-only box "rtfText" (inside the frame "Frame1") and turns every click and
 /// key release in it into showing the record of the caret line, through the navigator its
 /// version registered (DocumentNavigators). Only a key pressed in the box moves the record: the
-/// release of a key that closed a box elsewhere does nothing. Tab and Shift+Tab move the caret
-/// field by field; Ctrl+Tab, Ctrl+Shift+Tab and F6 (with or without Shift) take the keyboard to
-/// the record dialog shown under the document, and the Menu key and Shift+F10 open the document's
-/// pop-up menu at the caret. Closing the window drops the
+/// release of a key that closed a box elsewhere does nothing. Right, Tab and Shift+Tab move the
+/// caret to the next field, Left and Backspace to the one before; Ctrl+Tab, Ctrl+Shift+Tab and F6
+/// (with or without Shift) take the keyboard to the record dialog shown under the document,
+/// Shift+F1 to the help of the caret's field there, and the Menu key and Shift+F10 open the
+/// document's pop-up menu at the caret. Closing the window drops the
 /// changes of a record dialog in edit mode, as "Cancelar" does, and lets its text go at once,
 /// freed by a worker thread, so a second open never holds two files.
 class frmDocument
@@ -77,6 +78,8 @@ private:
     bool leaveTheText(const QKeyEvent &event);
     bool handleKeyPress(QKeyEvent *event);
     void handleKeyRelease(int key);
+    /// Where a vertical key starts from when a field is selected.
+    qint64 verticalKeyStart() const;
     void showPopUp(const QPoint &globalPlace);
     bool confirmClose();
     void unloadDocument();
@@ -94,6 +97,14 @@ private:
     /// stands in no field.
     std::pair<qint64, qint64> m_announcedField;
     QSet<int> m_keysPressedHere;
+    /// Where the last vertical key left the caret and the field then selected around it; the
+    /// next vertical key goes on from there while that field stays selected.
+    struct VerticalRun
+    {
+        qint64 landing = -1;
+        std::pair<qint64, qint64> field;
+    };
+    VerticalRun m_verticalRun;
     qint32 m_shownLineCount = -1;
     QTimer *m_recordRefresh;
 };

@@ -13,6 +13,7 @@
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -69,6 +70,14 @@ QByteArray exampleWithOddLines(const QString &example)
     return lines.join('\n');
 }
 
+// The columns of the selection in its line, as "first-last".
+QString selectedColumns(const TextDocument &text)
+{
+    const qint64 lineStart = text.lineStart(text.lineFromPosition(text.selectionStart()));
+    const qint64 first = text.selectionStart() - lineStart + 1;
+    return u"%1-%2"_s.arg(first).arg(first + text.selectionLength() - 1);
+}
+
 // Clicks \a point of \a dialog, on the widget there, as the window sends it.
 void clickAt(QWidget *dialog, const QPoint &point)
 {
@@ -100,6 +109,14 @@ private Q_SLOTS:
     void movingOneFieldLeavesTheFocusInTheText();
     void verticalKeysMoveOneLineKeepingTheColumn_data();
     void verticalKeysMoveOneLineKeepingTheColumn();
+    void fieldKeysMoveToTheNextOrPreviousField_data();
+    void fieldKeysMoveToTheNextOrPreviousField();
+    void aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes_data();
+    void aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes();
+    void shiftF1LeadsToTheFieldHelpAndBack_data();
+    void shiftF1LeadsToTheFieldHelpAndBack();
+    void tabReachesTheFieldHelpAfterTheRecordsControls_data();
+    void tabReachesTheFieldHelpAfterTheRecordsControls();
     void refillSetsOnlyTheBoxesWhoseTextChanges();
     void aClickEntersTheRecordDialog_data();
     void aClickEntersTheRecordDialog();
@@ -112,6 +129,9 @@ private:
     /// Opens \a example in the shown main window, with the caret on the second field of line 3
     /// (a record of the same type as line 4) and its record dialog shown.
     DocumentTextView *openAtLineThree(const QString &example);
+    /// Opens \a example in the shown main window, the focus in the text and the field under
+    /// \a column of \a line selected as a click selects it.
+    DocumentTextView *openAt(const QString &example, int line, int column);
 
     QTemporaryDir m_folder;
 };
@@ -135,15 +155,24 @@ void TestDocumentKeyboard::cleanup()
 
 DocumentTextView *TestDocumentKeyboard::openAtLineThree(const QString &example)
 {
+    DocumentTextView *view = openAt(example, 3, 1);
+    if (view) {
+        QTest::keyClick(view, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    return view;
+}
+
+DocumentTextView *TestDocumentKeyboard::openAt(const QString &example, int line, int column)
+{
     frmDocument *window = open(writeFile(m_folder, example, exampleBytes(example)));
     if (!window)
         return nullptr;
     DocumentTextView *view = window->rtfText();
     view->setFocus();
     TextDocument &text = window->documento();
-    text.setSelection(text.lineStart(2), 0);
-    QTest::keyClick(view, Qt::Key_Tab);
-    QApplication::processEvents();
+    text.setSelection(text.lineStart(line - 1) + column - 1, 0);
+    window->rtfText_Click();
     return view;
 }
 
@@ -359,6 +388,209 @@ void TestDocumentKeyboard::verticalKeysMoveOneLineKeepingTheColumn()
                                  .arg(lines.at(step))
                                  .arg(column + 1)));
     }
+}
+
+void TestDocumentKeyboard::fieldKeysMoveToTheNextOrPreviousField_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("selected");
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers shift(Qt::ShiftModifier);
+    // Record 50's Valor Total (57-69), between Emitente (56) and the ICMS base (70-82).
+    for (const QString &example : {u"exemplo-76-03.txt"_s, u"exemplo-31-99.txt"_s}) {
+        const QByteArray name = example.toUtf8();
+        const QString before = example.contains(u"76-03") ? u"56-56"_s : u"54-56"_s;
+        QTest::addRow("%s, Tab", name.data())
+                << example << 3 << 57 << int(Qt::Key_Tab) << none << u"70-82"_s;
+        QTest::addRow("%s, Shift+Tab", name.data())
+                << example << 3 << 57 << int(Qt::Key_Backtab) << shift << u"70-82"_s;
+        QTest::addRow("%s, Right", name.data())
+                << example << 3 << 57 << int(Qt::Key_Right) << none << u"70-82"_s;
+        QTest::addRow("%s, Left", name.data())
+                << example << 3 << 57 << int(Qt::Key_Left) << none << before;
+        QTest::addRow("%s, Backspace", name.data())
+                << example << 3 << 57 << int(Qt::Key_Backspace) << none << before;
+    }
+    // From record 60M's date (4-11) back to its subtype letter.
+    QTest::newRow("142/02, Left onto the subtype letter")
+            << u"exemplo-142-02.txt"_s << 24 << 4 << int(Qt::Key_Left) << none << u"3-3"_s;
+    QTest::newRow("31/99, Backspace onto the subtype letter")
+            << u"exemplo-31-99.txt"_s << 21 << 4 << int(Qt::Key_Backspace) << none << u"3-3"_s;
+}
+
+// From a field a click selected, the key selects the next field or the one before, a
+// one-character field too.
+void TestDocumentKeyboard::fieldKeysMoveToTheNextOrPreviousField()
+{
+    QFETCH(QString, example);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, selected);
+    DocumentTextView *view = openAt(example, line, column);
+    QVERIFY(view);
+
+    pressAndRelease(view, Qt::Key(key), modifiers);
+    QCOMPARE(selectedColumns(view->document()), selected);
+}
+
+void TestDocumentKeyboard::aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QStringList>("selected");
+    const QList<int> downThenUp{Qt::Key_Down, Qt::Key_Down, Qt::Key_Down,
+                                Qt::Key_Up,   Qt::Key_Up,   Qt::Key_Up};
+    // Lines 10 to 13 hold records 50, 51, 53 and 54. The run keeps column 53, CFOP's second.
+    QTest::newRow("76/03, from CFOP")
+            << u"exemplo-76-03.txt"_s << 10 << 52 << downThenUp
+            << QStringList{u"11: 50-53"_s, u"12: 52-55"_s, u"13: 52-62"_s,
+                           u"12: 52-55"_s, u"11: 50-53"_s, u"10: 52-55"_s};
+    // A one-character field's only column: Situação; record 53's Brancos, record 54's Alíquota.
+    QTest::newRow("76/03, from a one-character field")
+            << u"exemplo-76-03.txt"_s << 10 << 126 << downThenUp
+            << QStringList{u"11: 126-126"_s, u"12: 98-126"_s,  u"13: 123-126"_s,
+                           u"12: 98-126"_s,  u"11: 126-126"_s, u"10: 126-126"_s};
+    // Left and Right back to the same field end the run: Down starts again from the field's
+    // second column, 51, record 53's Número.
+    QTest::newRow("76/03, a run ended by Left and Right")
+            << u"exemplo-76-03.txt"_s << 10 << 52
+            << QList<int>{Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down}
+            << QStringList{u"11: 50-53"_s, u"11: 44-49"_s, u"11: 50-53"_s, u"12: 46-51"_s};
+    // Lines 8 to 11 hold records 50, 51, 53 and 54. The run keeps column 55, CFOP's second.
+    QTest::newRow("31/99, from CFOP") << u"exemplo-31-99.txt"_s << 8 << 54 << downThenUp
+                                      << QStringList{u"9: 54-66"_s,  u"10: 54-56"_s, u"11: 50-62"_s,
+                                                     u"10: 54-56"_s, u"9: 54-66"_s,  u"8: 54-56"_s};
+}
+
+// From a field selected by a click, a run of vertical keys moves the caret in the column the first
+// key left it at, the field's second, whatever field each record holds there, and comes back to
+// the field it started from: each line selects the field under that column.
+void TestDocumentKeyboard::aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes()
+{
+    QFETCH(QString, example);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QList<int>, keys);
+    QFETCH(QStringList, selected);
+    DocumentTextView *view = openAt(example, line, column);
+    QVERIFY(view);
+    TextDocument &text = view->document();
+
+    QStringList reached;
+    for (const int key : keys) {
+        pressAndRelease(view, Qt::Key(key), Qt::NoModifier);
+        reached += u"%1: "_s.arg(modGeneral::RetornaLinhaAtual(text)) + selectedColumns(text);
+    }
+    QCOMPARE(reached, selected);
+}
+
+void TestDocumentKeyboard::shiftF1LeadsToTheFieldHelpAndBack_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("lastControl");
+    QTest::addColumn<bool>("longerThanPanel");
+    const QString v142 = u"exemplo-142-02.txt"_s;
+    const QString v3199 = u"exemplo-31-99.txt"_s;
+    // Record 50's Modelo, whose help lists 23 codes.
+    QTest::newRow("142/02") << v142 << 3 << 41 << u"cmdCancelar"_s << true;
+    // The header's Finalidade.
+    QTest::newRow("142/02, the header's own dialog")
+            << v142 << 1 << 126 << u"cmdCancelar"_s << false;
+    QTest::newRow("76/03") << u"exemplo-76-03.txt"_s << 3 << 41 << u"cmdCancelar"_s << false;
+    QTest::newRow("31/99") << v3199 << 3 << 41 << u"cmdCancelar"_s << false;
+    // Record 71's own Tab orders: the buttons first in 66/98, the boxes out of their places.
+    QTest::newRow("66/98, record 71")
+            << u"exemplo-66-98.txt"_s << 25 << 3 << u"txtModeloNF"_s << false;
+    QTest::newRow("31/99, record 71") << v3199 << 26 << 3 << u"cmdCancelar"_s << false;
+}
+
+// Shift+F1 leads from the text, or from the box of the caret's field, to the help the panel
+// shows, named for a screen reader as the field's help, and back again. Its caret moves line by
+// line, and Page Down scrolls a help longer than the panel.
+void TestDocumentKeyboard::shiftF1LeadsToTheFieldHelpAndBack()
+{
+    QFETCH(QString, example);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(bool, longerThanPanel);
+    DocumentTextView *view = openAt(example, line, column);
+    QVERIFY(view);
+    auto *help = qobject_cast<QPlainTextEdit *>(currentDialog()->helpText());
+    QVERIFY(help);
+    const QString caretHelp = help->toPlainText();
+
+    pressAndRelease(view, Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), help);
+    QCOMPARE(help->toPlainText(), caretHelp);
+    const QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(help);
+    QCOMPARE(reader->text(QAccessible::Name), u"Ajuda do campo"_s);
+    QVERIFY(reader->state().readOnly);
+    pressAndRelease(help, Qt::Key_Down, Qt::NoModifier);
+    QVERIFY2(help->textCursor().position() > 0, "Down left the caret on the first line");
+    if (longerThanPanel) {
+        QScrollBar *scroll = help->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 0);
+        pressAndRelease(help, Qt::Key_PageDown, Qt::NoModifier);
+        QVERIFY2(scroll->value() > 0, "Page Down did not scroll");
+        pressAndRelease(help, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(help->textCursor().atEnd());
+        QVERIFY2(help->viewport()->rect().contains(help->cursorRect()), "the end is out of sight");
+    }
+    pressAndRelease(help, Qt::Key_F1, Qt::ShiftModifier);
+    QVERIFY(view->hasFocus());
+
+    pressAndRelease(view, Qt::Key_F6, Qt::NoModifier);
+    QWidget *caretBox = QApplication::focusWidget();
+    QVERIFY(qobject_cast<RecordBox *>(caretBox));
+    pressAndRelease(caretBox, Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), help);
+    QCOMPARE(help->toPlainText(), caretHelp);
+    pressAndRelease(help, Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), caretBox);
+}
+
+void TestDocumentKeyboard::tabReachesTheFieldHelpAfterTheRecordsControls_data()
+{
+    shiftF1LeadsToTheFieldHelpAndBack_data();
+}
+
+// Tab runs through the record dialog's controls in their own order, then to the help, and
+// Shift+Tab back; Esc there leaves for the text, as from any control of the dialog.
+void TestDocumentKeyboard::tabReachesTheFieldHelpAfterTheRecordsControls()
+{
+    QFETCH(QString, example);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, lastControl);
+    DocumentTextView *view = openAt(example, line, column);
+    QVERIFY(view);
+    RecordDialog *dialog = currentDialog();
+    QWidget *help = dialog->helpText();
+
+    pressAndRelease(view, Qt::Key_F6, Qt::NoModifier);
+    QWidget *before = nullptr;
+    for (int presses = 0; presses < 40 && QApplication::focusWidget() != help; ++presses) {
+        before = QApplication::focusWidget();
+        QVERIFY2(before && dialog->isAncestorOf(before), "Tab left the record dialog");
+        pressAndRelease(before, Qt::Key_Tab, Qt::NoModifier);
+    }
+    QCOMPARE(QApplication::focusWidget(), help);
+    QCOMPARE(before->objectName(), lastControl);
+    pressAndRelease(help, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), before);
+    pressAndRelease(before, Qt::Key_Tab, Qt::NoModifier);
+    pressAndRelease(help, Qt::Key_Escape, Qt::NoModifier);
+    QVERIFY(view->hasFocus());
 }
 
 // Setting a box's text, even the same text, puts its cursor at the end: a box whose cursor

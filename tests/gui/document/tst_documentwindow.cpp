@@ -382,10 +382,10 @@ void TestDocumentWindow::keysMoveWithoutChangingText()
     QCOMPARE(text.buffer().toBytes(), bytes);
     QVERIFY(!modDocument::gbAlterado);
 
-    // A selected field: Left goes to the character before it, Right to the one after it.
+    // A selected field: Left goes to its start, Right to the character after it.
     text.setSelection(127 + 2, 14);
     QTest::keyClick(box, Qt::Key_Left);
-    QCOMPARE(text.selectionStart(), qint64(127 + 1));
+    QCOMPARE(text.selectionStart(), qint64(127 + 2));
     text.setSelection(127 + 2, 14);
     QTest::keyClick(box, Qt::Key_Right);
     QCOMPARE(text.selectionStart(), qint64(127 + 16));
