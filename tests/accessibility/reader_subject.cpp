@@ -7,7 +7,8 @@
 //   caret <line> <col> puts the caret before column <col> of line <line>, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Right, Shift+End or Shift+F1 where the
 //                      focus is
-//   calendar <date>    shows a calendar control on <date> (DD/MM/YYYY) and gives its days the focus
+//   calendar <date>    shows a calendar control on <date> (YYYY-MM-DD, whatever the locale) and
+//                      gives its days the focus
 //   main               activates the main window
 //   wait <message>     shows the wait window with <message>
 //   update <message>   changes the wait window's message

@@ -215,7 +215,7 @@ void TestReaderHears::fieldHelpIsReadLineByLine()
 // As the days take the focus, the focus a reader follows ends on the day the keys stand on.
 void TestReaderHears::calendarDaysTakeTheFocusWithTheirDay()
 {
-    QVERIFY(run(u"calendar 15/12/2026"_s));
+    QVERIFY(run(u"calendar 2026-12-15"_s));
     QVERIFY(!m_reader.focusGains().isEmpty());
     const AccessibilityListener::Event focused = m_reader.focusGains().last();
     QCOMPARE(focused.role, u"cell"_s);
@@ -232,7 +232,7 @@ void TestReaderHears::windowGivingUpTheFocusIsNeverToldActivated()
     QVERIFY(openFixture());
     QVERIFY(run(u"main"_s));
     m_reader.clear();
-    QVERIFY(run(u"calendar 15/12/2026"_s));
+    QVERIFY(run(u"calendar 2026-12-15"_s));
     const QStringList activated = m_reader.windowsActivated();
     QVERIFY(!activated.isEmpty());
     QVERIFY2(activated.filter(u"Lumis"_s).isEmpty(), qPrintable(activated.join(u" | ")));
