@@ -114,6 +114,13 @@ if [[ -z $display || -z $accessibility_bus || -z $user_bus || -z $bare_user_bus 
 fi
 echo "$accessibility_bus $user_bus $bare_user_bus" >"$work/desktop-buses"
 
+# The address of the script's bus, as Lumis, which runs on it, was given it (the script itself was
+# given the user's).
+script_bus_address() {
+    tr '\0' '\n' 2>/dev/null <"/proc/$(started_pid Lumis)/environ" \
+        | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p'
+}
+
 # Whether a screen reader that the desktop turns on now is told on the script's bus, as the
 # desktop's launcher tells it (PropertiesChanged of org.a11y.Status from the holder of
 # org.a11y.Bus), so that a program that listens joins the accessibility bus then; and whether a
@@ -122,7 +129,7 @@ echo "$accessibility_bus $user_bus $bare_user_bus" >"$work/desktop-buses"
 # means the first would have been. What the script's bus carried is kept in the file $1.
 tells_screen_reader_turned_on() {
     local monitor told=1
-    env "$run_marker" gdbus monitor --address "$(bus_address)" --dest org.a11y.Bus \
+    env "$run_marker" gdbus monitor --address "$(script_bus_address)" --dest org.a11y.Bus \
         --object-path /org/a11y/bus >"$1" 2>&1 &
     monitor=$!
     # The monitor names the name's holder once it listens.
@@ -180,7 +187,7 @@ $(<"$files.log")"
                 "or told of another interface's change; it carried: $(<"$files.monitor")"
         fi
     else
-        ! holds_accessibility_name "$(bus_address)" \
+        ! holds_accessibility_name "$(script_bus_address)" \
             || fail "$row: something answers org.a11y.Bus on the script's bus"
         [[ $bus != bare ]] || ! holds_accessibility_name "$bare_user_bus" \
             || fail "$row: the user's bus was made to start its accessibility bus"
