@@ -17,6 +17,10 @@ set(LUMIS_RATIO_SCREEN "${CMAKE_CURRENT_LIST_DIR}/ratio_screen.json")
 set(LUMIS_TEST_TIMEOUT 900)
 lumis_session_bus_config("${PROJECT_BINARY_DIR}/test-dbus")
 
+# QtTest's own limit on a test function (5 minutes unless QTEST_FUNCTION_TIMEOUT says, in
+# milliseconds) would cut a test that a busy machine slows down before CTest's: CTest's binds.
+math(EXPR LUMIS_TEST_FUNCTION_TIMEOUT_MS "${LUMIS_TEST_TIMEOUT} * 1000")
+
 # The Qt settings of a developer's profile that change how a program looks and where it puts
 # things: its platform theme (Qt's GTK theme, once named, exits without a display), style,
 # scaling and font DPI. As every test has its own platform, locale and home, no test that runs a
@@ -88,7 +92,7 @@ function(lumis_add_test name)
         set(home "${CMAKE_CURRENT_BINARY_DIR}/${test}.home")
         list(APPEND folders "'${home}/config'" "'${home}/data'" "'${home}/cache'")
         list(APPEND runtime_folders "'${home}/runtime'")
-        set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;LUMIS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+        set(environment "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;QTEST_FUNCTION_TIMEOUT=${LUMIS_TEST_FUNCTION_TIMEOUT_MS};LUMIS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
         list(APPEND environment ${LUMIS_SANITIZER_ENVIRONMENT})
         add_test(NAME ${test} COMMAND ${command})
         set_tests_properties(${test} PROPERTIES TIMEOUT ${LUMIS_TEST_TIMEOUT}
