@@ -2,9 +2,13 @@
 #
 # Builds one QtTest executable and registers it with CTest. Every test runs on the offscreen
 # platform with a pinned locale and a private home, so no test reads or writes the user's
-# settings, configuration or lookup database. DBUS runs the test inside its own session bus,
+# settings, configuration or lookup database; its temporary files go in that home too (TMPDIR),
+# where a test ended by a signal (Ctrl+C reaches every test) leaves what it had not removed yet,
+# instead of the machine's temporary folder. DBUS runs the test inside its own session bus,
 # whose configuration is the standard session one plus LUMIS_TEST_DBUS_SERVICES, so the bus
-# starts the services built here by activation, never a copy installed on the system. RATIOS
+# starts the services built here by activation, never a copy installed on the system; it listens
+# on an abstract socket (LUMIS_TEST_DBUS_DAEMON), which leaves nothing behind however it ends.
+# RATIOS
 # registers it again as <name>.ratio<ratio> for each device-pixel ratio given, on one offscreen
 # screen of 3840 × 2160 pixels (ratio_screen.json) that Qt scales by the ratio (QT_SCALE_FACTOR):
 # 1920 × 1080 at 2, 2560 × 1440 at 1.5, as a desktop scales a 4K screen. On the offscreen
@@ -22,6 +26,22 @@ set(LUMIS_TEST_LOCALE "LC_ALL=C.UTF-8;LANGUAGE=")
 # the slowest test on a busy machine under the sanitizers (several minutes) many times over.
 set(LUMIS_TEST_TIMEOUT 900)
 lumis_session_bus_config("${PROJECT_BINARY_DIR}/test-dbus")
+
+# The test buses' daemon: dbus-daemon listening on an abstract socket of a name of its own, in
+# place of the standard configuration's socket file in /tmp, which a daemon ended by a signal of
+# the test's terminal (which reaches it as it reaches the test) or killed leaves behind.
+find_program(DBUS_DAEMON dbus-daemon REQUIRED)
+set(LUMIS_TEST_DBUS_DAEMON "${PROJECT_BINARY_DIR}/test-dbus/dbus-daemon")
+file(CONFIGURE OUTPUT "${LUMIS_TEST_DBUS_DAEMON}" CONTENT [[#!/bin/sh
+read -r name </proc/sys/kernel/random/uuid
+exec "@DBUS_DAEMON@" --address="unix:abstract=lumis-test-bus-$name" "$@"
+]] @ONLY)
+file(CHMOD "${LUMIS_TEST_DBUS_DAEMON}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
+    GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+# QtTest's own limit on a test function (5 minutes unless QTEST_FUNCTION_TIMEOUT says, in
+# milliseconds) would cut a test that a busy machine slows down before CTest's: CTest's binds.
+math(EXPR LUMIS_TEST_FUNCTION_TIMEOUT_MS "${LUMIS_TEST_TIMEOUT} * 1000")
 
 # The Qt settings of a developer's profile that change how a program looks and where it puts
 # things: its platform theme (Qt's GTK theme, once named, exits without a display), style,
@@ -78,7 +98,7 @@ function(lumis_add_test name)
     if(ARG_DBUS)
         find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
         set(command ${DBUS_RUN_SESSION} --config-file=${PROJECT_BINARY_DIR}/test-dbus/session.conf
-            -- $<TARGET_FILE:${name}>)
+            --dbus-daemon=${LUMIS_TEST_DBUS_DAEMON} -- $<TARGET_FILE:${name}>)
     else()
         set(command ${name})
     endif()
@@ -92,9 +112,10 @@ function(lumis_add_test name)
     set(runtime_folders)
     foreach(test IN LISTS tests)
         set(home "${CMAKE_CURRENT_BINARY_DIR}/${test}.home")
-        list(APPEND folders "'${home}/config'" "'${home}/data'" "'${home}/cache'")
+        list(APPEND folders "'${home}/config'" "'${home}/data'" "'${home}/cache'" "'${home}/tmp'")
         list(APPEND runtime_folders "'${home}/runtime'")
-        set(environment "QT_QPA_PLATFORM=offscreen;${LUMIS_TEST_LOCALE};HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;LUMIS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+        set(environment "QT_QPA_PLATFORM=offscreen;${LUMIS_TEST_LOCALE};HOME=${home};XDG_CONFIG_HOME=${home}/config;XDG_DATA_HOME=${home}/data;XDG_CACHE_HOME=${home}/cache;XDG_RUNTIME_DIR=${home}/runtime;TMPDIR=${home}/tmp;\
+QTEST_FUNCTION_TIMEOUT=${LUMIS_TEST_FUNCTION_TIMEOUT_MS};LUMIS_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
         list(APPEND environment ${LUMIS_SANITIZER_ENVIRONMENT})
         add_test(NAME ${test} COMMAND ${command})
         set_tests_properties(${test} PROPERTIES TIMEOUT ${LUMIS_TEST_TIMEOUT}

@@ -93,7 +93,7 @@ void AuxWindows::showWaitMessage(const QString &message, const clsAux *object)
                                  Module1::waitWindowLoadPosition(size, window->screenSize()),
                                  window->homeScreen());
     }
-    m_waitWindow.shownFor.insert(object);
+    m_waitWindow.shownFor.set(object, message);
     m_waitWindow.window->ExibeMsg(message);
     m_waitWindow.window->show();
 }
@@ -105,9 +105,33 @@ void AuxWindows::hideWaitWindow()
 
 void AuxWindows::releaseWindowsOf(const clsAux *object)
 {
+    const bool showsItsMessage = m_waitWindow.shownFor.isLatestOf(object);
     release(m_waitWindow, object);
+    if (showsItsMessage && waitWindow())
+        m_waitWindow.window->ExibeMsg(m_waitWindow.shownFor.latest());
     release(m_calendarWindow, object);
     release(m_dropDown, object);
+}
+
+void AuxWindows::WaitMessages::set(const clsAux *object, const QString &message)
+{
+    remove(object);
+    m_messages.append({object, message});
+}
+
+bool AuxWindows::WaitMessages::remove(const clsAux *object)
+{
+    return m_messages.removeIf([object](const auto &entry) { return entry.first == object; }) > 0;
+}
+
+bool AuxWindows::WaitMessages::isLatestOf(const clsAux *object) const
+{
+    return !m_messages.isEmpty() && m_messages.last().first == object;
+}
+
+QString AuxWindows::WaitMessages::latest() const
+{
+    return m_messages.isEmpty() ? QString() : m_messages.last().second;
 }
 
 void AuxWindows::unloadAll()

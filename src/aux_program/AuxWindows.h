@@ -2,9 +2,12 @@
 
 #include "aux_program/WorkingScreen.h"
 
+#include <QList>
 #include <QPointer>
 #include <QSet>
 #include <QString>
+
+#include <utility>
 
 class QScreen;
 
@@ -21,7 +24,9 @@ class frmMsg;
 /// Each window is shown on behalf of the objects that showed it since it loaded (the drop-down
 /// of its last opener alone, whom it reports to), and stays while one of them lives: the
 /// objects of one program serve several clients, and one client's end must not close another's
-/// windows.
+/// windows. Nor may it leave its words to another client's user: once the object whose message
+/// the wait window shows ends, the window shows the latest message of an object still holding
+/// it.
 class AuxWindows
 {
 public:
@@ -40,7 +45,8 @@ public:
     /// Closes the wait window when it is loaded, whoever it was shown for.
     void hideWaitWindow();
     /// Closes, each when loaded, the wait window, the calendar window and the drop-down that
-    /// were shown for \a object and for no other object still living: \a object ends.
+    /// were shown for \a object and for no other object still living: \a object ends. A wait
+    /// window that stays shows the latest message of the objects it is still shown for.
     void releaseWindowsOf(const clsAux *object);
     /// Closes the wait window, the calendar window and the drop-down, each when loaded.
     void unloadAll();
@@ -50,18 +56,35 @@ public:
     frmCalendarioDropDown *dropDown() const;
 
 private:
+    /// The objects the wait window was shown for, each with the last message it showed there,
+    /// the latest last.
+    class WaitMessages
+    {
+    public:
+        void set(const clsAux *object, const QString &message);
+        /// False when \a object was not among them.
+        bool remove(const clsAux *object);
+        bool isEmpty() const { return m_messages.isEmpty(); }
+        /// Whether the latest message is \a object's.
+        bool isLatestOf(const clsAux *object) const;
+        QString latest() const;
+
+    private:
+        QList<std::pair<const clsAux *, QString>> m_messages;
+    };
+
     /// A window and the objects it was shown for since it loaded.
-    template<typename Window>
+    template<typename Window, typename Holders = QSet<const clsAux *>>
     struct SharedWindow
     {
         QPointer<Window> window;
-        QSet<const clsAux *> shownFor;
+        Holders shownFor;
     };
 
     QScreen *workingScreen() const;
 
     WorkingPlaceSource m_whereUserWorks;
-    SharedWindow<frmMsg> m_waitWindow;
+    SharedWindow<frmMsg, WaitMessages> m_waitWindow;
     SharedWindow<frmCalendario> m_calendarWindow;
     SharedWindow<frmCalendarioDropDown> m_dropDown;
 };

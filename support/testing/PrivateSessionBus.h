@@ -8,12 +8,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include <algorithm>
 
 /// A session bus of the test's own, started by the test: it starts services from a folder of
 /// its own only, which the test fills and empties while the bus runs. The bus ends with the
-/// test, also when the test crashes.
+/// test, also when the test crashes. It listens on an abstract socket, a name of its own that
+/// goes with the bus however the bus ends: a socket in a folder stays where a signal of the
+/// test's terminal (Ctrl+C, which reaches the bus too) or a kill ended the bus.
 class PrivateSessionBus
 {
 public:
@@ -73,7 +76,7 @@ private:
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
-  <listen>unix:tmpdir=/tmp</listen>
+  <listen>unix:abstract=lumis-test-bus-%2</listen>
   <auth>EXTERNAL</auth>
   <servicedir>%1</servicedir>
   <limit name="service_start_timeout">120000</limit>
@@ -86,8 +89,9 @@ private:
 )";
         const QString services = m_folder.filePath(QStringLiteral("services")).toHtmlEscaped();
         QFile file(configurationPath());
+        const QString name = QUuid::createUuid().toString(QUuid::WithoutBraces);
         return file.open(QIODevice::WriteOnly)
-               && file.write(QString::fromUtf8(configuration).arg(services).toUtf8()) != -1;
+               && file.write(QString::fromUtf8(configuration).arg(services, name).toUtf8()) != -1;
     }
 
     static bool reloadConfiguration()

@@ -116,9 +116,10 @@ void TestAuxBus::twoClientsShareTheWaitWindow()
     QVERIFY(arrives(second.object(secondPath)->ShowAguarde(u"Gravando"_s)));
     QCOMPARE(m_windows->waitWindow()->findChild<QLabel *>(u"Text1"_s)->text(), u"\nGravando"_s);
 
-    // The first client's windows stay open for it.
+    // The first client's windows stay open for it, the wait window with its own message.
     QVERIFY(arrives(second.factory.Release(QDBusObjectPath(secondPath))));
     QVERIFY(m_windows->waitWindow());
+    QCOMPARE(m_windows->waitWindow()->findChild<QLabel *>(u"Text1"_s)->text(), u"\nLendo"_s);
     QVERIFY(m_windows->calendarWindow());
     QCOMPARE(allReleased.count(), 0);
     QVERIFY(arrives(first.factory.Release(QDBusObjectPath(firstPath))));
@@ -195,8 +196,8 @@ void TestAuxBus::sendsPickedDateToOpenerOnly()
     QVERIFY(arrives(opener.factory.Release(QDBusObjectPath(path))));
 }
 
-// A client that leaves the bus takes its drop-down with it; the calendar and the wait window of
-// a client that stays stay open, also where the leaving client showed them too.
+// A client that leaves the bus takes its drop-down and its message with it; the calendar and the
+// wait window of a client that stays stay open, also where the leaving client showed them too.
 void TestAuxBus::releasesObjectsOfPeerLeavingTheBus()
 {
     QSignalSpy allReleased(m_service.get(), &AuxService::lastObjectReleased);
@@ -223,6 +224,7 @@ void TestAuxBus::releasesObjectsOfPeerLeavingTheBus()
     QVERIFY(!m_windows->dropDown());
     QVERIFY(m_windows->calendarWindow());
     QVERIFY(m_windows->waitWindow());
+    QCOMPARE(m_windows->waitWindow()->findChild<QLabel *>(u"Text1"_s)->text(), u"\nLendo"_s);
     QCOMPARE(allReleased.count(), 0);
 
     QVERIFY(arrives(staying.factory.Release(QDBusObjectPath(laterPath))));

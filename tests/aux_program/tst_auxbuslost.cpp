@@ -12,13 +12,6 @@ namespace {
 // The test bus's own limit on a program's start.
 constexpr int ProgramStartMs = 120'000;
 
-// A bus that did not end itself leaves the socket it listened on.
-void removeSocketOf(const QString &address)
-{
-    const QString pathKey = u"unix:path="_s;
-    if (address.startsWith(pathKey))
-        QFile::remove(address.section(u',', 0, 0).mid(pathKey.size()));
-}
 } // namespace
 
 // The program on a session bus of the test's own, which the test ends as a crash would.
@@ -44,7 +37,6 @@ void TestAuxBusLost::programHoldingAnObjectEndsWithItsBus()
     QVERIFY(program != 0);
 
     ::kill(pid_t(bus.daemonProcessId()), SIGKILL);
-    removeSocketOf(bus.address());
     QVERIFY(endsSoon(program));
 }
 

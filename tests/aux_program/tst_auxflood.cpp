@@ -285,6 +285,16 @@ private:
 
 void TestAuxFlood::initTestCase()
 {
+    // QtTest's own limit on a test function, 5 minutes where QTEST_FUNCTION_TIMEOUT gives none,
+    // would end a test function that a busy machine slows down before the run's deadline does,
+    // without a word of where it was.
+    const std::chrono::milliseconds functionLimit{
+            qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT")};
+    QVERIFY2(
+            functionLimit >= RunLimit,
+            qPrintable(u"QtTest ends a test function after %1 ms, before the run's deadline, %2 s"_s
+                               .arg(functionLimit.count())
+                               .arg(RunLimit.count())));
     runEnd = std::chrono::steady_clock::now() + RunLimit;
     m_runDeadline = std::make_unique<TestWatchdog>([this] { return runVerdict(); });
 }

@@ -388,8 +388,9 @@ void TestAuxWindows::objectsShareOneWaitWindow()
     QCOMPARE(m_windows->waitWindow(), window.data());
     QCOMPARE(window->findChild<QLabel *>(u"Text1"_s)->text(), u"\nGravando"_s);
 
-    first.reset(); // the window still shows for the second
+    first.reset(); // the window still shows for the second, its message too
     QCOMPARE(m_windows->waitWindow(), window.data());
+    QCOMPARE(window->findChild<QLabel *>(u"Text1"_s)->text(), u"\nGravando"_s);
     second->HideAguarde();
     QVERIFY(!m_windows->waitWindow());
     processDeletions();

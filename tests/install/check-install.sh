@@ -148,8 +148,9 @@ printf '[D-BUS Service]\nName=br.lumis.NorvikAux\nExec=%s\n' \
 started=$(started_norvikaux "$scripts/with-build-bus.sh" "$build")
 [[ $started == "$(realpath "$build/src/aux_program/NorvikAux")" ]] \
     || fail "the bus of scripts/run.sh started '$started', not the build's NorvikAux"
-# ...and then the user's session bus starts the installed one.
-started=$(started_norvikaux dbus-run-session --)
+# ...and then the user's session bus starts the installed one (on the tests' socket, which a
+# bus ended with the test's terminal does not leave behind).
+started=$(started_norvikaux dbus-run-session --dbus-daemon="$build/test-dbus/dbus-daemon" --)
 [[ $started == "$(realpath "$prefix/$bindir/NorvikAux")" ]] \
     || fail "the user's session bus started '$started', not the installed NorvikAux"
 

@@ -2,8 +2,10 @@
 // org.a11y.Bus with ADDRESS, accessibility turned on for every program and no screen reader, as
 // long as that bus runs. A call to SetScreenReaderEnabled (interface
 // br.lumis.test.AccessibilityBusStandIn, object /br/lumis/test/StandIn) turns the screen reader on
-// or off, and it tells the programs on its bus so, as a launcher does. Once it holds the name it
-// closes its standard output, which its caller reads to its end.
+// or off, and it tells the programs on its bus so, as a launcher does; a call to
+// AnnouncePropertyChanged tells them of a change of any interface's property, which a launcher
+// with more interfaces would announce alike. Once it holds the name it closes its standard
+// output, which its caller reads to its end.
 //
 // Usage: accessibility_bus_stand_in ADDRESS
 
@@ -33,8 +35,11 @@ public slots:
     void SetScreenReaderEnabled(bool on)
     {
         m_on = on;
-        m_launcher.announcePropertiesChanged(u"org.a11y.Status"_s, {{u"ScreenReaderEnabled"_s, on}},
-                                             {});
+        AnnouncePropertyChanged(u"org.a11y.Status"_s, u"ScreenReaderEnabled"_s, on);
+    }
+    void AnnouncePropertyChanged(const QString &interface, const QString &property, bool value)
+    {
+        m_launcher.announcePropertiesChanged(interface, {{property, value}}, {});
     }
 
 private:

@@ -4,7 +4,8 @@
 # org.a11y.Bus, with accessibility turned on. Lumis joins that accessibility bus once (its process
 # holds one connection there: GTK's own bridge, which Qt's GTK theme brings, stays out), although
 # it runs on the script's bus, and a screen reader that the desktop turns on then is told on the
-# script's bus, as the desktop tells it. Where the user's bus has no accessibility bus (the
+# script's bus, as the desktop tells it, while the launcher's changes of other interfaces are
+# not. Where the user's bus has no accessibility bus (the
 # launcher is only a service file there, as where no screen reader ever asked), or there is no
 # user's bus, nothing is added to the run: nothing answers org.a11y.Bus on the script's bus, the
 # user's bus starts no launcher, and the script prints nothing but the bus's notes. Each time,
@@ -113,25 +114,41 @@ if [[ -z $display || -z $accessibility_bus || -z $user_bus || -z $bare_user_bus 
 fi
 echo "$accessibility_bus $user_bus $bare_user_bus" >"$work/desktop-buses"
 
+# The address of the script's bus, as Lumis, which runs on it, was given it (the script itself was
+# given the user's).
+script_bus_address() {
+    tr '\0' '\n' 2>/dev/null <"/proc/$(started_pid Lumis)/environ" \
+        | sed -n 's/^DBUS_SESSION_BUS_ADDRESS=//p'
+}
+
 # Whether a screen reader that the desktop turns on now is told on the script's bus, as the
 # desktop's launcher tells it (PropertiesChanged of org.a11y.Status from the holder of
-# org.a11y.Bus), so that a program that listens joins the accessibility bus then. What the
-# script's bus carried is kept in the file $1.
+# org.a11y.Bus), so that a program that listens joins the accessibility bus then; and whether a
+# change of another interface's property that the launcher announced just before is not told
+# there: the script's bus carries both in the order the launcher sent them, so the second told
+# means the first would have been. What the script's bus carried is kept in the file $1.
 tells_screen_reader_turned_on() {
     local monitor told=1
-    env "$run_marker" gdbus monitor --address "$(bus_address)" --dest org.a11y.Bus \
+    env "$run_marker" gdbus monitor --address "$(script_bus_address)" --dest org.a11y.Bus \
         --object-path /org/a11y/bus >"$1" 2>&1 &
     monitor=$!
     # The monitor names the name's holder once it listens.
     if await_while_runs "$monitor" 60 grep -q "is owned by" "$1" \
-        && dbus-send --bus="$user_bus" --print-reply --dest=org.a11y.Bus /br/lumis/test/StandIn \
-            br.lumis.test.AccessibilityBusStandIn.SetScreenReaderEnabled boolean:true >/dev/null; then
-        await_while_runs "$monitor" 60 grep -qF "/org/a11y/bus: org.freedesktop.DBus.Properties.\
-PropertiesChanged ('org.a11y.Status', {'ScreenReaderEnabled': <true>}, @as [])" "$1" && told=0
+        && call_stand_in AnnouncePropertyChanged string:br.lumis.test.Elsewhere \
+            string:ScreenReaderEnabled boolean:true \
+        && call_stand_in SetScreenReaderEnabled boolean:true \
+        && await_while_runs "$monitor" 60 grep -qF "/org/a11y/bus: org.freedesktop.DBus.\
+Properties.PropertiesChanged ('org.a11y.Status', {'ScreenReaderEnabled': <true>}, @as [])" "$1"; then
+        grep -qF "br.lumis.test.Elsewhere" "$1" || told=0
     fi
     kill "$monitor" 2>/dev/null || true
     wait "$monitor" 2>/dev/null || true
     return "$told"
+}
+# Calls the method $1 of the stand-in launcher on the user's bus, with the arguments that follow.
+call_stand_in() {
+    dbus-send --bus="$user_bus" --print-reply --dest=org.a11y.Bus /br/lumis/test/StandIn \
+        "br.lumis.test.AccessibilityBusStandIn.$1" "${@:2}" >/dev/null
 }
 
 # Each row: its name, the user's session bus the script is started with (none: not set).
@@ -166,11 +183,11 @@ $(<"$files.log")"
             fail "$row: Lumis (process $lumis) is on the desktop's accessibility bus" \
                 "$(accessibility_bus_connections "$lumis") times"
         elif ! tells_screen_reader_turned_on "$files.monitor"; then
-            fail "$row: the script's bus did not tell of the screen reader the desktop turned on;" \
-                "it carried: $(<"$files.monitor")"
+            fail "$row: the script's bus did not tell of the screen reader the desktop turned on," \
+                "or told of another interface's change; it carried: $(<"$files.monitor")"
         fi
     else
-        ! holds_accessibility_name "$(bus_address)" \
+        ! holds_accessibility_name "$(script_bus_address)" \
             || fail "$row: something answers org.a11y.Bus on the script's bus"
         [[ $bus != bare ]] || ! holds_accessibility_name "$bare_user_bus" \
             || fail "$row: the user's bus was made to start its accessibility bus"

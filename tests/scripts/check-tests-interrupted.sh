@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# Runs a test of the suite through CTest as a terminal runs a command, in a process group of its
+# own, and ends it from that terminal while the test's session bus runs: with Ctrl+C, Ctrl+\ and
+# the terminal closing (SIGINT, SIGQUIT and SIGHUP to that group). Each time, once the test has
+# ended, nothing it started runs and it left nothing in the machine's temporary folder: not the
+# socket of its bus, nor a folder of its own (named after its program). The tests: one that starts
+# a session bus of its own (PrivateSessionBus) and keeps it all its run, one that runs inside one
+# (dbus-run-session) for minutes. The test is stopped as soon as its bus listens and resumed once
+# the signal is sent, so the signal finds the bus running however quickly the test goes.
+#
+# Usage: check-tests-interrupted.sh BUILD-FOLDER WORK-FOLDER CTEST
+set -euo pipefail
+build=$1 work=$2 ctest=$3
+source "$(dirname "$0")/failures.sh"
+source "$(dirname "$0")/marked-processes.sh"
+source "$(dirname "$0")/when-test-ends.sh"
+
+rm -rf "$work"
+mkdir -p "$work"
+# Every process the test under way started holds the marker.
+marker=LUMIS_TESTS_INTERRUPTED=$$
+# Ends what the tests started: those stopped take their signal once resumed.
+end_started() {
+    signal_started TERM
+    signal_started CONT
+    await_nothing_started 30 || signal_started KILL
+}
+when_test_ends "$(declare -p marker
+declare -f end_started signal_started started await_nothing_started await_until nothing_started)
+end_started"
+# A test ended by Ctrl+\ would dump its core in the build folder where the caller allows it.
+ulimit -c 0
+
+# Prints the paths of the sockets that the process $1 listens on; an abstract socket's name
+# begins with @. /proc/net/unix: Num RefCount Protocol Flags Type St Inode Path, a listening
+# socket's flags 00010000.
+listening_sockets() {
+    local fd link inodes=" " flags inode path
+    for fd in "/proc/$1/fd/"*; do
+        link=$(readlink "$fd" 2>/dev/null) || continue
+        [[ $link != socket:* ]] || inodes+="${link//[!0-9]/} "
+    done
+    while read -r _ _ _ flags _ _ inode path; do
+        [[ $flags != 00010000 || -z $path || $inodes != *" $inode "* ]] || echo "$path"
+    done </proc/net/unix
+}
+# Prints the sockets of the test's bus, once its program ($1) and that bus listening run.
+bus_sockets() {
+    local bus
+    has_started "$1" dbus-daemon || return 1
+    bus=$(started_pid dbus-daemon)
+    [[ -n $(listening_sockets "$bus") ]] && listening_sockets "$bus"
+}
+# Prints the entries of the temporary folder named after the program $1, one a line.
+named_after() {
+    find /tmp -maxdepth 1 -name "$1-*" -print | sort
+}
+
+# Each row: its name, the test (its program's name), the signal.
+while read -r -u 9 row test signal; do
+    files=$work/$row
+    before=$(named_after "$test")
+    set -m
+    # shellcheck disable=SC2154 # when_test_ends opened it
+    env "$marker" "$ctest" --test-dir "$build" -R "^$test\$" >"$files.log" 2>&1 {test_lives}>&- &
+    set +m
+    run=$!
+    if ! await_while_runs "$run" 120 bus_sockets "$test" >/dev/null; then
+        fail "$row: $test's bus did not listen within 120 s; CTest printed: $(<"$files.log")"
+    else
+        program=$(started_pid "$test")
+        kill -STOP "$program" 2>/dev/null || true
+        sockets=$(bus_sockets "$test") || fail "$row: $test ended before it could be stopped"
+        kill "-$signal" -- "-$run" 2>/dev/null || true
+        kill -CONT "$program" 2>/dev/null || true
+        wait "$run" || true
+        await_nothing_started 60 || fail "$row: still running 60 s after CTest ended: $(started)"
+        # What was left is removed once told; an abstract socket (@) leaves nothing.
+        while read -r socket; do
+            [[ $socket == /* ]] || continue
+            [[ ! -e $socket ]] || fail "$row: the socket of $test's bus was left: $socket"
+            rm -f "$socket"
+        done <<<"$sockets"
+        left=$(comm -13 <(echo "$before") <(named_after "$test"))
+        [[ -z $left ]] || fail "$row: $test left in the temporary folder: ${left//$'\n'/ }"
+        xargs -r -d '\n' rm -rf -- <<<"$left"
+    fi
+    end_started
+done 9<<'ROWS'
+own-bus-ctrl-c                tst_auxrecovery  INT
+own-bus-ctrl-backslash        tst_auxrecovery  QUIT
+own-bus-terminal-closed       tst_auxrecovery  HUP
+inside-bus-ctrl-c             tst_auxflood     INT
+inside-bus-ctrl-backslash     tst_auxflood     QUIT
+inside-bus-terminal-closed    tst_auxflood     HUP
+ROWS
+
+finish "Ended from its terminal, a test left nothing running, and neither its bus's socket nor a \
+folder of its own in the temporary folder."
