@@ -29,12 +29,15 @@ lumis_session_bus_config("${PROJECT_BINARY_DIR}/test-dbus")
 
 # The test buses' daemon: dbus-daemon listening on an abstract socket of a name of its own, in
 # place of the standard configuration's socket file in /tmp, which a daemon ended by a signal of
-# the test's terminal (which reaches it as it reaches the test) or killed leaves behind.
+# the test's terminal (which reaches it as it reaches the test) or killed leaves behind. It ends
+# with the dbus-run-session that started it: a closing terminal's SIGHUP ends dbus-run-session,
+# and tells the daemon only to read its configuration again.
 find_program(DBUS_DAEMON dbus-daemon REQUIRED)
+find_program(LUMIS_SETPRIV setpriv REQUIRED)
 set(LUMIS_TEST_DBUS_DAEMON "${PROJECT_BINARY_DIR}/test-dbus/dbus-daemon")
 file(CONFIGURE OUTPUT "${LUMIS_TEST_DBUS_DAEMON}" CONTENT [[#!/bin/sh
 read -r name </proc/sys/kernel/random/uuid
-exec "@DBUS_DAEMON@" --address="unix:abstract=lumis-test-bus-$name" "$@"
+exec "@LUMIS_SETPRIV@" --pdeathsig TERM "@DBUS_DAEMON@" --address="unix:abstract=lumis-test-bus-$name" "$@"
 ]] @ONLY)
 file(CHMOD "${LUMIS_TEST_DBUS_DAEMON}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
     GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
