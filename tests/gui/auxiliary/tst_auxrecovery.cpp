@@ -1,6 +1,7 @@
 #include "AuxStandIn.h"
 #include "CalendarCommand.h"
 
+#include "aux_program/FactoryInterface.h"
 #include "gui/auxiliary/AuxProgram.h"
 #include "testing/ChildProcess.h"
 #include "testing/PrivateSessionBus.h"
@@ -57,6 +58,46 @@ bool auxiliaryProgramStarted()
     return QDBusConnection::sessionBus().call(start, QDBus::Block, ProgramStartMs).type()
            == QDBusMessage::ReplyMessage;
 }
+
+// An object of the test's own in the auxiliary program, created by the request that has the bus
+// start the program, waiting as long as the bus would. The program gets that request first, as it
+// takes its service name, and holding the object it keeps the name however long the test takes:
+// one that holds none gives the name up after a while, and the requests under test would then
+// reach another program, started in its place. Released as this goes.
+class HeldObject
+{
+public:
+    HeldObject()
+        : m_factory(Service, NorvikAux::AuxNames::factoryPath(), QDBusConnection::sessionBus())
+    {
+        m_factory.setTimeout(ProgramStartMs);
+        m_created = m_factory.Create();
+        m_created.waitForFinished();
+    }
+    ~HeldObject()
+    {
+        if (m_created.isValid())
+            BrLumisNorvikAuxFactoryInterface(program(), NorvikAux::AuxNames::factoryPath(),
+                                             m_factory.connection())
+                    .Release(m_created.value());
+    }
+    HeldObject(const HeldObject &) = delete;
+    HeldObject &operator=(const HeldObject &) = delete;
+
+    /// The process of the program that holds the object; 0 when it was not created.
+    uint programPid() const
+    {
+        return m_created.isValid()
+                       ? m_factory.connection().interface()->servicePid(program()).value()
+                       : 0;
+    }
+
+private:
+    QString program() const { return m_created.reply().service(); }
+
+    BrLumisNorvikAuxFactoryInterface m_factory;
+    QDBusPendingReply<QDBusObjectPath> m_created;
+};
 
 // A process running \a program in the test given \a folder by startCrashingTest, or 0 when there
 // is none: whatever that test starts, also through its bus, inherits the folder as its TMPDIR.
@@ -303,7 +344,9 @@ void TestAuxRecovery::programEndingDuringACallIsStartedAgain()
 }
 
 // A program stopped while a request waits serves it once it goes on, after the request was given
-// up: what the request would have left is released, and the program, holding nothing, ends. A
+// up: what the request would have left is released, and the program, holding nothing once the
+// test's own object is released too, ends. The program holds that object from its start, so that
+// every request, also the Create of an object made anew, reaches it while it is stopped. A
 // call given up on answers a finished Timeout error, so that nothing its caller reads of it
 // waits for the program. One row per request: Create, made as the client is, and each call of
 // the client; and a call after one given up on, whose new object's Create is given up on.
@@ -323,8 +366,8 @@ void TestAuxRecovery::requestGivenUpLeavesNoObject()
 {
     QFETCH(Call, call);
     QVERIFY(m_bus.setService(Service, builtProgramService()));
-    QVERIFY(auxiliaryProgramStarted());
-    const uint pid = auxiliaryProgramPid();
+    std::optional<HeldObject> held(std::in_place);
+    const uint pid = held->programPid();
     QVERIFY(pid != 0);
     std::unique_ptr<AuxProgram> program;
     if (call)
@@ -338,6 +381,7 @@ void TestAuxRecovery::requestGivenUpLeavesNoObject()
         else
             program = AuxProgram::create(QDBusConnection::sessionBus());
     }
+    held.reset();
     QVERIFY(program);
     if (answer) {
         QVERIFY2(answer->isFinished(),
