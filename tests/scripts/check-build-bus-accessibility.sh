@@ -24,12 +24,18 @@ source "$repository/scripts/processes.sh"
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 
-rm -rf "$work"
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
+# The test runs in two shells: the one its caller started, which takes the signals that end the
+# test, and the one that does the work. Bash runs a trap that falls due as it expands a command
+# or process substitution, which the work does all the time, as part of that substitution: it
+# finds the trap's command unfinished ("trap: line 2: unexpected EOF while looking for matching
+# `)'"), and the shell ends with status 2 instead of the trap's. So the first shell sets the traps
+# and waits for the second, which holds the marker below (to nothing it starts) and sets none.
+test_pid=${LUMIS_BUILD_BUS_ACCESSIBILITY_WORK:-$$}
+unset LUMIS_BUILD_BUS_ACCESSIBILITY_WORK
 # The run holds the marker; the stand-in desktop holds the other.
-run_marker=LUMIS_BUILD_BUS_ACCESSIBILITY=$$
-desktop_marker=LUMIS_BUILD_BUS_ACCESSIBILITY_DESKTOP=$$
+run_marker=LUMIS_BUILD_BUS_ACCESSIBILITY=$test_pid
+desktop_marker=LUMIS_BUILD_BUS_ACCESSIBILITY_DESKTOP=$test_pid
+work_marker=LUMIS_BUILD_BUS_ACCESSIBILITY_WORK=$test_pid
 marker=$run_marker
 # Ends what holds the marker $1: SIGTERM, and SIGKILL to what still runs 60 seconds later by the
 # clock, a bound that a busy machine does not use up: a bus killed leaves its socket behind.
@@ -39,22 +45,35 @@ end_marked() {
     signal_started TERM
     await_nothing_started 60 || signal_started KILL
 }
-trap 'trap "" HUP INT QUIT TERM PIPE; end_marked "$run_marker"; end_marked "$desktop_marker"' EXIT
-trap_ending_signals
-trap 'exit 131' QUIT
-# A SIGKILL runs no trap: a guard in a session of its own, which no signal of the test's terminal
-# reaches, ends what the test started once the test has ended, however it ended.
-test_pid=$$
-guard() {
-    until has_ended "$test_pid"; do
-        sleep 1
-    done
+# Ends the working shell, so that it starts nothing more, then the run and then its desktop.
+end_test() {
+    end_marked "$work_marker"
     end_marked "$run_marker"
     end_marked "$desktop_marker"
 }
-setsid -f bash -c "$(declare -p test_pid run_marker desktop_marker
-declare -f guard has_ended end_marked signal_started started await_nothing_started await_until
-declare -f nothing_started); guard" >/dev/null 2>&1 </dev/null
+if ((test_pid == $$)); then
+    rm -rf "$work"
+    mkdir -p "$work/home" "$work/runtime"
+    chmod 700 "$work/runtime"
+    # A SIGKILL runs no trap: a guard in a session of its own, which no signal of the test's
+    # terminal reaches, ends what the test started once the test has ended, however it ended.
+    guard() {
+        until has_ended "$test_pid"; do
+            sleep 1
+        done
+        end_test
+    }
+    setsid -f bash -c "$(declare -p test_pid run_marker desktop_marker work_marker
+    declare -f guard has_ended end_test end_marked signal_started started await_nothing_started
+    declare -f await_until nothing_started); guard" >/dev/null 2>&1 </dev/null
+    trap 'trap "" HUP INT QUIT TERM PIPE; end_test' EXIT
+    trap_ending_signals
+    trap 'exit 131' QUIT
+    env "$work_marker" bash "$0" "$@" &
+    status=0
+    wait "$!" || status=$?
+    exit "$status"
+fi
 
 # Prints how many connections the process $1 holds to the accessibility bus: one for each
 # toolkit's bridge that joined it.
