@@ -19,7 +19,7 @@
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
-#include <memory>
+#include <optional>
 
 namespace Lumis::modDocument {
 
@@ -32,20 +32,17 @@ namespace {
 QString chooseFile(QFileDialog::AcceptMode mode, const QString &title, const QString &folder,
                    const QString &filter)
 {
-    const auto dialog = [&] {
-        // Built hidden, it tells a screen reader nothing until it shows.
-        const QuietPanelChange unseen;
-        auto built = std::make_unique<QFileDialog>(frmMDI::instance()->mdiArea()->window(), title,
-                                                   folder, filter);
-        built->setOption(QFileDialog::DontUseNativeDialog);
-        built->setAcceptMode(mode);
-        built->setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
-                                                           : QFileDialog::AnyFile);
-        return built;
-    }();
-    if (ModalSeam::exec(*dialog) != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+    // Built hidden, it tells a screen reader nothing until it shows.
+    std::optional<QuietPanelChange> unseen(std::in_place);
+    QFileDialog dialog(frmMDI::instance()->mdiArea()->window(), title, folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    unseen.reset();
+    if (ModalSeam::exec(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
-    return dialog->selectedFiles().constFirst();
+    return dialog.selectedFiles().constFirst();
 }
 
 void showDocumentWindow(frmDocument *document)
