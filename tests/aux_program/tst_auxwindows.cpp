@@ -55,6 +55,8 @@ private Q_SLOTS:
     void objectsShareOneWaitWindow();
     void windowsStayWhileAnObjectShowingThemLives_data();
     void windowsStayWhileAnObjectShowingThemLives();
+    void waitWindowShowsTheLatestRemainingMessage_data();
+    void waitWindowShowsTheLatestRemainingMessage();
     void messageBoxHoldsItsWholeText();
     void showsTheTextAsSent_data();
     void showsTheTextAsSent();
@@ -452,6 +454,49 @@ void TestAuxWindows::windowsStayWhileAnObjectShowingThemLives()
     if (m_windows->dropDown())
         stillLoaded << u"drop-down"_s;
     QCOMPARE(stillLoaded, loaded);
+}
+
+void TestAuxWindows::waitWindowShowsTheLatestRemainingMessage_data()
+{
+    // Who shows which message, in turn ("b Gravando": client b shows "Gravando"), which clients
+    // then end, one by one, and the message the window shows after each end.
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("ending");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList inTurn{u"a Lendo"_s, u"b Gravando"_s, u"c Conferindo"_s};
+    QTest::newRow("the latest client leaves first")
+            << inTurn << QStringList{u"c"_s, u"b"_s} << QStringList{u"Gravando"_s, u"Lendo"_s};
+    QTest::newRow("the oldest client leaves first")
+            << inTurn << QStringList{u"a"_s, u"b"_s}
+            << QStringList{u"Conferindo"_s, u"Conferindo"_s};
+    QTest::newRow("the middle client leaves first")
+            << inTurn << QStringList{u"b"_s, u"c"_s} << QStringList{u"Conferindo"_s, u"Lendo"_s};
+    QTest::newRow("a message shown again is the latest")
+            << inTurn + QStringList{u"a Calculando"_s} << QStringList{u"a"_s, u"c"_s}
+            << QStringList{u"Conferindo"_s, u"Gravando"_s};
+}
+
+// Three clients share the wait window: as they leave, it shows the latest message of those
+// still holding it, never an older one's words.
+void TestAuxWindows::waitWindowShowsTheLatestRemainingMessage()
+{
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, ending);
+    QFETCH(QStringList, messages);
+    std::map<QString, std::unique_ptr<clsAux>> clients;
+    for (const QString &name : {u"a"_s, u"b"_s, u"c"_s})
+        clients[name] = std::make_unique<clsAux>(*m_windows);
+    for (const QString &step : shown)
+        clients.at(step.section(u' ', 0, 0))->ShowAguarde(step.section(u' ', 1));
+    for (qsizetype i = 0; i < ending.size(); ++i) {
+        clients.erase(ending[i]);
+        QVERIFY(m_windows->waitWindow());
+        const QString text = m_windows->waitWindow()->findChild<QLabel *>(u"Text1"_s)->text();
+        QVERIFY2(text == u"\n"_s + messages[i],
+                 qPrintable(u"after client %1 left, the wait window shows \"%2\", not the latest "
+                            u"remaining client's message \"%3\""_s.arg(ending[i], text.trimmed(),
+                                                                       messages[i])));
+    }
 }
 
 void TestAuxWindows::messageBoxHoldsItsWholeText()
