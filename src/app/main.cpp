@@ -1,5 +1,6 @@
 #include "accessibility/WindowDeactivation.h"
 #include "core/common/ProgramVersion.h"
+#include "core/database/LookupQueries.h"
 #include "gui/app/LookupDatabaseStartup.h"
 #include "gui/app/QtTranslations.h"
 #include "gui/app/Startup.h"
@@ -43,5 +44,7 @@ int main(int argc, char *argv[])
                 = [installedData] { return Lumis::openInstalledLookupDatabase(installedData); };
     }
     Lumis::modGeneral::Main(environment);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    Lumis::modGeneral::gcnBanco.reset();
+    return status;
 }

@@ -7,8 +7,15 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -19,6 +26,7 @@ constexpr int ProgramEndMs = 30'000;
 
 const QString LumisProgram = QStringLiteral(LUMIS_PROGRAM);
 const QString NorvikAuxProgram = QStringLiteral(NORVIKAUX_PROGRAM);
+const QString LookupSetupProgram = QStringLiteral(LOOKUP_SETUP_PROGRAM);
 
 // The environment of a terminal of a Wayland session whose compositor is not there (no socket
 // of that name), its X display at \a display (none when empty), the profile's Qt platform
@@ -80,10 +88,74 @@ bool answersWithKey(const QString &display, const QString &keyFile, Lumis::XDisp
         qputenv("XAUTHORITY", before);
     return answered;
 }
+
+// An answer of libxcb, freed as it goes.
+template<typename Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_atom_t xAtom(xcb_connection_t *connection, const QByteArray &name)
+{
+    const XReply<xcb_intern_atom_reply_t> reply(
+            xcb_intern_atom_reply(
+                    connection,
+                    xcb_intern_atom(connection, false, quint16(name.size()), name.constData()),
+                    nullptr),
+            &std::free);
+    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+}
+
+// The value of the property \a property of \a window, whatever its type.
+QByteArray xProperty(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
+{
+    const XReply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(connection,
+                                   xcb_get_property(connection, false, window, property,
+                                                    XCB_GET_PROPERTY_TYPE_ANY, 0, 1024),
+                                   nullptr),
+            &std::free);
+    if (!reply)
+        return {};
+    return QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
+                      xcb_get_property_value_length(reply.get()));
+}
+
+bool isViewable(xcb_connection_t *connection, xcb_window_t window)
+{
+    const XReply<xcb_get_window_attributes_reply_t> attributes(
+            xcb_get_window_attributes_reply(connection,
+                                            xcb_get_window_attributes(connection, window), nullptr),
+            &std::free);
+    return attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// Whether the X display \a display shows a normal window (no splash screen) titled \a title.
+bool showsNormalWindowTitled(const QString &display, const QByteArray &title)
+{
+    xcb_connection_t *connection = xcb_connect(display.toLatin1().constData(), nullptr);
+    const auto disconnect = qScopeGuard([connection] { xcb_disconnect(connection); });
+    if (xcb_connection_has_error(connection))
+        return false;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    const XReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr),
+            &std::free);
+    if (!tree)
+        return false;
+    const xcb_atom_t type = xAtom(connection, "_NET_WM_WINDOW_TYPE");
+    const xcb_atom_t normal = xAtom(connection, "_NET_WM_WINDOW_TYPE_NORMAL");
+    const QByteArray normalType(reinterpret_cast<const char *>(&normal), sizeof normal);
+    const xcb_window_t *windows = xcb_query_tree_children(tree.get());
+    return std::any_of(windows, windows + xcb_query_tree_children_length(tree.get()),
+                       [&](xcb_window_t window) {
+                           return isViewable(connection, window)
+                                  && xProperty(connection, window, XCB_ATOM_WM_NAME) == title
+                                  && xProperty(connection, window, type).startsWith(normalType);
+                       });
+}
 } // namespace
 
 // Lumis and NorvikAux built here, started as programs from a terminal of a Wayland session:
-// on an X display of the test's own, and where no X display answers.
+// on an X display of the test's own, where no X display answers, and losing their X display.
 class TestXProgramStart : public QObject
 {
     Q_OBJECT
@@ -96,6 +168,8 @@ private Q_SLOTS:
     void saysWhenNoXDisplayAnswers();
     void saysWhenTheXDisplayRefuses_data();
     void saysWhenTheXDisplayRefuses();
+    void endsWhenItsXDisplayGoes_data();
+    void endsWhenItsXDisplayGoes();
 
 private:
     QList<int> xConnectionCounts(qint64 pid);
@@ -307,6 +381,69 @@ void TestXProgramStart::saysWhenTheXDisplayRefuses()
                      + reason + u"\"; its key is looked for in \""_s + lookedIn + u'\n');
     QCOMPARE(started.exitStatus(), QProcess::NormalExit);
     QCOMPARE(started.exitCode(), 1);
+}
+
+void TestXProgramStart::endsWhenItsXDisplayGoes_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QByteArray>("window"); // the title of the window it shows as it is up; none
+    QTest::newRow("Lumis with its lookup database") << LumisProgram << QByteArray("Lumis");
+    QTest::newRow("NorvikAux") << NorvikAuxProgram << QByteArray();
+}
+
+// When the X display goes while the program runs, Qt ends it with exit status 1 from inside its
+// event loop, the application object still there: it ends so, whatever of it outlives main, and
+// no signal ends it. One try rarely missed the fault this guards against; three do not.
+void TestXProgramStart::endsWhenItsXDisplayGoes()
+{
+    QFETCH(QString, program);
+    QFETCH(QByteArray, window);
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment environment = waylandSession(QString(), QString());
+    environment.insert(u"HOME"_s, home.path());
+    environment.insert(u"XDG_DATA_HOME"_s, home.filePath(u"data"_s));
+    environment.insert(u"XDG_CONFIG_HOME"_s, home.filePath(u"config"_s));
+    if (program == LumisProgram) {
+        QProcess setUp;
+        setUp.setProcessChannelMode(QProcess::MergedChannels);
+        setUp.setProcessEnvironment(environment);
+        setUp.start(LookupSetupProgram, {QStringLiteral(LUMIS_LOOKUP_DATA)});
+        QVERIFY(setUp.waitForFinished(ProgramStartMs));
+        QVERIFY2(setUp.exitCode() == 0, setUp.readAll().constData());
+    }
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        VirtualXServer xServer;
+        QVERIFY2(xServer.start({u"-screen"_s, u"0"_s, u"1280x1024x24"_s}, ProgramStartMs),
+                 qPrintable(xServer.errorString()));
+        environment.insert(u"DISPLAY"_s, xServer.display());
+        QProcess started;
+        started.setProcessChannelMode(QProcess::MergedChannels);
+        started.setProcessEnvironment(environment);
+        endWithThisProcess(started);
+        started.start(program, {});
+        QVERIFY(started.waitForStarted());
+        const qint64 pid = started.processId();
+        const auto isUp = [&] {
+            return isOnTheBus(pid)
+                   && (window.isEmpty() || showsNormalWindowTitled(xServer.display(), window));
+        };
+        const bool cameUp
+                = QTest::qWaitFor([&] { return isUp() || started.state() != QProcess::Running; },
+                                  ProgramStartMs)
+                  && started.state() == QProcess::Running;
+        QByteArray output = started.readAll();
+        QVERIFY2(cameUp, output.constData());
+        xServer.process().terminate();
+        QVERIFY(xServer.process().waitForFinished(ProgramEndMs));
+        QVERIFY(started.waitForFinished(ProgramEndMs));
+        output += started.readAll();
+        QVERIFY2(started.exitStatus() == QProcess::NormalExit,
+                 qPrintable(u"try %1: signal %2 ended it as its display went: %3"_s.arg(attempt)
+                                    .arg(started.exitCode())
+                                    .arg(QString::fromLocal8Bit(output))));
+        QVERIFY2(started.exitCode() == 1, output.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestXProgramStart)

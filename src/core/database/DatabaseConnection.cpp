@@ -2,8 +2,6 @@
 
 #include "core/database/EmbeddedInstance.h"
 
-#include <QCoreApplication>
-
 #include <atomic>
 
 using namespace Qt::StringLiterals;
@@ -30,9 +28,7 @@ DatabaseConnection::DatabaseConnection(ConnectionSettings settings)
 
 DatabaseConnection::~DatabaseConnection()
 {
-    // Qt's registry of connections is gone once the application object is: a connection
-    // kept for the whole run is simply dropped with the process then.
-    if (m_registered && QCoreApplication::instance())
+    if (m_registered)
         QSqlDatabase::removeDatabase(m_connectionName);
 }
 

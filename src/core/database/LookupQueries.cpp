@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace Lumis::modGeneral {
 
-std::unique_ptr<DatabaseConnection> gcnBanco;
+std::unique_ptr<DatabaseConnection> &gcnBanco = *new std::unique_ptr<DatabaseConnection>;
 
 bool isLookupConnectionOpen()
 {

@@ -12,8 +12,11 @@
 namespace Lumis::modGeneral {
 
 /// The connection to the lookup database for the whole run, or none when start-up did not
-/// create it. Open or closed, it is not replaced during the run.
-extern std::unique_ptr<DatabaseConnection> gcnBanco;
+/// create it. Open or closed, it is not replaced during the run; main releases it before it
+/// returns. The program's static destruction never reaches it: when Qt ends the program by
+/// exit() from inside its event loop (the X display gone), Qt SQL's registry of connections is
+/// destroyed before the program's statics, while the application object still lives.
+extern std::unique_ptr<DatabaseConnection> &gcnBanco;
 
 /// Whether gcnBanco exists and is open: only then do the lookups of codes consult it.
 bool isLookupConnectionOpen();
