@@ -1,5 +1,6 @@
 #include "platform/ProgramEnvironment.h"
 
+#include <csignal>
 #include <optional>
 
 namespace Lumis {
@@ -24,6 +25,11 @@ void keepGtkAccessibilityBridgeOut()
         return;
     callers = qEnvironmentVariableIsSet(BridgeSetting) ? qgetenv(BridgeSetting) : QByteArray();
     qputenv(BridgeSetting, "1");
+}
+
+void letWritesToAGoneDisplayFail()
+{
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 QProcessEnvironment startedProgramEnvironment()

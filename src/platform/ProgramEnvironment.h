@@ -14,6 +14,13 @@ namespace Lumis {
 /// GTK starts, so this runs before the QApplication exists, in one thread.
 void keepGtkAccessibilityBridgeOut();
 
+/// Has a write to a connection whose other end has gone fail rather than end the program
+/// (SIGPIPE ignored). When the X server goes, the program may write to it before it reads of its
+/// end; Qt then tells of the lost display and ends the program with status 1, where SIGPIPE would
+/// have ended it at once, without a word. Qt's QProcess ignores SIGPIPE too, and gives the
+/// programs it starts the default back.
+void letWritesToAGoneDisplayFail();
+
 /// The environment of a program this one starts (the desktop's calculator): the caller's, without
 /// what keepGtkAccessibilityBridgeOut set for this process alone, so that a screen reader reads a
 /// GTK program started from here.

@@ -165,6 +165,7 @@ void XConnection::close()
 PlatformCommandLine::PlatformCommandLine(const QString &program, int argc, char **argv)
 {
     keepGtkAccessibilityBridgeOut();
+    letWritesToAGoneDisplayFail();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

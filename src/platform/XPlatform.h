@@ -74,8 +74,9 @@ private:
 
 /// The command line a program hands its QApplication: its own, with the platform chosen from this
 /// process's environment ahead of its arguments. It must outlive the QApplication. Made first
-/// thing in main, it also keeps GTK's accessibility bridge out of the program
-/// (keepGtkAccessibilityBridgeOut, platform/ProgramEnvironment.h).
+/// thing in main, it also keeps GTK's accessibility bridge out of the program and has a write to
+/// a display that has gone fail rather than end it (keepGtkAccessibilityBridgeOut and
+/// letWritesToAGoneDisplayFail, platform/ProgramEnvironment.h).
 class PlatformCommandLine
 {
 public:

@@ -1,7 +1,16 @@
 #include "platform/ProgramEnvironment.h"
 #include "platform/XPlatform.h"
+#include "testing/VirtualXServer.h"
 
+#include <QScopeGuard>
 #include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
@@ -16,6 +25,7 @@ private Q_SLOTS:
     void saysWhyTheDisplayRefusedAndWhereTheKeyIsLookedFor_data();
     void saysWhyTheDisplayRefusedAndWhereTheKeyIsLookedFor();
     void gtkBridgeIsKeptOutOfThisProgramAlone();
+    void writeToAGoneDisplayFails();
 };
 
 namespace {
@@ -171,6 +181,41 @@ void TestXPlatform::gtkBridgeIsKeptOutOfThisProgramAlone()
     const QProcessEnvironment started = startedProgramEnvironment();
     QVERIFY(!started.contains(u"NO_AT_BRIDGE"_s));
     QCOMPARE(started.value(u"PATH"_s), qEnvironmentVariable("PATH"));
+}
+
+// When the X server goes, the program may write to it before it reads of its end (libxcb writes
+// without reading while another thread waits for the next event, as Qt's event reader does): the
+// write fails, and does not end the program. Written from a child process that starts as a
+// program does, with SIGPIPE's default, which this test process, having started the server, no
+// longer has.
+void TestXPlatform::writeToAGoneDisplayFails()
+{
+    VirtualXServer server;
+    QVERIFY2(server.start({}, 120'000), qPrintable(server.errorString()));
+    xcb_connection_t *connection = xcb_connect(server.display().toLatin1().constData(), nullptr);
+    const auto disconnect = qScopeGuard([connection] { xcb_disconnect(connection); });
+    QVERIFY(!xcb_connection_has_error(connection));
+    server.process().terminate();
+    QVERIFY(server.process().waitForFinished());
+
+    const pid_t writer = ::fork();
+    QVERIFY(writer != -1);
+    if (writer == 0) {
+        std::signal(SIGPIPE, SIG_DFL);
+        letWritesToAGoneDisplayFail();
+        const char noOperation[] = {char(127), 0, 1, 0}; // the request, 4 bytes long
+        const bool failed
+                = ::write(xcb_get_file_descriptor(connection), noOperation, sizeof noOperation)
+                          == -1
+                  && errno == EPIPE;
+        ::_exit(failed ? 0 : 2);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(writer, &status, 0), writer);
+    QVERIFY2(!WIFSIGNALED(status),
+             qPrintable(u"signal %1 ended the program as it wrote to its gone display"_s.arg(
+                     WTERMSIG(status))));
+    QCOMPARE(WEXITSTATUS(status), 0);
 }
 
 QTEST_GUILESS_MAIN(TestXPlatform)
