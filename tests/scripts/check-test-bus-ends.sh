@@ -24,7 +24,7 @@ exec {output}< <(env "$marker" bash -c 'echo "$$"; "$@" & wait' test-bus-parent 
     --print-address {test_lives}>&-)
 read -r -u "$output" parent
 if ! read -r -t 120 -u "$output" _; then
-    fail "the tests' bus daemon did not listen within 120 s"
+    fail "the tests' bus daemon ended, or did not listen within 120 s"
 else
     daemon=$(started_pid dbus-daemon)
     kill -KILL "$parent"
