@@ -2,9 +2,10 @@
 # Runs a test of the suite through CTest as a terminal runs a command, in a process group of its
 # own, and ends it from that terminal while the test's session bus runs: with Ctrl+C, Ctrl+\ and
 # the terminal closing (SIGINT, SIGQUIT and SIGHUP to that group). Each time, once the test has
-# ended, nothing it started runs and it left nothing in the machine's temporary folder: not the
-# socket of its bus, nor a folder of its own (named after its program). The tests: one that starts
-# a session bus of its own (PrivateSessionBus) and keeps it all its run, one that runs inside one
+# ended, nothing it started runs and it left nothing behind: not the socket of its bus, nor
+# anything in the temporary folder (TMPDIR) CTest ran with, one of this run's own, where a test
+# without a temporary folder of its own would leave its folders. The tests: one that starts a
+# session bus of its own (PrivateSessionBus) and keeps it all its run, one that runs inside one
 # (dbus-run-session) for minutes. The test is stopped as soon as its bus listens and resumed once
 # the signal is sent, so the signal finds the bus running however quickly the test goes.
 #
@@ -51,18 +52,15 @@ bus_sockets() {
     bus=$(started_pid dbus-daemon)
     [[ -n $(listening_sockets "$bus") ]] && listening_sockets "$bus"
 }
-# Prints the entries of the temporary folder named after the program $1, one a line.
-named_after() {
-    find /tmp -maxdepth 1 -name "$1-*" -print | sort
-}
 
 # Each row: its name, the test (its program's name), the signal.
 while read -r -u 9 row test signal; do
     files=$work/$row
-    before=$(named_after "$test")
+    mkdir "$files.tmp"
     set -m
     # shellcheck disable=SC2154 # when_test_ends opened it
-    env "$marker" "$ctest" --test-dir "$build" -R "^$test\$" >"$files.log" 2>&1 {test_lives}>&- &
+    env "$marker" TMPDIR="$files.tmp" "$ctest" --test-dir "$build" -R "^$test\$" >"$files.log" 2>&1 \
+        {test_lives}>&- &
     set +m
     run=$!
     if ! await_while_runs "$run" 120 bus_sockets "$test" >/dev/null; then
@@ -81,9 +79,8 @@ while read -r -u 9 row test signal; do
             [[ ! -e $socket ]] || fail "$row: the socket of $test's bus was left: $socket"
             rm -f "$socket"
         done <<<"$sockets"
-        left=$(comm -13 <(echo "$before") <(named_after "$test"))
+        left=$(find "$files.tmp" -mindepth 1 -maxdepth 1 -print)
         [[ -z $left ]] || fail "$row: $test left in the temporary folder: ${left//$'\n'/ }"
-        xargs -r -d '\n' rm -rf -- <<<"$left"
     fi
     end_started
 done 9<<'ROWS'

@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
-#include <QTimer>
 
 #include <atomic>
 #include <csignal>
@@ -327,20 +326,28 @@ void TestAuxRecovery::requestReachingAnEndingProgramIsSentAgain()
     QVERIFY(program->ExibeCalendario(u"LUMIS"_s).isValid());
 }
 
-// The bus answers a call left waiting by a program that ended with an error of its own.
+// The bus answers a call left waiting by a program that ended with an error of its own; the call
+// then goes to the program the bus starts in its place. The program ends as the call reaches it.
 void TestAuxRecovery::programEndingDuringACallIsStartedAgain()
 {
     QVERIFY(m_bus.setService(Service, builtProgramService()));
-    QVERIFY(auxiliaryProgramStarted());
+    std::optional<AuxStandIn> ending;
+    ending.emplace([&ending](const QDBusMessage &call, const QDBusConnection &bus) {
+        if (call.member() == u"Create") {
+            bus.send(call.createReply(QVariant::fromValue(AuxStandIn::objectPath())));
+            return;
+        }
+        // It leaves the bus once the call it leaves unanswered is let go of.
+        QMetaObject::invokeMethod(qApp, [&ending] { ending.reset(); });
+    });
+    QVERIFY(ending->publish());
     const std::unique_ptr<AuxProgram> program = AuxProgram::create(QDBusConnection::sessionBus());
     QVERIFY(program);
-    const uint pid = auxiliaryProgramPid();
-    QVERIFY(pid != 0);
-    const StoppedProcess stopped(pid);
-    QTimer::singleShot(500, [pid] { ::kill(pid_t(pid), SIGKILL); });
 
     QVERIFY(program->ExibeCalendario(u"LUMIS"_s).isValid());
-    QVERIFY(auxiliaryProgramPid() != 0 && auxiliaryProgramPid() != pid);
+    QVERIFY(!ending);
+    const uint pid = auxiliaryProgramPid();
+    QVERIFY(pid != 0 && pid != uint(QCoreApplication::applicationPid()));
 }
 
 // A program stopped while a request waits serves it once it goes on, after the request was given
