@@ -10,8 +10,8 @@
 # user's bus, nothing is added to the run: nothing answers org.a11y.Bus on the script's bus, the
 # user's bus starts no launcher, and the script prints nothing but the bus's notes. Each time,
 # once the script has been ended, nothing of its run is left, and neither the script nor Lumis
-# ended by a fault signal. The program that leads to the
-# accessibility bus, run alone where there is none, ends without a word each time.
+# ended by a fault signal. The program that leads to the accessibility bus, run alone where there
+# is none, ends without a word each time.
 #
 # Ended by the signals of a terminal (Ctrl+C, Ctrl+\, its closing), it ends what it started and
 # removes the stand-in buses' sockets; it writes their addresses in the work folder's file
