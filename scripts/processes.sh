@@ -74,11 +74,14 @@ output_of() {
 }
 # Has each of SIGHUP, SIGINT and SIGTERM run the command $1, if given, and then end the shell with
 # the status of a program that signal ends: 128 plus its number on Linux, from a table rather than
-# $(kill -l), whose subshell a Ctrl+\ pressed meanwhile would end.
+# $(kill -l), whose subshell a Ctrl+\ pressed meanwhile would end. The trap first ignores all
+# three: bash 5.2, given a second of them while it runs the first one's trap, then runs the EXIT
+# trap, which ignores them, with that one pending, and warns "run_pending_traps: bad value in
+# trap_list" or crashes (SIGSEGV).
 trap_ending_signals() {
     local signal
     for signal in HUP=1 INT=2 TERM=15; do
         # shellcheck disable=SC2064 # the exit status is fixed now
-        trap "${1:+$1; }exit $((128 + ${signal#*=}))" "${signal%=*}"
+        trap "trap '' HUP INT TERM; ${1:+$1; }exit $((128 + ${signal#*=}))" "${signal%=*}"
     done
 }

@@ -194,7 +194,7 @@ find_session() {
         process=${process#/proc/}
         if read_process "$process" && in_session "$process"; then
             session_processes+=("$process")
-            parent_of[process]=$parent group_of[process]=$group
+            parent_of[$process]=$parent group_of[$process]=$group
             read_program "$process"
         fi
     done

@@ -3,11 +3,13 @@
 # own, and ends it once Lumis runs there: from its terminal, with Ctrl+C, Ctrl+\ and the terminal
 # closing (SIGINT, SIGQUIT and SIGHUP to that group), and as CTest ends a test out of time
 # (SIGKILL to the test alone). Each time the test must end with the status of that signal, and
-# then nothing it started may run, and no socket of its stand-in buses may be left.
+# then nothing it started may run, and no socket of its stand-in buses may be left; its working
+# shell, where the test does its work, catches none of SIGHUP, SIGINT and SIGTERM.
 #
 # Usage: check-build-bus-accessibility-ended.sh BUILD-FOLDER WORK-FOLDER REPOSITORY STAND-IN
+#        ENDING-RECORDER
 set -euo pipefail
-build=$1 work=$2 repository=$3 stand_in=$4
+build=$1 work=$2 repository=$3 stand_in=$4 recorder=$5
 source "$repository/scripts/processes.sh"
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
@@ -46,12 +48,36 @@ sockets_left() {
     done
 }
 
+# Fails the row $1 where the working shell of the test $2 catches SIGHUP, SIGINT or SIGTERM: bash
+# would run such a trap as part of a substitution the work expands, and end with status 2, not the
+# signal's.
+check_working_shell_traps() {
+    local shell caught
+    shell=$(working_shell "$2")
+    caught=$(sed -n 's/^SigCgt:\s*//p' "/proc/${shell:-none}/status" 2>/dev/null) || true
+    if [[ -z $caught ]]; then
+        fail "$1: the test's working shell was not found"
+    elif ((0x$caught & (1 << 0 | 1 << 1 | 1 << 14))); then # SIGHUP, SIGINT, SIGTERM
+        fail "$1: the test's working shell (process $shell) catches some of SIGHUP, SIGINT and" \
+            "SIGTERM (SigCgt $caught): traps of its own would end it with status 2"
+    fi
+}
+
+# The working shell of the test $1: the child of the test that holds the work marker (its
+# subshells hold it too, as the environment it started with).
+working_shell() {
+    local pid name
+    while read -r pid name; do
+        [[ $(process_stat_field "$pid" 2) != "$1" ]] || { echo "$pid"; return; }
+    done < <(marker=LUMIS_BUILD_BUS_ACCESSIBILITY_WORK=$1 started)
+}
+
 # Each row: its name, the signal, what it is sent to (the test's process group, as a terminal
 # sends it, or the test alone), the status of a program it ends.
 while read -r -u 9 row signal to status; do
     files=$work/$row
     set -m
-    bash "$test_script" "$build" "$files" "$repository" "$stand_in" >"$files.log" 2>&1 &
+    bash "$test_script" "$build" "$files" "$repository" "$stand_in" "$recorder" >"$files.log" 2>&1 &
     set +m
     tested=$!
     # shellcheck disable=SC2034 # the marker that has_started reads
@@ -59,6 +85,7 @@ while read -r -u 9 row signal to status; do
     if ! await_while_runs "$tested" 120 has_started Lumis; then
         fail "$row: Lumis did not start within 120 s; the test printed: $(<"$files.log")"
     fi
+    check_working_shell_traps "$row" "$tested"
     target=$tested
     [[ $to == process ]] || target=-$tested
     kill "-$signal" -- "$target" 2>/dev/null || true

@@ -9,8 +9,9 @@
 # launcher is only a service file there, as where no screen reader ever asked), or there is no
 # user's bus, nothing is added to the run: nothing answers org.a11y.Bus on the script's bus, the
 # user's bus starts no launcher, and the script prints nothing but the bus's notes. Each time,
-# once the script has been ended, nothing of its run is left. The program that leads to the
-# accessibility bus, run alone where there is none, ends without a word each time.
+# once the script has been ended, nothing of its run is left, and neither the script nor Lumis
+# ended by a fault signal. The program that leads to the accessibility bus, run alone where there
+# is none, ends without a word each time.
 #
 # Ended by the signals of a terminal (Ctrl+C, Ctrl+\, its closing), it ends what it started and
 # removes the stand-in buses' sockets; it writes their addresses in the work folder's file
@@ -18,11 +19,14 @@
 # of its own does the same.
 #
 # Usage: check-build-bus-accessibility.sh BUILD-FOLDER WORK-FOLDER REPOSITORY STAND-IN
+#        ENDING-RECORDER
 set -euo pipefail
-build=$1 work=$2 repository=$3 stand_in=$4
+build=$1 work=$2 repository=$3 stand_in=$4 recorder=$5
 source "$repository/scripts/processes.sh"
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
+source "$(dirname "$0")/program-endings.sh"
+program_endings=$work/program-endings
 
 # The test runs in two shells: the one its caller started, which takes the signals that end the
 # test, and the one that does the work. Bash runs a trap that falls due as it expands a command
@@ -68,7 +72,7 @@ if ((test_pid == $$)); then
     declare -f await_until nothing_started); guard" >/dev/null 2>&1 </dev/null
     trap 'trap "" HUP INT QUIT TERM PIPE; end_test' EXIT
     trap_ending_signals
-    trap 'exit 131' QUIT
+    trap 'trap "" HUP INT QUIT TERM; exit 131' QUIT
     env "$work_marker" bash "$0" "$@" &
     status=0
     wait "$!" || status=$?
@@ -187,8 +191,8 @@ while read -r -u 9 row bus; do
     "${launch[@]}" "$run_marker" DISPLAY=":$display" HOME="$work/home" \
         XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" \
         XDG_CACHE_HOME="$work/home/cache" XDG_RUNTIME_DIR="$work/runtime" \
-        "$repository/scripts/with-build-bus.sh" "$build" "$build/src/app/Lumis" \
-        >"$files.log" 2>&1 &
+        "$repository/scripts/with-build-bus.sh" "$build" "$recorder" "$program_endings" \
+        "$build/src/app/Lumis" >"$files.log" 2>&1 &
     script=$!
     if ! await_while_runs "$script" 60 has_started Lumis NorvikAux; then
         fail "$row: Lumis and NorvikAux did not start within 60 s; the script printed: \
@@ -212,9 +216,12 @@ $(<"$files.log")"
             || fail "$row: the user's bus was made to start its accessibility bus"
     fi
     kill -TERM "$script" 2>/dev/null || true
-    wait "$script" 2>/dev/null || true
+    status=0
+    wait "$script" 2>/dev/null || status=$?
+    check_script_status "$row" "$status"
     await_nothing_started 60 || fail "$row: still running 60 s after the script ended: \
 $(started)"
+    check_program_endings "$row" "$program_endings"
     unexpected=$(grep -vE "${bus_start_notes[@]}" "$files.log" || true)
     [[ -z $unexpected ]] || fail "$row: the script printed what reads like a fault:" "$unexpected"
     signal_started KILL

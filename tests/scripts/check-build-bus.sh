@@ -17,19 +17,20 @@
 # on for good), nor the bus's socket (a bus ended by SIGINT or SIGQUIT leaves it). The command took
 # the group's signals (SIGHUP, SIGINT, SIGQUIT, SIGTERM) at their defaults, or ignored as its
 # caller did; NorvikAux took them at their defaults. The script printed nothing that reads like a
-# fault. Last, run in a terminal set to stop a program in its background that writes to it, the
-# script ends.
+# fault, and neither it nor NorvikAux ended by a fault signal. Last, run in a terminal set to stop
+# a program in its background that writes to it, the script ends.
 #
-# Usage: check-build-bus.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
+# Usage: check-build-bus.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT ENDING-RECORDER
 set -euo pipefail
-build=$1 work=$2 repository=$3 not_reaping_parent=$4
+build=$1 work=$2 repository=$3 not_reaping_parent=$4 recorder=$5
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
+source "$(dirname "$0")/program-endings.sh"
 
 rm -rf "$work"
 # A build folder of the test's own, whose NorvikAux can be rebuilt: a copy of the built program,
-# which its bus's service file names, and of the one that leads to the desktop's accessibility bus
-# where the caller's session bus has one.
+# which its bus's service file runs under the recorder, and of the one that leads to the desktop's
+# accessibility bus where the caller's session bus has one.
 own_build=$work/build
 program=$own_build/src/aux_program/NorvikAux
 relay=src/tools/accessibility_bus_relay/lumis-accessibility-bus-relay
@@ -38,9 +39,11 @@ cp "$build/src/aux_program/NorvikAux" "$program"
 cp "$build/$relay" "$own_build/$relay"
 "$CMAKE" -Dfolder="$own_build/run-dbus" -Doutput="$own_build/run-dbus/session.conf" \
     -P "$repository/cmake/LumisSessionBus.cmake"
+program_endings=$work/program-endings
+write_recorded_program "$work/recorded/NorvikAux" "$program" "$recorder" "$program_endings"
 "$CMAKE" -Dtemplate="$repository/src/aux_program/br.lumis.NorvikAux.service.in" \
-    -Doutput="$own_build/run-dbus/services/br.lumis.NorvikAux.service" -Dprogram="$program" \
-    -P "$repository/cmake/LumisWriteExecFile.cmake"
+    -Doutput="$own_build/run-dbus/services/br.lumis.NorvikAux.service" \
+    -Dprogram="$work/recorded/NorvikAux" -P "$repository/cmake/LumisWriteExecFile.cmake"
 
 # NorvikAux's runtime files.
 XDG_RUNTIME_DIR=$work/runtime
@@ -241,6 +244,8 @@ check_ended_run() {
     ignored=$(ignored_group_signals "$aux_ignored")
     [[ -z $ignored ]] || fail "$row: NorvikAux ignored $ignored"
     check_output "$row"
+    check_script_status "$row" "$(<"$files.ended")"
+    check_program_endings "$row" "$program_endings"
 }
 
 # Each row: its name, how the script is ended, the caller's environment (see ide), and the

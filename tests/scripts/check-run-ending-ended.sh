@@ -10,8 +10,9 @@
 # key, is gone, and so are the display's lock and the bus's socket.
 #
 # Usage: check-run-ending-ended.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
+#        ENDING-RECORDER
 set -euo pipefail
-build=$1 work=$2 repository=$3 not_reaping_parent=$4
+build=$1 work=$2 repository=$3 not_reaping_parent=$4 recorder=$5
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 
@@ -53,7 +54,7 @@ for ending in interrupt terminate killed timed-out terminate-stalled killed-stal
         *) run_endings=() ;;
     esac
     env "$test_marker" TMPDIR="$tmp" bash "$(dirname "$0")/check-run-ending.sh" "$build" \
-        "$work/$ending" "$repository" "$not_reaping_parent" "${run_endings[@]}" \
+        "$work/$ending" "$repository" "$not_reaping_parent" "$recorder" "${run_endings[@]}" \
         >"$work/$ending.log" 2>&1 &
     test=$!
     # Every process that the test's runs start holds the test's marker.

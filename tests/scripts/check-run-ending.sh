@@ -22,13 +22,18 @@
 # which its keeper must take for the run's; Ctrl+C as the runner starts the run, before the run's
 # first program has restored its signals; SIGTERM to the script while the bus script is still to
 # start, which must get its turn before any SIGTERM, even with a child whose command line is empty,
-# while Xvfb is left alone; and SIGTERM to the script as Xvfb starts, once it has made its display's
-# lock. Each time, once the script has ended (after SIGKILL, once the runner or the keeper it left
+# while Xvfb is left alone, and while it still has the command line of the env of its #! line
+# ("/usr/bin/env bash scripts/with-build-bus.sh ..."); and SIGTERM to the script as Xvfb starts,
+# once it has made its display's lock. The run's first process tells the keeper of itself before
+# it runs setsid, and ended while it builds, the script has its runner end the build before the
+# test lets the build go on. Each time, once the script has ended (after SIGKILL, once the runner or the keeper it left
 # is done), no program it started runs (Lumis, NorvikAux, the bus, Xvfb), the temporary folder
 # holds nothing it made, the display's key folder, Xvfb's display lock and socket and the bus's
 # socket are gone, and the script printed nothing that reads like a fault, but what a killed bus
-# script leaves xvfb-run and Lumis to say; ended by SIGHUP, SIGINT or SIGTERM, the script's status
-# is that of a program the signal ends, and 1 where its runner was killed before the script ended.
+# script leaves xvfb-run and Lumis to say; neither the script nor Lumis, NorvikAux or the lookup
+# set-up ended by a fault signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL); ended by SIGHUP, SIGINT
+# or SIGTERM, the script's status is that of a program the signal ends, and 1 where its runner was
+# killed before the script ended.
 # Signalled alone, the runner ignores those four signals.
 # Once an ending's checks are done, what the run left, a stopped program included, must end within
 # a minute of the test's SIGTERM and SIGCONT: where the runner is gone, nothing of the run but the
@@ -53,13 +58,14 @@
 # and the bus's other services, started by the bus, are not in it), it leaves that to a guardian
 # outside its tree.
 #
-# Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
+# Usage: check-run-ending.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT ENDING-RECORDER
 #        [ENDING... | up | session | starting] (every ending when none is named)
 set -euo pipefail
-build=$1 work=$2 repository=$3 not_reaping_parent=$4
-endings=("${@:5}")
+build=$1 work=$2 repository=$3 not_reaping_parent=$4 recorder=$5
+endings=("${@:6}")
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
+source "$(dirname "$0")/program-endings.sh"
 
 # The endings this test knows, in the order it runs them, in three groups that CTest runs at once:
 # those the script and the bus script end in order, those where the runner ends what they left of
@@ -74,7 +80,8 @@ starting_endings=(
     quit-at-start interrupt-building terminate-building hangup-building script-killed-building
     interrupt-making-folders
     script-killed-making-folders runner-killed-making-folders interrupt-starting-run
-    runner-killed-starting-run terminate-starting-bus-script terminate-starting-display)
+    runner-killed-starting-run terminate-starting-bus-script terminate-starting-env-bus-script
+    terminate-starting-display)
 known_endings=("${up_endings[@]}" "${session_endings[@]}" "${starting_endings[@]}")
 if [[ ${endings[*]-} == @(up|session|starting) ]]; then
     declare -n group=${endings[0]}_endings
@@ -97,7 +104,28 @@ checkout="$work/check out & <run>"
 mkdir -p "$checkout/scripts"
 ln -s "$repository/scripts/"{run.sh,with-build-bus.sh,processes.sh} "$checkout/scripts/"
 ln -s "$(type -P true)" "$checkout/scripts/install-dependencies.sh"
-ln -s "$build" "$checkout/build"
+# Its build folder runs the build's Lumis, NorvikAux (started by the run's bus) and lookup set-up
+# under the recorder, whose record file tells how each ended.
+program_endings=$work/program-endings
+recorded_build=$checkout/build
+recorded_norvikaux=$work/recorded/NorvikAux
+write_recorded_program "$recorded_build/src/app/Lumis" "$build/src/app/Lumis" "$recorder" \
+    "$program_endings"
+write_recorded_program "$recorded_build/src/tools/lookup_setup/lumis-lookup-setup" \
+    "$build/src/tools/lookup_setup/lumis-lookup-setup" "$recorder" "$program_endings"
+write_recorded_program "$recorded_norvikaux" "$build/src/aux_program/NorvikAux" "$recorder" \
+    "$program_endings"
+# The bus script knows its NorvikAux by the program file the build folder names. CMake writes no
+# file whose path holds <: the bus's files are written aside, then moved into place.
+mkdir -p "$recorded_build/src/aux_program" "$recorded_build/run-dbus/services"
+ln -s "$build/src/aux_program/NorvikAux" "$recorded_build/src/aux_program/NorvikAux"
+"$CMAKE" -Dfolder="$recorded_build/run-dbus" -Doutput="$work/session.conf" \
+    -P "$repository/cmake/LumisSessionBus.cmake"
+"$CMAKE" -Dtemplate="$repository/src/aux_program/br.lumis.NorvikAux.service.in" \
+    -Doutput="$work/br.lumis.NorvikAux.service" -Dprogram="$recorded_norvikaux" \
+    -P "$repository/cmake/LumisWriteExecFile.cmake"
+mv "$work/session.conf" "$recorded_build/run-dbus/"
+mv "$work/br.lumis.NorvikAux.service" "$recorded_build/run-dbus/services/"
 ln -s "$repository/data" "$checkout/data"
 
 home=$work/home
@@ -161,7 +189,9 @@ chmod +x "$slow_sleep/sleep"
 # where the variable LUMIS_RUN_ENDING_STALL names it, once, marking it by making the folder
 # "stalled" in the test's folder with its process id in the file pid, until it is resumed:
 # mktemp once it has made the first of a run's folders (named lumis-*); setsid as the run's first
-# process starts with it, before it makes the run's session; env as the runner starts the run with
+# process starts with it, before it makes the run's session (it writes the file first-untold where
+# that process has written nothing before: it did not tell the keeper of itself, which a runner
+# killed between its fork and its own word then never does); env as the runner starts the run with
 # it (its first program is xvfb-run), before it restores the run's signals; Xvfb once it
 # has made its display's lock, as the real one does first as it starts, which it removes before it
 # runs the real one when it goes on. env writes the file run-started in the test's folder as the
@@ -183,6 +213,13 @@ echo "\$folder"
 STAND_IN
 cat >"$stand_ins/setsid" <<STAND_IN
 #!/bin/sh
+case " \$* " in
+    *" xvfb-run "*)
+        while read -r field value; do
+            [ "\$field" != syscw: ] || [ "\$value" != 0 ] || : >$(printf %q "$work/first-untold")
+        done </proc/\$\$/io
+        ;;
+esac
 case "\$LUMIS_RUN_ENDING_STALL \$*" in
     "setsid "*" xvfb-run "*) $stall ;;
 esac
@@ -290,11 +327,38 @@ done
 exec $(printf %q "$(type -P sleep)") "\$@"
 STAND_IN
 chmod +x "$late_bus_script/bash" "$late_bus_script/sleep"
+# A stand-in for the bash that the bus script's #! line's env runs, first on the search path of
+# that ending's run, which stops as above while its process still has env's command line,
+# "/usr/bin/env bash scripts/with-build-bus.sh ...": it has bash run it (argument "bash") under
+# env's name, which bash finds on the search path and runs again. Taken for the bus script, it
+# gets its turn and goes on to run the bus script; taken for any other program, it gets a SIGTERM
+# first, and then writes the file env-bus-script-terminated and ends by it.
+env_bus_script=$work/env-bus-script
+mkdir -p "$env_bus_script"
+cat >"$env_bus_script/bash" <<STAND_IN
+#!/bin/sh
+if [ "\$LUMIS_RUN_ENDING_STALL" = env-bus-script ] && [ "\$1" = scripts/with-build-bus.sh ]; then
+    if [ -z "\$LUMIS_RUN_ENDING_AS_ENV" ]; then
+        export LUMIS_RUN_ENDING_AS_ENV=yes
+        exec $(printf %q "$(type -P bash)") -c 'exec -a /usr/bin/env "\$0" bash "\$@"' \
+            $(printf %q "$(type -P bash)") "\$@"
+    fi
+    unset LUMIS_RUN_ENDING_AS_ENV
+    trap ': >$(printf %q "$work/env-bus-script-terminated"); exit 143' TERM
+    $stall
+    trap - TERM
+fi
+exec $(printf %q "$(type -P bash)") "\$@"
+STAND_IN
+chmod +x "$env_bus_script/bash"
 # The build, a step of the script's before the run: done at once, or held where the variable
 # names it, marked as above, until the file go-on is made in the folder "stalled". It is held
 # running, not stopped: a stopped one would be ended by the kernel's SIGHUP to a process group
-# left without its leader, where a build that runs goes on.
-cat >"$checkout/scripts/build.sh" <<STAND_IN
+# left without its leader, where a build that runs goes on. It runs under the recorder, which
+# tells how it ended.
+build_stand_in=$work/build-stand-in
+write_recorded_program "$checkout/scripts/build.sh" "$build_stand_in" "$recorder" "$program_endings"
+cat >"$build_stand_in" <<STAND_IN
 #!/bin/sh
 if [ "\$LUMIS_RUN_ENDING_STALL" = build ] && mkdir $(printf %q "$work/stalled") 2>/dev/null; then
     echo \$\$ >$(printf %q "$work/stalled/pid")
@@ -303,7 +367,7 @@ if [ "\$LUMIS_RUN_ENDING_STALL" = build ] && mkdir $(printf %q "$work/stalled") 
     done
 fi
 STAND_IN
-chmod +x "$checkout/scripts/build.sh"
+chmod +x "$build_stand_in"
 
 # Waits up to 60 seconds, while the script $1 runs, for Lumis to run, then for its bus to have
 # started NorvikAux; succeeds when Lumis, NorvikAux, the bus and Xvfb all run.
@@ -504,9 +568,9 @@ resume_stand_in_once_let_go() {
 }
 # Sends the signal $1 to the script $2 alone, as kill, timeout or an IDE do, while its build runs:
 # the script and the build must end, and the run must not start. A build that outlived the script
-# fails the ending; one that still runs once the script has let go of the runner's pipe goes on
-# then, as a build goes on by itself. A killed script ends nothing itself: the build must end after
-# it, untouched.
+# fails the ending, and so does one that the runner has not ended once the script has let go of
+# the runner's pipe; only then does it go on, as a build goes on by itself. A killed script ends
+# nothing itself: the build must end after it, untouched.
 end_script_while_building() {
     local build
     build=$(<"$work/stalled/pid")
@@ -518,8 +582,15 @@ end_script_while_building() {
     if has_ended "$2" && ! has_ended "$build"; then
         fail "$ending: the build (process $build) still runs after the script ended"
     fi
+    # Resumed, the build would run to its end, which a runner that waits for the build alone
+    # also takes for the end of its step.
+    await_until "$patience" recorded_ending "$build" \
+        || fail "$ending: the runner did not end the build (process $build) once the script had" \
+            "let go of its pipe: it waits for the build alone"
     resume_stand_in
 }
+# Whether the recorder has told how the process $1 ended.
+recorded_ending() { grep -qs "^[^ ]* $1 " "$program_endings"; }
 # Kills the runner of the script $1 alone while the run's first folder, or the run's first process,
 # is stopped. The folder's stand-in then goes on: the keeper must remove that folder, which the
 # runner could not tell it of. The first process, not yet in a session of its own, stays stopped,
@@ -616,6 +687,7 @@ await_script_end() {
         kill -KILL -- "-$1" 2>/dev/null || true
     fi
     wait "$1" || status=$?
+    check_script_status "$2" "$status"
     expected=$(expected_status "$2")
     [[ -z $expected || $status == "$expected" ]] \
         || fail "$2: the script ended with status $status, not $expected"
@@ -629,7 +701,7 @@ expected_status() {
         hangup | hangup-building) echo 129 ;;
         interrupt | interrupt-building) echo 130 ;;
         terminate | terminate-building | runner-killed-starting-run \
-            | terminate-starting-bus-script) echo 143 ;;
+            | terminate-starting-bus-script | terminate-starting-env-bus-script) echo 143 ;;
         runner-killed | runner-killed-making-folders) echo 1 ;;
     esac
 }
@@ -651,12 +723,17 @@ start_run() {
         *-starting-bus-script)
             launch+=(PATH="$late_bus_script:$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=bus-script)
             ;;
+        *-starting-env-bus-script)
+            launch+=(PATH="$env_bus_script:$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=env-bus-script)
+            ;;
         *-starting-run) launch+=(PATH="$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=env) ;;
         *-starting-display) launch+=(PATH="$stand_ins:$PATH" LUMIS_RUN_ENDING_STALL=Xvfb) ;;
         quit-at-start) launch+=(PATH="$stand_ins:$PATH" "${pressing_quit_from_start[@]}") ;;
     esac
     [[ $1 != lumis-killed-no-reaper ]] || launch+=("$not_reaping_parent")
-    rm -rf "$work/"{stalled,run-started,xvfb,spawned,display-signalled,bus-script-*,runner-slept}
+    rm -rf "$work/"{stalled,run-started,xvfb,spawned,display-signalled,bus-script-*,runner-slept} \
+        "$work/first-untold" "$work/env-bus-script-terminated" \
+        "$program_endings"
     "${launch[@]}" "$checkout/scripts/run.sh" >"$work/$1.log" 2>&1 {test_alive}>&- &
 }
 # Checks what the ending $1 left that only the stand-ins and the spawning service tell: the run
@@ -686,6 +763,14 @@ check_stand_ins() {
     if [[ -e $work/bus-script-taken-for-commanding ]]; then
         fail "$1: the runner sent the bus script its SIGTERM as the bus script was starting, taking" \
             "a child whose command line is empty for its command"
+    fi
+    if [[ -e $work/env-bus-script-terminated ]]; then
+        fail "$1: the runner took the bus script, run as /usr/bin/env bash" \
+            "scripts/with-build-bus.sh, for another program, and sent it a SIGTERM before its turn"
+    fi
+    if [[ -e $work/first-untold ]]; then
+        fail "$1: the run's first process ran setsid before it told the keeper of itself: a runner" \
+            "killed between its fork and its own word would leave the run unknown to the keeper"
     fi
     if [[ $1 == *-starting-bus-script && ! -e $work/bus-script-resumed ]]; then
         fail "$1: the bus script never started"
@@ -741,9 +826,11 @@ exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp ow
 declare -f guard end_left resume_stand_in signal_started started await_nothing_started await_end_of has_ended
 declare -f nothing_started await_until run_files_left); guard" >/dev/null 2>&1)
 trap 'trap "" HUP INT TERM ALRM PIPE; end_left || true; rm -rf "$tmp"' EXIT
+# Each ending trap first ignores the ending signals: bash 5.2 may crash where a second one comes
+# while the first one's trap runs (see trap_ending_signals in scripts/processes.sh).
 for signal in HUP INT TERM; do
     # shellcheck disable=SC2064 # the exit status is fixed now
-    trap "exit $((128 + $(kill -l "$signal")))" "$signal"
+    trap "trap '' HUP INT TERM ALRM; exit $((128 + $(kill -l "$signal")))" "$signal"
 done
 # The endings done so far, each with the seconds it took.
 took=()
@@ -753,6 +840,7 @@ endings_took() {
     echo "${all//,/, }"
 }
 out_of_time() {
+    trap '' HUP INT TERM ALRM
     fail "${ending:-}: the test's own time ran out, $SECONDS s after it started (CTest's" \
         "$LUMIS_TEST_TIMEOUT s less what it needs to end a run). The endings done took:" \
         "$(endings_took); not run: ${endings[*]:index + 1}"
@@ -796,6 +884,7 @@ for index in "${!endings[@]}"; do
     check_output "$ending"
     end_left || fail "$ending: still running $patience s after the test's SIGTERM and SIGCONT," \
         "then killed: ${outlived//$'\n'/, }"
+    check_program_endings "$ending" "$program_endings"
     echo >&"$test_alive"
     left=$(find "$run_tmp" -mindepth 1)
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -138,6 +139,17 @@ Result<void> createSysDatabase(const QString &instanceFolder, const QString &dat
     return filled;
 }
 
+// Removes the folders that set-ups ended while building (killed, or the machine went down) left
+// in \a serversFolder; called under the building lock, so none of them is being built.
+void removeBuildingLeftovers(const QString &serversFolder)
+{
+    const QDir servers(serversFolder);
+    const QStringList leftovers = servers.entryList(
+            {u".building-*"_s}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString &leftover : leftovers)
+        QDir(servers.filePath(leftover)).removeRecursively();
+}
+
 } // namespace
 
 Result<LookupSetupOutcome> setUpLookupInstance(const QString &serversFolder,
@@ -152,6 +164,16 @@ Result<LookupSetupOutcome> setUpLookupInstance(const QString &serversFolder,
         return LookupSetupOutcome::LeftAlone;
     if (!QDir().mkpath(serversFolder))
         return Outcome::failure(u"Cannot create "_s + serversFolder);
+
+    // One set-up builds at a time; another waits, then finds the instance made. The lock goes
+    // with its holder's process (not by age: a busy machine may build for long).
+    QLockFile buildingLock(QDir(serversFolder).filePath(u".building.lock"_s));
+    buildingLock.setStaleLockTime(0);
+    if (!buildingLock.lock())
+        return Outcome::failure(u"Cannot lock "_s + buildingLock.fileName());
+    if (instance->exists())
+        return LookupSetupOutcome::LeftAlone;
+    removeBuildingLeftovers(serversFolder);
 
     QTemporaryDir building(QDir(serversFolder).filePath(u".building-XXXXXX"_s));
     if (!building.isValid())

@@ -11,9 +11,16 @@
 
 #include <QCoreApplication>
 #include <QDirIterator>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
+#include <future>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace Lumis;
 using namespace Lumis::Testing;
@@ -56,6 +63,33 @@ void rehashLogin(const QString &serversFolder, const QString &serverName, int it
     setLoginFact(serversFolder, serverName, u"Hash"_s, QString::fromLatin1(hash.toBase64()));
 }
 
+const QString ServerName = u"HOST\\SQLNORVIK"_s;
+
+// The lock under which a set-up builds in \a serversFolder.
+QString buildingLockOf(const QString &serversFolder)
+{
+    return QDir(serversFolder).filePath(u".building.lock"_s);
+}
+
+// Leaves the building lock in \a serversFolder as a set-up killed while it built does: taken by
+// a process that is gone.
+bool leaveLockOfEndedProcess(const QString &serversFolder)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(buildingLockOf(serversFolder));
+        ::_exit(lock.tryLock() ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+           && WEXITSTATUS(status) == 0 && QFile::exists(buildingLockOf(serversFolder));
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
 } // namespace
 
 class TestEmbeddedServer : public QObject
@@ -78,6 +112,9 @@ private Q_SLOTS:
     void setsUpTheInstanceOnceFromTheData();
     void keepsThePasswordOutOfFiles();
     void reportsBadDataWithoutLeavingAnInstance();
+    void removesWhatAnEndedSetUpLeft_data();
+    void removesWhatAnEndedSetUpLeft();
+    void leavesAFolderBeingBuiltAlone();
     void splitsSqlStatements();
     void startsUpFromTheEmbeddedServer_data();
     void startsUpFromTheEmbeddedServer();
@@ -316,6 +353,51 @@ void TestEmbeddedServer::reportsBadDataWithoutLeavingAnInstance()
     QVERIFY(!outcome);
     QVERIFY2(outcome.message().contains(u"cfop.tsv:621"_s), qPrintable(outcome.message()));
     QVERIFY(QDir(servers.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+void TestEmbeddedServer::removesWhatAnEndedSetUpLeft_data()
+{
+    QTest::addColumn<bool>("withLock");
+    QTest::newRow("folder") << false;
+    QTest::newRow("folder and the ended set-up's lock") << true;
+}
+
+void TestEmbeddedServer::removesWhatAnEndedSetUpLeft()
+{
+    QFETCH(bool, withLock);
+    QTemporaryDir servers;
+    QVERIFY(QDir().mkpath(servers.filePath(u".building-Ab12Cd/databases"_s)));
+    QVERIFY(!withLock || leaveLockOfEndedProcess(servers.path()));
+
+    auto setUp = std::async(std::launch::async, [&] {
+        return setUpLookupInstance(servers.path(), ServerName, LookupData, ProgramLogin);
+    });
+    QVERIFY2(setUp.wait_for(std::chrono::minutes(2)) == std::future_status::ready,
+             "the set-up waits for the lock of a set-up that has ended");
+    const auto outcome = setUp.get();
+    QVERIFY2(outcome, qPrintable(outcome.message()));
+    QCOMPARE(*outcome, LookupSetupOutcome::Created);
+    QCOMPARE(entriesOf(servers.path()), QStringList{u"HOST%5CSQLNORVIK"_s});
+}
+
+void TestEmbeddedServer::leavesAFolderBeingBuiltAlone()
+{
+    QTemporaryDir servers;
+    const QString beingBuilt = servers.filePath(u".building-Ef34Gh"_s);
+    QVERIFY(QDir().mkpath(beingBuilt));
+    QLockFile otherSetUp(buildingLockOf(servers.path()));
+    QVERIFY(otherSetUp.tryLock());
+
+    auto setUp = std::async(std::launch::async, [&] {
+        return setUpLookupInstance(servers.path(), ServerName, LookupData, ProgramLogin);
+    });
+    QVERIFY2(setUp.wait_for(std::chrono::milliseconds(500)) == std::future_status::timeout,
+             "the set-up did not wait for the one building");
+    QVERIFY2(QFile::exists(beingBuilt), "the set-up removed a folder being built");
+    otherSetUp.unlock();
+    const auto outcome = setUp.get();
+    QVERIFY2(outcome, qPrintable(outcome.message()));
+    QCOMPARE(*outcome, LookupSetupOutcome::Created);
 }
 
 void TestEmbeddedServer::splitsSqlStatements()
