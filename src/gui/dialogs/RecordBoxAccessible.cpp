@@ -49,13 +49,12 @@ void *RecordBoxAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
+// Editable text whose editing a read-only box refuses, as Qt tells of a line edit.
 QAccessible::State RecordBoxAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    if (box()->isReadOnly())
-        state.readOnly = true;
-    else
-        state.editable = true;
+    state.editable = true;
+    state.readOnly = box()->isReadOnly();
     state.selectableText = true;
     return state;
 }

@@ -9,7 +9,7 @@ namespace Lumis {
 class RecordBox;
 
 /// What a screen reader reads of a record dialog's field box: what Qt gives a line edit (role
-/// editable text, named by its label, read-only or editable, its text to read, select and edit),
+/// editable text, named by its label, read-only in view mode, its text to read, select and edit),
 /// but with its text's pieces answered at every offset as a reader expects them
 /// (TextPiecesInterface). Qt's own answer cuts the value's last character for a common reader
 /// (it reads the line run by run, and Qt answers each run empty), and its word or sentence at

@@ -294,8 +294,8 @@ void TestRecordDialog::loadsInViewMode()
 }
 
 // A reader gets of a box what Qt gives it of a line edit: its role, the name its label gives it,
-// read-only in view mode and editable in edit mode, its value, set whole through its validator,
-// and each character where the box shows it.
+// editable text, read-only in view mode, its value, set whole through its validator, and each
+// character where the box shows it.
 void TestRecordDialog::boxesReadToAReaderAsLineEdits()
 {
     RecordDialog &dialog = open(Tr11, 2);
@@ -305,7 +305,7 @@ void TestRecordDialog::boxesReadToAReaderAsLineEdits()
     QCOMPARE(reader->role(), QAccessible::EditableText);
     QCOMPARE(reader->text(QAccessible::Name), u"Logradouro:"_s);
     QCOMPARE(reader->text(QAccessible::Value), u"RUA DAS FLORES"_s);
-    QVERIFY(reader->state().readOnly && !reader->state().editable);
+    QVERIFY(reader->state().readOnly && reader->state().editable);
 
     QAccessibleTextInterface &text = *reader->textInterface();
     for (int offset = 0; offset < text.characterCount(); ++offset) {
