@@ -7,6 +7,8 @@
 #include <QDBusVariant>
 #include <QUuid>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -144,16 +146,18 @@ void AccessibilityListener::receive(const QDBusMessage &message)
     event.selected = holdsState(states, SelectedState);
     if (event.kind == u"TextCaretMoved" || (event.detail == u"focused" && event.detail1 == 1))
         event.line = lineAtCaret(service, path);
+    event.service = service;
+    event.path = path;
     m_events.append(event);
 }
 
 QDBusMessage AccessibilityListener::ask(const QString &service, const QString &path,
                                         const QString &interface, const QString &method,
-                                        const QVariantList &arguments) const
+                                        const QVariantList &arguments, int timeoutMs) const
 {
     QDBusMessage call = QDBusMessage::createMethodCall(service, path, interface, method);
     call.setArguments(arguments);
-    return QDBusConnection(m_connectionName).call(call);
+    return QDBusConnection(m_connectionName).call(call, QDBus::Block, timeoutMs);
 }
 
 QString AccessibilityListener::property(const QString &service, const QString &path,
@@ -174,16 +178,74 @@ QString AccessibilityListener::roleName(const QString &service, const QString &p
                    : QString();
 }
 
-QString AccessibilityListener::lineAtCaret(const QString &service, const QString &path) const
+std::optional<int> AccessibilityListener::caretOffset(const QString &service, const QString &path,
+                                                      int timeoutMs) const
 {
     const QDBusMessage caret = ask(service, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s,
-                                   {Text, u"CaretOffset"_s});
+                                   {Text, u"CaretOffset"_s}, timeoutMs);
     if (caret.type() != QDBusMessage::ReplyMessage || caret.arguments().isEmpty())
+        return std::nullopt;
+    return caret.arguments().constFirst().value<QDBusVariant>().variant().toInt();
+}
+
+QString AccessibilityListener::lineAtCaret(const QString &service, const QString &path) const
+{
+    const std::optional<int> offset = caretOffset(service, path);
+    if (!offset)
         return {};
-    const int offset = caret.arguments().constFirst().value<QDBusVariant>().variant().toInt();
     const QDBusMessage line
-            = ask(service, path, Text, u"GetTextAtOffset"_s, {offset, LineStartBoundary});
+            = ask(service, path, Text, u"GetTextAtOffset"_s, {*offset, LineStartBoundary});
     return line.type() == QDBusMessage::ReplyMessage && !line.arguments().isEmpty()
                    ? line.arguments().constFirst().toString()
+                   : QString();
+}
+
+std::optional<AccessibilityListener::TextPiece>
+AccessibilityListener::textPiece(const Event &event, const QString &method, int offset,
+                                 uint boundary, int timeoutMs) const
+{
+    const QDBusMessage reply
+            = ask(event.service, event.path, Text, method, {offset, boundary}, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 3)
+        return std::nullopt;
+    const QVariantList answer = reply.arguments();
+    return TextPiece{answer.at(0).toString(), answer.at(1).toInt(), answer.at(2).toInt()};
+}
+
+std::optional<AccessibilityListener::TextPiece>
+AccessibilityListener::attributeRun(const Event &event, int offset, int timeoutMs) const
+{
+    const QDBusMessage reply = ask(event.service, event.path, Text, u"GetAttributeRun"_s,
+                                   {offset, false}, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 3)
+        return std::nullopt;
+    return TextPiece{QString(), reply.arguments().at(1).toInt(), reply.arguments().at(2).toInt()};
+}
+
+QString AccessibilityListener::lineReadInRuns(const Event &event, int timeoutMs) const
+{
+    const std::optional<int> caret = caretOffset(event.service, event.path, timeoutMs);
+    const std::optional<TextPiece> line
+            = caret ? textPiece(event, u"GetTextAtOffset"_s, *caret, LineStartBoundary, timeoutMs)
+                    : std::nullopt;
+    if (!line)
+        return {};
+    int first = -1;
+    int last = line->start;
+    for (int offset = line->start; offset < line->end;) {
+        const std::optional<TextPiece> run = attributeRun(event, offset, timeoutMs);
+        if (!run)
+            return {};
+        if (first < 0)
+            first = std::max(run->start, offset);
+        last = run->end;
+        offset = std::max(run->end, offset + 1);
+    }
+    if (first < 0)
+        return {};
+    const QDBusMessage read = ask(event.service, event.path, Text, u"GetText"_s,
+                                  {first, std::min(last, line->end)}, timeoutMs);
+    return read.type() == QDBusMessage::ReplyMessage && !read.arguments().isEmpty()
+                   ? read.arguments().constFirst().toString()
                    : QString();
 }

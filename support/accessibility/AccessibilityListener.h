@@ -6,6 +6,8 @@
 #include <QSet>
 #include <QString>
 
+#include <optional>
+
 class QDBusMessage;
 
 /// Listens on an accessibility bus as a screen reader does: it asks the registry for every
@@ -30,6 +32,20 @@ public:
         /// For a focus gain or a caret move, the line of the object's text at its caret, which a
         /// reader reads then; empty for an object without text.
         QString line;
+        /// Where the object answers: its program's name on the bus and its path.
+        QString service;
+        QString path;
+    };
+
+    /// A piece of an object's text as it answers for it: the text from start up to end; both
+    /// -1 where it answers that there is none.
+    struct TextPiece
+    {
+        QString text;
+        int start = -1;
+        int end = -1;
+
+        bool operator==(const TextPiece &) const = default;
     };
 
     ~AccessibilityListener() override;
@@ -57,12 +73,30 @@ public:
     /// turns to the program of the window it last heard activated.
     QStringList windowsActivated() const;
 
+    /// What the object of \a event answers to the text method \a method (GetTextAtOffset,
+    /// GetTextBeforeOffset, GetTextAfterOffset) for \a offset and AT-SPI's \a boundary; nothing
+    /// when it gave no answer within \a timeoutMs.
+    std::optional<TextPiece> textPiece(const Event &event, const QString &method, int offset,
+                                       uint boundary, int timeoutMs) const;
+    /// The run of text attributes that holds \a offset, as the object of \a event answers
+    /// GetAttributeRun (its text left empty); nothing when it gave no answer within
+    /// \a timeoutMs.
+    std::optional<TextPiece> attributeRun(const Event &event, int offset, int timeoutMs) const;
+    /// What a common reader says of the line at the caret of \a event's object: it reads the
+    /// line in the runs of its attributes, from the first run's start to the last run's end, so
+    /// runs that leave characters out cut them from what it says. Empty when the object gave no
+    /// answer within \a timeoutMs.
+    QString lineReadInRuns(const Event &event, int timeoutMs) const;
+
 private Q_SLOTS:
     void receive(const QDBusMessage &message);
 
 private:
     QDBusMessage ask(const QString &service, const QString &path, const QString &interface,
-                     const QString &method, const QVariantList &arguments = {}) const;
+                     const QString &method, const QVariantList &arguments = {},
+                     int timeoutMs = -1) const;
+    std::optional<int> caretOffset(const QString &service, const QString &path,
+                                   int timeoutMs = -1) const;
     QString property(const QString &service, const QString &path, const QString &name) const;
     QString roleName(const QString &service, const QString &path) const;
     QString lineAtCaret(const QString &service, const QString &path) const;

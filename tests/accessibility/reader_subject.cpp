@@ -4,9 +4,10 @@
 //
 //   open <path>        opens the file in the main window, the caret at the start of line 1, and
 //                      lets the version's record dialogs be built
-//   caret <line> <col> puts the caret before column <col> of line <line>, as a click does
-//   key <name>         presses and releases Down, Up, Tab, Right, Shift+End or Shift+F1 where the
-//                      focus is
+//   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
+//                      focus, as a click does
+//   key <name>         presses and releases Down, Up, Tab, Right, Shift+End, Shift+F1 or Ctrl+Tab
+//                      where the focus is
 //   calendar <date>    shows a calendar control on <date> (YYYY-MM-DD, whatever the locale) and
 //                      gives its days the focus
 //   main               activates the main window
@@ -47,7 +48,8 @@ const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Tab"_s, Qt::Key_Tab},
                                            {u"Right"_s, Qt::Key_Right},
                                            {u"Shift+End"_s, Qt::ShiftModifier | Qt::Key_End},
-                                           {u"Shift+F1"_s, Qt::ShiftModifier | Qt::Key_F1}};
+                                           {u"Shift+F1"_s, Qt::ShiftModifier | Qt::Key_F1},
+                                           {u"Ctrl+Tab"_s, Qt::ControlModifier | Qt::Key_Tab}};
 
 // Without a window manager, the X server gives the focus to a window only once it is mapped.
 bool showActive(QWidget *window)
@@ -83,6 +85,7 @@ bool placeCaret(const QString &place)
         return false;
     TextDocument &text = window->documento();
     text.setSelection(text.lineStart(numbers[0].toInt() - 1) + numbers[1].toInt() - 1, 0);
+    window->rtfText()->setFocus(Qt::MouseFocusReason);
     window->rtfText_Click();
     return true;
 }

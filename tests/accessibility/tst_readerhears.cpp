@@ -8,12 +8,14 @@
 #include <QFile>
 #include <QLocale>
 #include <QMap>
+#include <QPoint>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -36,6 +38,12 @@ private Q_SLOTS:
     void calendarDaysTakeTheFocusWithTheirDay();
     void windowGivingUpTheFocusIsNeverToldActivated();
     void waitMessageChangesAreSpokenOnce();
+    void fieldHelpNamesItsField_data();
+    void fieldHelpNamesItsField();
+    void recordBoxValueIsReadWhole_data();
+    void recordBoxValueIsReadWhole();
+    void recordBoxAnswersEveryPiece_data();
+    void recordBoxAnswersEveryPiece();
     void readerIsToldOnlyWhatTheScreenShows_data();
     void readerIsToldOnlyWhatTheScreenShows();
 
@@ -44,11 +52,20 @@ private:
     bool startSubject();
     /// Ends the subject as its input closes; false when it did not end.
     bool stopSubject();
+    /// Ends the subject, however it stands (a subject that no longer answers too), and starts
+    /// another; false when it did not start.
+    bool restartSubject();
     /// Has the subject run \a command; false when it failed or did not answer.
     bool run(const QString &command);
-    /// Opens the fixture, whose line 2 is a 76/03 record 11 (address), line 3 empty and line 4
-    /// of an unknown type.
+    /// Opens \a path in the main window, unless it is the file open.
+    bool openFile(const QString &path);
+    /// Opens the fixture, whose line 2 is a 76/03 record 11 (address), line 3 empty, line 4
+    /// of an unknown type and line 5 a record 50.
     bool openFixture();
+    /// The event that gave the focus to the record dialog's box of the field under \a column of
+    /// \a line of \a path, reached from the text with Ctrl+Tab; nothing when none came.
+    std::optional<AccessibilityListener::Event> focusRecordBox(const QString &path, int line,
+                                                               int column);
 
     QTemporaryDir m_folder;
     VirtualXServer m_display;
@@ -57,6 +74,7 @@ private:
     AccessibilityListener m_reader;
     std::unique_ptr<QProcess> m_subject;
     QString m_fixture;
+    QString m_openFile;
 };
 
 void TestReaderHears::initTestCase()
@@ -109,6 +127,14 @@ bool TestReaderHears::stopSubject()
     return m_subject->waitForFinished(60000);
 }
 
+bool TestReaderHears::restartSubject()
+{
+    m_subject->kill();
+    m_subject->waitForFinished(60000);
+    m_openFile.clear();
+    return startSubject();
+}
+
 void TestReaderHears::init()
 {
     m_reader.catchUp();
@@ -127,11 +153,27 @@ bool TestReaderHears::run(const QString &command)
     return done;
 }
 
+bool TestReaderHears::openFile(const QString &path)
+{
+    if (m_openFile != path && run(u"open "_s + path))
+        m_openFile = path;
+    return m_openFile == path;
+}
+
 bool TestReaderHears::openFixture()
 {
-    static bool opened = false;
-    opened = opened || run(u"open "_s + m_fixture);
-    return opened;
+    return openFile(m_fixture);
+}
+
+std::optional<AccessibilityListener::Event> TestReaderHears::focusRecordBox(const QString &path,
+                                                                            int line, int column)
+{
+    if (!openFile(path) || !run(u"main"_s) || !run(u"caret %1 %2"_s.arg(line).arg(column)))
+        return std::nullopt;
+    m_reader.clear();
+    if (!run(u"key Ctrl+Tab"_s) || m_reader.focusGains().isEmpty())
+        return std::nullopt;
+    return m_reader.focusGains().constLast();
 }
 
 // The panel's message is shown to the eye as the caret reaches a line that is no record; a
@@ -189,7 +231,7 @@ void TestReaderHears::fieldIsNamedWithItsValue()
     QVERIFY(m_reader.focusGains().isEmpty());
 }
 
-// Shift+F1 leads from the text to the help of the caret's field: a reader hears it named as the
+// Shift+F1 leads from the text to the help of the caret's field: a reader hears it named as that
 // field's help with the line at its caret, then each line the arrows reach.
 void TestReaderHears::fieldHelpIsReadLineByLine()
 {
@@ -200,7 +242,7 @@ void TestReaderHears::fieldHelpIsReadLineByLine()
     QVERIFY(run(u"key Shift+F1"_s));
     QVERIFY(!m_reader.focusGains().isEmpty());
     const AccessibilityListener::Event help = m_reader.focusGains().constLast();
-    QCOMPARE(help.name, u"Ajuda do campo"_s);
+    QCOMPARE(help.name, u"Ajuda do campo Situação"_s);
     QCOMPARE(help.line.trimmed(), u"Situação da nota fiscal."_s);
     m_reader.clear();
     QVERIFY(run(u"key Down"_s));
@@ -250,6 +292,175 @@ void TestReaderHears::waitMessageChangesAreSpokenOnce()
 
 namespace {
 
+// How long a question to the subject may go unanswered before the test calls it hung: far more
+// than a busy machine takes, far less than the test's own limit.
+constexpr int AnswerBound = 20000;
+
+// AT-SPI's text boundaries.
+constexpr uint CharBoundary = 0;
+constexpr uint WordStartBoundary = 1;
+constexpr uint WordEndBoundary = 2;
+constexpr uint SentenceStartBoundary = 3;
+constexpr uint LineStartBoundary = 5;
+constexpr uint LineEndBoundary = 6;
+
+QString examplePath(const char *version)
+{
+    return QStringLiteral(LUMIS_EXAMPLES_FOLDER "/exemplo-%1.txt").arg(QLatin1String(version));
+}
+
+/// A piece as a message shows it: "01" 0-2.
+QString described(const AccessibilityListener::TextPiece &piece)
+{
+    return u"\"%1\" %2-%3"_s.arg(piece.text).arg(piece.start).arg(piece.end);
+}
+
+} // namespace
+
+void TestReaderHears::fieldHelpNamesItsField_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    // Line 3 holds a record 50. On its key, the legacy versions' panel shows the help of the box
+    // the keyboard enters the dialog at, which a reader would take for the key's own.
+    QTest::newRow("31/99, on the record key")
+            << examplePath("31-99") << 3 << 1 << u"Ajuda do campo Inscrição Estadual"_s;
+    QTest::newRow("66/98, on the record key")
+            << examplePath("66-98") << 3 << 1 << u"Ajuda do campo Inscrição Estadual"_s;
+    QTest::newRow("142/02, on the record key")
+            << examplePath("142-02") << 3 << 1 << u"Ajuda do campo Tipo"_s;
+}
+
+// The way into the help says whose help it is, as the panel's field name shows it to the eye.
+void TestReaderHears::fieldHelpNamesItsField()
+{
+    QFETCH(QString, example);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    QVERIFY(openFile(example));
+    QVERIFY(run(u"main"_s));
+    QVERIFY(run(u"caret %1 %2"_s.arg(line).arg(column)));
+    m_reader.clear();
+    QVERIFY(run(u"key Shift+F1"_s));
+    QVERIFY(!m_reader.focusGains().isEmpty());
+    QCOMPARE(m_reader.focusGains().constLast().name, name);
+}
+
+void TestReaderHears::recordBoxValueIsReadWhole_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("value");
+    // The fixture's line 5 holds a 76/03 record 50: Modelo "01" in columns 41 and 42, Série "1"
+    // from 43, Número "001001" from 46, Emitente "P" in 56.
+    QTest::newRow("Modelo") << m_fixture << 5 << 41 << u"01"_s;
+    QTest::newRow("Série") << m_fixture << 5 << 43 << u"1"_s;
+    QTest::newRow("Número") << m_fixture << 5 << 46 << u"001001"_s;
+    QTest::newRow("Emitente") << m_fixture << 5 << 56 << u"P"_s;
+    QTest::newRow("31/99, Modelo") << examplePath("31-99") << 3 << 41 << u"01"_s;
+}
+
+// A box that takes the focus is read as a common reader reads it: the line at its caret, which
+// stands after the value, run of attributes by run. Every character of the value is said.
+void TestReaderHears::recordBoxValueIsReadWhole()
+{
+    QFETCH(QString, example);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, value);
+    const std::optional<AccessibilityListener::Event> box = focusRecordBox(example, line, column);
+    QVERIFY2(box, "Ctrl+Tab gave no box the focus");
+    QCOMPARE(box->role, u"text"_s);
+    QCOMPARE(box->line, value);
+    QCOMPARE(m_reader.lineReadInRuns(*box, AnswerBound), value);
+}
+
+void TestReaderHears::recordBoxAnswersEveryPiece_data()
+{
+    QTest::addColumn<QPoint>("place"); // line, column
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("side"); // "At", "Before" or "After" the offset
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<uint>("boundary");
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    // The fixture's line 5 holds the record 50 of recordBoxValueIsReadWhole, line 2 a record 11
+    // whose Logradouro, from column 3, is "RUA DAS INDUSTRIAS". A reader asks most at the
+    // caret's place after the value, where the pieces ending there are answered.
+    const QPoint modelo(5, 41);
+    const QPoint serie(5, 43);
+    const QPoint numero(5, 46);
+    const QPoint emitente(5, 56);
+    const QPoint logradouro(2, 3);
+    const QString address = u"RUA DAS INDUSTRIAS"_s;
+    const uint Char = CharBoundary;
+    const uint Word = WordStartBoundary;
+    // clang-format off
+    QTest::newRow("01: character")                 << modelo << u"01"_s << u"At"_s     << 0 << Char            << u"0"_s  << 0  << 1;
+    QTest::newRow("01: character at the end")      << modelo << u"01"_s << u"At"_s     << 2 << Char            << u""_s   << 2  << 2;
+    QTest::newRow("01: character before the end")  << modelo << u"01"_s << u"Before"_s << 2 << Char            << u"1"_s  << 1  << 2;
+    QTest::newRow("01: no character after the end")<< modelo << u"01"_s << u"After"_s  << 2 << Char            << u""_s   << -1 << -1;
+    QTest::newRow("01: word")                      << modelo << u"01"_s << u"At"_s     << 0 << Word            << u"01"_s << 0  << 2;
+    QTest::newRow("01: word at the end")           << modelo << u"01"_s << u"At"_s     << 2 << Word            << u"01"_s << 0  << 2;
+    QTest::newRow("01: word's end at the end")     << modelo << u"01"_s << u"At"_s     << 2 << WordEndBoundary << u"01"_s << 0  << 2;
+    QTest::newRow("01: no word before the end")    << modelo << u"01"_s << u"Before"_s << 2 << Word            << u""_s   << -1 << -1;
+    QTest::newRow("01: sentence at the end")       << modelo << u"01"_s << u"At"_s     << 2 << SentenceStartBoundary << u"01"_s << 0 << 2;
+    QTest::newRow("01: line at the end")           << modelo << u"01"_s << u"At"_s     << 2 << LineStartBoundary << u"01"_s << 0 << 2;
+    QTest::newRow("1: character")                  << serie  << u"1"_s  << u"At"_s     << 0 << Char            << u"1"_s  << 0  << 1;
+    QTest::newRow("1: character at the end")       << serie  << u"1"_s  << u"At"_s     << 1 << Char            << u""_s   << 1  << 1;
+    QTest::newRow("1: word at the end")            << serie  << u"1"_s  << u"At"_s     << 1 << Word            << u"1"_s  << 0  << 1;
+    QTest::newRow("1: line at the end")            << serie  << u"1"_s  << u"At"_s     << 1 << LineStartBoundary << u"1"_s << 0 << 1;
+    QTest::newRow("P: word at the end")            << emitente << u"P"_s << u"At"_s    << 1 << Word            << u"P"_s  << 0  << 1;
+    QTest::newRow("P: character before the end")   << emitente << u"P"_s << u"Before"_s << 1 << Char           << u"P"_s  << 0  << 1;
+    QTest::newRow("001001: word at the end")       << numero << u"001001"_s << u"At"_s << 6 << Word            << u"001001"_s << 0 << 6;
+    QTest::newRow("001001: line's end at the end") << numero << u"001001"_s << u"At"_s << 6 << LineEndBoundary << u"001001"_s << 0 << 6;
+    QTest::newRow("001001: character before the end") << numero << u"001001"_s << u"Before"_s << 6 << Char     << u"1"_s << 5 << 6;
+    QTest::newRow("words: word at the end")        << logradouro << address << u"At"_s     << 18 << Word       << u"INDUSTRIAS"_s << 8 << 18;
+    QTest::newRow("words: word before the end")    << logradouro << address << u"Before"_s << 18 << Word       << u" "_s << 7 << 8;
+    QTest::newRow("words: word after the first")   << logradouro << address << u"After"_s  << 0  << Word       << u" "_s << 3 << 4;
+    QTest::newRow("words: sentence at the end")    << logradouro << address << u"At"_s     << 18 << SentenceStartBoundary << address << 0 << 18;
+    // clang-format on
+}
+
+// Every box answers a reader's questions on its text right at every offset, the caret's place
+// after the value included, and none goes unanswered: a question left unanswered is a program
+// that hangs, its windows dead.
+void TestReaderHears::recordBoxAnswersEveryPiece()
+{
+    QFETCH(QPoint, place);
+    QFETCH(QString, value);
+    QFETCH(QString, side);
+    QFETCH(int, offset);
+    QFETCH(uint, boundary);
+    QFETCH(QString, piece);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    const std::optional<AccessibilityListener::Event> box
+            = focusRecordBox(m_fixture, place.x(), place.y());
+    QVERIFY2(box, "Ctrl+Tab gave no box the focus");
+    QCOMPARE(box->line, value);
+    const QString method = u"GetText%1Offset"_s.arg(side);
+    const std::optional<AccessibilityListener::TextPiece> answered
+            = m_reader.textPiece(*box, method, offset, boundary, AnswerBound);
+    if (!answered) {
+        QVERIFY(restartSubject());
+        QFAIL(qPrintable(
+                u"%1(%2, boundary %3) of \"%4\" had no answer in %5 s: Lumis hangs"_s.arg(method)
+                        .arg(offset)
+                        .arg(boundary)
+                        .arg(value)
+                        .arg(AnswerBound / 1000)));
+    }
+    QCOMPARE(described(*answered), described({piece, start, end}));
+}
+
+namespace {
+
 /// The record type of a line as the caret's record shows it: "50", "60M".
 QString recordTypeOf(const QByteArray &line)
 {
@@ -279,8 +490,7 @@ void TestReaderHears::readerIsToldOnlyWhatTheScreenShows_data()
 {
     QTest::addColumn<QString>("example");
     for (const char *version : {"142-02", "76-03", "31-99", "66-98"})
-        QTest::newRow(version) << QStringLiteral(LUMIS_EXAMPLES_FOLDER "/exemplo-%1.txt")
-                                          .arg(QLatin1String(version));
+        QTest::newRow(version) << examplePath(version);
 }
 
 // A reader that gets more events than it can take drops what waits: past a hundred, a common one
@@ -295,6 +505,7 @@ void TestReaderHears::readerIsToldOnlyWhatTheScreenShows()
     constexpr qsizetype LineMoveBound = 40;
     // A program of its own, whose first open builds the version's dialogs.
     QVERIFY(stopSubject());
+    m_openFile.clear();
     QVERIFY2(startSubject(), qPrintable(m_subject->errorString()));
     QVERIFY(run(u"main"_s));
     m_reader.clear();

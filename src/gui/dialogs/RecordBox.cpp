@@ -3,6 +3,7 @@
 #include "core/document/RecordCharacters.h"
 #include "core/document/Windows1252.h"
 #include "core/validators/FieldValidators.h"
+#include "gui/dialogs/RecordBoxAccessible.h"
 
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -118,6 +119,7 @@ RecordBox::RecordBox(QWidget *parent)
 {
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     setValidator(new InsertionFilter(this));
+    RecordBoxAccessible::install();
 }
 
 void RecordBox::showText(const QString &text)
@@ -141,6 +143,25 @@ int RecordBox::widthToShow(int characters) const
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, contents, this).width();
+}
+
+// QLineEdit lays its one line out inside its contents and text margins, TextSideMargin clear of
+// either side and centred in height.
+QRect RecordBox::characterRect(int offset) const
+{
+    const QString value = text();
+    if (offset < 0 || offset >= value.size())
+        return QRect();
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                                   .marginsRemoved(textMargins());
+    const QFontMetricsF metrics(font());
+    const qreal left
+            = contents.left() + TextSideMargin + metrics.horizontalAdvance(value.left(offset));
+    const qreal top = contents.top() + qFloor((contents.height() - metrics.height() + 1) / 2);
+    return QRectF(left, top, metrics.horizontalAdvance(value.at(offset)), metrics.height())
+            .toAlignedRect();
 }
 
 void RecordBox::focusInEvent(QFocusEvent *event)

@@ -40,6 +40,10 @@ public:
     /// scrolling, in the box's font, frame and margins.
     int widthToShow(int characters) const;
 
+    /// Where the character at \a offset stands, in the box's coordinates, as the box shows its
+    /// whole value from its left; an empty rectangle where no character stands.
+    QRect characterRect(int offset) const;
+
 Q_SIGNALS:
     /// The box has just received the focus (after its own focus handling).
     void focusReceived();

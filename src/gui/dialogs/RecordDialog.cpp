@@ -42,6 +42,7 @@ constexpr int DialogHeight = 3825;
 constexpr int BoxHeight = 285;
 
 const QString EditsKeptMessage = u"As alterações continuam no registro."_s;
+const QString HelpTextName = u"Ajuda do campo"_s;
 
 QRect twips(int left, int top, int width, int height)
 {
@@ -356,9 +357,19 @@ void RecordDialog::buildHelpFrame(const QRect &recordFrame)
     m_txtMsg->setFocusPolicy(Qt::StrongFocus);
     m_txtMsg->setTabChangesFocus(true);
     m_txtMsg->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    m_txtMsg->setAccessibleName(u"Ajuda do campo"_s);
+    m_txtMsg->setAccessibleName(HelpTextName);
+    m_txtMsg->installEventFilter(this);
     m_txtMsg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     makeGreyBox(m_txtMsg);
+}
+
+// Named as it takes the focus, before a reader hears it: the panel may show the help of another
+// field than the one the reader last heard named (the box the keyboard enters the dialog at,
+// shown for a record key that has no box of its own).
+void RecordDialog::nameHelpTextAfterItsField()
+{
+    const QString field = m_lblCampo->text();
+    m_txtMsg->setAccessibleName(field.isEmpty() ? HelpTextName : HelpTextName + u' ' + field);
 }
 
 // The style sheet fixes the palette of every widget it styles as it polishes it: set again, it
@@ -712,8 +723,11 @@ void RecordDialog::showEvent(QShowEvent *event)
 
 // A click on no box gives the focus to the dialog's frame, which would pass it on to the box
 // that last held it; the dialog is entered at its current box instead, as from the keyboard.
+// The help is named as it takes the focus.
 bool RecordDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_txtMsg && event->type() == QEvent::FocusIn)
+        nameHelpTextAfterItsField();
     if (watched == parentWidget() && event->type() == QEvent::FocusIn
         && static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
         focusCurrentBox(Qt::MouseFocusReason);

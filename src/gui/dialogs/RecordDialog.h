@@ -188,6 +188,8 @@ private:
     void setEscapeCancels(bool cancels);
     /// Shift+F1: to the field's help, or from there back where it was pressed.
     void toggleHelpText();
+    /// Names the help for a screen reader after the field whose help the panel shows.
+    void nameHelpTextAfterItsField();
 
     RecordRules m_rules;
     QString m_firstBox;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "accessibility/TextPiecesInterface.h"
+
 #include <QAccessibleWidget>
 
 namespace Lumis {
@@ -10,11 +12,10 @@ class TextDocument;
 /// What a screen reader reads of the document box, as Qt gives a read-only QPlainTextEdit:
 /// editable text, read-only and multi-line, named "Documento". Offsets are the document's own
 /// character positions, a line break counting as one character ("\n"). Every answer reads only
-/// the lines it needs, so a file of millions of lines costs no more than one of ten; the
-/// paragraph and sentence of an offset are its line.
+/// the lines it needs, so a file of millions of lines costs no more than one of ten.
 class DocumentTextAccessible
     : public QAccessibleWidget
-    , public QAccessibleTextInterface
+    , public TextPiecesInterface
 {
 public:
     explicit DocumentTextAccessible(DocumentTextView *view);
@@ -34,35 +35,17 @@ public:
     void setCursorPosition(int position) override;
     QString text(QAccessible::Text type) const override;
     QString text(int startOffset, int endOffset) const override;
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                             int *startOffset, int *endOffset) const override;
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                            int *startOffset, int *endOffset) const override;
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
-                         int *endOffset) const override;
     int characterCount() const override;
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
-    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+protected:
+    Line lineAt(int offset) const override;
 
 private:
-    /// Characters of the text: from \a start up to \a end (exclusive).
-    struct Piece
-    {
-        qint64 start = 0;
-        qint64 end = 0;
-    };
-
     DocumentTextView *view() const;
     TextDocument &document() const;
-    /// The piece of \a boundaryType that holds \a offset; an empty piece at the text's end.
-    Piece pieceAt(qint64 offset, QAccessible::TextBoundaryType boundaryType) const;
-    /// The line that holds \a offset, its line break included.
-    Piece lineAt(qint64 offset) const;
-    /// The word, or the run between two words, that holds \a offset inside its line.
-    Piece wordAt(qint64 offset) const;
-    QString answer(const Piece &piece, int *startOffset, int *endOffset) const;
 };
 
 } // namespace Lumis

@@ -22,6 +22,7 @@
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -158,6 +159,7 @@ private Q_SLOTS:
     void cleanup();
 
     void loadsInViewMode();
+    void boxesReadToAReaderAsLineEdits();
     void longTitlesAndFieldNamesShowWhole_data();
     void longTitlesAndFieldNamesShowWhole();
     void rowsStandBetweenTheFramesBorderAndItsButtons_data();
@@ -289,6 +291,39 @@ void TestRecordDialog::loadsInViewMode()
     QCOMPARE(cmdCancelar->text(), u"Editar"_s);
     QVERIFY(cmdCancelar->isDefault());
     QCOMPARE(modTRs::gsLinha, linha11());
+}
+
+// A reader gets of a box what Qt gives it of a line edit: its role, the name its label gives it,
+// editable text, read-only in view mode, its value, set whole through its validator, and each
+// character where the box shows it.
+void TestRecordDialog::boxesReadToAReaderAsLineEdits()
+{
+    RecordDialog &dialog = open(Tr11, 2);
+    RecordBox *box = dialog.boxNamed(u"txtLogradouro"_s);
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(reader && reader->textInterface() && reader->editableTextInterface());
+    QCOMPARE(reader->role(), QAccessible::EditableText);
+    QCOMPARE(reader->text(QAccessible::Name), u"Logradouro:"_s);
+    QCOMPARE(reader->text(QAccessible::Value), u"RUA DAS FLORES"_s);
+    QVERIFY(reader->state().readOnly && reader->state().editable);
+
+    QAccessibleTextInterface &text = *reader->textInterface();
+    for (int offset = 0; offset < text.characterCount(); ++offset) {
+        const QRect character = text.characterRect(offset);
+        QVERIFY2(box->rect().contains(box->mapFromGlobal(character.topLeft())),
+                 qPrintable(u"character %1 stands outside the box"_s.arg(offset)));
+        // Qt's own placing of the caret in the box finds the character there.
+        QCOMPARE(text.offsetAtPoint(character.topLeft() + QPoint(1, character.height() / 2)),
+                 offset);
+    }
+    QVERIFY(text.characterRect(text.characterCount()).isEmpty());
+
+    dialog.cmdCancelar()->click();
+    QVERIFY(reader->state().editable && !reader->state().readOnly);
+    reader->setText(QAccessible::Value, u"RUA NOVA"_s);
+    QCOMPARE(box->text(), u"RUA NOVA"_s);
+    reader->editableTextInterface()->replaceText(4, 8, u"VELHA"_s);
+    QCOMPARE(box->text(), u"RUA VELHA"_s);
 }
 
 namespace {

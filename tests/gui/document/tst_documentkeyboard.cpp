@@ -499,30 +499,37 @@ void TestDocumentKeyboard::shiftF1LeadsToTheFieldHelpAndBack_data()
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("lastControl");
     QTest::addColumn<bool>("longerThanPanel");
+    QTest::addColumn<QString>("helpName");
     const QString v142 = u"exemplo-142-02.txt"_s;
     const QString v3199 = u"exemplo-31-99.txt"_s;
     // Record 50's Modelo, whose help lists 23 codes.
-    QTest::newRow("142/02") << v142 << 3 << 41 << u"cmdCancelar"_s << true;
+    QTest::newRow("142/02") << v142 << 3 << 41 << u"cmdCancelar"_s << true
+                            << u"Ajuda do campo Modelo"_s;
     // The header's Finalidade.
     QTest::newRow("142/02, the header's own dialog")
-            << v142 << 1 << 126 << u"cmdCancelar"_s << false;
-    QTest::newRow("76/03") << u"exemplo-76-03.txt"_s << 3 << 41 << u"cmdCancelar"_s << false;
-    QTest::newRow("31/99") << v3199 << 3 << 41 << u"cmdCancelar"_s << false;
+            << v142 << 1 << 126 << u"cmdCancelar"_s << false
+            << u"Ajuda do campo Código da Finalidade"_s;
+    QTest::newRow("76/03") << u"exemplo-76-03.txt"_s << 3 << 41 << u"cmdCancelar"_s << false
+                           << u"Ajuda do campo Modelo"_s;
+    QTest::newRow("31/99") << v3199 << 3 << 41 << u"cmdCancelar"_s << false
+                           << u"Ajuda do campo Modelo"_s;
     // Record 71's own Tab orders: the buttons first in 66/98, the boxes out of their places.
-    QTest::newRow("66/98, record 71")
-            << u"exemplo-66-98.txt"_s << 25 << 3 << u"txtModeloNF"_s << false;
-    QTest::newRow("31/99, record 71") << v3199 << 26 << 3 << u"cmdCancelar"_s << false;
+    QTest::newRow("66/98, record 71") << u"exemplo-66-98.txt"_s << 25 << 3 << u"txtModeloNF"_s
+                                      << false << u"Ajuda do campo CNPJ"_s;
+    QTest::newRow("31/99, record 71")
+            << v3199 << 26 << 3 << u"cmdCancelar"_s << false << u"Ajuda do campo CNPJ"_s;
 }
 
-// Shift+F1 leads from the text, or from the box of the caret's field, to the help the panel
-// shows, named for a screen reader as the field's help, and back again. Its caret moves line by
-// line, and Page Down scrolls a help longer than the panel.
+// Shift+F1 leads from the text, or from a box, to the help the panel shows, named for a screen
+// reader as that field's help, and back where it was pressed. Its caret moves line by line, and
+// Page Down scrolls a help longer than the panel.
 void TestDocumentKeyboard::shiftF1LeadsToTheFieldHelpAndBack()
 {
     QFETCH(QString, example);
     QFETCH(int, line);
     QFETCH(int, column);
     QFETCH(bool, longerThanPanel);
+    QFETCH(QString, helpName);
     DocumentTextView *view = openAt(example, line, column);
     QVERIFY(view);
     auto *help = qobject_cast<QPlainTextEdit *>(currentDialog()->helpText());
@@ -533,7 +540,7 @@ void TestDocumentKeyboard::shiftF1LeadsToTheFieldHelpAndBack()
     QCOMPARE(QApplication::focusWidget(), help);
     QCOMPARE(help->toPlainText(), caretHelp);
     const QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(help);
-    QCOMPARE(reader->text(QAccessible::Name), u"Ajuda do campo"_s);
+    QCOMPARE(reader->text(QAccessible::Name), helpName);
     QVERIFY(reader->state().readOnly);
     pressAndRelease(help, Qt::Key_Down, Qt::NoModifier);
     QVERIFY2(help->textCursor().position() > 0, "Down left the caret on the first line");
@@ -557,6 +564,25 @@ void TestDocumentKeyboard::shiftF1LeadsToTheFieldHelpAndBack()
     QCOMPARE(help->toPlainText(), caretHelp);
     pressAndRelease(help, Qt::Key_F1, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), caretBox);
+
+    // From a box Tab reached, back to that box, not to the caret's.
+    QWidget *tabbedBox = caretBox;
+    for (int presses = 0;
+         presses < 40 && (tabbedBox == caretBox || !qobject_cast<RecordBox *>(tabbedBox));
+         ++presses) {
+        pressAndRelease(tabbedBox, Qt::Key_Tab, Qt::NoModifier);
+        tabbedBox = QApplication::focusWidget();
+    }
+    QVERIFY2(tabbedBox != caretBox && qobject_cast<RecordBox *>(tabbedBox),
+             "Tab reached no other box");
+    pressAndRelease(tabbedBox, Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), help);
+    pressAndRelease(help, Qt::Key_F1, Qt::ShiftModifier);
+    const QWidget *returned = QApplication::focusWidget();
+    QVERIFY2(returned == tabbedBox,
+             qPrintable(u"Shift+F1 back from the help went to %1, not to %2, where it was pressed"_s
+                                .arg(returned ? returned->objectName() : u"nothing"_s,
+                                     tabbedBox->objectName())));
 }
 
 void TestDocumentKeyboard::tabReachesTheFieldHelpAfterTheRecordsControls_data()

@@ -427,6 +427,9 @@ void TestDocumentTextView::readerReadsPiecesAtOffsets_data()
     QTest::newRow("word") << 0 << Word << 7 << u"DEF"_s << 6 << 9;
     QTest::newRow("word before") << -1 << Word << 7 << u" "_s << 5 << 6;
     QTest::newRow("word after") << 1 << Word << 2 << u" "_s << 5 << 6;
+    // After the last character, where a reader's caret ends the text.
+    QTest::newRow("character at the end") << 0 << Char << 20 << QString() << 20 << 20;
+    QTest::newRow("word at the end") << 0 << Word << 20 << u"last"_s << 16 << 20;
     QTest::newRow("line") << 0 << Line << 12 << u"11GHI\n"_s << 10 << 16;
     QTest::newRow("line at its break") << 0 << Line << 9 << u"10ABC DEF\n"_s << 0 << 10;
     QTest::newRow("last line") << 0 << Line << 18 << u"last"_s << 16 << 20;
