@@ -39,7 +39,8 @@ public:
 
     void done(int result) override
     {
-        while (QWidget *popup = QApplication::activePopupWidget())
+        for (QWidget *popup = QApplication::activePopupWidget(); popup && popup->isVisible();
+             popup = QApplication::activePopupWidget())
             popup->hide();
         QFileDialog::done(result);
     }
