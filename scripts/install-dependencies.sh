@@ -20,10 +20,12 @@ for group in "$@"; do
         # Qt's GTK theme, which a GNOME desktop or a profile's QT_QPA_PLATFORMTHEME has Qt load:
         # tests check that it reaches neither the tests nor the runs of scripts/run.sh. The
         # accessibility bus's launcher and registry of at-spi2-core, on which a test hears what a
-        # screen reader gets and which scripts/test-desktops.sh runs as a desktop does. The C
-        # library's translations and the locales, from which it makes a Brazilian user's.
+        # screen reader gets and which scripts/test-desktops.sh runs as a desktop does. A window
+        # manager that hands the focus from window to window as a desktop does, and a keyboard
+        # typing on the test's X display. The C library's translations and the locales, from
+        # which it makes a Brazilian user's.
         test) packages+=(libglib2.0-bin qt6-base-private-dev xvfb xauth qt6-gtk-platformtheme
-                         at-spi2-core libc-l10n locales)
+                         at-spi2-core openbox xdotool libc-l10n locales)
               locales+=(pt_BR.UTF-8) ;;
         sanitize) packages+=(clang-14 libclang-rt-14-dev llvm-14) ;;
         *)

@@ -2,7 +2,7 @@
 
 #include "calendar_control/CalendarAccessibility.h"
 #include "calendar_control/CalendarGrid.h"
-#include "colours/ReadableColour.h"
+#include "colours/FocusMark.h"
 #include "core/common/Twips.h"
 
 #include <QAccessible>
@@ -22,16 +22,6 @@ bool isEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-// The desktop's focus colour where it stands out on the days' background, else their text's:
-// the style's own focus frame is a faint tint of it, which stands under 3:1 on every desktop.
-QColor focusMarkColour(const QPalette &palette)
-{
-    const QColor base = palette.color(QPalette::Base);
-    const QColor highlight = palette.color(QPalette::Highlight);
-    return Lumis::contrastRatio(highlight, base) >= Lumis::MinimumGraphicContrast
-                   ? highlight
-                   : palette.color(QPalette::Text);
-}
 } // namespace
 
 CalendarPicture::CalendarPicture(QWidget *parent)
@@ -105,13 +95,7 @@ void CalendarPicture::paintFocusMark(QPainter &painter)
     // pixels wide along the inside of the day's cell.
     const QRect cell = Lumis::twipsToPixels(CalendarGrid::cellBox(
             CalendarGrid::cellOfDate(m_month.current), CalendarGrid::dayMetrics()));
-    constexpr int MarkWidth = 2;
-    QPen pen(focusMarkColour(palette()), MarkWidth);
-    pen.setJoinStyle(Qt::MiterJoin);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    const qreal inset = MarkWidth / 2.0;
-    painter.drawRect(QRectF(cell).adjusted(inset, inset, -inset, -inset));
+    Lumis::paintFocusMark(painter, cell, palette());
 }
 
 void CalendarPicture::mousePressEvent(QMouseEvent *event)

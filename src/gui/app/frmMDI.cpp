@@ -367,6 +367,10 @@ void frmMDI::addHiddenDialog(QWidget *dialog)
     // to it when shown.
     const QSize designed = dialog->size();
     auto *frame = new PanelFrame(m_mdiArea->viewport(), Qt::FramelessWindowHint);
+    // Tab wrapping round the dialog would otherwise stop on the frame on the way, and a screen
+    // reader would name an empty frame for the first box; a click on a blank spot still enters
+    // the dialog through it.
+    frame->setFocusPolicy(Qt::ClickFocus);
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->setWidget(dialog);
     m_mdiArea->addSubWindow(frame);

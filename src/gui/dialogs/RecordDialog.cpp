@@ -10,6 +10,7 @@
 #include "core/document/DocumentView.h"
 #include "gui/app/frmMDI.h"
 #include "gui/common/DesignColours.h"
+#include "gui/common/FocusFramedTextEdit.h"
 #include "gui/common/WarningBox.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordEditing.h"
@@ -346,7 +347,7 @@ void RecordDialog::buildHelpFrame(const QRect &recordFrame)
     m_lblTipo = addRow(u"Tipo:"_s, u"lblTipo"_s);
     m_lblTamanho = addRow(u"Tamanho:"_s, u"lblTamanho"_s);
     rows->addWidget(new QLabel(u"Conteúdo:"_s, frame2), rows->rowCount(), 0, 1, 2);
-    m_txtMsg = new QPlainTextEdit(frame2);
+    m_txtMsg = new FocusFramedTextEdit(frame2);
     m_txtMsg->setObjectName(u"txtMsg"_s);
     rows->addWidget(m_txtMsg, rows->rowCount(), 0, 1, 2);
     rows->setRowStretch(rows->rowCount() - 1, 1);

@@ -12,6 +12,7 @@
 #include "gui/document/frmDocument.h"
 #include "gui/document/frmTrInvalido.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,6 +28,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// A file dialog that ends with no pop-up of its own left open. Return in the name box ends the
+/// dialog while the box's completion list is still up; Qt then takes the window manager's
+/// activation of the main window for a late event of the pop-up and drops it, and no window is
+/// active: a screen reader follows no focus, and the keys reach no control.
+class FileDialog : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void done(int result) override
+    {
+        for (QWidget *popup = QApplication::activePopupWidget(); popup && popup->isVisible();
+             popup = QApplication::activePopupWidget())
+            popup->hide();
+        QFileDialog::done(result);
+    }
+};
+
 /// The path the user chose in the open or save dialog, started in \a folder, or an empty text
 /// when cancelled.
 QString chooseFile(QFileDialog::AcceptMode mode, const QString &title, const QString &folder,
@@ -34,7 +53,7 @@ QString chooseFile(QFileDialog::AcceptMode mode, const QString &title, const QSt
 {
     // Built hidden, it tells a screen reader nothing until it shows.
     std::optional<QuietPanelChange> unseen(std::in_place);
-    QFileDialog dialog(frmMDI::instance()->mdiArea()->window(), title, folder, filter);
+    FileDialog dialog(frmMDI::instance()->mdiArea()->window(), title, folder, filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile

@@ -9,6 +9,7 @@
 #include "core/validators/FieldValidators.h"
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
+#include "gui/common/DesignColours.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
@@ -192,6 +193,8 @@ private Q_SLOTS:
     void textStandsOutOnEveryDesktop();
     void lightDesktopLooksTheSameAfterDark_data();
     void lightDesktopLooksTheSameAfterDark();
+    void focusedHelpStandsOutOnEveryDesktop_data();
+    void focusedHelpStandsOutOnEveryDesktop();
 
 private:
     RecordDialog &open(const RecordDialogDesign &design, qint32 line);
@@ -971,6 +974,45 @@ void TestRecordDialog::lightDesktopLooksTheSameAfterDark()
     QFETCH(bool, editing);
     const TextContrast::DesktopPalette light(TextContrast::Light);
     TextContrast::verifyLightLooksTheSameAfterDark(&openInMode(editing));
+}
+
+void TestRecordDialog::focusedHelpStandsOutOnEveryDesktop_data()
+{
+    QTest::addColumn<QString>("desktop");
+    for (const QString &desktop : TextContrast::Desktops)
+        QTest::newRow(qPrintable(desktop)) << desktop;
+}
+
+// The help panel shows its focus as a box does, by its edge: a mark two pixels wide along the
+// left, top and bottom of the focused panel stands out on the panel's grey for the eye to find.
+// Without the focus, the text's grey reaches the style's frame, as it always did.
+void TestRecordDialog::focusedHelpStandsOutOnEveryDesktop()
+{
+    QFETCH(QString, desktop);
+    const TextContrast::DesktopPalette palette(desktop);
+    RecordDialog &dialog = openInMode(false);
+    QWidget *help = dialog.helpText();
+    dialog.boxNamed(u"txtLogradouro"_s)->setFocus(Qt::TabFocusReason);
+    const QImage unfocused = TextContrast::painted(help, help->rect());
+    help->setFocus(Qt::TabFocusReason);
+    QVERIFY(help->hasFocus());
+    const QImage focused = TextContrast::painted(help, help->rect());
+
+    const QColor grey(GreyBoxColor);
+    const int x = help->width() / 3; // left of the scroll bar
+    const int y = help->height() / 2;
+    const int bottom = help->height() - 1;
+    // Each edge's outer and inner line.
+    const QList<std::pair<QPoint, QPoint>> edges{
+            {{0, y}, {1, y}}, {{x, 0}, {x, 1}}, {{x, bottom}, {x, bottom - 1}}};
+    for (const auto &[outer, inner] : edges) {
+        for (const QPoint &line : {outer, inner}) {
+            const QColor mark = focused.pixelColor(line);
+            QVERIFY2(contrastRatio(mark, grey) >= MinimumGraphicContrast,
+                     qPrintable(u"%1 at (%2, %3)"_s.arg(mark.name()).arg(line.x()).arg(line.y())));
+        }
+        QCOMPARE(unfocused.pixelColor(inner).name(), grey.name());
+    }
 }
 
 QTEST_MAIN(TestRecordDialog)

@@ -6,6 +6,8 @@
 #include "gui/commandbar/CommandBar.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
+#include "gui/dialogs/RecordDialogSet.h"
+#include "gui/navigation/DictionaryNavigation.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/versions/VersionRegistrations.h"
 
@@ -124,6 +126,8 @@ private Q_SLOTS:
     void theFieldSelectedInTheEndIsTold();
     void theFieldTheCaretReachesIsNamed_data();
     void theFieldTheCaretReachesIsNamed();
+    void everyTabStopOfARecordDialogIsANamedControl_data();
+    void everyTabStopOfARecordDialogIsANamedControl();
 
 private:
     /// Opens \a example in the shown main window, with the caret on the second field of line 3
@@ -806,6 +810,51 @@ void TestDocumentKeyboard::theFieldTheCaretReachesIsNamed()
         ScreenReader::clear();
     }
     QCOMPARE(heard.join(u" | "), spoken.join(u" | "));
+}
+
+void TestDocumentKeyboard::everyTabStopOfARecordDialogIsANamedControl_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::newRow("142/02") << u"exemplo-142-02.txt"_s;
+    QTest::newRow("76/03") << u"exemplo-76-03.txt"_s;
+    QTest::newRow("31/99") << u"exemplo-31-99.txt"_s;
+    QTest::newRow("66/98") << u"exemplo-66-98.txt"_s;
+}
+
+// Tab runs round each record dialog of the version, from its first box back to it; at each stop
+// a reader is told of the control that has the focus, which the user acts on and which has a
+// name: nothing around the controls (the frame the dialog sits in) takes the focus as Tab wraps.
+void TestDocumentKeyboard::everyTabStopOfARecordDialogIsANamedControl()
+{
+    QFETCH(QString, example);
+    const ScreenReader reader;
+    QVERIFY(openAt(example, 1, 1));
+    QTRY_VERIFY(!dialogsLoadingInTurns());
+    const QList<RecordDialog *> dialogs = frmMDI::instance()->findChildren<RecordDialog *>();
+    QVERIFY(!dialogs.isEmpty());
+    const QList<QAccessible::Role> controls{QAccessible::EditableText, QAccessible::PushButton};
+    for (RecordDialog *dialog : dialogs) {
+        modConvenios::showDialog(*dialog);
+        QWidget *first = dialog->firstBox();
+        first->setFocus(Qt::TabFocusReason);
+        QWidget *stop = first;
+        for (int presses = 0; presses == 0 || stop != first; ++presses) {
+            QVERIFY2(presses < 100, qPrintable(dialog->objectName() + u": Tab goes round"_s));
+            reader.clear();
+            pressAndRelease(stop, Qt::Key_Tab, Qt::NoModifier);
+            stop = QApplication::focusWidget();
+            QVERIFY2(stop && dialog->isAncestorOf(stop),
+                     qPrintable(dialog->objectName() + u": Tab left the dialog"_s));
+            const QAccessibleInterface *told = ScreenReader::lastFocused();
+            const QString where = dialog->objectName() + u", Tab to "_s + stop->objectName();
+            QVERIFY2(told, qPrintable(where + u": the reader was told of no focus"_s));
+            QVERIFY2(told->object() == stop,
+                     qPrintable(where + u": the reader was told of a "_s
+                                + QString::fromLatin1(told->object()->metaObject()->className())));
+            QVERIFY2(controls.contains(told->role()) && stop->isEnabled(), qPrintable(where));
+            QVERIFY2(!told->text(QAccessible::Name).isEmpty(), qPrintable(where));
+        }
+    }
 }
 
 QTEST_MAIN(TestDocumentKeyboard)
