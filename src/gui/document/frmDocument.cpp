@@ -1,5 +1,6 @@
 #include "gui/document/frmDocument.h"
 
+#include "accessibility/QuietPanelChange.h"
 #include "core/common/Blanks.h"
 #include "core/dictionary/modConvenios.h"
 #include "core/document/BackgroundLoad.h"
@@ -402,6 +403,19 @@ void frmDocument::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// A reader is told the window and its record dialog hidden, once each, not each box the dialog
+// holds: with those, and the file dialog an open shows next, it would get more than it takes.
+// Record dialogs live for the whole run: the current one is hidden, not destroyed.
+void frmDocument::hideWithRecordDialog()
+{
+    QWidget *recordDialog = modGeneral::gfrmTRAtual.data();
+    QWidget *recordFrame = recordDialog ? DocumentNavigators::frameOf(recordDialog) : nullptr;
+    const QuietPanelChange hiding({this, recordFrame});
+    hide();
+    if (recordFrame)
+        recordFrame->hide();
+}
+
 void frmDocument::unloadDocument()
 {
     if (!modDocument::gsConvenio.isEmpty()) {
@@ -409,10 +423,7 @@ void frmDocument::unloadDocument()
         // finds its dialog in view mode, as a dialog loaded anew starts.
         if (RecordDialog *editing = modGeneral::recordInEdit())
             editing->cmdCancelar_Click();
-        hide();
-        // Record dialogs live for the whole run: the current one is hidden, not destroyed.
-        if (QWidget *recordDialog = modGeneral::gfrmTRAtual.data())
-            DocumentNavigators::frameOf(recordDialog)->hide();
+        hideWithRecordDialog();
         modGeneral::DescarregaForm(u"frmFind"_s);
         modGeneral::DescarregaForm(u"frmVerificacoes"_s);
         QApplication::processEvents();

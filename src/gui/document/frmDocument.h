@@ -82,6 +82,7 @@ private:
     qint64 verticalKeyStart() const;
     void showPopUp(const QPoint &globalPlace);
     bool confirmClose();
+    void hideWithRecordDialog();
     void unloadDocument();
     void textChanged();
     void refreshRecordDialog();
