@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -143,6 +144,8 @@ void TestDocumentKeyboard::initTestCase()
 
 void TestDocumentKeyboard::init()
 {
+    // What QuietPanelChange reports would keep a reader from hearing what it needs, or hang.
+    QTest::failOnWarning(QRegularExpression(u"^QuietPanelChange: "_s));
     QVERIFY(showMainWindow(1100, 800));
 }
 
