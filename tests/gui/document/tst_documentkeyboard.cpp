@@ -59,6 +59,16 @@ protected:
     }
 };
 
+// In a list of keys, a click on the first column of the field selected.
+constexpr int ClickOnTheField = 0;
+
+// Puts the caret at \a position of \a window's text and shows its record, as a click there does.
+void clickInTheText(frmDocument &window, qint64 position)
+{
+    window.documento().setSelection(position, 0);
+    window.rtfText_Click();
+}
+
 // The example with, after its third line, two lines of an unknown type ("99"), that line again,
 // an empty line and that line once more: lines 3 to 8 hold each kind of line a vertical key meets.
 QByteArray exampleWithOddLines(const QString &example)
@@ -173,9 +183,7 @@ DocumentTextView *TestDocumentKeyboard::openAt(const QString &example, int line,
         return nullptr;
     DocumentTextView *view = window->rtfText();
     view->setFocus();
-    TextDocument &text = window->documento();
-    text.setSelection(text.lineStart(line - 1) + column - 1, 0);
-    window->rtfText_Click();
+    clickInTheText(*window, window->documento().lineStart(line - 1) + column - 1);
     return view;
 }
 
@@ -461,12 +469,19 @@ void TestDocumentKeyboard::aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes_dat
             << u"exemplo-76-03.txt"_s << 10 << 126 << downThenUp
             << QStringList{u"11: 126-126"_s, u"12: 98-126"_s,  u"13: 123-126"_s,
                            u"12: 98-126"_s,  u"11: 126-126"_s, u"10: 126-126"_s};
-    // Left and Right back to the same field end the run: Down starts again from the field's
-    // second column, 51, record 53's Número.
+    // Left and Right back to the field the run reached, record 53's Brancos (98-126) from record
+    // 51's Situação (126), end the run: Down starts again from the field's second column, 99,
+    // record 54's Base de Cálculo do ICMS ST; the run's column, 126, would reach Alíquota do
+    // ICMS, the field's first, 98, Base de Cálculo do ICMS.
     QTest::newRow("76/03, a run ended by Left and Right")
-            << u"exemplo-76-03.txt"_s << 10 << 52
+            << u"exemplo-76-03.txt"_s << 11 << 126
             << QList<int>{Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down}
-            << QStringList{u"11: 50-53"_s, u"11: 44-49"_s, u"11: 50-53"_s, u"12: 46-51"_s};
+            << QStringList{u"12: 98-126"_s, u"12: 97-97"_s, u"12: 98-126"_s, u"13: 99-110"_s};
+    // A click on the field the run reached ends it too, as does a search that finds it.
+    QTest::newRow("76/03, a run ended by a click")
+            << u"exemplo-76-03.txt"_s << 11 << 126
+            << QList<int>{Qt::Key_Down, ClickOnTheField, Qt::Key_Down}
+            << QStringList{u"12: 98-126"_s, u"12: 98-126"_s, u"13: 99-110"_s};
     // Lines 8 to 11 hold records 50, 51, 53 and 54. The run keeps column 55, CFOP's second.
     QTest::newRow("31/99, from CFOP") << u"exemplo-31-99.txt"_s << 8 << 54 << downThenUp
                                       << QStringList{u"9: 54-66"_s,  u"10: 54-56"_s, u"11: 50-62"_s,
@@ -489,7 +504,10 @@ void TestDocumentKeyboard::aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes()
 
     QStringList reached;
     for (const int key : keys) {
-        pressAndRelease(view, Qt::Key(key), Qt::NoModifier);
+        if (key == ClickOnTheField)
+            clickInTheText(*frmDocument::loaded(), text.selectionStart());
+        else
+            pressAndRelease(view, Qt::Key(key), Qt::NoModifier);
         reached += u"%1: "_s.arg(modGeneral::RetornaLinhaAtual(text)) + selectedColumns(text);
     }
     QCOMPARE(reached, selected);
