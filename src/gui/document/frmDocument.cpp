@@ -131,11 +131,11 @@ frmDocument::frmDocument()
     connect(m_document, &TextDocument::textChanged, this, &frmDocument::textChanged);
     connect(m_document, &TextDocument::selectionChanged, this,
             &frmDocument::forgetToldFieldOnOtherSelection);
-    // A click, a horizontal key or a command moving the selection ends a run of vertical keys.
-    connect(m_document, &TextDocument::selectionChanged, this, [this] {
-        if (selectedSpan() != m_verticalRun.field)
-            m_verticalRun = {};
-    });
+    // Any other setting of the selection ends a run of vertical keys (a click, a horizontal key,
+    // a search, a command), even one that selects the field the run reached again. A vertical key
+    // notes where it left the caret once its own changes of the selection are made.
+    connect(m_document, &TextDocument::selectionChanged, this,
+            [this] { m_verticalRunLanding = -1; });
 }
 
 frmDocument::~frmDocument()
@@ -359,8 +359,8 @@ bool frmDocument::handleKeyPress(QKeyEvent *event)
 // selected there: a record of another type has other fields under that column.
 qint64 frmDocument::verticalKeyStart() const
 {
-    if (m_verticalRun.landing >= 0 && selectedSpan() == m_verticalRun.field)
-        return m_verticalRun.landing;
+    if (m_verticalRunLanding >= 0)
+        return m_verticalRunLanding;
     const qint64 inside = std::min<qint64>(m_document->selectionLength() - 1, 1);
     return m_document->selectionStart() + inside;
 }
@@ -369,8 +369,7 @@ void frmDocument::handleKeyRelease(int key)
 {
     const qint64 landing = m_document->caretPosition();
     showRecord(key == Qt::Key_Left);
-    m_verticalRun = DocumentTextView::movesVertically(key) ? VerticalRun{landing, selectedSpan()}
-                                                           : VerticalRun{};
+    m_verticalRunLanding = DocumentTextView::movesVertically(key) ? landing : -1;
 }
 
 void frmDocument::showPopUp(const QPoint &globalPlace)
