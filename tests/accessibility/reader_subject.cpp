@@ -2,8 +2,10 @@
 // wait window, on the X display and session bus the test gives it, driven by lines on its input.
 // Each command answers "done" once the program has sent what it made a reader hear.
 //
-//   open <path>        opens the file in the main window, the caret at the start of line 1, and
-//                      lets the version's record dialogs be built
+//   open <path>        opens the file in the main window through "Abrir", which closes the one
+//                      open, the caret at the start of line 1, and lets the version's record
+//                      dialogs be built
+//   close              closes the open file through "Fechar"
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Right, Shift+End, Shift+F1 or Ctrl+Tab
@@ -18,6 +20,7 @@
 #include "calendar_control/kvCal.h"
 #include "core/document/TextDocument.h"
 #include "gui/app/frmMDI.h"
+#include "gui/commandbar/CommandBar.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/dialogs/RecordDialogSet.h"
 #include "gui/document/DocumentTextView.h"
@@ -67,7 +70,9 @@ bool openDocument(const QString &path)
     mainWindow->resize(1100, 800);
     if (!showActive(mainWindow))
         return false;
-    frmDocument *window = DocumentTestSupport::open(path);
+    DocumentTestSupport::answerFileDialog(path);
+    frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();
+    frmDocument *window = frmDocument::loaded();
     if (!window)
         return false;
     // What the open makes a reader hear includes the building of the version's dialogs.
@@ -118,6 +123,10 @@ public:
     {
         if (command == u"open")
             return openDocument(argument);
+        if (command == u"close") {
+            frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Fechar")->trigger();
+            return !frmDocument::loaded();
+        }
         if (command == u"caret")
             return placeCaret(argument);
         if (command == u"key")

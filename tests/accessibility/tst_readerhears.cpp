@@ -460,6 +460,10 @@ void TestReaderHears::recordBoxAnswersEveryPiece()
 }
 
 namespace {
+const QString FirstOpen = u"first open"_s;
+const QString OpenAgain = u"open again"_s;
+const QString Closing = u"Fechar"_s;
+const QString DownFromMidRecord = u"Down from mid-record"_s;
 
 /// The record type of a line as the caret's record shows it: "50", "60M".
 QString recordTypeOf(const QByteArray &line)
@@ -489,38 +493,64 @@ QString tally(const QList<AccessibilityListener::Event> &events)
 void TestReaderHears::readerIsToldOnlyWhatTheScreenShows_data()
 {
     QTest::addColumn<QString>("example");
-    for (const char *version : {"142-02", "76-03", "31-99", "66-98"})
-        QTest::newRow(version) << examplePath(version);
+    QTest::addColumn<QString>("situation");
+    for (const char *version : {"142-02", "76-03", "31-99", "66-98"}) {
+        for (const QString &situation : {FirstOpen, OpenAgain, Closing, DownFromMidRecord})
+            QTest::addRow("%s, %s", version, qPrintable(situation))
+                    << examplePath(version) << situation;
+    }
 }
 
 // A reader that gets more events than it can take drops what waits: past a hundred, a common one
 // ignores every showing of an object but the focused one, and the notices that name the field are
 // such showings. What Lumis tells stays bounded by what the user sees change: the record dialogs
-// built hidden after an open tell nothing, and a line move tells the caret, the selection, its
-// notice and what changes in the dialog in sight, onto a record of another type too.
+// built hidden after an open tell nothing, a file closed with its record dialog in sight tells
+// the window and the dialog gone, and a line move tells the caret, the selection, its notice and
+// what changes in the dialog in sight, onto a record of another type too, from any field.
 void TestReaderHears::readerIsToldOnlyWhatTheScreenShows()
 {
     QFETCH(QString, example);
+    QFETCH(QString, situation);
     constexpr qsizetype OpenBound = 200;
+    constexpr qsizetype CloseBound = 40;
     constexpr qsizetype LineMoveBound = 40;
     // A program of its own, whose first open builds the version's dialogs.
     QVERIFY(stopSubject());
     m_openFile.clear();
     QVERIFY2(startSubject(), qPrintable(m_subject->errorString()));
     QVERIFY(run(u"main"_s));
+    if (situation != FirstOpen) {
+        // Line 2's record dialog in sight.
+        QVERIFY(run(u"open "_s + example));
+        QVERIFY(run(u"key Down"_s));
+    }
+    // QtTest shortens a long message: what was told is summed up for the open or the close and
+    // for the largest line move only.
     m_reader.clear();
-    QVERIFY(run(u"open "_s + example));
-    // QtTest shortens a long message: what was told is summed up for the open and for the
-    // largest line move only.
-    QStringList overBound;
-    const qlonglong openEvents = m_reader.events().size();
-    if (openEvents > OpenBound)
-        overBound.append(u"the open: %1 events (%2)"_s.arg(m_reader.events().size())
-                                 .arg(tally(m_reader.events())));
+    if (situation == Closing) {
+        QVERIFY(run(u"close"_s));
+        qInfo("the close told %lld events", qlonglong(m_reader.events().size()));
+        QVERIFY2(m_reader.events().size() <= CloseBound,
+                 qPrintable(u"the close: %1 events (%2)"_s.arg(m_reader.events().size())
+                                    .arg(tally(m_reader.events()))));
+        return;
+    }
+    if (situation != DownFromMidRecord) {
+        QVERIFY(run(u"open "_s + example));
+        qInfo("the open told %lld events", qlonglong(m_reader.events().size()));
+        QVERIFY2(m_reader.events().size() <= OpenBound,
+                 qPrintable(u"the open: %1 events (%2)"_s.arg(m_reader.events().size())
+                                    .arg(tally(m_reader.events()))));
+        if (situation == OpenAgain)
+            return;
+    } else {
+        QVERIFY(run(u"caret 1 60"_s));
+    }
 
     QFile file(example);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
+    QStringList overBound;
     QList<AccessibilityListener::Event> largest;
     for (qsizetype line = 1; line < lines.size() && !lines.at(line).trimmed().isEmpty(); ++line) {
         m_reader.clear();
@@ -532,8 +562,7 @@ void TestReaderHears::readerIsToldOnlyWhatTheScreenShows()
         if (m_reader.events().size() > largest.size())
             largest = m_reader.events();
     }
-    qInfo("the open told %lld events, the largest line move %lld", openEvents,
-          qlonglong(largest.size()));
+    qInfo("the largest line move told %lld events", qlonglong(largest.size()));
     QVERIFY2(overBound.isEmpty(),
              qPrintable(overBound.join(u"; "_s)
                         + u"\nevents of Down onto line (type), the largest: "_s + tally(largest)));

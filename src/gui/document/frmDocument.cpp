@@ -1,5 +1,6 @@
 #include "gui/document/frmDocument.h"
 
+#include "accessibility/QuietPanelChange.h"
 #include "core/common/Blanks.h"
 #include "core/dictionary/modConvenios.h"
 #include "core/document/BackgroundLoad.h"
@@ -130,11 +131,11 @@ frmDocument::frmDocument()
     connect(m_document, &TextDocument::textChanged, this, &frmDocument::textChanged);
     connect(m_document, &TextDocument::selectionChanged, this,
             &frmDocument::forgetToldFieldOnOtherSelection);
-    // A click, a horizontal key or a command moving the selection ends a run of vertical keys.
-    connect(m_document, &TextDocument::selectionChanged, this, [this] {
-        if (selectedSpan() != m_verticalRun.field)
-            m_verticalRun = {};
-    });
+    // Any other setting of the selection ends a run of vertical keys (a click, a horizontal key,
+    // a search, a command), even one that selects the field the run reached again. A vertical key
+    // notes where it left the caret once its own changes of the selection are made.
+    connect(m_document, &TextDocument::selectionChanged, this,
+            [this] { m_verticalRunLanding = -1; });
 }
 
 frmDocument::~frmDocument()
@@ -358,8 +359,8 @@ bool frmDocument::handleKeyPress(QKeyEvent *event)
 // selected there: a record of another type has other fields under that column.
 qint64 frmDocument::verticalKeyStart() const
 {
-    if (m_verticalRun.landing >= 0 && selectedSpan() == m_verticalRun.field)
-        return m_verticalRun.landing;
+    if (m_verticalRunLanding >= 0)
+        return m_verticalRunLanding;
     const qint64 inside = std::min<qint64>(m_document->selectionLength() - 1, 1);
     return m_document->selectionStart() + inside;
 }
@@ -368,8 +369,7 @@ void frmDocument::handleKeyRelease(int key)
 {
     const qint64 landing = m_document->caretPosition();
     showRecord(key == Qt::Key_Left);
-    m_verticalRun = DocumentTextView::movesVertically(key) ? VerticalRun{landing, selectedSpan()}
-                                                           : VerticalRun{};
+    m_verticalRunLanding = DocumentTextView::movesVertically(key) ? landing : -1;
 }
 
 void frmDocument::showPopUp(const QPoint &globalPlace)
@@ -402,6 +402,19 @@ void frmDocument::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+// A reader is told the window and its record dialog hidden, once each, not each box the dialog
+// holds: with those, and the file dialog an open shows next, it would get more than it takes.
+// Record dialogs live for the whole run: the current one is hidden, not destroyed.
+void frmDocument::hideWithRecordDialog()
+{
+    QWidget *recordDialog = modGeneral::gfrmTRAtual.data();
+    QWidget *recordFrame = recordDialog ? DocumentNavigators::frameOf(recordDialog) : nullptr;
+    const QuietPanelChange hiding({this, recordFrame});
+    hide();
+    if (recordFrame)
+        recordFrame->hide();
+}
+
 void frmDocument::unloadDocument()
 {
     if (!modDocument::gsConvenio.isEmpty()) {
@@ -409,10 +422,7 @@ void frmDocument::unloadDocument()
         // finds its dialog in view mode, as a dialog loaded anew starts.
         if (RecordDialog *editing = modGeneral::recordInEdit())
             editing->cmdCancelar_Click();
-        hide();
-        // Record dialogs live for the whole run: the current one is hidden, not destroyed.
-        if (QWidget *recordDialog = modGeneral::gfrmTRAtual.data())
-            DocumentNavigators::frameOf(recordDialog)->hide();
+        hideWithRecordDialog();
         modGeneral::DescarregaForm(u"frmFind"_s);
         modGeneral::DescarregaForm(u"frmVerificacoes"_s);
         QApplication::processEvents();

@@ -82,6 +82,7 @@ private:
     qint64 verticalKeyStart() const;
     void showPopUp(const QPoint &globalPlace);
     bool confirmClose();
+    void hideWithRecordDialog();
     void unloadDocument();
     void textChanged();
     void refreshRecordDialog();
@@ -97,14 +98,9 @@ private:
     /// stands in no field.
     std::pair<qint64, qint64> m_announcedField;
     QSet<int> m_keysPressedHere;
-    /// Where the last vertical key left the caret and the field then selected around it; the
-    /// next vertical key goes on from there while that field stays selected.
-    struct VerticalRun
-    {
-        qint64 landing = -1;
-        std::pair<qint64, qint64> field;
-    };
-    VerticalRun m_verticalRun;
+    /// Where the last vertical key left the caret; the next vertical key goes on from there while
+    /// the selection that key left stands. -1 when no run of vertical keys goes on.
+    qint64 m_verticalRunLanding = -1;
     qint32 m_shownLineCount = -1;
     QTimer *m_recordRefresh;
 };

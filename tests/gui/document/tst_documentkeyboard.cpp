@@ -4,18 +4,22 @@
 #include "core/document/TextDocument.h"
 #include "core/versions/LayoutVersions.h"
 #include "gui/commandbar/CommandBar.h"
+#include "gui/common/FormLookup.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordDialogSet.h"
 #include "gui/navigation/DictionaryNavigation.h"
 #include "gui/document/DocumentTextView.h"
+#include "gui/search/frmFind.h"
 #include "gui/versions/VersionRegistrations.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCursor>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -59,6 +63,47 @@ protected:
         return false;
     }
 };
+
+// In a list of keys, a click on the first column of the field selected.
+constexpr int ClickOnTheField = 0;
+// In a list of keys, a search for the field selected, in its column, that finds that field.
+constexpr int FindTheField = -1;
+
+// Puts the caret at \a position of \a window's text and shows its record, as a click there does.
+void clickInTheText(frmDocument &window, qint64 position)
+{
+    window.documento().setSelection(position, 0);
+    window.rtfText_Click();
+}
+
+// Searches for the field selected in \a view with the find window as it opens from there, which
+// finds that field when no later line holds it, closes the window and comes back to the text.
+// Answers what went amiss: the text of a box that came up, or a window that did not; empty when
+// nothing did.
+QString findTheSelectedField(DocumentTextView *view)
+{
+    frmMDI::instance()->ActiveBar()->tool(u"BarraFerramentas", u"Localizar")->trigger();
+    auto *window = qobject_cast<frmFind *>(modGeneral::RetornaForm(u"frmFind"_s));
+    if (!window)
+        return u"no find window"_s;
+    // The window takes the field as the text to find as it becomes active.
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return u"the find window did not become active"_s;
+    QString said;
+    ModalSeam::answerNext([&said](QDialog &box) {
+        said = boxText(box);
+        return int(QDialog::Rejected);
+    });
+    window->findChild<QPushButton *>(u"cmdFind"_s)->click();
+    ModalSeam::clearAnswers();
+    window->findChild<QPushButton *>(u"cmdCancel"_s)->click();
+    QApplication::setActiveWindow(frmMDI::instance());
+    if (!QTest::qWaitForWindowActive(frmMDI::instance()))
+        return u"the main window did not become active"_s;
+    view->setFocus();
+    return said;
+}
 
 // The example with, after its third line, two lines of an unknown type ("99"), that line again,
 // an empty line and that line once more: lines 3 to 8 hold each kind of line a vertical key meets.
@@ -147,6 +192,8 @@ void TestDocumentKeyboard::initTestCase()
 
 void TestDocumentKeyboard::init()
 {
+    // What QuietPanelChange reports would keep a reader from hearing what it needs, or hang.
+    QTest::failOnWarning(QRegularExpression(u"^QuietPanelChange: "_s));
     QVERIFY(showMainWindow(1100, 800));
 }
 
@@ -174,9 +221,7 @@ DocumentTextView *TestDocumentKeyboard::openAt(const QString &example, int line,
         return nullptr;
     DocumentTextView *view = window->rtfText();
     view->setFocus();
-    TextDocument &text = window->documento();
-    text.setSelection(text.lineStart(line - 1) + column - 1, 0);
-    window->rtfText_Click();
+    clickInTheText(*window, window->documento().lineStart(line - 1) + column - 1);
     return view;
 }
 
@@ -462,12 +507,26 @@ void TestDocumentKeyboard::aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes_dat
             << u"exemplo-76-03.txt"_s << 10 << 126 << downThenUp
             << QStringList{u"11: 126-126"_s, u"12: 98-126"_s,  u"13: 123-126"_s,
                            u"12: 98-126"_s,  u"11: 126-126"_s, u"10: 126-126"_s};
-    // Left and Right back to the same field end the run: Down starts again from the field's
-    // second column, 51, record 53's Número.
+    // Left and Right back to the field the run reached, record 53's Brancos (98-126) from record
+    // 51's Situação (126), end the run: Down starts again from the field's second column, 99,
+    // record 54's Base de Cálculo do ICMS ST; the run's column, 126, would reach Alíquota do
+    // ICMS, the field's first, 98, Base de Cálculo do ICMS.
     QTest::newRow("76/03, a run ended by Left and Right")
-            << u"exemplo-76-03.txt"_s << 10 << 52
+            << u"exemplo-76-03.txt"_s << 11 << 126
             << QList<int>{Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Down}
-            << QStringList{u"11: 50-53"_s, u"11: 44-49"_s, u"11: 50-53"_s, u"12: 46-51"_s};
+            << QStringList{u"12: 98-126"_s, u"12: 97-97"_s, u"12: 98-126"_s, u"13: 99-110"_s};
+    // A click on the field the run reached ends it too, as does a search that finds it.
+    QTest::newRow("76/03, a run ended by a click")
+            << u"exemplo-76-03.txt"_s << 11 << 126
+            << QList<int>{Qt::Key_Down, ClickOnTheField, Qt::Key_Down}
+            << QStringList{u"12: 98-126"_s, u"12: 98-126"_s, u"13: 99-110"_s};
+    // Record 51's CFOP (50-53), the only one in the file, reached in column 53: a search for it
+    // finds it again, and Down starts from its second column, 51, record 53's Número (46-51);
+    // the run's column would reach CFOP (52-55).
+    QTest::newRow("76/03, a run ended by a search")
+            << u"exemplo-76-03.txt"_s << 10 << 52
+            << QList<int>{Qt::Key_Down, FindTheField, Qt::Key_Down}
+            << QStringList{u"11: 50-53"_s, u"11: 50-53"_s, u"12: 46-51"_s};
     // Lines 8 to 11 hold records 50, 51, 53 and 54. The run keeps column 55, CFOP's second.
     QTest::newRow("31/99, from CFOP") << u"exemplo-31-99.txt"_s << 8 << 54 << downThenUp
                                       << QStringList{u"9: 54-66"_s,  u"10: 54-56"_s, u"11: 50-62"_s,
@@ -490,7 +549,13 @@ void TestDocumentKeyboard::aRunOfVerticalKeysKeepsItsColumnAcrossRecordTypes()
 
     QStringList reached;
     for (const int key : keys) {
-        pressAndRelease(view, Qt::Key(key), Qt::NoModifier);
+        if (key == ClickOnTheField)
+            clickInTheText(*frmDocument::loaded(), text.selectionStart());
+        else if (key == FindTheField) {
+            const QString said = findTheSelectedField(view);
+            QVERIFY2(said.isEmpty(), qPrintable(said));
+        } else
+            pressAndRelease(view, Qt::Key(key), Qt::NoModifier);
         reached += u"%1: "_s.arg(modGeneral::RetornaLinhaAtual(text)) + selectedColumns(text);
     }
     QCOMPARE(reached, selected);
