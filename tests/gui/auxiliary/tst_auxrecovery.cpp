@@ -236,7 +236,7 @@ void TestAuxRecovery::programEndsWithAKilledTest()
     QFETCH(QByteArray, state);
     QTemporaryDir temporaryFolder;
     QProcess test;
-    // Lumis writes where the test does: to a pipe that closed with the test, a write would end it.
+    // Lumis writes where the test does: not to a pipe that closes with the test.
     test.setStandardOutputFile(QProcess::nullDevice());
     test.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     startCrashingTest(test, temporaryFolder, QCoreApplication::applicationFilePath(),
