@@ -134,7 +134,7 @@ int RecordBoxAccessible::characterCount() const
     return int(box()->text().size());
 }
 
-TextPiecesInterface::Line RecordBoxAccessible::lineAt(int) const
+TextBoundaryInterface::Line RecordBoxAccessible::lineAt(int) const
 {
     const QString value = box()->text();
     return {0, value, int(value.size())};

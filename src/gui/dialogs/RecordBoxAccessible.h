@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accessibility/TextPiecesInterface.h"
+#include "accessibility/TextBoundaryInterface.h"
 
 #include <QAccessibleWidget>
 
@@ -11,12 +11,12 @@ class RecordBox;
 /// What a screen reader reads of a record dialog's field box: what Qt gives a line edit (role
 /// editable text, named by its label, read-only in view mode, its text to read, select and edit),
 /// but with its text's pieces answered at every offset as a reader expects them
-/// (TextPiecesInterface). Qt's own answer cuts the value's last character for a common reader
+/// (TextBoundaryInterface). Qt's own answer cuts the value's last character for a common reader
 /// (it reads the line run by run, and Qt answers each run empty), and its word or sentence at
 /// the end of the text never returns.
 class RecordBoxAccessible
     : public QAccessibleWidget
-    , public TextPiecesInterface
+    , public TextBoundaryInterface
     , public QAccessibleEditableTextInterface
 {
 public:

@@ -120,7 +120,7 @@ int DocumentTextAccessible::characterCount() const
     return toOffset(document().buffer().characterCount());
 }
 
-TextPiecesInterface::Line DocumentTextAccessible::lineAt(int offset) const
+TextBoundaryInterface::Line DocumentTextAccessible::lineAt(int offset) const
 {
     const qint32 line = document().lineFromPosition(offset);
     const bool isLast = line + 1 >= document().lineCount();

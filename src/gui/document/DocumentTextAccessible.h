@@ -1,6 +1,6 @@
 #pragma once
 
-#include "accessibility/TextPiecesInterface.h"
+#include "accessibility/TextBoundaryInterface.h"
 
 #include <QAccessibleWidget>
 
@@ -15,7 +15,7 @@ class TextDocument;
 /// the lines it needs, so a file of millions of lines costs no more than one of ten.
 class DocumentTextAccessible
     : public QAccessibleWidget
-    , public TextPiecesInterface
+    , public TextBoundaryInterface
 {
 public:
     explicit DocumentTextAccessible(DocumentTextView *view);

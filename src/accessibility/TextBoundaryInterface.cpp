@@ -1,4 +1,4 @@
-#include "accessibility/TextPiecesInterface.h"
+#include "accessibility/TextBoundaryInterface.h"
 
 #include <QTextBoundaryFinder>
 
@@ -28,7 +28,7 @@ std::pair<qsizetype, qsizetype> itemAround(const QString &text, qsizetype column
 
 } // namespace
 
-TextPiecesInterface::Piece TextPiecesInterface::wordAt(int offset) const
+TextBoundaryInterface::Piece TextBoundaryInterface::wordAt(int offset) const
 {
     const Line line = lineAt(offset);
     const qsizetype column = offset - line.start;
@@ -42,8 +42,8 @@ TextPiecesInterface::Piece TextPiecesInterface::wordAt(int offset) const
     return {line.start + int(start), line.start + int(end)};
 }
 
-TextPiecesInterface::Piece
-TextPiecesInterface::pieceAt(int offset, QAccessible::TextBoundaryType boundaryType) const
+TextBoundaryInterface::Piece
+TextBoundaryInterface::pieceAt(int offset, QAccessible::TextBoundaryType boundaryType) const
 {
     const int count = characterCount();
     offset = std::clamp(offset, 0, count);
@@ -59,22 +59,22 @@ TextPiecesInterface::pieceAt(int offset, QAccessible::TextBoundaryType boundaryT
     }
 }
 
-QString TextPiecesInterface::answer(const Piece &piece, int *startOffset, int *endOffset) const
+QString TextBoundaryInterface::answer(const Piece &piece, int *startOffset, int *endOffset) const
 {
     *startOffset = piece.start;
     *endOffset = piece.end;
     return text(piece.start, piece.end);
 }
 
-QString TextPiecesInterface::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                          int *startOffset, int *endOffset) const
+QString TextBoundaryInterface::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int *startOffset, int *endOffset) const
 {
     return answer(pieceAt(offset, boundaryType), startOffset, endOffset);
 }
 
-QString TextPiecesInterface::textBeforeOffset(int offset,
-                                              QAccessible::TextBoundaryType boundaryType,
-                                              int *startOffset, int *endOffset) const
+QString TextBoundaryInterface::textBeforeOffset(int offset,
+                                                QAccessible::TextBoundaryType boundaryType,
+                                                int *startOffset, int *endOffset) const
 {
     const Piece at = pieceAt(offset, boundaryType);
     if (at.start == 0) {
@@ -84,8 +84,9 @@ QString TextPiecesInterface::textBeforeOffset(int offset,
     return answer(pieceAt(at.start - 1, boundaryType), startOffset, endOffset);
 }
 
-QString TextPiecesInterface::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int *startOffset, int *endOffset) const
+QString TextBoundaryInterface::textAfterOffset(int offset,
+                                               QAccessible::TextBoundaryType boundaryType,
+                                               int *startOffset, int *endOffset) const
 {
     const Piece at = pieceAt(offset, boundaryType);
     if (at.end >= characterCount()) {
@@ -95,7 +96,7 @@ QString TextPiecesInterface::textAfterOffset(int offset, QAccessible::TextBounda
     return answer(pieceAt(at.end, boundaryType), startOffset, endOffset);
 }
 
-QString TextPiecesInterface::attributes(int, int *startOffset, int *endOffset) const
+QString TextBoundaryInterface::attributes(int, int *startOffset, int *endOffset) const
 {
     *startOffset = 0;
     *endOffset = characterCount();

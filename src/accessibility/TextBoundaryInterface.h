@@ -18,7 +18,7 @@ namespace Lumis {
 ///
 /// A text interface derives from it and gives its lines (lineAt()), its characterCount() and
 /// text(), which the answers read.
-class TextPiecesInterface : public QAccessibleTextInterface
+class TextBoundaryInterface : public QAccessibleTextInterface
 {
 public:
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
