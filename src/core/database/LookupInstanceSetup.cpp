@@ -230,8 +230,8 @@ QString describeHolding(const LockHolder &holder, const QString &lockFile)
     return process + u") on host "_s + holder.host + u" holds "_s + lockFile;
 }
 
-// A set-up writes its lock file in the step that makes it: one that stays empty past \a grace
-// milliseconds was left by a set-up that ended in between.
+// A set-up writes its lock file in the step that makes it: one that stays empty past
+// \a graceMilliseconds was left by a set-up that ended in between.
 bool isLeftEmpty(const QString &lockFile, int graceMilliseconds)
 {
     const QFileInfo file(lockFile);
@@ -252,6 +252,10 @@ Result<void> takeBuildingLock(QLockFile &lock, const BuildingLockWait &wait)
     const qint64 start = clock.currentMilliseconds();
     bool toldWaiting = false;
     while (!lock.tryLock(0)) {
+        if (lock.error() == QLockFile::PermissionError) {
+            return Result<void>::failure(u"Cannot lock "_s + lock.fileName()
+                                         + u": no permission to write in its folder"_s);
+        }
         if (lock.error() != QLockFile::LockFailedError)
             return Result<void>::failure(u"Cannot lock "_s + lock.fileName());
         const LockHolder holder = holderOf(lock);

@@ -28,7 +28,8 @@ inline constexpr int EmbeddedServerVersionMajor = 10;
 struct BuildingLockWait
 {
     /// How long a set-up waits for the lock before it fails. A set-up of the shipped data takes
-    /// a few seconds; this leaves a slow or busy machine room to spare.
+    /// about a second, under 20 s at the lowest priority beside two busy loops a core; this
+    /// leaves a slower or busier machine room to spare.
     int boundMilliseconds = 120'000;
     /// A set-up writes the lock file as it makes it: an empty one this much older was left by a
     /// set-up that ended before it wrote (the machine went down) and is taken for stale.

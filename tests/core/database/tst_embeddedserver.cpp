@@ -627,7 +627,7 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind_data()
     QTest::newRow("of an ended set-up, on a read-only file system")
             << LeftLock::EndedOnAReadOnlyFileSystem << waitedInVain(ofThisHost(u"ended"_s));
     QTest::newRow("of an ended set-up, in a folder the user may not write")
-            << LeftLock::EndedInAFolderNotWritable  << QStringList{u"Cannot lock %1"_s};
+            << LeftLock::EndedInAFolderNotWritable  << QStringList{u"Cannot lock %1: no permission to write in its folder"_s};
     // clang-format on
 }
 
