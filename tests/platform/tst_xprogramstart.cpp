@@ -152,6 +152,18 @@ bool showsNormalWindowTitled(const QString &display, const QByteArray &title)
                                   && xProperty(connection, window, type).startsWith(normalType);
                        });
 }
+
+// The files under \a folder that the process \a pid holds open.
+QStringList filesHeldOpen(qint64 pid, const QString &folder)
+{
+    QStringList held;
+    const QDir descriptors(u"/proc/%1/fd"_s.arg(pid));
+    for (const QFileInfo &descriptor : descriptors.entryInfoList(QDir::System | QDir::Files)) {
+        if (const QString file = descriptor.symLinkTarget(); file.startsWith(folder + u'/'))
+            held.append(file);
+    }
+    return held;
+}
 } // namespace
 
 // Lumis and NorvikAux built here, started as programs from a terminal of a Wayland session:
@@ -434,6 +446,15 @@ void TestXProgramStart::endsWhenItsXDisplayGoes()
                   && started.state() == QProcess::Running;
         QByteArray output = started.readAll();
         QVERIFY2(cameUp, output.constData());
+        // Up, it consults its lookup tables through its open lookup database.
+        const QStringList lookupFiles = filesHeldOpen(pid, home.filePath(u"data/Lumis"_s));
+        QVERIFY2(program != LumisProgram
+                         || std::any_of(lookupFiles.begin(), lookupFiles.end(),
+                                        [](const QString &file) {
+                                            return file.endsWith(u"/databases/Sys.sqlite"_s);
+                                        }),
+                 qPrintable(u"Lumis runs without its lookup database open; it holds open: "_s
+                            + filesHeldOpen(pid, home.path()).join(u", "_s)));
         xServer.process().terminate();
         QVERIFY(xServer.process().waitForFinished(ProgramEndMs));
         QVERIFY(started.waitForFinished(ProgramEndMs));

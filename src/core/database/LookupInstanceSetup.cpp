@@ -2,7 +2,9 @@
 
 #include "core/database/EmbeddedInstance.h"
 #include "core/database/ServerStartup.h"
+#include "core/database/WaitClock.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +12,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSysInfo>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -139,38 +142,166 @@ Result<void> createSysDatabase(const QString &instanceFolder, const QString &dat
     return filled;
 }
 
+// The folders set-ups build instances in, beside the instances of \a servers.
+QStringList buildingFoldersIn(const QDir &servers)
+{
+    return servers.entryList({u".building-*"_s}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 // Removes the folders that set-ups ended while building (killed, or the machine went down) left
 // in \a serversFolder; called under the building lock, so none of them is being built.
 void removeBuildingLeftovers(const QString &serversFolder)
 {
     const QDir servers(serversFolder);
-    const QStringList leftovers = servers.entryList(
-            {u".building-*"_s}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList leftovers = buildingFoldersIn(servers);
     for (const QString &leftover : leftovers)
         QDir(servers.filePath(leftover)).removeRecursively();
+}
+
+QString buildingLockFileOf(const QString &serversFolder)
+{
+    return QDir(serversFolder).filePath(u".building.lock"_s);
+}
+
+// A lock that goes with its holder's process, never by age: a busy machine may build for long.
+void holdOnlyWhileTheHolderLives(QLockFile &lock)
+{
+    lock.setStaleLockTime(0);
+}
+
+// Beside an instance that exists, a set-up builds nothing: what one left is removed, unless a
+// set-up holds the lock (it may build still), which is not waited for.
+void removeBuildingLeftoversBesideAnInstance(const QString &serversFolder)
+{
+    if (buildingFoldersIn(QDir(serversFolder)).isEmpty())
+        return;
+    QLockFile buildingLock(buildingLockFileOf(serversFolder));
+    holdOnlyWhileTheHolderLives(buildingLock);
+    if (buildingLock.tryLock(0))
+        removeBuildingLeftovers(serversFolder);
+}
+
+// Whom the building lock names: a process, its program and its host. None when the file names
+// nobody (an empty file, or one that cannot be read).
+struct LockHolder
+{
+    bool isNamed = false;
+    qint64 pid = 0;
+    QString program;
+    QString host;
+};
+
+LockHolder holderOf(const QLockFile &lock)
+{
+    LockHolder holder;
+    holder.isNamed = lock.getLockInfo(&holder.pid, &holder.host, &holder.program);
+    if (holder.isNamed && holder.host.isEmpty())
+        holder.host = QSysInfo::machineHostName();
+    return holder;
+}
+
+// "stopped" or "ended" for a process of this machine that does not run; empty while it runs.
+QString runStateOf(qint64 pid)
+{
+    QFile status(u"/proc/"_s + QString::number(pid) + u"/stat"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return u"ended"_s;
+    // The state follows the program's name in parentheses, which may hold anything.
+    const QByteArray fields = status.readAll();
+    const qsizetype nameEnd = fields.lastIndexOf(')');
+    const char state = nameEnd >= 0 && nameEnd + 2 < fields.size() ? fields.at(nameEnd + 2) : '?';
+    if (state == 'T' || state == 't')
+        return u"stopped"_s;
+    if (state == 'Z' || state == 'X')
+        return u"ended"_s;
+    return {};
+}
+
+// What holds \a lockFile, for the user: which process of which host, and whether it runs.
+QString describeHolding(const LockHolder &holder, const QString &lockFile)
+{
+    if (!holder.isNamed)
+        return lockFile + u" names no process"_s;
+    QString process = u"process "_s + QString::number(holder.pid) + u" ("_s + holder.program;
+    if (holder.host == QSysInfo::machineHostName()) {
+        if (const QString state = runStateOf(holder.pid); !state.isEmpty())
+            process += u", "_s + state;
+    }
+    return process + u") on host "_s + holder.host + u" holds "_s + lockFile;
+}
+
+// A set-up writes its lock file in the step that makes it: one that stays empty past
+// \a graceMilliseconds was left by a set-up that ended in between.
+bool isLeftEmpty(const QString &lockFile, int graceMilliseconds)
+{
+    const QFileInfo file(lockFile);
+    return file.exists() && file.size() == 0
+           && qAbs(file.lastModified().msecsTo(QDateTime::currentDateTime())) > graceMilliseconds;
+}
+
+QString seconds(int milliseconds)
+{
+    return QString::number(milliseconds / 1000.0) + u" s"_s;
+}
+
+// Takes \a lock, waiting for the set-up that holds it as \a wait says.
+Result<void> takeBuildingLock(QLockFile &lock, const BuildingLockWait &wait)
+{
+    SystemWaitClock systemClock;
+    WaitClock &clock = wait.clock ? *wait.clock : systemClock;
+    const qint64 start = clock.currentMilliseconds();
+    bool toldWaiting = false;
+    while (!lock.tryLock(0)) {
+        if (lock.error() == QLockFile::PermissionError) {
+            return Result<void>::failure(u"Cannot lock "_s + lock.fileName()
+                                         + u": no permission to write in its folder"_s);
+        }
+        if (lock.error() != QLockFile::LockFailedError)
+            return Result<void>::failure(u"Cannot lock "_s + lock.fileName());
+        const LockHolder holder = holderOf(lock);
+        // Removing it refuses while a live set-up of this machine has it open.
+        if (!holder.isNamed && isLeftEmpty(lock.fileName(), wait.emptyLockGraceMilliseconds)
+            && lock.removeStaleLockFile())
+            continue;
+        const QString holding = describeHolding(holder, lock.fileName());
+        if (clock.currentMilliseconds() - start >= wait.boundMilliseconds) {
+            return Result<void>::failure(u"Gave up after "_s + seconds(wait.boundMilliseconds)
+                                         + u" waiting for another set-up: "_s + holding
+                                         + u". If no set-up runs, that file may be removed."_s);
+        }
+        if (!toldWaiting && wait.tellWaiting) {
+            wait.tellWaiting(u"Waiting up to "_s + seconds(wait.boundMilliseconds)
+                             + u" for another set-up: "_s + holding + u'.');
+        }
+        toldWaiting = true;
+        clock.sleep(wait.pollMilliseconds);
+    }
+    return {};
 }
 
 } // namespace
 
 Result<LookupSetupOutcome> setUpLookupInstance(const QString &serversFolder,
                                                const QString &serverName, const QString &dataFolder,
-                                               const DatabaseCredentials &login)
+                                               const DatabaseCredentials &login,
+                                               const BuildingLockWait &wait)
 {
     using Outcome = Result<LookupSetupOutcome>;
     const auto instance = EmbeddedInstance::locate(serversFolder, serverName);
     if (!instance)
         return Outcome::failure(u"The server name cannot name an instance: "_s + serverName);
-    if (instance->exists())
+    if (instance->exists()) {
+        removeBuildingLeftoversBesideAnInstance(serversFolder);
         return LookupSetupOutcome::LeftAlone;
+    }
     if (!QDir().mkpath(serversFolder))
         return Outcome::failure(u"Cannot create "_s + serversFolder);
 
-    // One set-up builds at a time; another waits, then finds the instance made. The lock goes
-    // with its holder's process (not by age: a busy machine may build for long).
-    QLockFile buildingLock(QDir(serversFolder).filePath(u".building.lock"_s));
-    buildingLock.setStaleLockTime(0);
-    if (!buildingLock.lock())
-        return Outcome::failure(u"Cannot lock "_s + buildingLock.fileName());
+    // One set-up builds at a time; another waits, then finds the instance made.
+    QLockFile buildingLock(buildingLockFileOf(serversFolder));
+    holdOnlyWhileTheHolderLives(buildingLock);
+    if (auto locked = takeBuildingLock(buildingLock, wait); !locked)
+        return Outcome::failure(locked.message());
     if (instance->exists())
         return LookupSetupOutcome::LeftAlone;
     removeBuildingLeftovers(serversFolder);
@@ -205,10 +336,11 @@ QString ownLookupInstanceFolder()
     return instance ? instance->path() : QString();
 }
 
-Result<LookupSetupOutcome> setUpOwnLookupInstance(const QString &dataFolder)
+Result<LookupSetupOutcome> setUpOwnLookupInstance(const QString &dataFolder,
+                                                  const BuildingLockWait &wait)
 {
     return setUpLookupInstance(EmbeddedInstance::defaultServersFolder(), ownLookupServerName(),
-                               dataFolder, DatabaseCredentials::fromSettings());
+                               dataFolder, DatabaseCredentials::fromSettings(), wait);
 }
 
 QStringList splitSqlStatements(const QString &sql)

@@ -6,7 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace Lumis {
+
+class WaitClock;
 
 /// What setting up the lookup instance did.
 enum class LookupSetupOutcome {
@@ -18,14 +22,36 @@ enum class LookupSetupOutcome {
 /// The major version a new embedded instance states.
 inline constexpr int EmbeddedServerVersionMajor = 10;
 
+/// How a set-up waits for another that holds the building lock. Every wait is bounded: a lock
+/// whose holder cannot be judged (another host, a stopped process, a file it cannot remove) is
+/// given up on, as a live set-up that takes too long is.
+struct BuildingLockWait
+{
+    /// How long a set-up waits for the lock before it fails. A set-up of the shipped data takes
+    /// about a second, under 20 s at the lowest priority beside two busy loops a core; this
+    /// leaves a slower or busier machine room to spare.
+    int boundMilliseconds = 120'000;
+    /// A set-up writes the lock file as it makes it: an empty one this much older was left by a
+    /// set-up that ended before it wrote (the machine went down) and is taken for stale.
+    int emptyLockGraceMilliseconds = 10'000;
+    int pollMilliseconds = 250;
+    /// Told once, as the set-up starts to wait, whom it waits for.
+    std::function<void(const QString &text)> tellWaiting;
+    /// The clock the wait runs on; the real one when null.
+    WaitClock *clock = nullptr;
+};
+
 /// Creates the embedded server instance \a serverName under \a serversFolder with database
 /// "Sys" built from the lookup data in \a dataFolder (schema.sql, globais.sql, modelos.sql and
 /// the tables cfop.tsv, nbm.tsv, ncm.tsv, ufs.tsv) and one login, \a login. An instance that
 /// exists already is left alone. The instance is built aside and moved into place only when
 /// complete, so a failure leaves nothing behind; its message names the file and line at fault.
+/// One set-up builds at a time, under the lock file ".building.lock" of \a serversFolder; another
+/// waits for it as \a wait says, and fails naming the lock file when the wait runs out.
 Result<LookupSetupOutcome> setUpLookupInstance(const QString &serversFolder,
                                                const QString &serverName, const QString &dataFolder,
-                                               const DatabaseCredentials &login);
+                                               const DatabaseCredentials &login,
+                                               const BuildingLockWait &wait = {});
 
 /// The server name of this computer's own lookup instance ("<host name>\SQLNORVIK").
 QString ownLookupServerName();
@@ -37,7 +63,8 @@ QString ownLookupInstanceFolder();
 
 /// setUpLookupInstance for this computer's own server among the user's instances, with the login
 /// of the settings: what the set-up tool does, and an installed program at its first start.
-Result<LookupSetupOutcome> setUpOwnLookupInstance(const QString &dataFolder);
+Result<LookupSetupOutcome> setUpOwnLookupInstance(const QString &dataFolder,
+                                                  const BuildingLockWait &wait = {});
 
 /// Splits SQL text into its statements at the semicolons outside quotes; "--" comments go.
 QStringList splitSqlStatements(const QString &sql);

@@ -1,6 +1,5 @@
 #include "gui/app/LookupDatabaseStartup.h"
 
-#include "core/database/LookupInstanceSetup.h"
 #include "core/database/LookupQueries.h"
 #include "core/database/LookupStartup.h"
 #include "gui/common/WarningBox.h"
@@ -21,9 +20,10 @@ DatabaseGate openLookupDatabase()
     return gate;
 }
 
-DatabaseGate openInstalledLookupDatabase(const QString &installedData)
+DatabaseGate openInstalledLookupDatabase(const QString &installedData, BuildingLockWait wait)
 {
-    if (const auto setUp = setUpOwnLookupInstance(installedData); !setUp)
+    wait.tellWaiting = [](const QString &text) { qInfo().noquote() << text; };
+    if (const auto setUp = setUpOwnLookupInstance(installedData, wait); !setUp)
         qWarning().noquote() << "The lookup database could not be created:" << setUp.message();
     return openLookupDatabase();
 }

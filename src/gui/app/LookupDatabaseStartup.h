@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/database/LookupInstanceSetup.h"
 #include "gui/app/Startup.h"
 
 namespace Lumis {
@@ -12,8 +13,9 @@ DatabaseGate openLookupDatabase();
 
 /// openLookupDatabase for an installed program, which ships its lookup data in \a installedData:
 /// when this user has no lookup instance yet, it is created from that data first (the first
-/// start does what an installer's database step would). A failure to create it is logged and
-/// the program starts without the database, as with no instance.
-DatabaseGate openInstalledLookupDatabase(const QString &installedData);
+/// start does what an installer's database step would). A wait for another set-up is logged as it
+/// starts (\a wait bounds it); a failure to create the instance is logged and the program starts
+/// without the database, as with no instance.
+DatabaseGate openInstalledLookupDatabase(const QString &installedData, BuildingLockWait wait = {});
 
 } // namespace Lumis

@@ -23,7 +23,9 @@ int main(int argc, char *argv[])
         return 2;
     }
     const QString serverName = ownLookupServerName();
-    const auto outcome = setUpOwnLookupInstance(arguments[1]);
+    BuildingLockWait wait;
+    wait.tellWaiting = [&out](const QString &text) { out << text << Qt::endl; };
+    const auto outcome = setUpOwnLookupInstance(arguments[1], wait);
     if (!outcome) {
         errors << "The lookup database could not be created: " << outcome.message() << '\n';
         return 1;

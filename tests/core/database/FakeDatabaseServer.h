@@ -7,6 +7,8 @@
 #include <QMap>
 #include <QPair>
 
+#include <functional>
+
 namespace Lumis::Testing {
 
 /// A clock that moves only when the code under test sleeps, and remembers every sleep.
@@ -18,10 +20,14 @@ public:
     {
         sleeps.append(milliseconds);
         now += milliseconds;
+        if (whileAsleep)
+            whileAsleep();
     }
 
     qint64 now = 0;
     QList<int> sleeps;
+    /// What happens elsewhere while the code under test sleeps.
+    std::function<void()> whileAsleep;
 };
 
 /// One server the fake knows by name: how its service behaves and what it holds.

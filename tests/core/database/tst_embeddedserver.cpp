@@ -10,15 +10,23 @@
 #include "core/database/ServerStartup.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QLockFile>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <chrono>
-#include <future>
+#include <functional>
+#include <optional>
 
+#include <poll.h>
+#include <sched.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -65,6 +73,16 @@ void rehashLogin(const QString &serversFolder, const QString &serverName, int it
 
 const QString ServerName = u"HOST\\SQLNORVIK"_s;
 
+// The building lock a test leaves for a set-up to find.
+enum class LeftLock {
+    EmptyLongAgo,
+    EmptyJustNow,
+    OfAnotherHost,
+    OfAStoppedSetUp,
+    EndedOnAReadOnlyFileSystem,
+    EndedInAFolderNotWritable,
+};
+
 // The lock under which a set-up builds in \a serversFolder.
 QString buildingLockOf(const QString &serversFolder)
 {
@@ -72,8 +90,8 @@ QString buildingLockOf(const QString &serversFolder)
 }
 
 // Leaves the building lock in \a serversFolder as a set-up killed while it built does: taken by
-// a process that is gone.
-bool leaveLockOfEndedProcess(const QString &serversFolder)
+// a process that is gone. Answers that process, or 0 when the lock could not be left.
+pid_t leaveLockOfEndedProcess(const QString &serversFolder)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -81,8 +99,157 @@ bool leaveLockOfEndedProcess(const QString &serversFolder)
         ::_exit(lock.tryLock() ? 0 : 1);
     }
     int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
-           && WEXITSTATUS(status) == 0 && QFile::exists(buildingLockOf(serversFolder));
+    const bool left = child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)
+                      && WEXITSTATUS(status) == 0 && QFile::exists(buildingLockOf(serversFolder));
+    return left ? child : 0;
+}
+
+// Leaves the building lock in \a serversFolder holding \a contents, last written \a age ago.
+bool leaveLockFile(const QString &serversFolder, const QByteArray &contents,
+                   std::chrono::seconds age)
+{
+    QFile lock(buildingLockOf(serversFolder));
+    return lock.open(QIODevice::WriteOnly) && lock.write(contents) == contents.size()
+           && lock.flush()
+           && lock.setFileTime(QDateTime::currentDateTime().addSecs(-age.count()),
+                               QFileDevice::FileModificationTime);
+}
+
+// A set-up of this machine that holds the building lock in a folder, stopped as Ctrl+Z stops it.
+// It is killed as this ends.
+class StoppedSetUp
+{
+public:
+    explicit StoppedSetUp(const QString &serversFolder)
+        : m_pid(::fork())
+    {
+        if (m_pid == 0) {
+            QLockFile lock(buildingLockOf(serversFolder));
+            if (lock.tryLock())
+                ::raise(SIGSTOP);
+            ::_exit(1);
+        }
+    }
+    ~StoppedSetUp()
+    {
+        if (m_pid > 0 && ::kill(m_pid, SIGKILL) == 0)
+            ::waitpid(m_pid, nullptr, 0);
+    }
+    Q_DISABLE_COPY_MOVE(StoppedSetUp)
+
+    pid_t pid() const { return m_pid; }
+    bool holdsTheLockStopped()
+    {
+        int status = 0;
+        return m_pid > 0 && ::waitpid(m_pid, &status, WUNTRACED) == m_pid && WIFSTOPPED(status);
+    }
+
+private:
+    pid_t m_pid;
+};
+
+// A wait on \a clock for at most \a boundMilliseconds that keeps what it tells in \a told.
+BuildingLockWait playedWait(FakeWaitClock &clock, QStringList &told, int boundMilliseconds)
+{
+    BuildingLockWait wait;
+    wait.clock = &clock;
+    wait.boundMilliseconds = boundMilliseconds;
+    wait.tellWaiting = [&told](const QString &text) { told.append(text); };
+    return wait;
+}
+
+// Runs \a work in a child process and answers its lines. A child that has not answered within
+// a minute (a set-up that waits for ever) is killed, and the answer says so.
+QStringList answerOfChild(const std::function<QStringList()> &work)
+{
+    int answer[2];
+    if (::pipe(answer) != 0)
+        return {u"no pipe to the child"_s};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        const QByteArray text = work().join(u'\n').toUtf8();
+        ::_exit(::write(answer[1], text.constData(), size_t(text.size())) == text.size() ? 0 : 1);
+    }
+    ::close(answer[1]);
+    QByteArray text;
+    char buffer[4096];
+    const QDeadlineTimer deadline(std::chrono::minutes(1));
+    pollfd reading{answer[0], POLLIN, 0};
+    ssize_t size = 0;
+    while (::poll(&reading, 1, int(deadline.remainingTime())) == 1
+           && (size = ::read(answer[0], buffer, sizeof buffer)) > 0)
+        text.append(buffer, size);
+    ::close(answer[0]);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {u"the set-up had not ended after a minute; it had said: "_s
+                + QString::fromUtf8(text)};
+    return QString::fromUtf8(text).split(u'\n');
+}
+
+// What a set-up did, as its lines in a test's answer: "created", "left alone" or its failure.
+QString outcomeText(const Result<LookupSetupOutcome> &outcome)
+{
+    if (!outcome)
+        return outcome.message();
+    return *outcome == LookupSetupOutcome::Created ? u"created"_s : u"left alone"_s;
+}
+
+// Makes \a serversFolder read-only, the folder above it open to all.
+bool makeReadOnly(const QString &serversFolder)
+{
+    const QString parent = QFileInfo(serversFolder).path();
+    return QFile::setPermissions(parent, QFile::permissions(parent) | QFile::ExeOther)
+           && QFile::setPermissions(serversFolder, QFile::ReadOwner | QFile::ExeOwner
+                                                           | QFile::ReadOther | QFile::ExeOther);
+}
+
+// For a test run by root, the child process goes on as user "nobody", whom a read-only folder
+// binds.
+bool dropRoot()
+{
+    return ::geteuid() != 0 || ::setuid(65534) == 0;
+}
+
+bool writeProcFile(const char *path, const QByteArray &text)
+{
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// Mounts \a folder read-only for the calling process (a child of the test) alone, in a user and
+// mount namespace of its own. Answers why it could not; nothing when it did.
+QString mountReadOnly(const QString &folder)
+{
+    const QByteArray uid = QByteArray::number(::getuid());
+    const QByteArray gid = QByteArray::number(::getgid());
+    const QByteArray path = QFile::encodeName(folder);
+    struct statvfs mounted
+    { };
+    if (::statvfs(path.constData(), &mounted) != 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0
+        || !writeProcFile("/proc/self/setgroups", "deny")
+        || !writeProcFile("/proc/self/uid_map", "0 " + uid + " 1")
+        || !writeProcFile("/proc/self/gid_map", "0 " + gid + " 1"))
+        return u"no namespace of its own: "_s + QString::fromLocal8Bit(::strerror(errno));
+    // A remount keeps the flags of the mount it copies, or is refused.
+    unsigned long flags = MS_REMOUNT | MS_BIND | MS_RDONLY;
+    for (const auto &[kept, flag] : {std::pair{ST_NOSUID, MS_NOSUID},
+                                     {ST_NODEV, MS_NODEV},
+                                     {ST_NOEXEC, MS_NOEXEC},
+                                     {ST_NOATIME, MS_NOATIME},
+                                     {ST_NODIRATIME, MS_NODIRATIME},
+                                     {ST_RELATIME, MS_RELATIME}}) {
+        if (mounted.f_flag & kept)
+            flags |= flag;
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0
+        || ::mount(nullptr, path.constData(), nullptr, flags, nullptr) != 0)
+        return u"no read-only mount: "_s + QString::fromLocal8Bit(::strerror(errno));
+    return {};
 }
 
 QStringList entriesOf(const QString &folder)
@@ -91,6 +258,8 @@ QStringList entriesOf(const QString &folder)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(LeftLock)
 
 class TestEmbeddedServer : public QObject
 {
@@ -115,6 +284,8 @@ private Q_SLOTS:
     void removesWhatAnEndedSetUpLeft_data();
     void removesWhatAnEndedSetUpLeft();
     void leavesAFolderBeingBuiltAlone();
+    void waitsBoundedForALockLeftBehind_data();
+    void waitsBoundedForALockLeftBehind();
     void splitsSqlStatements();
     void startsUpFromTheEmbeddedServer_data();
     void startsUpFromTheEmbeddedServer();
@@ -358,46 +529,174 @@ void TestEmbeddedServer::reportsBadDataWithoutLeavingAnInstance()
 void TestEmbeddedServer::removesWhatAnEndedSetUpLeft_data()
 {
     QTest::addColumn<bool>("withLock");
-    QTest::newRow("folder") << false;
-    QTest::newRow("folder and the ended set-up's lock") << true;
+    QTest::addColumn<bool>("instanceExists");
+    QTest::newRow("folder") << false << false;
+    QTest::newRow("folder and the ended set-up's lock") << true << false;
+    QTest::newRow("folder beside an instance that exists") << false << true;
 }
 
 void TestEmbeddedServer::removesWhatAnEndedSetUpLeft()
 {
     QFETCH(bool, withLock);
+    QFETCH(bool, instanceExists);
     QTemporaryDir servers;
+    QVERIFY(!instanceExists || createInstance(servers.path(), ServerName, programTables({})));
     QVERIFY(QDir().mkpath(servers.filePath(u".building-Ab12Cd/databases"_s)));
-    QVERIFY(!withLock || leaveLockOfEndedProcess(servers.path()));
+    QVERIFY(!withLock || leaveLockOfEndedProcess(servers.path()) > 0);
 
-    auto setUp = std::async(std::launch::async, [&] {
-        return setUpLookupInstance(servers.path(), ServerName, LookupData, ProgramLogin);
+    const QStringList said = answerOfChild([&] {
+        FakeWaitClock clock;
+        QStringList told;
+        const auto outcome = setUpLookupInstance(servers.path(), ServerName, LookupData,
+                                                 ProgramLogin, playedWait(clock, told, 60'000));
+        return told << outcomeText(outcome);
     });
-    QVERIFY2(setUp.wait_for(std::chrono::minutes(2)) == std::future_status::ready,
-             "the set-up waits for the lock of a set-up that has ended");
-    const auto outcome = setUp.get();
-    QVERIFY2(outcome, qPrintable(outcome.message()));
-    QCOMPARE(*outcome, LookupSetupOutcome::Created);
-    QCOMPARE(entriesOf(servers.path()), QStringList{u"HOST%5CSQLNORVIK"_s});
+    QCOMPARE(said.join(u'\n'), instanceExists ? u"left alone"_s : u"created"_s);
+    QCOMPARE(entriesOf(servers.path()).join(u", "_s), u"HOST%5CSQLNORVIK"_s);
 }
 
+// A set-up waits for the one that holds the lock, says so once, leaves what that one builds
+// alone, and builds once it is done.
 void TestEmbeddedServer::leavesAFolderBeingBuiltAlone()
 {
     QTemporaryDir servers;
     const QString beingBuilt = servers.filePath(u".building-Ef34Gh"_s);
     QVERIFY(QDir().mkpath(beingBuilt));
-    QLockFile otherSetUp(buildingLockOf(servers.path()));
-    QVERIFY(otherSetUp.tryLock());
 
-    auto setUp = std::async(std::launch::async, [&] {
-        return setUpLookupInstance(servers.path(), ServerName, LookupData, ProgramLogin);
+    // In a child of its own, which plays the set-up building too (it answers its process first),
+    // so that a set-up that takes the lock is not waited for for ever.
+    const QStringList said = answerOfChild([&] {
+        QLockFile otherSetUp(buildingLockOf(servers.path()));
+        if (!otherSetUp.tryLock())
+            return QStringList{u"the stand-in set-up did not take the lock"_s};
+        FakeWaitClock clock;
+        bool wasLeftAlone = false;
+        clock.whileAsleep = [&] {
+            if (otherSetUp.isLocked()) {
+                wasLeftAlone = QFile::exists(beingBuilt);
+                otherSetUp.unlock();
+            }
+        };
+        QStringList told;
+        const auto outcome = setUpLookupInstance(servers.path(), ServerName, LookupData,
+                                                 ProgramLogin, playedWait(clock, told, 60'000));
+        return QStringList{QString::number(QCoreApplication::applicationPid())}
+               << told
+               << (clock.sleeps.isEmpty() ? u"it did not wait for the one building"_s
+                                          : u"it waited for the one building"_s)
+               << (wasLeftAlone ? u"it left the folder being built alone"_s
+                                : u"it removed the folder being built"_s)
+               << outcomeText(outcome);
     });
-    QVERIFY2(setUp.wait_for(std::chrono::milliseconds(500)) == std::future_status::timeout,
-             "the set-up did not wait for the one building");
-    QVERIFY2(QFile::exists(beingBuilt), "the set-up removed a folder being built");
-    otherSetUp.unlock();
-    const auto outcome = setUp.get();
-    QVERIFY2(outcome, qPrintable(outcome.message()));
-    QCOMPARE(*outcome, LookupSetupOutcome::Created);
+    const QString process = said.value(0);
+    QCOMPARE(
+            said.join(u'\n'),
+            QStringList({process,
+                         u"Waiting up to 60 s for another set-up: process "_s + process
+                                 + u" (tst_embeddedserver) on host "_s + QSysInfo::machineHostName()
+                                 + u" holds "_s + buildingLockOf(servers.path()) + u'.',
+                         u"it waited for the one building"_s,
+                         u"it left the folder being built alone"_s, u"created"_s})
+                    .join(u'\n'));
+}
+
+void TestEmbeddedServer::waitsBoundedForALockLeftBehind_data()
+{
+    QTest::addColumn<LeftLock>("leftLock");
+    // What the set-up says, a line each: "created", or what it waits for and its failure. %1
+    // stands for the lock file, %2 for the process that took it, %3 for this host.
+    QTest::addColumn<QStringList>("expected");
+    const auto waitedInVain = [](const QString &holding) -> QStringList {
+        return QStringList{u"Waiting up to 2 s for another set-up: "_s + holding + u'.',
+                           u"Gave up after 2 s waiting for another set-up: "_s + holding
+                                   + u". If no set-up runs, that file may be removed."_s};
+    };
+    const auto ofThisHost = [](const QString &state) -> QString {
+        return u"process %2 (tst_embeddedserver, "_s + state + u") on host %3 holds %1"_s;
+    };
+    // clang-format off
+    QTest::newRow("empty: the machine went down as a set-up made it")
+            << LeftLock::EmptyLongAgo               << QStringList{u"created"_s};
+    QTest::newRow("empty, just made: its set-up may write it yet")
+            << LeftLock::EmptyJustNow               << waitedInVain(u"%1 names no process"_s);
+    QTest::newRow("of another host: a shared home, or a container renamed at each start")
+            << LeftLock::OfAnotherHost
+            << waitedInVain(u"process 999999 (lumis-lookup-setup) on host other-host holds %1"_s);
+    QTest::newRow("of a set-up stopped by Ctrl+Z")
+            << LeftLock::OfAStoppedSetUp            << waitedInVain(ofThisHost(u"stopped"_s));
+    QTest::newRow("of an ended set-up, on a read-only file system")
+            << LeftLock::EndedOnAReadOnlyFileSystem << waitedInVain(ofThisHost(u"ended"_s));
+    QTest::newRow("of an ended set-up, in a folder the user may not write")
+            << LeftLock::EndedInAFolderNotWritable  << QStringList{u"Cannot lock %1: no permission to write in its folder"_s};
+    // clang-format on
+}
+
+// A lock the set-up cannot judge or remove is waited for a bounded time, said once; then the
+// set-up fails naming the lock file, which stays. An empty lock file left long ago is stale.
+void TestEmbeddedServer::waitsBoundedForALockLeftBehind()
+{
+    QFETCH(LeftLock, leftLock);
+    QTemporaryDir servers;
+    const auto writableAgain = qScopeGuard([&] {
+        QFile::setPermissions(servers.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    std::optional<StoppedSetUp> stopped;
+    qint64 holder = 0;
+    switch (leftLock) {
+    case LeftLock::EmptyLongAgo:
+        QVERIFY(leaveLockFile(servers.path(), {}, std::chrono::hours(1)));
+        break;
+    case LeftLock::EmptyJustNow:
+        QVERIFY(leaveLockFile(servers.path(), {}, std::chrono::seconds(0)));
+        break;
+    case LeftLock::OfAnotherHost:
+        QVERIFY(leaveLockFile(servers.path(), "999999\nlumis-lookup-setup\nother-host\n",
+                              std::chrono::seconds(0)));
+        break;
+    case LeftLock::OfAStoppedSetUp:
+        stopped.emplace(servers.path());
+        QVERIFY2(stopped->holdsTheLockStopped(), "the stand-in set-up did not take the lock");
+        holder = stopped->pid();
+        break;
+    case LeftLock::EndedOnAReadOnlyFileSystem:
+        holder = leaveLockOfEndedProcess(servers.path());
+        QVERIFY(holder > 0);
+        break;
+    case LeftLock::EndedInAFolderNotWritable:
+        holder = leaveLockOfEndedProcess(servers.path());
+        QVERIFY(holder > 0);
+        QVERIFY(makeReadOnly(servers.path()));
+        break;
+    }
+
+    const QStringList said = answerOfChild([&] {
+        if (leftLock == LeftLock::EndedInAFolderNotWritable && !dropRoot())
+            return QStringList{u"cannot run as a user who may not write"_s};
+        if (leftLock == LeftLock::EndedOnAReadOnlyFileSystem) {
+            if (const QString refused = mountReadOnly(servers.path()); !refused.isEmpty())
+                return QStringList{refused};
+        }
+        FakeWaitClock clock;
+        QStringList told;
+        const auto outcome = setUpLookupInstance(servers.path(), ServerName, LookupData,
+                                                 ProgramLogin, playedWait(clock, told, 2000));
+        return told << outcomeText(outcome);
+    });
+
+    if (said.value(0).startsWith(u"no namespace of its own"_s)
+        || said.value(0).startsWith(u"no read-only mount"_s))
+        QSKIP(qPrintable(u"this machine gives a test no read-only file system: "_s
+                         + said.value(0)));
+    QFETCH(QStringList, expected);
+    for (QString &line : expected) {
+        line.replace(u"%1"_s, buildingLockOf(servers.path()))
+                .replace(u"%2"_s, QString::number(holder))
+                .replace(u"%3"_s, QSysInfo::machineHostName());
+    }
+    QCOMPARE(said.join(u'\n'), expected.join(u'\n'));
+    QCOMPARE(entriesOf(servers.path()).join(u", "_s),
+             expected == QStringList{u"created"_s} ? u"HOST%5CSQLNORVIK"_s : u".building.lock"_s);
 }
 
 void TestEmbeddedServer::splitsSqlStatements()

@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class Instance { Missing, AsShipped, ServerVersion9, NeedsNewerProgram };
+enum class Instance { Missing, AsShipped, ServerVersion9, NeedsNewerProgram, SetUpOfAnotherHost };
 
 QString ownServerName()
 {
@@ -53,10 +53,33 @@ bool raiseMinimumVersionAbove(int programVersion)
     return updated;
 }
 
+// The lock file a set-up of another host leaves as it is killed while it builds (a home shared
+// between hosts).
+QString leaveLockOfAnotherHost()
+{
+    const QString lockFile = EmbeddedInstance::defaultServersFolder() + u"/.building.lock"_s;
+    QFile lock(lockFile);
+    return QDir().mkpath(EmbeddedInstance::defaultServersFolder())
+                           && lock.open(QIODevice::WriteOnly)
+                           && lock.write("999999\nlumis-lookup-setup\nother-host\n") > 0
+                   ? lockFile
+                   : QString();
+}
+
 bool prepare(Instance instance)
 {
     if (instance == Instance::Missing)
         return true;
+    if (instance == Instance::SetUpOfAnotherHost) {
+        const QString lockFile = leaveLockOfAnotherHost();
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(u"The lookup database could not be created: Gave up after "
+                                        "0 s waiting for another set-up: process 999999 "
+                                        "(lumis-lookup-setup) on host other-host holds "_s
+                                        + lockFile
+                                        + u". If no set-up runs, that file may be removed."_s));
+        return !lockFile.isEmpty();
+    }
     if (!setUpLookupInstance(EmbeddedInstance::defaultServersFolder(), ownServerName(),
                              QStringLiteral(LUMIS_LOOKUP_DATA),
                              DatabaseCredentials::fromSettings()))
@@ -148,6 +171,8 @@ void TestLookupDatabaseStartup::startsWithTheLookupDatabase_data()
             << Instance::ServerVersion9 << data << false << false << serverVersionWarning << true;
     QTest::newRow("installed: unusable data, silent")
             << Instance::Missing << u"/nonexistent"_s << false << false << QString() << false;
+    QTest::newRow("installed: a set-up of another host holds the lock, logged")
+            << Instance::SetUpOfAnotherHost << data << false << false << QString() << false;
     // clang-format on
 }
 
@@ -171,7 +196,12 @@ void TestLookupDatabaseStartup::startsWithTheLookupDatabase()
     QFETCH(QString, installedData);
     environment.openDatabase = openLookupDatabase;
     if (!installedData.isEmpty())
-        environment.openDatabase = [&] { return openInstalledLookupDatabase(installedData); };
+        environment.openDatabase = [&] {
+            // Another set-up is not waited for: the bound passes at once.
+            BuildingLockWait noWait;
+            noWait.boundMilliseconds = 0;
+            return openInstalledLookupDatabase(installedData, noWait);
+        };
     modGeneral::Main(environment);
 
     QVERIFY(frmMDI::instance()->isVisible());
