@@ -177,11 +177,11 @@ bool showsNormalWindowTitled(const QString &display, const QByteArray &title)
 // A stand-in X display at 127.0.0.1: the first connection to it reaches the X server at a
 // display of the test's, as the program's own check of its display does. Every later one (Qt's,
 // as it starts its X platform) finds the display gone, no longer listened to or hanging up at
-// once.
+// once, or is held unanswered, which keeps the program waiting in Qt's start.
 class StandInXDisplay
 {
 public:
-    enum class Later { Refused, HungUp };
+    enum class Later { Refused, HungUp, Unanswered };
 
     StandInXDisplay(const QString &xDisplay, Later later)
         : m_xSocket(u"/tmp/.X11-unix/X"_s + xDisplay.mid(1))
@@ -196,6 +196,8 @@ public:
             if (socket >= 0)
                 ::close(socket);
         }
+        for (const int socket : std::as_const(m_unanswered))
+            ::close(socket);
     }
 
     /// Listens at the first free display from :4000 on; false when none was free.
@@ -218,6 +220,8 @@ public:
 
     /// The display, as DISPLAY names it.
     QString display() const { return u"127.0.0.1:%1"_s.arg(m_number); }
+    /// How many connections were held unanswered so far.
+    qsizetype unansweredConnections() const { return m_unanswered.size(); }
 
 private:
     static std::unique_ptr<QSocketNotifier> whenReadable(int socket,
@@ -233,6 +237,10 @@ private:
         const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
             return;
+        if (m_client >= 0 && m_later == Later::Unanswered) {
+            m_unanswered.append(connection);
+            return;
+        }
         if (m_client >= 0) {
             ::close(connection);
             return;
@@ -276,8 +284,24 @@ private:
     int m_server = -1;
     std::unique_ptr<QSocketNotifier> m_listening;
     std::vector<std::unique_ptr<QSocketNotifier>> m_forwarding;
+    QList<int> m_unanswered;
 };
 
+// Whether the process \a pid ignores SIGPIPE, as its /proc/<pid>/status tells; \a ignored gets
+// the field that tells it.
+bool isSigpipeIgnored(qint64 pid, QByteArray &ignored)
+{
+    QFile status(u"/proc/%1/status"_s.arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            ignored = line.mid(7).trimmed();
+    }
+    bool isNumber = false;
+    const qulonglong mask = ignored.toULongLong(&isNumber, 16);
+    return isNumber && (mask & (1ULL << (SIGPIPE - 1))) != 0;
+}
 } // namespace
 
 // Lumis and NorvikAux built here, started as programs from a terminal of a Wayland session:
@@ -299,6 +323,8 @@ private Q_SLOTS:
     void leavesAFatalErrorOfAnotherCauseToQt();
     void endsWhenItsXDisplayGoes_data();
     void endsWhenItsXDisplayGoes();
+    void ignoresSigpipe_data();
+    void ignoresSigpipe();
 
 private:
     QList<int> xConnectionCounts(qint64 pid);
@@ -623,6 +649,46 @@ void TestXProgramStart::endsWhenItsXDisplayGoes()
                                     .arg(QString::fromLocal8Bit(output))));
         QVERIFY2(started.exitCode() == 1, output.constData());
     }
+}
+
+void TestXProgramStart::ignoresSigpipe_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("Lumis") << LumisProgram;
+    QTest::newRow("NorvikAux") << NorvikAuxProgram;
+}
+
+// The program ignores SIGPIPE from its start, as a terminal starts it, with SIGPIPE's default: a
+// write to its X display after the display went fails, and the program ends with a line and
+// status 1, where SIGPIPE would end it at once, without a word. It is looked at as it waits for
+// Qt's connection to its display, before it is on its session bus, whose library ignores SIGPIPE
+// once connected and would hide the fault from then on. (The session bus starts its services
+// with SIGPIPE ignored already.)
+void TestXProgramStart::ignoresSigpipe()
+{
+    QFETCH(QString, program);
+    StandInXDisplay display(m_display, StandInXDisplay::Later::Unanswered);
+    QVERIFY2(display.listen(), "no display from :4000 to :4099 was free for the stand-in");
+    QProcess started;
+    QVERIFY(startFromTerminal(started, program, waylandSession(display.display(), QString())));
+    const bool waitsForQt = QTest::qWaitFor(
+                                    [&] {
+                                        return display.unansweredConnections() > 0
+                                               || started.state() != QProcess::Running;
+                                    },
+                                    ProgramStartMs)
+                            && started.state() == QProcess::Running;
+    QByteArray ignored;
+    const bool isIgnored = isSigpipeIgnored(started.processId(), ignored);
+    started.kill();
+    started.waitForFinished(ProgramEndMs);
+    if (!waitsForQt)
+        QFAIL(qPrintable(u"it did not wait for Qt's connection to its display: "_s
+                         + QString::fromLocal8Bit(started.readAll())));
+    QVERIFY2(isIgnored,
+             qPrintable(u"%1 does not ignore SIGPIPE as it starts (SigIgn %2): a write to its X "
+                        "display after the display went would end it at once, without a word"_s.arg(
+                                QFileInfo(program).baseName(), QString::fromLatin1(ignored))));
 }
 
 QTEST_GUILESS_MAIN(TestXProgramStart)
