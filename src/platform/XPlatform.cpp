@@ -6,8 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <fcntl.h>
 #include <mutex>
+#include <poll.h>
 #include <unistd.h>
 
 namespace Lumis {
@@ -133,6 +135,22 @@ std::mutex g_startGuardLock;
 PlatformStartGuard *g_startGuard = nullptr;
 QtMessageHandler g_handlerBeforeStartGuard = nullptr;
 
+/// What the guard's fault handler reads, set before it is installed: a signal handler may take no
+/// lock.
+int g_checkSocket = -1;
+const char *g_lostLine = nullptr;
+size_t g_lostLineSize = 0;
+struct sigaction g_faultActionBeforeStartGuard = {};
+
+/// Whether the X server has hung up \a socket, the program's own connection to it; safe in a
+/// signal handler.
+bool serverHungUp(int socket)
+{
+    pollfd connection{socket, POLLRDHUP, 0};
+    return ::poll(&connection, 1, 0) == 1
+           && (connection.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 } // namespace
 
 PlatformChoice choosePlatform(const QString &program, const QStringList &arguments,
@@ -182,18 +200,31 @@ void XConnection::close()
     m_connection = nullptr;
 }
 
-PlatformStartGuard::PlatformStartGuard(const QString &display, const QString &failure)
+int XConnection::socket() const
+{
+    return m_connection ? xcb_get_file_descriptor(m_connection) : -1;
+}
+
+PlatformStartGuard::PlatformStartGuard(const QString &display, const QString &failure,
+                                       int checkSocket)
     : m_display(display)
-    , m_failure(failure.toLocal8Bit())
+    , m_failure(failure.toLocal8Bit() + '\n')
 {
     const std::lock_guard lock(g_startGuardLock);
     g_startGuard = this;
     g_handlerBeforeStartGuard = qInstallMessageHandler(handleMessage);
+    g_checkSocket = checkSocket;
+    g_lostLine = m_failure.constData();
+    g_lostLineSize = size_t(m_failure.size());
+    struct sigaction onFault = {};
+    onFault.sa_handler = handleFault;
+    ::sigaction(SIGSEGV, &onFault, &g_faultActionBeforeStartGuard);
 }
 
 PlatformStartGuard::~PlatformStartGuard()
 {
     std::unique_lock lock(g_startGuardLock);
+    ::sigaction(SIGSEGV, &g_faultActionBeforeStartGuard, nullptr);
     qInstallMessageHandler(g_handlerBeforeStartGuard);
     g_startGuard = nullptr;
     lock.unlock();
@@ -211,7 +242,7 @@ void PlatformStartGuard::handleMessage(QtMsgType type, const QMessageLogContext 
         return;
     }
     if (guard && XConnection().open(guard->m_display).answer != XDisplayAnswer::Accepted) {
-        std::fprintf(stderr, "%s\n", guard->m_failure.constData());
+        std::fputs(guard->m_failure.constData(), stderr);
         std::fflush(stderr);
         // Qt is half made: nothing of it may run as the program ends.
         std::_Exit(EXIT_FAILURE);
@@ -223,6 +254,17 @@ void PlatformStartGuard::handleMessage(QtMsgType type, const QMessageLogContext 
     // Qt aborts the program once its handler returns from a fatal error.
     handOn(held);
     g_handlerBeforeStartGuard(type, context, message);
+}
+
+void PlatformStartGuard::handleFault(int signal)
+{
+    if (g_checkSocket >= 0 && serverHungUp(g_checkSocket)) {
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, g_lostLine, g_lostLineSize);
+        ::_exit(EXIT_FAILURE);
+    }
+    // Not the display's: the fault happens again as the handler returns, and ends the program
+    // as it would have without the guard.
+    ::sigaction(signal, &g_faultActionBeforeStartGuard, nullptr);
 }
 
 void PlatformStartGuard::handOn(const std::vector<HeldMessage> &messages)
@@ -251,7 +293,8 @@ PlatformCommandLine::PlatformCommandLine(const QString &program, int argc, char 
                                   return m_displayCheck.open(display);
                               });
     if (canStart() && !checkedDisplay.isEmpty())
-        m_startGuard.emplace(checkedDisplay, displayLostAtStart(program, checkedDisplay));
+        m_startGuard.emplace(checkedDisplay, displayLostAtStart(program, checkedDisplay),
+                             m_displayCheck.socket());
     for (const QString &argument : std::as_const(m_choice.qtArguments))
         m_added.push_back(argument.toLocal8Bit());
     m_argv.push_back(argv[0]);

@@ -69,6 +69,8 @@ public:
     /// report of it on the standard error is held back, and its reason taken into the reply.
     XDisplayReply open(const QString &display);
     void close();
+    /// The socket of the connection; -1 while none is open.
+    int socket() const;
 
 private:
     xcb_connection_t *m_connection = nullptr;
@@ -79,11 +81,14 @@ private:
 /// by a fatal error then, which aborts it (a core dump) after advice to reinstall it; here the
 /// program writes its own line, \a failure, and ends with status 1. A fatal error while the display
 /// still takes a connection stays Qt's. What Qt tells meanwhile is held back, and handed on as the
-/// guard ends, so that a display that went is told in one line.
+/// guard ends, so that a display that went is told in one line. A display that goes while Qt sets
+/// up its connection can also make Qt read what the server never sent, a segmentation fault: when
+/// the server has hung up \a checkSocket, the program's own connection to it, that ends as well
+/// with \a failure; any other fault stays one.
 class PlatformStartGuard
 {
 public:
-    PlatformStartGuard(const QString &display, const QString &failure);
+    PlatformStartGuard(const QString &display, const QString &failure, int checkSocket);
     ~PlatformStartGuard();
     PlatformStartGuard(const PlatformStartGuard &) = delete;
     PlatformStartGuard &operator=(const PlatformStartGuard &) = delete;
@@ -102,6 +107,7 @@ private:
     static void handleMessage(QtMsgType type, const QMessageLogContext &context,
                               const QString &message);
     static void handOn(const std::vector<HeldMessage> &messages);
+    static void handleFault(int signal);
 
     const QString m_display;
     const QByteArray m_failure;

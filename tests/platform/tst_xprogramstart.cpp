@@ -22,6 +22,7 @@
 #include <memory>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#include <tuple>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -62,12 +63,12 @@ QProcessEnvironment waylandSession(const QString &display, const QString &platfo
 // Starts \a program as a terminal of \a session starts it, its output and its errors together,
 // and waits for it to start.
 bool startFromTerminal(QProcess &started, const QString &program,
-                       const QProcessEnvironment &session)
+                       const QProcessEnvironment &session, const QStringList &arguments = {})
 {
     started.setProcessChannelMode(QProcess::MergedChannels);
     started.setProcessEnvironment(session);
     endWithThisProcess(started);
-    started.start(program, {});
+    started.start(program, arguments);
     return started.waitForStarted();
 }
 
@@ -223,6 +224,15 @@ public:
     /// How many connections were held unanswered so far.
     qsizetype unansweredConnections() const { return m_unanswered.size(); }
 
+    /// Hangs up the connection it forwards, as a display that goes does.
+    void hangUp()
+    {
+        ::shutdown(m_client, SHUT_RDWR);
+        ::shutdown(m_server, SHUT_RDWR);
+        for (const auto &notifier : m_forwarding)
+            notifier->setEnabled(false);
+    }
+
 private:
     static std::unique_ptr<QSocketNotifier> whenReadable(int socket,
                                                          const std::function<void()> &readable)
@@ -270,10 +280,7 @@ private:
         const ssize_t size = ::read(from, chunk, sizeof chunk);
         if (size > 0 && ::write(to, chunk, size_t(size)) == size)
             return;
-        ::shutdown(m_client, SHUT_RDWR);
-        ::shutdown(m_server, SHUT_RDWR);
-        for (const auto &notifier : m_forwarding)
-            notifier->setEnabled(false);
+        hangUp();
     }
 
     const QString m_xSocket;
@@ -321,6 +328,8 @@ private Q_SLOTS:
     void saysWhenItsXDisplayGoesAsItStarts_data();
     void saysWhenItsXDisplayGoesAsItStarts();
     void leavesAFatalErrorOfAnotherCauseToQt();
+    void saysWhenItsXDisplayGoesAsQtReadsIt_data();
+    void saysWhenItsXDisplayGoesAsQtReadsIt();
     void endsWhenItsXDisplayGoes_data();
     void endsWhenItsXDisplayGoes();
     void ignoresSigpipe_data();
@@ -586,6 +595,54 @@ void TestXProgramStart::leavesAFatalErrorOfAnotherCauseToQt()
              qPrintable(u"not Qt's abort (exit code %1): %2"_s.arg(started.exitCode())
                                 .arg(QString::fromLocal8Bit(output))));
     QCOMPARE(output, "told as the platform starts\na fatal error that is not the display's\n");
+}
+
+void TestXProgramStart::saysWhenItsXDisplayGoesAsQtReadsIt_data()
+{
+    QTest::addColumn<bool>("displayGoes");
+    QTest::newRow("the display hung up") << true;
+    QTest::newRow("the display still there") << false;
+}
+
+// Qt, reading as it starts what a display that went never sent, can meet a segmentation fault
+// before any fatal error: with the display gone that ends as the display's going does, with it
+// still there the fault stays one.
+void TestXProgramStart::saysWhenItsXDisplayGoesAsQtReadsIt()
+{
+    QFETCH(bool, displayGoes);
+    StandInXDisplay display(m_display, StandInXDisplay::Later::Refused);
+    QVERIFY2(display.listen(), "no display from :4000 to :4099 was free for the stand-in");
+    QProcess started;
+    QVERIFY(startFromTerminal(started, FatalStartStandIn,
+                              waylandSession(display.display(), u"wayland"_s), {u"fault"_s}));
+    // The stand-in display is served by this test's event loop, which the waits run.
+    // What it told, whether it told it in time or not, says which.
+    std::ignore = QTest::qWaitFor([&] { return started.canReadLine(); }, ProgramStartMs);
+    const QByteArray told = started.readLine();
+    QVERIFY2(told == "checked\n", qPrintable(u"the stand-in never told its display check done: "_s
+                                             + QString::fromLocal8Bit(told + started.readAll())));
+    if (displayGoes)
+        display.hangUp();
+    started.write("fault\n");
+    QVERIFY2(QTest::qWaitFor([&] { return started.state() == QProcess::NotRunning; },
+                             ProgramStartMs),
+             "the stand-in still runs after its fault");
+    const QByteArray output = started.readAll();
+    if (!displayGoes) {
+        QVERIFY2(started.exitStatus() == QProcess::CrashExit && started.exitCode() == SIGSEGV,
+                 qPrintable(u"a fault with the display still there did not end as one (exit code "
+                            "%1): %2"_s.arg(started.exitCode())
+                                    .arg(QString::fromLocal8Bit(output))));
+        return;
+    }
+    QVERIFY2(started.exitStatus() == QProcess::NormalExit,
+             qPrintable(
+                     u"signal %1 ended it as Qt read its gone display: %2"_s.arg(started.exitCode())
+                             .arg(QString::fromLocal8Bit(output))));
+    QCOMPARE(output, "Stand-in needs an X display (X11 or XWayland): the one at \""
+                             + display.display().toLocal8Bit()
+                             + "\" could no longer be reached as Stand-in started.\n");
+    QCOMPARE(started.exitCode(), 1);
 }
 
 void TestXProgramStart::endsWhenItsXDisplayGoes_data()
