@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     if (!commandLine.canStart())
         return commandLine.reportFailure();
     QApplication application(commandLine.argc(), commandLine.argv());
-    commandLine.closeDisplayCheck();
+    commandLine.applicationStarted();
     Lumis::tellReadersOnlyTheDeactivationOfWindowsLosingTheFocus(application);
     QApplication::setApplicationName(QStringLiteral("NorvikAux"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -6,7 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <csignal>
 #include <fcntl.h>
+#include <mutex>
+#include <poll.h>
 #include <unistd.h>
 
 namespace Lumis {
@@ -113,6 +116,41 @@ private:
     int m_saved = -1;
 };
 
+QString needsXDisplay(const QString &program)
+{
+    return program + u" needs an X display (X11 or XWayland): ";
+}
+
+/// The line \a program ends with when Qt found the X display at \a display gone as it started,
+/// after the program's own check found it answering.
+QString displayLostAtStart(const QString &program, const QString &display)
+{
+    return needsXDisplay(program) + u"the one at \"" + display
+           + u"\" could no longer be reached as " + program + u" started.";
+}
+
+/// Qt's messages reach PlatformStartGuard through a plain function: the guard that lives, if one
+/// does, and the handler it took the place of, under this lock.
+std::mutex g_startGuardLock;
+PlatformStartGuard *g_startGuard = nullptr;
+QtMessageHandler g_handlerBeforeStartGuard = nullptr;
+
+/// What the guard's fault handler reads, set before it is installed: a signal handler may take no
+/// lock.
+int g_checkSocket = -1;
+const char *g_lostLine = nullptr;
+size_t g_lostLineSize = 0;
+struct sigaction g_faultActionBeforeStartGuard = {};
+
+/// Whether the X server has hung up \a socket, the program's own connection to it; safe in a
+/// signal handler.
+bool serverHungUp(int socket)
+{
+    pollfd connection{socket, POLLRDHUP, 0};
+    return ::poll(&connection, 1, 0) == 1
+           && (connection.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
 } // namespace
 
 PlatformChoice choosePlatform(const QString &program, const QStringList &arguments,
@@ -124,7 +162,7 @@ PlatformChoice choosePlatform(const QString &program, const QStringList &argumen
     QString display = qtOption(arguments, u"display");
     if (display.isEmpty())
         display = environment.value(QStringLiteral("DISPLAY"));
-    const QString needsX = program + u" needs an X display (X11 or XWayland): ";
+    const QString needsX = needsXDisplay(program);
     if (display.isEmpty())
         return {{}, needsX + u"DISPLAY is not set."};
     const XDisplayReply reply = answers(display);
@@ -162,6 +200,85 @@ void XConnection::close()
     m_connection = nullptr;
 }
 
+int XConnection::socket() const
+{
+    return m_connection ? xcb_get_file_descriptor(m_connection) : -1;
+}
+
+PlatformStartGuard::PlatformStartGuard(const QString &display, const QString &failure,
+                                       int checkSocket)
+    : m_display(display)
+    , m_failure(failure.toLocal8Bit() + '\n')
+{
+    const std::lock_guard lock(g_startGuardLock);
+    g_startGuard = this;
+    g_handlerBeforeStartGuard = qInstallMessageHandler(handleMessage);
+    g_checkSocket = checkSocket;
+    g_lostLine = m_failure.constData();
+    g_lostLineSize = size_t(m_failure.size());
+    struct sigaction onFault = {};
+    onFault.sa_handler = handleFault;
+    ::sigaction(SIGSEGV, &onFault, &g_faultActionBeforeStartGuard);
+}
+
+PlatformStartGuard::~PlatformStartGuard()
+{
+    std::unique_lock lock(g_startGuardLock);
+    ::sigaction(SIGSEGV, &g_faultActionBeforeStartGuard, nullptr);
+    qInstallMessageHandler(g_handlerBeforeStartGuard);
+    g_startGuard = nullptr;
+    lock.unlock();
+    handOn(m_held);
+}
+
+void PlatformStartGuard::handleMessage(QtMsgType type, const QMessageLogContext &context,
+                                       const QString &message)
+{
+    std::unique_lock lock(g_startGuardLock);
+    PlatformStartGuard *guard = g_startGuard;
+    if (guard && type != QtFatalMsg) {
+        guard->m_held.push_back(
+                {type, context.file, context.line, context.function, context.category, message});
+        return;
+    }
+    if (guard && XConnection().open(guard->m_display).answer != XDisplayAnswer::Accepted) {
+        std::fputs(guard->m_failure.constData(), stderr);
+        std::fflush(stderr);
+        // Qt is half made: nothing of it may run as the program ends.
+        std::_Exit(EXIT_FAILURE);
+    }
+    std::vector<HeldMessage> held;
+    if (guard)
+        held.swap(guard->m_held);
+    lock.unlock();
+    // Qt aborts the program once its handler returns from a fatal error.
+    handOn(held);
+    g_handlerBeforeStartGuard(type, context, message);
+}
+
+void PlatformStartGuard::handleFault(int signal)
+{
+    if (g_checkSocket >= 0 && serverHungUp(g_checkSocket)) {
+        [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, g_lostLine, g_lostLineSize);
+        ::_exit(EXIT_FAILURE);
+    }
+    // Not the display's: the fault happens again as the handler returns, and ends the program
+    // as it would have without the guard.
+    ::sigaction(signal, &g_faultActionBeforeStartGuard, nullptr);
+}
+
+void PlatformStartGuard::handOn(const std::vector<HeldMessage> &messages)
+{
+    // What Qt left out of a message's context stays out.
+    const auto text
+            = [](const QByteArray &field) { return field.isNull() ? nullptr : field.constData(); };
+    for (const HeldMessage &message : messages) {
+        const QMessageLogContext context(text(message.file), message.line, text(message.function),
+                                         text(message.category));
+        g_handlerBeforeStartGuard(message.type, context, message.text);
+    }
+}
+
 PlatformCommandLine::PlatformCommandLine(const QString &program, int argc, char **argv)
 {
     keepGtkAccessibilityBridgeOut();
@@ -169,9 +286,15 @@ PlatformCommandLine::PlatformCommandLine(const QString &program, int argc, char 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    m_choice = choosePlatform(
-            program, arguments, QProcessEnvironment::systemEnvironment(),
-            [this](const QString &display) { return m_displayCheck.open(display); });
+    QString checkedDisplay;
+    m_choice = choosePlatform(program, arguments, QProcessEnvironment::systemEnvironment(),
+                              [&](const QString &display) {
+                                  checkedDisplay = display;
+                                  return m_displayCheck.open(display);
+                              });
+    if (canStart() && !checkedDisplay.isEmpty())
+        m_startGuard.emplace(checkedDisplay, displayLostAtStart(program, checkedDisplay),
+                             m_displayCheck.socket());
     for (const QString &argument : std::as_const(m_choice.qtArguments))
         m_added.push_back(argument.toLocal8Bit());
     m_argv.push_back(argv[0]);
@@ -181,6 +304,12 @@ PlatformCommandLine::PlatformCommandLine(const QString &program, int argc, char 
         m_argv.push_back(argv[i]);
     m_argc = int(m_argv.size());
     m_argv.push_back(nullptr);
+}
+
+void PlatformCommandLine::applicationStarted()
+{
+    m_startGuard.reset();
+    m_displayCheck.close();
 }
 
 int PlatformCommandLine::reportFailure() const

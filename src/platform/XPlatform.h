@@ -4,8 +4,10 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 struct xcb_connection_t;
@@ -67,16 +69,57 @@ public:
     /// report of it on the standard error is held back, and its reason taken into the reply.
     XDisplayReply open(const QString &display);
     void close();
+    /// The socket of the connection; -1 while none is open.
+    int socket() const;
 
 private:
     xcb_connection_t *m_connection = nullptr;
+};
+
+/// While it lives, Qt's start of its X platform on \a display, which the program's own check found
+/// answering, ends as that check's failures do when the display goes meanwhile: Qt ends the program
+/// by a fatal error then, which aborts it (a core dump) after advice to reinstall it; here the
+/// program writes its own line, \a failure, and ends with status 1. A fatal error while the display
+/// still takes a connection stays Qt's. What Qt tells meanwhile is held back, and handed on as the
+/// guard ends, so that a display that went is told in one line. A display that goes while Qt sets
+/// up its connection can also make Qt read what the server never sent, a segmentation fault: when
+/// the server has hung up \a checkSocket, the program's own connection to it, that ends as well
+/// with \a failure; any other fault stays one.
+class PlatformStartGuard
+{
+public:
+    PlatformStartGuard(const QString &display, const QString &failure, int checkSocket);
+    ~PlatformStartGuard();
+    PlatformStartGuard(const PlatformStartGuard &) = delete;
+    PlatformStartGuard &operator=(const PlatformStartGuard &) = delete;
+
+private:
+    struct HeldMessage
+    {
+        QtMsgType type;
+        QByteArray file;
+        int line;
+        QByteArray function;
+        QByteArray category;
+        QString text;
+    };
+
+    static void handleMessage(QtMsgType type, const QMessageLogContext &context,
+                              const QString &message);
+    static void handOn(const std::vector<HeldMessage> &messages);
+    static void handleFault(int signal);
+
+    const QString m_display;
+    const QByteArray m_failure;
+    std::vector<HeldMessage> m_held;
 };
 
 /// The command line a program hands its QApplication: its own, with the platform chosen from this
 /// process's environment ahead of its arguments. It must outlive the QApplication. Made first
 /// thing in main, it also keeps GTK's accessibility bridge out of the program and has a write to
 /// a display that has gone fail rather than end it (keepGtkAccessibilityBridgeOut and
-/// letWritesToAGoneDisplayFail, platform/ProgramEnvironment.h).
+/// letWritesToAGoneDisplayFail, platform/ProgramEnvironment.h), and guards Qt's start on the X
+/// display it checked (PlatformStartGuard) until applicationStarted().
 class PlatformCommandLine
 {
 public:
@@ -89,14 +132,17 @@ public:
     int &argc() { return m_argc; }
     char **argv() { return m_argv.data(); }
 
-    /// Closes the connection that checked the X display, once the QApplication holds its own. An X
-    /// server resets as its last client leaves, and refuses connections meanwhile: left without
-    /// a client in between (a fresh Xvfb, as scripts/run.sh starts one), it could refuse Qt's.
-    void closeDisplayCheck() { m_displayCheck.close(); }
+    /// Called once the QApplication exists: ends the guard of Qt's start on the X display checked
+    /// (PlatformStartGuard), and closes the connection that checked it, as the QApplication holds
+    /// its own. An X server resets as its last client leaves, and refuses connections meanwhile:
+    /// left without a client in between (a fresh Xvfb, as scripts/run.sh starts one), it could
+    /// refuse Qt's.
+    void applicationStarted();
 
 private:
     PlatformChoice m_choice;
     XConnection m_displayCheck;
+    std::optional<PlatformStartGuard> m_startGuard;
     std::vector<QByteArray> m_added;
     std::vector<char *> m_argv;
     int m_argc = 0;

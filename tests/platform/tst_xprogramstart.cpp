@@ -4,18 +4,27 @@
 #include "testing/VirtualXServer.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <tuple>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +36,7 @@ constexpr int ProgramEndMs = 30'000;
 const QString LumisProgram = QStringLiteral(LUMIS_PROGRAM);
 const QString NorvikAuxProgram = QStringLiteral(NORVIKAUX_PROGRAM);
 const QString LookupSetupProgram = QStringLiteral(LOOKUP_SETUP_PROGRAM);
+const QString FatalStartStandIn = QStringLiteral(FATAL_START_STAND_IN);
 
 // The environment of a terminal of a Wayland session whose compositor is not there (no socket
 // of that name), its X display at \a display (none when empty), the profile's Qt platform
@@ -48,6 +58,18 @@ QProcessEnvironment waylandSession(const QString &display, const QString &platfo
     if (!platform.isEmpty())
         environment.insert(u"QT_QPA_PLATFORM"_s, platform);
     return environment;
+}
+
+// Starts \a program as a terminal of \a session starts it, its output and its errors together,
+// and waits for it to start.
+bool startFromTerminal(QProcess &started, const QString &program,
+                       const QProcessEnvironment &session, const QStringList &arguments = {})
+{
+    started.setProcessChannelMode(QProcess::MergedChannels);
+    started.setProcessEnvironment(session);
+    endWithThisProcess(started);
+    started.start(program, arguments);
+    return started.waitForStarted();
 }
 
 // A display at which no X server runs: neither its lock nor its socket is there.
@@ -164,6 +186,141 @@ QStringList filesHeldOpen(qint64 pid, const QString &folder)
     }
     return held;
 }
+
+// A stand-in X display at 127.0.0.1: the first connection to it reaches the X server at a
+// display of the test's, as the program's own check of its display does. Every later one (Qt's,
+// as it starts its X platform) finds the display gone, no longer listened to or hanging up at
+// once, or is held unanswered, which keeps the program waiting in Qt's start.
+class StandInXDisplay
+{
+public:
+    enum class Later { Refused, HungUp, Unanswered };
+
+    StandInXDisplay(const QString &xDisplay, Later later)
+        : m_xSocket(u"/tmp/.X11-unix/X"_s + xDisplay.mid(1))
+        , m_later(later)
+    { }
+
+    ~StandInXDisplay()
+    {
+        m_listening.reset();
+        m_forwarding.clear();
+        for (const int socket : {m_listener, m_client, m_server}) {
+            if (socket >= 0)
+                ::close(socket);
+        }
+        for (const int socket : std::as_const(m_unanswered))
+            ::close(socket);
+    }
+
+    /// Listens at the first free display from :4000 on; false when none was free.
+    bool listen()
+    {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        for (m_number = 4000; m_number < 4100; ++m_number) {
+            address.sin_port = htons(quint16(6000 + m_number));
+            if (::bind(m_listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+                && ::listen(m_listener, 8) == 0) {
+                m_listening = whenReadable(m_listener, [this] { accept(); });
+                return true;
+            }
+        }
+        return false;
+    }
+
+    /// The display, as DISPLAY names it.
+    QString display() const { return u"127.0.0.1:%1"_s.arg(m_number); }
+    /// How many connections were held unanswered so far.
+    qsizetype unansweredConnections() const { return m_unanswered.size(); }
+
+    /// Hangs up the connection it forwards, as a display that goes does.
+    void hangUp()
+    {
+        ::shutdown(m_client, SHUT_RDWR);
+        ::shutdown(m_server, SHUT_RDWR);
+        for (const auto &notifier : m_forwarding)
+            notifier->setEnabled(false);
+    }
+
+private:
+    static std::unique_ptr<QSocketNotifier> whenReadable(int socket,
+                                                         const std::function<void()> &readable)
+    {
+        auto notifier = std::make_unique<QSocketNotifier>(socket, QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, readable);
+        return notifier;
+    }
+
+    void accept()
+    {
+        const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0)
+            return;
+        if (m_client >= 0 && m_later == Later::Unanswered) {
+            m_unanswered.append(connection);
+            return;
+        }
+        if (m_client >= 0) {
+            ::close(connection);
+            return;
+        }
+        m_client = connection;
+        m_server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(m_xSocket).constData(),
+                 sizeof address.sun_path);
+        if (::connect(m_server, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+            qWarning("the stand-in display could not reach the X server at %s",
+                     qPrintable(m_xSocket));
+        m_forwarding.push_back(whenReadable(m_client, [this] { forward(m_client, m_server); }));
+        m_forwarding.push_back(whenReadable(m_server, [this] { forward(m_server, m_client); }));
+        if (m_later == Later::Refused) {
+            m_listening.reset();
+            ::close(m_listener);
+            m_listener = -1;
+        }
+    }
+
+    // Forwards what \a from holds to \a to; the forwarded connection ends with either end.
+    void forward(int from, int to)
+    {
+        char chunk[4096];
+        const ssize_t size = ::read(from, chunk, sizeof chunk);
+        if (size > 0 && ::write(to, chunk, size_t(size)) == size)
+            return;
+        hangUp();
+    }
+
+    const QString m_xSocket;
+    const Later m_later;
+    int m_number = 0;
+    int m_listener = -1;
+    int m_client = -1;
+    int m_server = -1;
+    std::unique_ptr<QSocketNotifier> m_listening;
+    std::vector<std::unique_ptr<QSocketNotifier>> m_forwarding;
+    QList<int> m_unanswered;
+};
+
+// Whether the process \a pid ignores SIGPIPE, as its /proc/<pid>/status tells; \a ignored gets
+// the field that tells it.
+bool isSigpipeIgnored(qint64 pid, QByteArray &ignored)
+{
+    QFile status(u"/proc/%1/status"_s.arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("SigIgn:"))
+            ignored = line.mid(7).trimmed();
+    }
+    bool isNumber = false;
+    const qulonglong mask = ignored.toULongLong(&isNumber, 16);
+    return isNumber && (mask & (1ULL << (SIGPIPE - 1))) != 0;
+}
 } // namespace
 
 // Lumis and NorvikAux built here, started as programs from a terminal of a Wayland session:
@@ -180,8 +337,15 @@ private Q_SLOTS:
     void saysWhenNoXDisplayAnswers();
     void saysWhenTheXDisplayRefuses_data();
     void saysWhenTheXDisplayRefuses();
+    void saysWhenItsXDisplayGoesAsItStarts_data();
+    void saysWhenItsXDisplayGoesAsItStarts();
+    void leavesAFatalErrorOfAnotherCauseToQt();
+    void saysWhenItsXDisplayGoesAsQtReadsIt_data();
+    void saysWhenItsXDisplayGoesAsQtReadsIt();
     void endsWhenItsXDisplayGoes_data();
     void endsWhenItsXDisplayGoes();
+    void ignoresSigpipe_data();
+    void ignoresSigpipe();
 
 private:
     QList<int> xConnectionCounts(qint64 pid);
@@ -335,10 +499,7 @@ void TestXProgramStart::saysWhenNoXDisplayAnswers()
     QFETCH(QString, program);
     QFETCH(QString, display);
     QProcess started;
-    started.setProcessChannelMode(QProcess::MergedChannels);
-    started.setProcessEnvironment(waylandSession(display, u"wayland"_s));
-    endWithThisProcess(started);
-    started.start(program, {});
+    QVERIFY(startFromTerminal(started, program, waylandSession(display, u"wayland"_s)));
     QVERIFY(started.waitForFinished(ProgramStartMs));
     QTEST(started.readAll(), "message");
     QCOMPARE(started.exitStatus(), QProcess::NormalExit);
@@ -392,6 +553,107 @@ void TestXProgramStart::saysWhenTheXDisplayRefuses()
                      + m_lockedXServer.display() + u"\" refused the connection, saying \""_s
                      + reason + u"\"; its key is looked for in \""_s + lookedIn + u'\n');
     QCOMPARE(started.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(started.exitCode(), 1);
+}
+
+void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<bool>("hangsUp"); // the display hangs up on Qt's connection, or is not there
+    for (const QString &program : {LumisProgram, NorvikAuxProgram}) {
+        const QString name = QFileInfo(program).baseName();
+        QTest::addRow("%s, the display is no longer there", qPrintable(name)) << program << false;
+        QTest::addRow("%s, the display hangs up", qPrintable(name)) << program << true;
+    }
+}
+
+// The display answers the program's own check, and is gone when Qt connects to it as it starts
+// its X platform: the program ends with its own line and a status of failure, as when no display
+// answered its check, not by Qt's abort with advice to reinstall it.
+void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts()
+{
+    QFETCH(QString, program);
+    QFETCH(bool, hangsUp);
+    using Later = StandInXDisplay::Later;
+    StandInXDisplay display(m_display, hangsUp ? Later::HungUp : Later::Refused);
+    QVERIFY2(display.listen(), "no display from :4000 to :4099 was free for the stand-in");
+    QProcess started;
+    QVERIFY(startFromTerminal(started, program, waylandSession(display.display(), u"wayland"_s)));
+    // The stand-in display is served by this test's event loop, which the wait runs.
+    const bool ended = QTest::qWaitFor([&] { return started.state() == QProcess::NotRunning; },
+                                       ProgramStartMs);
+    const QString output = QString::fromLocal8Bit(started.readAll());
+    QVERIFY2(ended, qPrintable(u"still running after its display went as it started: "_s + output));
+    QVERIFY2(started.exitStatus() == QProcess::NormalExit,
+             qPrintable(u"signal %1 ended it as its display went while it started: %2"_s
+                                .arg(started.exitCode())
+                                .arg(output)));
+    const QString name = QFileInfo(program).baseName();
+    QCOMPARE(output, name + u" needs an X display (X11 or XWayland): the one at \""_s
+                             + display.display() + u"\" could no longer be reached as "_s + name
+                             + u" started.\n"_s);
+    QCOMPARE(started.exitCode(), 1);
+}
+
+// A fatal error while the platform starts and the display still answers is not the display's:
+// it stays Qt's, an abort after Qt's message, and what Qt told before it shows, in its order.
+void TestXProgramStart::leavesAFatalErrorOfAnotherCauseToQt()
+{
+    QProcess started;
+    QVERIFY(startFromTerminal(started, FatalStartStandIn, waylandSession(m_display, u"wayland"_s)));
+    QVERIFY(started.waitForFinished(ProgramStartMs));
+    const QByteArray output = started.readAll();
+    QVERIFY2(started.exitStatus() == QProcess::CrashExit && started.exitCode() == SIGABRT,
+             qPrintable(u"not Qt's abort (exit code %1): %2"_s.arg(started.exitCode())
+                                .arg(QString::fromLocal8Bit(output))));
+    QCOMPARE(output, "told as the platform starts\na fatal error that is not the display's\n");
+}
+
+void TestXProgramStart::saysWhenItsXDisplayGoesAsQtReadsIt_data()
+{
+    QTest::addColumn<bool>("displayGoes");
+    QTest::newRow("the display hung up") << true;
+    QTest::newRow("the display still there") << false;
+}
+
+// Qt, reading as it starts what a display that went never sent, can meet a segmentation fault
+// before any fatal error: with the display gone that ends as the display's going does, with it
+// still there the fault stays one.
+void TestXProgramStart::saysWhenItsXDisplayGoesAsQtReadsIt()
+{
+    QFETCH(bool, displayGoes);
+    StandInXDisplay display(m_display, StandInXDisplay::Later::Refused);
+    QVERIFY2(display.listen(), "no display from :4000 to :4099 was free for the stand-in");
+    QProcess started;
+    QVERIFY(startFromTerminal(started, FatalStartStandIn,
+                              waylandSession(display.display(), u"wayland"_s), {u"fault"_s}));
+    // The stand-in display is served by this test's event loop, which the waits run.
+    // What it told, whether it told it in time or not, says which.
+    std::ignore = QTest::qWaitFor([&] { return started.canReadLine(); }, ProgramStartMs);
+    const QByteArray told = started.readLine();
+    QVERIFY2(told == "checked\n", qPrintable(u"the stand-in never told its display check done: "_s
+                                             + QString::fromLocal8Bit(told + started.readAll())));
+    if (displayGoes)
+        display.hangUp();
+    started.write("fault\n");
+    QVERIFY2(QTest::qWaitFor([&] { return started.state() == QProcess::NotRunning; },
+                             ProgramStartMs),
+             "the stand-in still runs after its fault");
+    const QByteArray output = started.readAll();
+    if (!displayGoes) {
+        QVERIFY2(started.exitStatus() == QProcess::CrashExit && started.exitCode() == SIGSEGV,
+                 qPrintable(u"a fault with the display still there did not end as one (exit code "
+                            "%1): %2"_s.arg(started.exitCode())
+                                    .arg(QString::fromLocal8Bit(output))));
+        return;
+    }
+    QVERIFY2(started.exitStatus() == QProcess::NormalExit,
+             qPrintable(
+                     u"signal %1 ended it as Qt read its gone display: %2"_s.arg(started.exitCode())
+                             .arg(QString::fromLocal8Bit(output))));
+    QCOMPARE(output, "Stand-in needs an X display (X11 or XWayland): the one at \""
+                             + display.display().toLocal8Bit()
+                             + "\" could no longer be reached as Stand-in started.\n");
     QCOMPARE(started.exitCode(), 1);
 }
 
@@ -465,6 +727,46 @@ void TestXProgramStart::endsWhenItsXDisplayGoes()
                                     .arg(QString::fromLocal8Bit(output))));
         QVERIFY2(started.exitCode() == 1, output.constData());
     }
+}
+
+void TestXProgramStart::ignoresSigpipe_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::newRow("Lumis") << LumisProgram;
+    QTest::newRow("NorvikAux") << NorvikAuxProgram;
+}
+
+// The program ignores SIGPIPE from its start, as a terminal starts it, with SIGPIPE's default: a
+// write to its X display after the display went fails, and the program ends with a line and
+// status 1, where SIGPIPE would end it at once, without a word. It is looked at as it waits for
+// Qt's connection to its display, before it is on its session bus, whose library ignores SIGPIPE
+// once connected and would hide the fault from then on. (The session bus starts its services
+// with SIGPIPE ignored already.)
+void TestXProgramStart::ignoresSigpipe()
+{
+    QFETCH(QString, program);
+    StandInXDisplay display(m_display, StandInXDisplay::Later::Unanswered);
+    QVERIFY2(display.listen(), "no display from :4000 to :4099 was free for the stand-in");
+    QProcess started;
+    QVERIFY(startFromTerminal(started, program, waylandSession(display.display(), QString())));
+    const bool waitsForQt = QTest::qWaitFor(
+                                    [&] {
+                                        return display.unansweredConnections() > 0
+                                               || started.state() != QProcess::Running;
+                                    },
+                                    ProgramStartMs)
+                            && started.state() == QProcess::Running;
+    QByteArray ignored;
+    const bool isIgnored = isSigpipeIgnored(started.processId(), ignored);
+    started.kill();
+    started.waitForFinished(ProgramEndMs);
+    if (!waitsForQt)
+        QFAIL(qPrintable(u"it did not wait for Qt's connection to its display: "_s
+                         + QString::fromLocal8Bit(started.readAll())));
+    QVERIFY2(isIgnored,
+             qPrintable(u"%1 does not ignore SIGPIPE as it starts (SigIgn %2): a write to its X "
+                        "display after the display went would end it at once, without a word"_s.arg(
+                                QFileInfo(program).baseName(), QString::fromLatin1(ignored))));
 }
 
 QTEST_GUILESS_MAIN(TestXProgramStart)
