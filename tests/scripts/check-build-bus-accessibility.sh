@@ -15,7 +15,8 @@
 #
 # Ended by the signals of a terminal (Ctrl+C, Ctrl+\, its closing), it ends what it started and
 # removes the stand-in buses' sockets; it writes their addresses in the work folder's file
-# desktop-buses, for the test that ends it so. Killed (as CTest ends a test out of time), a guard
+# desktop-buses, for the test that ends it so, and how each row's programs ended in the file
+# <row>.program-endings. Killed (as CTest ends a test out of time), a guard
 # of its own does the same.
 #
 # Usage: check-build-bus-accessibility.sh BUILD-FOLDER WORK-FOLDER REPOSITORY STAND-IN
@@ -26,7 +27,6 @@ source "$repository/scripts/processes.sh"
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 source "$(dirname "$0")/program-endings.sh"
-program_endings=$work/program-endings
 
 # The test runs in two shells: the one its caller started, which takes the signals that end the
 # test, and the one that does the work. Bash runs a trap that falls due as it expands a command
@@ -191,7 +191,7 @@ while read -r -u 9 row bus; do
     "${launch[@]}" "$run_marker" DISPLAY=":$display" HOME="$work/home" \
         XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" \
         XDG_CACHE_HOME="$work/home/cache" XDG_RUNTIME_DIR="$work/runtime" \
-        "$repository/scripts/with-build-bus.sh" "$build" "$recorder" "$program_endings" \
+        "$repository/scripts/with-build-bus.sh" "$build" "$recorder" "$files.program-endings" \
         "$build/src/app/Lumis" >"$files.log" 2>&1 &
     script=$!
     if ! await_while_runs "$script" 60 has_started Lumis NorvikAux; then
@@ -221,7 +221,7 @@ $(<"$files.log")"
     check_script_status "$row" "$status"
     await_nothing_started 60 || fail "$row: still running 60 s after the script ended: \
 $(started)"
-    check_program_endings "$row" "$program_endings"
+    check_program_endings "$row" "$files.program-endings" Lumis
     unexpected=$(grep -vE "${bus_start_notes[@]}" "$files.log" || true)
     [[ -z $unexpected ]] || fail "$row: the script printed what reads like a fault:" "$unexpected"
     signal_started KILL

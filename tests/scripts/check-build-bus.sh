@@ -77,6 +77,7 @@ end_row() {
     wait 2>/dev/null || true # the shell's word on the killed caller
     socket=$(bus_socket)
     [[ -z $socket ]] || rm -f "$socket"
+    rm -f "$program_endings" # each row reads only how its own programs ended
 }
 # Ends the run's buses with SIGTERM and SIGCONT, on which a bus removes its socket, and waits up to
 # 10 seconds by the clock for them.
@@ -245,7 +246,7 @@ check_ended_run() {
     [[ -z $ignored ]] || fail "$row: NorvikAux ignored $ignored"
     check_output "$row"
     check_script_status "$row" "$(<"$files.ended")"
-    check_program_endings "$row" "$program_endings"
+    check_program_endings "$row" "$program_endings" NorvikAux
 }
 
 # Each row: its name, how the script is ended, the caller's environment (see ide), and the

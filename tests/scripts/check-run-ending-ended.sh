@@ -7,7 +7,8 @@
 # the runner waiting for it and the script for the runner. Each time, once it has ended, nothing that run started, nor anything the test started itself,
 # still runs or stays stopped 30 seconds later (a guardian that waited a minute before it ended a
 # stopped NorvikAux would leave it longer), its temporary folder, which holds the run's display
-# key, is gone, and so are the display's lock and the bus's socket.
+# key, is gone, and so are the display's lock and the bus's socket; and the record of how the run's
+# programs ended names each of them, none ended by a fault signal.
 #
 # Usage: check-run-ending-ended.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
 #        ENDING-RECORDER
@@ -15,6 +16,7 @@ set -euo pipefail
 build=$1 work=$2 repository=$3 not_reaping_parent=$4 recorder=$5
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
+source "$(dirname "$0")/program-endings.sh"
 
 # How long what the test left may run on once it has ended.
 prompt=30
@@ -37,6 +39,16 @@ end_test() {
         terminate*) kill -TERM "$1" ;;
         killed*) kill -KILL "$1" ;;
         timed-out) signal_tree KILL "$1" ;;
+    esac
+}
+
+# The programs of the build that the test's run started before the ending $1, each of which the
+# record must name, also once the test has been ended: the run's session is out of the test's
+# tree, which CTest's timeout kills.
+ended_run_programs() {
+    case $1 in
+        *-stalled) echo build-stand-in lumis-lookup-setup ;;
+        *) echo build-stand-in lumis-lookup-setup Lumis NorvikAux ;;
     esac
 }
 
@@ -101,6 +113,8 @@ for ending in interrupt terminate killed timed-out terminate-stalled killed-stal
         [[ -z $left ]] || fail "$ending: still running $prompt s after the test ended: ${left//$'\n'/, }"
         signal_started KILL
     done
+    # shellcheck disable=SC2046 # the programs' names
+    check_program_endings "$ending" "$work/$ending/program-endings" $(ended_run_programs "$ending")
     left=$(find "$tmp" -mindepth 1)
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"
     left=$(run_files_left "$files")

@@ -705,6 +705,17 @@ expected_status() {
         runner-killed | runner-killed-making-folders) echo 1 ;;
     esac
 }
+# The programs of the build that the ending $1 lets run, each of which the record must name: the
+# build and the lookup set-up, which come before the run's folders are made, and Lumis and
+# NorvikAux where the run got as far as them. Ctrl+\ pressed from the start ends it anywhere.
+run_programs() {
+    case $1 in
+        quit-at-start) ;;
+        *-building) echo build-stand-in ;;
+        *-making-folders | *-starting-*) echo build-stand-in lumis-lookup-setup ;;
+        *) echo build-stand-in lumis-lookup-setup Lumis NorvikAux ;;
+    esac
+}
 # Starts scripts/run.sh for the ending $1 in the temporary folder $2, as a job of its own, with
 # the slow sleep where its waits are told apart so, and the stand-ins where it is ended as it
 # starts, with the one that stops there.
@@ -884,7 +895,8 @@ for index in "${!endings[@]}"; do
     check_output "$ending"
     end_left || fail "$ending: still running $patience s after the test's SIGTERM and SIGCONT," \
         "then killed: ${outlived//$'\n'/, }"
-    check_program_endings "$ending" "$program_endings"
+    # shellcheck disable=SC2046 # the programs' names
+    check_program_endings "$ending" "$program_endings" $(run_programs "$ending")
     echo >&"$test_alive"
     left=$(find "$run_tmp" -mindepth 1)
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"

@@ -16,8 +16,8 @@ write_recorded_program() {
 }
 # Fails the row $1 for each program recorded in the file $2 that a fault signal ended, naming
 # the program and the signal, and for each program named after it that the record does not name:
-# that program ran without the recorder, so how it ended went unseen. Empties the record for the
-# next row.
+# that program ran without the recorder, so how it ended went unseen. The record stays: a test
+# that ends the row's test reads it too.
 check_program_endings() {
     local name pid how signal recorded=' ' program
     if [[ -e $2 ]]; then
@@ -32,7 +32,6 @@ check_program_endings() {
             "run's programs ended names no $program (it names:${recorded% }): it ran without" \
             "the recorder"
     done
-    rm -f "$2"
 }
 # Fails the row $1 when its script's status $2 is that of a program a fault signal ended: the
 # script's shell crashed, or handed on the status of a program that did.
