@@ -15,6 +15,7 @@ source "$repository/scripts/processes.sh"
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 source "$(dirname "$0")/program-endings.sh"
+source "$(dirname "$0")/own-time.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -23,6 +24,7 @@ tested=
 # Whatever happens, what the test under way started ends with this one.
 trap 'trap "" HUP INT QUIT TERM PIPE; [[ -z $tested ]] || end_all_of "$tested"' EXIT
 trap_ending_signals
+keep_own_time 60
 
 # Ends what the test $1 started: the run and the stand-in desktop, each known by its marker.
 end_all_of() {

@@ -26,6 +26,7 @@ build=$1 work=$2 repository=$3 not_reaping_parent=$4 recorder=$5
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 source "$(dirname "$0")/program-endings.sh"
+source "$(dirname "$0")/own-time.sh"
 
 rm -rf "$work"
 # A build folder of the test's own, whose NorvikAux can be rebuilt: a copy of the built program,
@@ -101,6 +102,7 @@ all_ended() {
 # the end of the pipe its output goes to (CTest ended as its terminal closed), which would end it
 # at its first word.
 trap 'trap "" HUP INT QUIT TERM PIPE; end_row' EXIT
+keep_own_time 60
 
 # Ended by Ctrl+\, a program may leave a core file.
 ulimit -c 0

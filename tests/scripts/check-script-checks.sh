@@ -38,6 +38,7 @@ while read -r -u 9 signal refused; do
         expected=3 ending="exit 3"
     else
         # The shell's word on the recorder ended by a signal is dropped.
+        # shellcheck disable=SC2016 # the stand-in's own command line
         { "$recorder" "$record" sh -c 'kill -s "$0" "$$"' "${signal#SIG}"; } 2>/dev/null \
             || status=$?
         expected=$((128 + $(kill -l "$signal"))) ending="signal $signal"
@@ -93,6 +94,7 @@ expect_refused "ran on 5 s after its parent was killed" daemon-outlives-parent \
 
 # A test that passes but leaves a file in its temporary folder.
 leaving_test=$work/leaving-test.sh
+# shellcheck disable=SC2016 # the stand-in's own command line
 echo ': >"$TMPDIR/left-behind"' >"$leaving_test"
 expect_refused "the test left in its temporary folder: */left-behind" \
     file-left-in-temporary-folder "$here/check-temporary-folder-emptied.sh" "$leaving_test"
