@@ -814,11 +814,9 @@ tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
 # once the run is over, until the pipe's end. Its output goes nowhere: CTest waits for the end of
 # the test's.
 guard() {
-    local line run= left status
-    while true; do
-        read -r line && status=0 || status=$?
-        ((status != 0)) || run=$line
-        ((status == 0 || status > 128)) || break # the pipe's end
+    local line run= left
+    while read -r line; do
+        run=$line
     done
     script=${run%% *}
     end_left

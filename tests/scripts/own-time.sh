@@ -32,8 +32,8 @@ watch_own_time() {
     kill "-$4" "$1" 2>/dev/null || true
 }
 # Prints the wait under way in the process $1 or a process of its tree, as its pause names it,
-# looking for a few seconds (the wait's check runs between its pauses); or, where none is, says
-# so.
+# looking for a few seconds (the wait's check runs between its pauses); or, where none is, what
+# that tree runs.
 awaited() {
     local attempt cmdline process
     for ((attempt = 0; attempt < 30; ++attempt)); do
@@ -47,7 +47,17 @@ awaited() {
         done
         sleep 0.1
     done
-    echo "in none of its waits"
+    echo "in none of its waits, running: $(tree_programs "$1")"
+}
+# Prints the programs' names of the process $1 and of its tree.
+tree_programs() {
+    local stat process name
+    for stat in /proc/[0-9]*/stat; do
+        process=${stat%/stat}
+        process=${process#/proc/}
+        descends_from "$process" "$1" && read -r name 2>/dev/null <"/proc/$process/comm" \
+            && echo -n "$name "
+    done
 }
 # Whether the process $1 is the process $2 or one of its tree.
 descends_from() {
