@@ -3,7 +3,8 @@
 # own, and ends it once Lumis runs there: from its terminal, with Ctrl+C, Ctrl+\ and the terminal
 # closing (SIGINT, SIGQUIT and SIGHUP to that group), and as CTest ends a test out of time
 # (SIGKILL to the test alone). Each time the test must end with the status of that signal, and
-# then nothing it started may run, and no socket of its stand-in buses may be left; its working
+# then nothing it started may run, no socket of its stand-in buses may be left, and the record of
+# how its programs ended must name Lumis, not ended by a fault signal; its working
 # shell, where the test does its work, catches none of SIGHUP, SIGINT and SIGTERM.
 #
 # Usage: check-build-bus-accessibility-ended.sh BUILD-FOLDER WORK-FOLDER REPOSITORY STAND-IN
@@ -13,6 +14,8 @@ build=$1 work=$2 repository=$3 stand_in=$4 recorder=$5
 source "$repository/scripts/processes.sh"
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
+source "$(dirname "$0")/program-endings.sh"
+source "$(dirname "$0")/own-time.sh"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -21,6 +24,7 @@ tested=
 # Whatever happens, what the test under way started ends with this one.
 trap 'trap "" HUP INT QUIT TERM PIPE; [[ -z $tested ]] || end_all_of "$tested"' EXIT
 trap_ending_signals
+keep_own_time 60
 
 # Ends what the test $1 started: the run and the stand-in desktop, each known by its marker.
 end_all_of() {
@@ -72,6 +76,18 @@ working_shell() {
     done < <(marker=LUMIS_BUILD_BUS_ACCESSIBILITY_WORK=$1 started)
 }
 
+# Fails the row $1 where the test whose work folder is $2 left no record of how its rows' programs
+# ended, or one that names no Lumis or a program ended by a fault signal. Killed, the test's work
+# goes on until its guard ends it, and may start a row or finish one.
+check_recorded_rows() {
+    local records record
+    records=("$2"/*.program-endings)
+    [[ -e ${records[0]} ]] || fail "$1: the test left no record of how its programs ended in $2"
+    for record in "${records[@]}"; do
+        [[ ! -e $record ]] || check_program_endings "$1" "$record" Lumis
+    done
+}
+
 # Each row: its name, the signal, what it is sent to (the test's process group, as a terminal
 # sends it, or the test alone), the status of a program it ends.
 while read -r -u 9 row signal to status; do
@@ -102,6 +118,7 @@ while read -r -u 9 row signal to status; do
     fi
     end_all_of "$tested"
     tested=
+    check_recorded_rows "$row" "$files"
 done 9<<'ROWS'
 ctrl-c              INT   group    130
 ctrl-backslash      QUIT  group    131

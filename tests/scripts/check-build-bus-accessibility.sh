@@ -15,7 +15,8 @@
 #
 # Ended by the signals of a terminal (Ctrl+C, Ctrl+\, its closing), it ends what it started and
 # removes the stand-in buses' sockets; it writes their addresses in the work folder's file
-# desktop-buses, for the test that ends it so. Killed (as CTest ends a test out of time), a guard
+# desktop-buses, for the test that ends it so, and how each row's programs ended in the file
+# <row>.program-endings. Killed (as CTest ends a test out of time), a guard
 # of its own does the same.
 #
 # Usage: check-build-bus-accessibility.sh BUILD-FOLDER WORK-FOLDER REPOSITORY STAND-IN
@@ -26,7 +27,7 @@ source "$repository/scripts/processes.sh"
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 source "$(dirname "$0")/program-endings.sh"
-program_endings=$work/program-endings
+source "$(dirname "$0")/own-time.sh"
 
 # The test runs in two shells: the one its caller started, which takes the signals that end the
 # test, and the one that does the work. Bash runs a trap that falls due as it expands a command
@@ -73,6 +74,8 @@ if ((test_pid == $$)); then
     trap 'trap "" HUP INT QUIT TERM PIPE; end_test' EXIT
     trap_ending_signals
     trap 'trap "" HUP INT QUIT TERM; exit 131' QUIT
+    # Ending takes up to a minute for each of the working shell, the run and the desktop.
+    keep_own_time 200
     env "$work_marker" bash "$0" "$@" &
     status=0
     wait "$!" || status=$?
@@ -156,7 +159,7 @@ tells_screen_reader_turned_on() {
         --object-path /org/a11y/bus >"$1" 2>&1 &
     monitor=$!
     # The monitor names the name's holder once it listens.
-    if await_while_runs "$monitor" 60 grep -q "is owned by" "$1" \
+    if await_while_runs "$monitor" 60 grep -qs "is owned by" "$1" \
         && call_stand_in AnnouncePropertyChanged string:br.lumis.test.Elsewhere \
             string:ScreenReaderEnabled boolean:true \
         && call_stand_in SetScreenReaderEnabled boolean:true \
@@ -191,12 +194,20 @@ while read -r -u 9 row bus; do
     "${launch[@]}" "$run_marker" DISPLAY=":$display" HOME="$work/home" \
         XDG_CONFIG_HOME="$work/home/config" XDG_DATA_HOME="$work/home/data" \
         XDG_CACHE_HOME="$work/home/cache" XDG_RUNTIME_DIR="$work/runtime" \
-        "$repository/scripts/with-build-bus.sh" "$build" "$recorder" "$program_endings" \
+        "$repository/scripts/with-build-bus.sh" "$build" "$recorder" "$files.program-endings" \
         "$build/src/app/Lumis" >"$files.log" 2>&1 &
     script=$!
-    if ! await_while_runs "$script" 60 has_started Lumis NorvikAux; then
-        fail "$row: Lumis and NorvikAux did not start within 60 s; the script printed: \
-$(<"$files.log")"
+    # Three programs start one after the other, each slowed down on a busy machine: the bus script
+    # (its bus, and the program that answers for the desktop's accessibility bus), Lumis, which
+    # has the bus start NorvikAux once its main window is built, and NorvikAux. Each has a bound
+    # of its own.
+    if ! await_while_runs "$script" 120 has_started Lumis; then
+        fail "$row: the script did not start Lumis within 120 s; running: $(started | tr '\n' ' ')" \
+            "; the script printed: $(<"$files.log")"
+    elif ! await_while_runs "$script" 120 has_started NorvikAux; then
+        fail "$row: the bus did not start NorvikAux within 120 s of Lumis's start (Lumis asks for" \
+            "it once its main window is built); running: $(started | tr '\n' ' ')" \
+            "; the script printed: $(<"$files.log")"
     elif [[ $bus == desktop ]]; then
         lumis=$(started_pid Lumis)
         if ! await_while_runs "$lumis" 60 joined_accessibility_bus "$lumis"; then
@@ -221,7 +232,7 @@ $(<"$files.log")"
     check_script_status "$row" "$status"
     await_nothing_started 60 || fail "$row: still running 60 s after the script ended: \
 $(started)"
-    check_program_endings "$row" "$program_endings"
+    check_program_endings "$row" "$files.program-endings" Lumis
     unexpected=$(grep -vE "${bus_start_notes[@]}" "$files.log" || true)
     [[ -z $unexpected ]] || fail "$row: the script printed what reads like a fault:" "$unexpected"
     signal_started KILL

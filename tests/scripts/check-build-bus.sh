@@ -26,6 +26,7 @@ build=$1 work=$2 repository=$3 not_reaping_parent=$4 recorder=$5
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 source "$(dirname "$0")/program-endings.sh"
+source "$(dirname "$0")/own-time.sh"
 
 rm -rf "$work"
 # A build folder of the test's own, whose NorvikAux can be rebuilt: a copy of the built program,
@@ -77,6 +78,7 @@ end_row() {
     wait 2>/dev/null || true # the shell's word on the killed caller
     socket=$(bus_socket)
     [[ -z $socket ]] || rm -f "$socket"
+    rm -f "$program_endings" # each row reads only how its own programs ended
 }
 # Ends the run's buses with SIGTERM and SIGCONT, on which a bus removes its socket, and waits up to
 # 10 seconds by the clock for them.
@@ -100,6 +102,7 @@ all_ended() {
 # the end of the pipe its output goes to (CTest ended as its terminal closed), which would end it
 # at its first word.
 trap 'trap "" HUP INT QUIT TERM PIPE; end_row' EXIT
+keep_own_time 60
 
 # Ended by Ctrl+\, a program may leave a core file.
 ulimit -c 0
@@ -245,7 +248,7 @@ check_ended_run() {
     [[ -z $ignored ]] || fail "$row: NorvikAux ignored $ignored"
     check_output "$row"
     check_script_status "$row" "$(<"$files.ended")"
-    check_program_endings "$row" "$program_endings"
+    check_program_endings "$row" "$program_endings" NorvikAux
 }
 
 # Each row: its name, how the script is ended, the caller's environment (see ide), and the

@@ -7,7 +7,8 @@
 # the runner waiting for it and the script for the runner. Each time, once it has ended, nothing that run started, nor anything the test started itself,
 # still runs or stays stopped 30 seconds later (a guardian that waited a minute before it ended a
 # stopped NorvikAux would leave it longer), its temporary folder, which holds the run's display
-# key, is gone, and so are the display's lock and the bus's socket.
+# key, is gone, and so are the display's lock and the bus's socket; and the record of how the run's
+# programs ended names each of them, none ended by a fault signal.
 #
 # Usage: check-run-ending-ended.sh BUILD-FOLDER WORK-FOLDER REPOSITORY NOT-REAPING-PARENT
 #        ENDING-RECORDER
@@ -15,6 +16,8 @@ set -euo pipefail
 build=$1 work=$2 repository=$3 not_reaping_parent=$4 recorder=$5
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
+source "$(dirname "$0")/program-endings.sh"
+source "$(dirname "$0")/own-time.sh"
 
 # How long what the test left may run on once it has ended.
 prompt=30
@@ -30,15 +33,36 @@ stand_in_stopped() {
     read -r pid 2>/dev/null <"$1" && [[ $(process_state "$pid") == T ]]
 }
 has_started_any() { ! nothing_started; }
-# Ends the test $1 as the ending $2 says.
+# Ends the test $1 as the ending $2 says; one that has ended already is left to the checks.
 end_test() {
     case $2 in
         interrupt) kill -INT -- "-$1" ;;
         terminate*) kill -TERM "$1" ;;
         killed*) kill -KILL "$1" ;;
         timed-out) signal_tree KILL "$1" ;;
+    esac 2>/dev/null || true
+}
+
+# The programs of the build that the test's run started before the ending $1, each of which the
+# record must name, also once the test has been ended: the run's session is out of the test's
+# tree, which CTest's timeout kills.
+ended_run_programs() {
+    case $1 in
+        *-stalled) echo build-stand-in lumis-lookup-setup ;;
+        *) echo build-stand-in lumis-lookup-setup Lumis NorvikAux ;;
     esac
 }
+
+# Ended itself, as when its own time is up, the test ends the test under way, which ends its run.
+test=
+end_test_under_way() {
+    [[ -n $test ]] && ! has_ended "$test" || return 0
+    kill -TERM "$test" 2>/dev/null || true
+    kill -CONT "$test" 2>/dev/null || true
+    await_end_of "$test" 120 || true
+}
+trap 'trap "" HUP INT TERM; end_test_under_way' EXIT
+keep_own_time 150
 
 rm -rf "$work"
 # Job control: the test runs as a process group of its own, as in a terminal.
@@ -60,6 +84,8 @@ for ending in interrupt terminate killed timed-out terminate-stalled killed-stal
     # Every process that the test's runs start holds the test's marker.
     marker=LUMIS_RUN_ENDING=$test
     files=
+    # Whether the test got as far as its ending needs, so that its run started its programs.
+    reached=yes
     # The test is ended at a point that lasts, not at one its run can pass within a round of the
     # check: a NorvikAux that the run has stopped stays stopped while Lumis ends and the bus
     # script waits for it, Xvfb and the bus running on; what its first run starts runs on while
@@ -71,13 +97,17 @@ for ending in interrupt terminate killed timed-out terminate-stalled killed-stal
             && await_until 240 stand_in_stopped "$work/$ending/stalled/pid"; then
             end_test "$test" "$ending"
         else
-            fail "$ending: the test's run did not stop its stand-in: $(started | tr '\n' ' ')"
-            kill -TERM "$test"
+            reached=
+            fail "$ending: the test's run did not stop its stand-in within 240 s; running:" \
+                "$(started | tr '\n' ' '); the test printed: $(<"$work/$ending.log")"
+            kill -TERM "$test" 2>/dev/null || true
         fi
         kill -CONT "$test" 2>/dev/null || true # gone once killed
     elif ((${#run_endings[@]} > 0)); then
         if ! await_while_test_runs "$test" norvikaux_stopped || ! files=$(run_files); then
-            fail "$ending: the test's run did not stop NorvikAux: $(started | tr '\n' ' ')"
+            reached=
+            fail "$ending: the test's run did not stop NorvikAux within 240 s; running:" \
+                "$(started | tr '\n' ' '); the test printed: $(<"$work/$ending.log")"
         fi
         end_test "$test" "$ending"
     # Held as soon as its first run has started, before that run can get far enough to end, the
@@ -88,9 +118,11 @@ for ending in interrupt terminate killed timed-out terminate-stalled killed-stal
         end_test "$test" "$ending"
         kill -CONT "$test"
     else
-        fail "$ending: the test's run did not start everything: $(started | tr '\n' ' ')"
-        kill -TERM "$test"
-        kill -CONT "$test"
+        reached=
+        fail "$ending: the test's run did not start Xvfb, Lumis, NorvikAux and the bus within" \
+            "240 s; running: $(started | tr '\n' ' '); the test printed: $(<"$work/$ending.log")"
+        kill -TERM "$test" 2>/dev/null || true
+        kill -CONT "$test" 2>/dev/null || true
     fi
     # The shell's word on a killed test is dropped.
     { await_end_of "$test" 120 && { wait "$test" || true; }; } 2>/dev/null \
@@ -101,6 +133,9 @@ for ending in interrupt terminate killed timed-out terminate-stalled killed-stal
         [[ -z $left ]] || fail "$ending: still running $prompt s after the test ended: ${left//$'\n'/, }"
         signal_started KILL
     done
+    # shellcheck disable=SC2046 # the programs' names
+    check_program_endings "$ending" "$work/$ending/program-endings" \
+        ${reached:+$(ended_run_programs "$ending")}
     left=$(find "$tmp" -mindepth 1)
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"
     left=$(run_files_left "$files")

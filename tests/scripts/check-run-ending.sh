@@ -66,6 +66,7 @@ endings=("${@:6}")
 source "$(dirname "$0")/failures.sh"
 source "$(dirname "$0")/marked-processes.sh"
 source "$(dirname "$0")/program-endings.sh"
+source "$(dirname "$0")/own-time.sh"
 
 # The endings this test knows, in the order it runs them, in three groups that CTest runs at once:
 # those the script and the bus script end in order, those where the runner ends what they left of
@@ -384,6 +385,14 @@ await_ending_point() {
         *-building | *-making-folders | *-starting-*) await_while_runs "$1" 60 stand_in_stalled ;;
         quit-at-start) await_until 60 succeeds_or_ended "$1" has_started Lumis ;;
         *) await_everything "$1" ;;
+    esac
+}
+# What await_ending_point waits for in the ending $1, as its failure says.
+ending_point() {
+    case $1 in
+        *-building | *-making-folders | *-starting-*) echo "its stand-in to stop (60 s)" ;;
+        quit-at-start) echo "the script to end or start Lumis (60 s)" ;;
+        *) echo "Lumis to start (60 s), then the bus to start NorvikAux (60 s)" ;;
     esac
 }
 stand_in_stalled() {
@@ -705,6 +714,17 @@ expected_status() {
         runner-killed | runner-killed-making-folders) echo 1 ;;
     esac
 }
+# The programs of the build that the ending $1 lets run, each of which the record must name: the
+# build and the lookup set-up, which come before the run's folders are made, and Lumis and
+# NorvikAux where the run got as far as them. Ctrl+\ pressed from the start ends it anywhere.
+run_programs() {
+    case $1 in
+        quit-at-start) ;;
+        *-building) echo build-stand-in ;;
+        *-making-folders | *-starting-*) echo build-stand-in lumis-lookup-setup ;;
+        *) echo build-stand-in lumis-lookup-setup Lumis NorvikAux ;;
+    esac
+}
 # Starts scripts/run.sh for the ending $1 in the temporary folder $2, as a job of its own, with
 # the slow sleep where its waits are told apart so, and the stand-ins where it is ended as it
 # starts, with the one that stops there.
@@ -793,36 +813,17 @@ tmp=$(mktemp -d -t lumis-run-ending.XXXXXX)
 # does not keep it) the current run's script and run_files, a line each run, and an empty line
 # once the run is over, until the pipe's end. Its output goes nowhere: CTest waits for the end of
 # the test's.
-# It also keeps the test's own time: CTest's timeout (LUMIS_TEST_TIMEOUT) less what the test may
-# need to end a run and report, a call to the bus under way and then end_left. When that time is
-# up and the test still runs, the guardian sends it SIGALRM, on which it fails, naming the endings
-# it had no time for, and ends its run, before CTest would kill it without a word.
-own_time=0
-[[ -z ${LUMIS_TEST_TIMEOUT:-} ]] || own_time=$((LUMIS_TEST_TIMEOUT - 60 - 2 * patience - 20))
-test_pid=$$
 guard() {
-    local line run= left status
-    while true; do
-        if ((own_time > 0)); then
-            if ((SECONDS >= own_time)); then
-                kill -ALRM "$test_pid"
-                own_time=0
-                continue
-            fi
-            read -r -t $((own_time - SECONDS)) line
-        else
-            read -r line
-        fi
-        status=$?
-        ((status != 0)) || run=$line
-        ((status == 0 || status > 128)) || break # the pipe's end
+    local line run= left
+    while read -r line; do
+        run=$line
     done
     script=${run%% *}
     end_left
     mapfile -t left < <(run_files_left "${run#* }")
     rm -rf "$tmp" "${left[@]}"
 }
-exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp own_time test_pid work
+exec {test_alive}> >(exec setsid -f bash -c "$(declare -p marker patience tmp work
 declare -f guard end_left resume_stand_in signal_started started await_nothing_started await_end_of has_ended
 declare -f nothing_started await_until run_files_left); guard" >/dev/null 2>&1)
 trap 'trap "" HUP INT TERM ALRM PIPE; end_left || true; rm -rf "$tmp"' EXIT
@@ -839,14 +840,18 @@ endings_took() {
     all=${took[*]:-none}
     echo "${all//,/, }"
 }
+# The test keeps its own time: CTest's timeout less what it may need to end a run and report, a
+# call to the bus under way and then end_left. When that time is up, the watch says what the test
+# was waiting for and sends it SIGALRM, on which it fails, naming the endings it had no time for,
+# and ends its run, before CTest would kill it without a word.
 out_of_time() {
     trap '' HUP INT TERM ALRM
-    fail "${ending:-}: the test's own time ran out, $SECONDS s after it started (CTest's" \
-        "$LUMIS_TEST_TIMEOUT s less what it needs to end a run). The endings done took:" \
-        "$(endings_took); not run: ${endings[*]:index + 1}"
+    fail "${ending:-}: the test's own time ran out, $SECONDS s after it started. The endings" \
+        "done took: $(endings_took); not run: ${endings[*]:index + 1}"
     exit 1
 }
 trap out_of_time ALRM
+keep_own_time $((60 + 2 * patience + 20)) ALRM
 # Job control: the script runs as a process group of its own, as in a terminal, and SIGINT is
 # not ignored in it.
 set -m
@@ -862,8 +867,9 @@ for index in "${!endings[@]}"; do
     start_run "$ending" "$run_tmp"
     script=$!
     if ! await_ending_point "$script" "$ending"; then
-        fail "$ending: the script did not get as far as the ending needs: $(started | tr '\n' ' ')" \
-             "$(cat "$work/$ending.log")"
+        fail "$ending: the script did not get as far as the ending needs: it waited for" \
+            "$(ending_point "$ending"); running: $(started | tr '\n' ' ')" \
+            "$(cat "$work/$ending.log")"
         end_left || true
         continue
     fi
@@ -884,7 +890,8 @@ for index in "${!endings[@]}"; do
     check_output "$ending"
     end_left || fail "$ending: still running $patience s after the test's SIGTERM and SIGCONT," \
         "then killed: ${outlived//$'\n'/, }"
-    check_program_endings "$ending" "$program_endings"
+    # shellcheck disable=SC2046 # the programs' names
+    check_program_endings "$ending" "$program_endings" $(run_programs "$ending")
     echo >&"$test_alive"
     left=$(find "$run_tmp" -mindepth 1)
     [[ -z $left ]] || fail "$ending: left in the temporary folder: ${left//$'\n'/, }"

@@ -56,12 +56,14 @@ has_started() {
 }
 nothing_started() { [[ -z $(started) ]]; }
 # Waits up to $1 seconds by the clock until the command that follows succeeds; fails when it
-# still fails then. On a busy machine the rounds of a loop take far longer than their sleeps.
+# still fails then. On a busy machine the rounds of a loop take far longer than their sleeps. Its
+# pause names the wait, for a test's own time to tell (own-time.sh).
 await_until() {
-    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000))
+    local deadline=$((${EPOCHREALTIME//[!0-9]/} + $1 * 1000000)) wait
+    printf -v wait 'awaiting %s, up to %s s from %(%T)T' "${*:2}" "$1" -1
     until "${@:2}"; do
         ((${EPOCHREALTIME//[!0-9]/} < deadline)) || return 1
-        sleep 0.1
+        (exec -a "$wait" sleep 0.1)
     done
 }
 # The same while the process $1 runs: waits up to $2 seconds until the command that follows

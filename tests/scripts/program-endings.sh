@@ -15,15 +15,23 @@ write_recorded_program() {
     chmod +x "$1"
 }
 # Fails the row $1 for each program recorded in the file $2 that a fault signal ended, naming
-# the program and the signal, and empties the record for the next row.
+# the program and the signal, and for each program named after it that the record does not name:
+# that program ran without the recorder, so how it ended went unseen. The record stays: a test
+# that ends the row's test reads it too.
 check_program_endings() {
-    local name pid how signal
-    [[ -e $2 ]] || return 0
-    while read -r name pid how signal; do
-        [[ $how != signal || " ${fault_signal_of[*]} " != *" $signal "* ]] \
-            || fail "$1: $name (process $pid) ended by $signal"
-    done <"$2"
-    rm -f "$2"
+    local name pid how signal recorded=' ' program
+    if [[ -e $2 ]]; then
+        while read -r name pid how signal; do
+            recorded+="$name "
+            [[ $how != signal || " ${fault_signal_of[*]} " != *" $signal "* ]] \
+                || fail "$1: $name (process $pid) ended by $signal"
+        done <"$2"
+    fi
+    for program in "${@:3}"; do
+        [[ $recorded == *" $program "* ]] || fail "$1: $program ran, but the record of how the" \
+            "run's programs ended names no $program (it names:${recorded% }): it ran without" \
+            "the recorder"
+    done
 }
 # Fails the row $1 when its script's status $2 is that of a program a fault signal ended: the
 # script's shell crashed, or handed on the status of a program that did.

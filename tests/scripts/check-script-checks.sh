@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The checks that the script tests share refuse what they exist to refuse, each naming the fault;
+# a plain run gives them nothing to refuse, so stand-ins do. A program that kills itself with a
+# fault signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) under ending_recorder is recorded as
+# ended by it, the recorder ends as it did, and a row's check of the record and of its script's
+# status fails naming the program and the signal; one that exits, or that SIGTERM ends, passes. A
+# program that ran without the recorder, whose record therefore does not name it, fails the row.
+# check-test-bus-ends.sh refuses a bus daemon that outlives its killed parent (one started without
+# the tests' daemon's wrapper), and check-temporary-folder-emptied.sh a test that leaves a file in
+# its temporary folder.
+#
+# Usage: check-script-checks.sh BUILD-FOLDER ENDING-RECORDER
+set -euo pipefail
+build=$1 recorder=$2
+here=$(dirname "$0")
+source "$here/failures.sh"
+source "$here/program-endings.sh"
+source "$here/work-folder.sh"
+
+# A stand-in ended by a fault signal would leave a core file.
+ulimit -c 0
+
+# Fails the row $1 unless the check that follows reported exactly the line $2 ("" for nothing).
+expect_report() {
+    local reported
+    reported=$("${@:3}" 2>&1) || true
+    [[ $reported == "$2" ]] || fail "$1: the check $3 reported '$reported', not '$2'"
+}
+
+# Each row: the signal that ends the stand-in (none: it exits with status 3), whether the checks
+# must refuse it.
+while read -r -u 9 signal refused; do
+    row=${signal/#none/exit-3}
+    record=$work/$row.record
+    status=0
+    if [[ $signal == none ]]; then
+        "$recorder" "$record" sh -c 'exit 3' || status=$?
+        expected=3 ending="exit 3"
+    else
+        # The shell's word on the recorder ended by a signal is dropped.
+        # shellcheck disable=SC2016 # the stand-in's own command line
+        { "$recorder" "$record" sh -c 'kill -s "$0" "$$"' "${signal#SIG}"; } 2>/dev/null \
+            || status=$?
+        expected=$((128 + $(kill -l "$signal"))) ending="signal $signal"
+    fi
+    ((status == expected)) || fail "$row: the recorder ended with status $status where its" \
+        "program ended with $expected ($ending): its caller would not see how the program ended"
+    read -r name pid how 2>/dev/null <"$record" || true
+    [[ $name == sh && "$how" == "$ending" ]] \
+        || fail "$row: the recorder recorded '$(cat "$record" 2>/dev/null)', not 'sh <pid> $ending'"
+    if [[ $refused == yes ]]; then
+        expect_report "$row" "FAIL: $row: sh (process $pid) ended by $signal" \
+            check_program_endings "$row" "$record" sh
+        expect_report "$row" "FAIL: $row: the script ended with status $status, as a program ended by $signal" \
+            check_script_status "$row" "$status"
+    else
+        expect_report "$row" "" check_program_endings "$row" "$record" sh
+        expect_report "$row" "" check_script_status "$row" "$status"
+    fi
+done 9<<'ROWS'
+SIGSEGV  yes
+SIGABRT  yes
+SIGBUS   yes
+SIGFPE   yes
+SIGILL   yes
+SIGTERM  no
+none     no
+ROWS
+
+# A run whose Lumis ran without the recorder: its record names the run's other programs only.
+record=$work/unrecorded.record
+"$recorder" "$record" true
+expect_report unrecorded "FAIL: unrecorded: Lumis ran, but the record of how the run's programs \
+ended names no Lumis (it names: true): it ran without the recorder" \
+    check_program_endings unrecorded "$record" true Lumis
+
+# Runs the script test that follows, which must fail saying what matches the pattern $1; fails
+# the row $2 where it passes or says something else.
+expect_refused() {
+    local said status=0
+    said=$(TMPDIR=$work bash "${@:3}" 2>&1) || status=$?
+    ((status != 0)) || fail "$2: ${3##*/} passed what it exists to refuse; it printed: $said"
+    # shellcheck disable=SC2053 # a pattern
+    [[ $said == *$1* ]] || fail "$2: ${3##*/} did not say '$1'; it printed: $said"
+}
+
+# A bus daemon started as the tests' is, but without the wrapper that ends it with its parent.
+outliving_daemon=$work/outliving-dbus-daemon
+printf '#!/bin/sh\nexec %q --address="unix:abstract=lumis-outliving-bus-$$" "$@"\n' \
+    "$(type -P dbus-daemon)" >"$outliving_daemon"
+chmod +x "$outliving_daemon"
+expect_refused "ran on 5 s after its parent was killed" daemon-outlives-parent \
+    "$here/check-test-bus-ends.sh" "$build" "$outliving_daemon" 5
+
+# A test that passes but leaves a file in its temporary folder.
+leaving_test=$work/leaving-test.sh
+# shellcheck disable=SC2016 # the stand-in's own command line
+echo ': >"$TMPDIR/left-behind"' >"$leaving_test"
+expect_refused "the test left in its temporary folder: */left-behind" \
+    file-left-in-temporary-folder "$here/check-temporary-folder-emptied.sh" "$leaving_test"
+
+finish "The scripts' checks refused each program ended by a fault signal, a program run without \
+the recorder, a bus daemon that outlived its parent and a file left in a temporary folder."
