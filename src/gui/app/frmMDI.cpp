@@ -11,6 +11,7 @@
 #include "gui/commandbar/CustomizeBarsDialog.h"
 #include "gui/common/ApplicationTitle.h"
 #include "gui/common/CloseRequestHold.h"
+#include "gui/common/EnterKey.h"
 #include "gui/common/FormLookup.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RecordPanel.h"
@@ -101,6 +102,8 @@ frmMDI::frmMDI()
     setObjectName(QStringLiteral("frmMDI"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(applicationTitle());
+    // Enter in a box of any of the program's windows presses that window's default button.
+    EnterReachesWindow::install(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     // A record dialog below the document stays within reach in a small window.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
