@@ -110,6 +110,12 @@ frmMDI::frmMDI()
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A box or button that Tab or the program focuses there is scrolled into view.
     new FocusScroller(m_mdiArea);
+    // The area's name tells what it shows only while no document is open (focusWithoutDocument);
+    // a lookup-table window shown over it leaves it.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](const QMdiSubWindow *shown) {
+        if (shown && frmDocument::loaded())
+            m_mdiArea->setAccessibleName(QString());
+    });
     setCentralWidget(m_mdiArea);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     createStatusPanels();
@@ -206,6 +212,12 @@ void frmMDI::AcertaMenuArquivo(bool pValue)
         m_activeBar->setToolEnabled(tool, pValue);
     for (const QAction *tool : m_activeBar->band(u"mnuEditar")->tools)
         m_activeBar->setToolEnabled(tool->objectName(), pValue);
+}
+
+void frmMDI::focusWithoutDocument()
+{
+    m_mdiArea->setAccessibleName(QStringLiteral("Nenhum arquivo aberto"));
+    m_mdiArea->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMDI::ExibePopUp(const QPoint &globalPlace)
