@@ -127,6 +127,11 @@ public:
             frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Fechar")->trigger();
             return !frmDocument::loaded();
         }
+        if (command == u"open-cancelled") {
+            DocumentTestSupport::cancelDialog();
+            frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();
+            return !frmDocument::loaded();
+        }
         if (command == u"caret")
             return placeCaret(argument);
         if (command == u"key")

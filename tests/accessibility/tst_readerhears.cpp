@@ -46,6 +46,8 @@ private Q_SLOTS:
     void recordBoxAnswersEveryPiece();
     void readerIsToldOnlyWhatTheScreenShows_data();
     void readerIsToldOnlyWhatTheScreenShows();
+    void readerHearsWhereTheFocusIsWithoutDocument_data();
+    void readerHearsWhereTheFocusIsWithoutDocument();
 
 private:
     /// Starts the subject on the test's display and buses; false when it did not start.
@@ -566,6 +568,28 @@ void TestReaderHears::readerIsToldOnlyWhatTheScreenShows()
     QVERIFY2(overBound.isEmpty(),
              qPrintable(overBound.join(u"; "_s)
                         + u"\nevents of Down onto line (type), the largest: "_s + tally(largest)));
+}
+
+void TestReaderHears::readerHearsWhereTheFocusIsWithoutDocument_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Fechar") << u"close"_s;
+    QTest::newRow("Abrir cancelled") << u"open-cancelled"_s;
+}
+
+// Once the file closed, or an open was cancelled, a reader is told the focus on the main window's
+// empty document area by its name, which says that no file is open.
+void TestReaderHears::readerHearsWhereTheFocusIsWithoutDocument()
+{
+    QFETCH(QString, command);
+    QVERIFY(openFixture());
+    QVERIFY(run(u"main"_s));
+    m_reader.clear();
+    QVERIFY2(run(command), qPrintable(u"the subject did not run \"%1\""_s.arg(command)));
+    m_openFile.clear();
+    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+    QVERIFY2(!gains.isEmpty(), "no object was told focused");
+    QCOMPARE(gains.constLast().name, u"Nenhum arquivo aberto"_s);
 }
 
 QTEST_GUILESS_MAIN(TestReaderHears)

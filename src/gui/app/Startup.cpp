@@ -96,6 +96,7 @@ void Main(const StartupEnvironment &environment)
     while (environment.now() < splashLimit) { }
     splash.reset();
     mainWindow->AcertaMenuArquivo(false);
+    mainWindow->focusWithoutDocument();
     mainWindow->show();
     if (numbers.program < numbers.minimum)
         Mensagem(outdatedVersionMessage(ProgramVersion::current(), numbers.minimum));

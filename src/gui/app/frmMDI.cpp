@@ -11,6 +11,7 @@
 #include "gui/commandbar/CustomizeBarsDialog.h"
 #include "gui/common/ApplicationTitle.h"
 #include "gui/common/CloseRequestHold.h"
+#include "gui/common/EnterKey.h"
 #include "gui/common/FormLookup.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RecordPanel.h"
@@ -101,12 +102,20 @@ frmMDI::frmMDI()
     setObjectName(QStringLiteral("frmMDI"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(applicationTitle());
+    // Enter in a box of any of the program's windows presses that window's default button.
+    EnterReachesWindow::install(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     // A record dialog below the document stays within reach in a small window.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // A box or button that Tab or the program focuses there is scrolled into view.
     new FocusScroller(m_mdiArea);
+    // The area's name tells what it shows only while no document is open (focusWithoutDocument);
+    // a lookup-table window shown over it leaves it.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](const QMdiSubWindow *shown) {
+        if (shown && frmDocument::loaded())
+            m_mdiArea->setAccessibleName(QString());
+    });
     setCentralWidget(m_mdiArea);
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
     createStatusPanels();
@@ -203,6 +212,12 @@ void frmMDI::AcertaMenuArquivo(bool pValue)
         m_activeBar->setToolEnabled(tool, pValue);
     for (const QAction *tool : m_activeBar->band(u"mnuEditar")->tools)
         m_activeBar->setToolEnabled(tool->objectName(), pValue);
+}
+
+void frmMDI::focusWithoutDocument()
+{
+    m_mdiArea->setAccessibleName(QStringLiteral("Nenhum arquivo aberto"));
+    m_mdiArea->setFocus(Qt::OtherFocusReason);
 }
 
 void frmMDI::ExibePopUp(const QPoint &globalPlace)

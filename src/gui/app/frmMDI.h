@@ -57,6 +57,10 @@ public:
 
     /// Enables or disables the tools that need an open document.
     void AcertaMenuArquivo(bool pValue);
+    /// With no document open, gives the focus to the empty document area, named for what it
+    /// shows: a keyboard user acts from the main window (its menus, Ctrl+O) and a reader hears
+    /// where they are. Without it nothing would hold the focus once a file closed.
+    void focusWithoutDocument();
 
     /// Shows band "mnuPopUp" as a pop-up menu at \a globalPlace, a point of the screen.
     void ExibePopUp(const QPoint &globalPlace);

@@ -30,12 +30,17 @@ void openDocument(frmMDI &mainWindow)
         return;
     mainWindow.AcertaMenuArquivo(false);
     modDocument::AbreArquivo();
+    // The file dialog cancelled, or the file refused: the document open before is gone too.
+    if (!frmDocument::loaded())
+        mainWindow.focusWithoutDocument();
 }
 
 void closeDocument(frmMDI &mainWindow)
 {
-    if (unloadDocument() && !modDocument::gbAlterado)
+    if (unloadDocument() && !modDocument::gbAlterado) {
         mainWindow.AcertaMenuArquivo(false);
+        mainWindow.focusWithoutDocument();
+    }
 }
 
 void showProperties(frmMDI &mainWindow)

@@ -233,6 +233,9 @@ void frmFind::showEvent(QShowEvent *event)
         keepOnMainWindowsScreen(*this);
     else
         centreOnMainWindowsScreen(*this);
+    // It starts where a user types, as desktop find windows do: the find box of the page shown
+    // (a disabled box, on a blank caret line, takes no focus).
+    (m_shownTab == FindTab ? m_find : m_replace).texto->setFocus(Qt::OtherFocusReason);
 }
 
 void frmFind::PreSeleciona()
@@ -260,6 +263,8 @@ void frmFind::PreSeleciona()
             tab->colunas->setCurrentIndex(-1);
         tab->texto->addItem(selecionado);
         tab->texto->setEditText(selecionado);
+        // What the user types first takes the place of the text brought from the document.
+        tab->texto->lineEdit()->selectAll();
     }
     mbPreSelecionado = true;
     mbHistoricoSubstituir = true;

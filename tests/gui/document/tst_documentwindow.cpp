@@ -14,6 +14,8 @@
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/FormLookup.h"
 
+#include <QAccessible>
+#include <QMdiArea>
 #include <QAction>
 #include <QClipboard>
 #include <QFileInfo>
@@ -52,6 +54,8 @@ private Q_SLOTS:
     void copiesTheSelection();
     void openToolDropsDeclinedChanges();
     void closeToolDisablesTheDocumentTools();
+    void withoutDocumentTheMainWindowKeepsTheFocus_data();
+    void withoutDocumentTheMainWindowKeepsTheFocus();
     void exitWithAFailedSaveKeepsRunning();
     void verifyCommandClearsTheMarkOnlyAfterASave_data();
     void verifyCommandClearsTheMarkOnlyAfterASave();
@@ -445,6 +449,47 @@ void TestDocumentWindow::closeToolDisablesTheDocumentTools()
     tool(u"mnuArquivo", u"Fechar")->trigger();
     QVERIFY(!frmDocument::loaded());
     QVERIFY(!tool(u"mnuArquivo", u"Salvar")->isEnabled());
+}
+
+void TestDocumentWindow::withoutDocumentTheMainWindowKeepsTheFocus_data()
+{
+    QTest::addColumn<bool>("fileOpen");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Fechar") << true << u"Fechar"_s;
+    QTest::newRow("Abrir cancelled, a file open") << true << u"Abrir"_s;
+    QTest::newRow("Abrir cancelled, nothing open") << false << u"Abrir"_s;
+}
+
+// Once no document is open, the main window's empty area holds the focus, named for what it
+// shows: the keyboard acts from the main window and a reader says where the user is.
+void TestDocumentWindow::withoutDocumentTheMainWindowKeepsTheFocus()
+{
+    QFETCH(bool, fileOpen);
+    QFETCH(QString, command);
+    QVERIFY(showMainWindow(900, 700));
+    if (fileOpen) {
+        QVERIFY(open(writeFile(m_folder, u"focus.txt"_s, fiscalFile('2'))));
+        frmDocument::loaded()->rtfText()->setFocus();
+        QVERIFY(frmDocument::loaded()->rtfText()->hasFocus());
+    }
+    if (command == u"Abrir")
+        cancelDialog();
+    tool(u"mnuArquivo", command)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!frmDocument::loaded());
+    QWidget *focus = QApplication::focusWidget();
+    const QString focusName = focus ? QString::fromLatin1(focus->metaObject()->className()) + u' '
+                                              + focus->objectName()
+                                    : u"nothing"_s;
+    QVERIFY2(focus == static_cast<QWidget *>(frmMDI::instance()->mdiArea()),
+             qPrintable(u"the focus is on %1, not on the main window's document area"_s.arg(
+                     focusName)));
+    QCOMPARE(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name),
+             u"Nenhum arquivo aberto"_s);
+    // A document opened again takes the name away with the focus.
+    QVERIFY(open(writeFile(m_folder, u"again.txt"_s, fiscalFile('2'))));
+    QVERIFY2(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).isEmpty(),
+             "the document area is still named \"Nenhum arquivo aberto\" with a file open");
 }
 
 void TestDocumentWindow::exitWithAFailedSaveKeepsRunning()

@@ -98,6 +98,8 @@ private Q_SLOTS:
     void switchingTabsCopiesTheCriteria();
     void ctrlTabSwitchesTheTabs_data();
     void ctrlTabSwitchesTheTabs();
+    void opensAtTheFindBoxOfThePageShown_data();
+    void opensAtTheFindBoxOfThePageShown();
     void typedTextsBecomeHistory();
     void replacesThroughTheDocumentAndUndoRestores();
     void refusedReplacementShowsTheFieldsMessage();
@@ -262,6 +264,40 @@ void TestFrmFind::ctrlTabSwitchesTheTabs()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
                     Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(tabs->currentIndex(), 0);
+}
+
+void TestFrmFind::opensAtTheFindBoxOfThePageShown_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("findBox");
+    QTest::newRow("Localizar") << 0 << u"cboFind"_s;
+    QTest::newRow("Substituir, shown again") << 1 << u"cboFindS"_s;
+}
+
+// What a user types right after the find command goes into the find box, in place of the text
+// it holds, on the first show and on a show after the window was closed on either page.
+void TestFrmFind::opensAtTheFindBoxOfThePageShown()
+{
+    QFETCH(int, page);
+    QFETCH(QString, findBox);
+    frmFind *window = showFind(2, 3);
+    QVERIFY(window);
+    if (page != 0) {
+        child<QTabWidget>(window, u"SSTab1"_s)->setCurrentIndex(page);
+        window->close();
+        window = showFind(2, 3);
+        QVERIFY(window);
+    }
+    auto *box = child<QComboBox>(window, findBox);
+    QVERIFY2(QApplication::focusWidget() == box->lineEdit() || QApplication::focusWidget() == box,
+             qPrintable(u"the focus is on %1, not on the find box %2"_s.arg(
+                     QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                 : u"nothing"_s,
+                     findBox)));
+    // What is typed takes the place of the text brought from the document.
+    QVERIFY(!box->currentText().isEmpty());
+    QTest::keyClicks(QApplication::focusWidget(), u"RUA"_s);
+    QCOMPARE(box->currentText(), u"RUA"_s);
 }
 
 void TestFrmFind::typedTextsBecomeHistory()

@@ -1,0 +1,48 @@
+#include "gui/common/EnterKey.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+
+namespace Lumis {
+
+namespace {
+
+bool isEnter(const QEvent &event)
+{
+    if (event.type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent &>(event).key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// The controls that take Enter as a press of their own only where the desktop's theme makes it
+// a button key: a list box opens its list then.
+bool pressesOnButtonKeys(const QObject &control)
+{
+    if (const auto *list = qobject_cast<const QComboBox *>(&control))
+        return !list->isEditable();
+    return qobject_cast<const QGroupBox *>(&control) || qobject_cast<const QCheckBox *>(&control)
+           || qobject_cast<const QRadioButton *>(&control);
+}
+
+} // namespace
+
+void EnterReachesWindow::install(QObject *owner)
+{
+    QCoreApplication::instance()->installEventFilter(new EnterReachesWindow(owner));
+}
+
+bool EnterReachesWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!isEnter(*event) || !pressesOnButtonKeys(*watched))
+        return false;
+    // Left unanswered, the application hands the key on to the control's parent.
+    event->ignore();
+    return true;
+}
+
+} // namespace Lumis
