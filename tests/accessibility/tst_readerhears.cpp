@@ -421,8 +421,10 @@ void TestReaderHears::recordBoxAnswersEveryPiece_data()
     QTest::newRow("001001: line's end at the end") << numero << u"001001"_s << u"At"_s << 6 << LineEndBoundary << u"001001"_s << 0 << 6;
     QTest::newRow("001001: character before the end") << numero << u"001001"_s << u"Before"_s << 6 << Char     << u"1"_s << 5 << 6;
     QTest::newRow("words: word at the end")        << logradouro << address << u"At"_s     << 18 << Word       << u"INDUSTRIAS"_s << 8 << 18;
-    QTest::newRow("words: word before the end")    << logradouro << address << u"Before"_s << 18 << Word       << u" "_s << 7 << 8;
-    QTest::newRow("words: word after the first")   << logradouro << address << u"After"_s  << 0  << Word       << u" "_s << 3 << 4;
+    QTest::newRow("words: word before the end")    << logradouro << address << u"Before"_s << 18 << Word       << u"DAS "_s << 4 << 8;
+    QTest::newRow("words: word after the first")   << logradouro << address << u"After"_s  << 0  << Word       << u"DAS "_s << 4 << 8;
+    // The word a reader says as Ctrl+Right leaves the first one: from its start to the next's.
+    QTest::newRow("words: first word")             << logradouro << address << u"At"_s     << 0  << Word       << u"RUA "_s << 0 << 4;
     QTest::newRow("words: sentence at the end")    << logradouro << address << u"At"_s     << 18 << SentenceStartBoundary << address << 0 << 18;
     // clang-format on
 }
