@@ -8,8 +8,8 @@
 //   close              closes the open file through "Fechar"
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
-//   key <name>         presses and releases Down, Up, Tab, Right, Shift+End, Shift+F1 or Ctrl+Tab
-//                      where the focus is
+//   key <name>         presses and releases Down, Up, Tab, Right, Home, End, Shift+Left,
+//                      Shift+Right, Shift+End, Shift+F1 or Ctrl+Tab where the focus is
 //   fill <box> <text>  shows <text> in the box named <box> of the record dialog in sight, as the
 //                      program fills a box
 //   clipboard <text>   puts <text> on the clipboard
@@ -63,6 +63,10 @@ const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Up"_s, Qt::Key_Up},
                                            {u"Tab"_s, Qt::Key_Tab},
                                            {u"Right"_s, Qt::Key_Right},
+                                           {u"Home"_s, Qt::Key_Home},
+                                           {u"End"_s, Qt::Key_End},
+                                           {u"Shift+Left"_s, Qt::ShiftModifier | Qt::Key_Left},
+                                           {u"Shift+Right"_s, Qt::ShiftModifier | Qt::Key_Right},
                                            {u"Shift+End"_s, Qt::ShiftModifier | Qt::Key_End},
                                            {u"Shift+F1"_s, Qt::ShiftModifier | Qt::Key_F1},
                                            {u"Ctrl+Tab"_s, Qt::ControlModifier | Qt::Key_Tab}};

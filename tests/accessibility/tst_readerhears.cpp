@@ -52,6 +52,8 @@ private Q_SLOTS:
     void editedBoxTakesAWriteAsTyping_data();
     void editedBoxTakesAWriteAsTyping();
     void atualizarOutsideEditModeWritesNothing();
+    void caretIsToldAtTheSelectionsMovingEnd_data();
+    void caretIsToldAtTheSelectionsMovingEnd();
 
 private:
     /// Starts the subject on the test's display and buses; false when it did not start.
@@ -703,6 +705,39 @@ void TestReaderHears::atualizarOutsideEditModeWritesNothing()
     QCOMPARE(QString::fromLatin1(savedLines.value(CnpjLine - 1)),
              QString::fromLatin1(before.split('\n').value(CnpjLine - 1)));
     QVERIFY2(savedLines.join('\n') == before, "the saved file differs from the example");
+}
+
+void TestReaderHears::caretIsToldAtTheSelectionsMovingEnd_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    // Número, "001001", of the fixture's record 50.
+    QTest::newRow("Shift+Left from the end")
+            << QStringList{u"End"_s, u"Shift+Left"_s, u"Shift+Left"_s} << 4 << 4 << 6;
+    QTest::newRow("Shift+Right from the start")
+            << QStringList{u"Home"_s, u"Shift+Right"_s, u"Shift+Right"_s} << 2 << 0 << 2;
+}
+
+// A reader says the selection from the caret, which stands where the keys moved it: at the
+// selection's start or at its end.
+void TestReaderHears::caretIsToldAtTheSelectionsMovingEnd()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, caret);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    const std::optional<AccessibilityListener::Event> box = focusRecordBox(m_fixture, 5, 46);
+    QVERIFY2(box, "Ctrl+Tab gave no box the focus");
+    QCOMPARE(box->line, u"001001"_s);
+    for (const QString &key : std::as_const(keys))
+        QVERIFY(run(u"key "_s + key));
+    const std::optional<AccessibilityListener::TextPiece> selection
+            = m_reader.selection(*box, AnswerBound);
+    QVERIFY2(selection, "the box told no selection");
+    QCOMPARE(QPoint(selection->start, selection->end), QPoint(start, end));
+    QCOMPARE(m_reader.caret(*box, AnswerBound).value_or(-1), caret);
 }
 
 QTEST_GUILESS_MAIN(TestReaderHears)
