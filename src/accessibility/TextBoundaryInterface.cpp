@@ -9,37 +9,40 @@ namespace Lumis {
 
 namespace {
 
-constexpr QTextBoundaryFinder::BoundaryReasons WordEdges
-        = QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
-
-/// The columns of the word, or of the run between two words, that holds \a column of \a text:
-/// the piece between the item edges around it. Each search stops at the text's ends, where a
-/// finder left past the end answers -1.
-std::pair<qsizetype, qsizetype> itemAround(const QString &text, qsizetype column)
+/// The columns of the word-start piece of \a text that holds \a column: from the start of its
+/// word, or of the text, up to the start of the next word, or the text's end (\a column may be
+/// that end). The blanks and punctuation after a word go with it, as in AT-SPI's word-start
+/// pieces; those before the first word make a piece of their own.
+std::pair<qsizetype, qsizetype> wordStartPieceAround(const QString &text, qsizetype column)
 {
     QTextBoundaryFinder finder(QTextBoundaryFinder::Word, text);
-    finder.setPosition(column);
-    while (!(finder.boundaryReasons() & WordEdges) && finder.toPreviousBoundary() > 0) { }
-    const qsizetype start = std::max<qsizetype>(finder.position(), 0);
-    while (finder.toNextBoundary() >= 0 && finder.position() < text.size()
-           && !(finder.boundaryReasons() & WordEdges)) { }
-    return {start, finder.position() < 0 ? text.size() : finder.position()};
+    const auto startsAWord = [&finder](qsizetype at) {
+        finder.setPosition(at);
+        return finder.boundaryReasons().testFlag(QTextBoundaryFinder::StartOfItem);
+    };
+    qsizetype start = std::min(column, text.size());
+    while (start > 0 && !startsAWord(start))
+        --start;
+    qsizetype end = column + 1;
+    while (end < text.size() && !startsAWord(end))
+        ++end;
+    return {start, std::min(end, text.size())};
 }
 
 } // namespace
 
+// Each line's start starts a piece: the piece of a line's last word takes the line's break with
+// it, and a line's leading blanks are a piece of their own, as at the text's start.
 TextBoundaryInterface::Piece TextBoundaryInterface::wordAt(int offset) const
 {
     const Line line = lineAt(offset);
     const qsizetype column = offset - line.start;
-    // The caret after the last character ends the line's last piece, which a reader says as
-    // the caret reaches it (a move to the end by words).
-    const bool atTheEnd = offset >= characterCount();
-    const qsizetype inLine = atTheEnd ? column - 1 : column;
-    if (inLine < 0 || inLine >= line.text.size())
-        return {offset, std::min(offset + 1, characterCount())};
-    const auto [start, end] = itemAround(line.text, inLine);
-    return {line.start + int(start), line.start + int(end)};
+    // The caret after the last character ends the text's last piece, which a reader says as the
+    // caret reaches it (a move to the end by words): an empty last line ends the one before.
+    if (offset >= characterCount() && column == 0 && offset > 0)
+        return wordAt(offset - 1);
+    const auto [start, end] = wordStartPieceAround(line.text, column);
+    return {line.start + int(start), end < line.text.size() ? line.start + int(end) : line.end};
 }
 
 TextBoundaryInterface::Piece

@@ -8,10 +8,12 @@ namespace Lumis {
 /// The pieces of a text a screen reader asks for, by character, word, sentence or line, answered
 /// as AT-SPI readers expect them at every offset, the end of the text included: there, where a
 /// caret stands after the last character, the character is empty, while the word and the line
-/// are those the caret ends. A word and the run of spaces or punctuation after it are pieces of
-/// their own, as in Qt's text widgets; a line break is a word of its own; the sentence and the
-/// paragraph of an offset are its line. Nothing before the first piece or after the last is
-/// answered as an empty text at -1.
+/// are those the caret ends. A word runs from a word's start to the next word's start, the
+/// blanks and punctuation after it included, as AT-SPI's word-start pieces do (asked for a
+/// word's end, a reader gets the same pieces); what stands before a line's first word is a piece
+/// of its own, and a line's last piece ends with its line break. The sentence and the paragraph
+/// of an offset are its line. Nothing before the first piece or after the last is answered as
+/// an empty text at -1.
 ///
 /// The text is one run without attributes of its own: a reader that reads a line run by run
 /// reads it whole.
@@ -52,6 +54,7 @@ private:
 
     /// The piece of \a boundaryType that holds \a offset; an empty piece past the last character.
     Piece pieceAt(int offset, QAccessible::TextBoundaryType boundaryType) const;
+    /// The word-start piece that holds \a offset.
     Piece wordAt(int offset) const;
     QString answer(const Piece &piece, int *startOffset, int *endOffset) const;
 };

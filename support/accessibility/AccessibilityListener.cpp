@@ -23,8 +23,23 @@ const QStringList EventInterfaces{u"org.a11y.atspi.Event.Object"_s, u"org.a11y.a
 // The states' bits, as at-spi2-core numbers them.
 constexpr int FocusedState = 12;
 constexpr int SelectedState = 23;
+// The path AT-SPI names no object by: the parent of a program's root.
+const QString NullPath = u"/org/a11y/atspi/null"_s;
 // The text boundary that runs from a line's start to the next's.
 constexpr uint LineStartBoundary = 5;
+
+/// The object an AT-SPI reference (its program's name and its path) names, as an event of no
+/// kind.
+AccessibilityListener::Event objectNamedBy(const QDBusArgument &reference)
+{
+    AccessibilityListener::Event object;
+    QDBusObjectPath path;
+    reference.beginStructure();
+    reference >> object.service >> path;
+    reference.endStructure();
+    object.path = path.path();
+    return object;
+}
 
 bool holdsState(const QDBusMessage &states, int state)
 {
@@ -126,21 +141,8 @@ void AccessibilityListener::receive(const QDBusMessage &message)
     m_senders.insert(service);
     event.role = roleName(service, path);
     event.name = property(service, path, u"Name"_s);
-    const QDBusMessage parent = ask(service, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s,
-                                    {Accessible, u"Parent"_s});
-    if (parent.type() == QDBusMessage::ReplyMessage && !parent.arguments().isEmpty()) {
-        const QDBusArgument reference = parent.arguments()
-                                                .constFirst()
-                                                .value<QDBusVariant>()
-                                                .variant()
-                                                .value<QDBusArgument>();
-        QString parentService;
-        QDBusObjectPath parentPath;
-        reference.beginStructure();
-        reference >> parentService >> parentPath;
-        reference.endStructure();
-        event.parentRole = roleName(parentService, parentPath.path());
-    }
+    if (const std::optional<Event> parent = parentOf(service, path))
+        event.parentRole = roleName(parent->service, parent->path);
     const QDBusMessage states = ask(service, path, Accessible, u"GetState"_s);
     event.focused = holdsState(states, FocusedState);
     event.selected = holdsState(states, SelectedState);
@@ -168,6 +170,125 @@ QString AccessibilityListener::property(const QString &service, const QString &p
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
                    ? reply.arguments().constFirst().value<QDBusVariant>().variant().toString()
                    : QString();
+}
+
+std::optional<AccessibilityListener::Event>
+AccessibilityListener::parentOf(const QString &service, const QString &path, int timeoutMs) const
+{
+    const QDBusMessage parent = ask(service, path, u"org.freedesktop.DBus.Properties"_s, u"Get"_s,
+                                    {Accessible, u"Parent"_s}, timeoutMs);
+    if (parent.type() != QDBusMessage::ReplyMessage || parent.arguments().isEmpty())
+        return std::nullopt;
+    const QDBusArgument reference = parent.arguments()
+                                            .constFirst()
+                                            .value<QDBusVariant>()
+                                            .variant()
+                                            .value<QDBusArgument>();
+    const Event found = objectNamedBy(reference);
+    if (found.path == NullPath)
+        return std::nullopt;
+    return found;
+}
+
+QList<AccessibilityListener::Event> AccessibilityListener::childrenOf(const Event &object,
+                                                                      int timeoutMs) const
+{
+    const QDBusMessage reply
+            = ask(object.service, object.path, Accessible, u"GetChildren"_s, {}, timeoutMs);
+    QList<Event> children;
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return children;
+    const QDBusArgument references = reply.arguments().constFirst().value<QDBusArgument>();
+    references.beginArray();
+    while (!references.atEnd())
+        children.append(objectNamedBy(references));
+    references.endArray();
+    return children;
+}
+
+std::optional<QString> AccessibilityListener::text(const Event &event, int timeoutMs) const
+{
+    const QDBusMessage read
+            = ask(event.service, event.path, Text, u"GetText"_s, {0, -1}, timeoutMs);
+    if (read.type() != QDBusMessage::ReplyMessage || read.arguments().isEmpty())
+        return std::nullopt;
+    return read.arguments().constFirst().toString();
+}
+
+std::optional<int> AccessibilityListener::caret(const Event &event, int timeoutMs) const
+{
+    return caretOffset(event.service, event.path, timeoutMs);
+}
+
+std::optional<AccessibilityListener::TextPiece>
+AccessibilityListener::selection(const Event &event, int timeoutMs) const
+{
+    const QDBusMessage reply
+            = ask(event.service, event.path, Text, u"GetSelection"_s, {0}, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 2)
+        return std::nullopt;
+    return TextPiece{QString(), reply.arguments().at(0).toInt(), reply.arguments().at(1).toInt()};
+}
+
+std::optional<bool> AccessibilityListener::write(const Event &event, const QString &method,
+                                                 const QVariantList &arguments, int timeoutMs) const
+{
+    const QDBusMessage reply = ask(event.service, event.path, u"org.a11y.atspi.EditableText"_s,
+                                   method, arguments, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().constFirst().toBool();
+}
+
+std::optional<AccessibilityListener::Event>
+AccessibilityListener::nearby(const Event &event, const QString &role, const QString &name,
+                              int levels, int timeoutMs) const
+{
+    std::optional<Event> ancestor = parentOf(event.service, event.path, timeoutMs);
+    for (int level = 0; ancestor && level < levels; ++level) {
+        QList<Event> waiting{*ancestor};
+        while (!waiting.isEmpty()) {
+            Event object = waiting.takeFirst();
+            object.role = roleName(object.service, object.path);
+            object.name = property(object.service, object.path, u"Name"_s);
+            if (object.role == role && object.name == name)
+                return object;
+            waiting.append(childrenOf(object, timeoutMs));
+        }
+        ancestor = parentOf(ancestor->service, ancestor->path, timeoutMs);
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> AccessibilityListener::doAction(const Event &event, const QString &action,
+                                                    int timeoutMs) const
+{
+    const QString Action = u"org.a11y.atspi.Action"_s;
+    const QDBusMessage actions
+            = ask(event.service, event.path, Action, u"GetActions"_s, {}, timeoutMs);
+    if (actions.type() != QDBusMessage::ReplyMessage || actions.arguments().isEmpty())
+        return std::nullopt;
+    const QDBusArgument list = actions.arguments().constFirst().value<QDBusArgument>();
+    int index = -1;
+    list.beginArray();
+    for (int at = 0; !list.atEnd(); ++at) {
+        QString actionName;
+        QString description;
+        QString keyBinding;
+        list.beginStructure();
+        list >> actionName >> description >> keyBinding;
+        list.endStructure();
+        if (index < 0 && actionName.compare(action, Qt::CaseInsensitive) == 0)
+            index = at;
+    }
+    list.endArray();
+    if (index < 0)
+        return std::nullopt;
+    const QDBusMessage done
+            = ask(event.service, event.path, Action, u"DoAction"_s, {index}, timeoutMs);
+    if (done.type() != QDBusMessage::ReplyMessage || done.arguments().isEmpty())
+        return std::nullopt;
+    return done.arguments().constFirst().toBool();
 }
 
 QString AccessibilityListener::roleName(const QString &service, const QString &path) const

@@ -88,6 +88,27 @@ public:
     /// answer within \a timeoutMs.
     QString lineReadInRuns(const Event &event, int timeoutMs) const;
 
+    /// The text of \a event's object, whole; nothing when it gave no answer within
+    /// \a timeoutMs.
+    std::optional<QString> text(const Event &event, int timeoutMs) const;
+    /// The caret's offset in the text of \a event's object, as a reader reads it.
+    std::optional<int> caret(const Event &event, int timeoutMs) const;
+    /// The first selection of the text of \a event's object (its text left empty).
+    std::optional<TextPiece> selection(const Event &event, int timeoutMs) const;
+    /// Writes into the text of \a event's object as a voice-control or dictation tool does,
+    /// through the EditableText method \a method (SetTextContents, InsertText, DeleteText,
+    /// CutText, PasteText) with \a arguments; its answer, or nothing without one.
+    std::optional<bool> write(const Event &event, const QString &method,
+                              const QVariantList &arguments, int timeoutMs) const;
+    /// The object of role \a role named \a name nearest to \a event's object: looked for among
+    /// the descendants of its parent, then of its parent's parent, up to \a levels up; an event
+    /// of no kind that names it, or nothing.
+    std::optional<Event> nearby(const Event &event, const QString &role, const QString &name,
+                                int levels, int timeoutMs) const;
+    /// Does the action named \a action of \a event's object, as a voice-control tool presses a
+    /// button; its answer, or nothing when the object has no such action or gave no answer.
+    std::optional<bool> doAction(const Event &event, const QString &action, int timeoutMs) const;
+
 private Q_SLOTS:
     void receive(const QDBusMessage &message);
 
@@ -98,6 +119,11 @@ private:
     std::optional<int> caretOffset(const QString &service, const QString &path,
                                    int timeoutMs = -1) const;
     QString property(const QString &service, const QString &path, const QString &name) const;
+    /// The object's parent, as an event of no kind that names it; nothing at the root.
+    std::optional<Event> parentOf(const QString &service, const QString &path,
+                                  int timeoutMs = -1) const;
+    /// The object's children, as events of no kind that name them.
+    QList<Event> childrenOf(const Event &object, int timeoutMs) const;
     QString roleName(const QString &service, const QString &path) const;
     QString lineAtCaret(const QString &service, const QString &path) const;
 

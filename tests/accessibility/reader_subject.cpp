@@ -8,13 +8,20 @@
 //   close              closes the open file through "Fechar"
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
-//   key <name>         presses and releases Down, Up, Tab, Right, Shift+End, Shift+F1 or Ctrl+Tab
-//                      where the focus is
+//   key <name>         presses and releases Down, Up, Tab, Right, Home, End, Shift+Left,
+//                      Shift+Right, Shift+End, Shift+F1 or Ctrl+Tab where the focus is
+//   fill <box> <text>  shows <text> in the box named <box> of the record dialog in sight, as the
+//                      program fills a box
+//   clipboard <text>   puts <text> on the clipboard
+//   save               saves the open file through "Salvar"
 //   calendar <date>    shows a calendar control on <date> (YYYY-MM-DD, whatever the locale) and
 //                      gives its days the focus
 //   main               activates the main window
 //   wait <message>     shows the wait window with <message>
 //   update <message>   changes the wait window's message
+//
+// A command starts once the buttons pressed by a reader's action have been clicked: an action
+// presses a button at once and clicks it a moment later.
 #include "accessibility/WindowDeactivation.h"
 #include "aux_program/frmMsg.h"
 #include "calendar_control/kvCal.h"
@@ -22,6 +29,9 @@
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/common/ModalSeam.h"
+#include "gui/common/RunState.h"
+#include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordDialogSet.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
@@ -30,7 +40,9 @@
 
 #include "gui/document/DocumentTestSupport.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -38,6 +50,7 @@
 #include <QSocketNotifier>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -50,6 +63,10 @@ const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Up"_s, Qt::Key_Up},
                                            {u"Tab"_s, Qt::Key_Tab},
                                            {u"Right"_s, Qt::Key_Right},
+                                           {u"Home"_s, Qt::Key_Home},
+                                           {u"End"_s, Qt::Key_End},
+                                           {u"Shift+Left"_s, Qt::ShiftModifier | Qt::Key_Left},
+                                           {u"Shift+Right"_s, Qt::ShiftModifier | Qt::Key_Right},
                                            {u"Shift+End"_s, Qt::ShiftModifier | Qt::Key_End},
                                            {u"Shift+F1"_s, Qt::ShiftModifier | Qt::Key_F1},
                                            {u"Ctrl+Tab"_s, Qt::ControlModifier | Qt::Key_Tab}};
@@ -114,6 +131,33 @@ bool pressKey(const QString &name)
     return true;
 }
 
+bool fillRecordBox(const QString &boxAndText)
+{
+    auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
+    const qsizetype blank = boxAndText.indexOf(u' ');
+    RecordBox *box = dialog && blank > 0 ? dialog->boxNamed(boxAndText.left(blank)) : nullptr;
+    if (!box)
+        return false;
+    box->showText(boxAndText.mid(blank + 1));
+    return true;
+}
+
+bool buttonsPressedByAnActionClicked()
+{
+    const bool clicked = QTest::qWaitFor(
+            [] {
+                const QWidgetList widgets = QApplication::allWidgets();
+                return std::none_of(widgets.cbegin(), widgets.cend(), [](QWidget *widget) {
+                    auto *button = qobject_cast<QAbstractButton *>(widget);
+                    return button && button->isDown();
+                });
+            },
+            5000);
+    if (!clicked)
+        qWarning("a button pressed by a reader's action was still down after 5 s");
+    return clicked;
+}
+
 class Subject
 {
 public:
@@ -142,6 +186,16 @@ public:
             return showActive(frmMDI::instance());
         if (command == u"wait")
             return showWaitWindow(argument);
+        if (command == u"fill")
+            return fillRecordBox(argument);
+        if (command == u"clipboard") {
+            QApplication::clipboard()->setText(argument);
+            return true;
+        }
+        if (command == u"save") {
+            frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Salvar")->trigger();
+            return true;
+        }
         if (command == u"update" && m_wait) {
             m_wait->ExibeMsg(argument);
             return true;
@@ -201,7 +255,8 @@ int main(int argc, char *argv[])
         }
         const qsizetype blank = line.indexOf(u' ');
         const bool done
-                = subject.run(line.left(blank), blank < 0 ? QString() : line.mid(blank + 1));
+                = buttonsPressedByAnActionClicked()
+                  && subject.run(line.left(blank), blank < 0 ? QString() : line.mid(blank + 1));
         // What the command queued (a focus told after the widget's own) goes out first.
         QCoreApplication::processEvents();
         answer(done ? "done" : "failed");

@@ -10,6 +10,7 @@
 #include <QMap>
 #include <QPoint>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +49,13 @@ private Q_SLOTS:
     void readerIsToldOnlyWhatTheScreenShows();
     void readerHearsWhereTheFocusIsWithoutDocument_data();
     void readerHearsWhereTheFocusIsWithoutDocument();
+    void readOnlyBoxRefusesEveryWrite_data();
+    void readOnlyBoxRefusesEveryWrite();
+    void editedBoxTakesAWriteAsTyping_data();
+    void editedBoxTakesAWriteAsTyping();
+    void atualizarOutsideEditModeWritesNothing();
+    void caretIsToldAtTheSelectionsMovingEnd_data();
+    void caretIsToldAtTheSelectionsMovingEnd();
 
 private:
     /// Starts the subject on the test's display and buses; false when it did not start.
@@ -68,6 +76,12 @@ private:
     /// \a line of \a path, reached from the text with Ctrl+Tab; nothing when none came.
     std::optional<AccessibilityListener::Event> focusRecordBox(const QString &path, int line,
                                                                int column);
+    /// A copy of the 66/98 example named \a name in the test's folder, as the example holds it;
+    /// empty when it could not be made.
+    QString copyOf66_98(const QString &name);
+    /// Presses the record dialog's button named \a name, near \a box, by its action, as a
+    /// voice-control tool does; false when there is no such button or it did not answer.
+    bool pressByAction(const AccessibilityListener::Event &box, const QString &name);
 
     QTemporaryDir m_folder;
     VirtualXServer m_display;
@@ -423,8 +437,10 @@ void TestReaderHears::recordBoxAnswersEveryPiece_data()
     QTest::newRow("001001: line's end at the end") << numero << u"001001"_s << u"At"_s << 6 << LineEndBoundary << u"001001"_s << 0 << 6;
     QTest::newRow("001001: character before the end") << numero << u"001001"_s << u"Before"_s << 6 << Char     << u"1"_s << 5 << 6;
     QTest::newRow("words: word at the end")        << logradouro << address << u"At"_s     << 18 << Word       << u"INDUSTRIAS"_s << 8 << 18;
-    QTest::newRow("words: word before the end")    << logradouro << address << u"Before"_s << 18 << Word       << u" "_s << 7 << 8;
-    QTest::newRow("words: word after the first")   << logradouro << address << u"After"_s  << 0  << Word       << u" "_s << 3 << 4;
+    QTest::newRow("words: word before the end")    << logradouro << address << u"Before"_s << 18 << Word       << u"DAS "_s << 4 << 8;
+    QTest::newRow("words: word after the first")   << logradouro << address << u"After"_s  << 0  << Word       << u"DAS "_s << 4 << 8;
+    // The word a reader says as Ctrl+Right leaves the first one: from its start to the next's.
+    QTest::newRow("words: first word")             << logradouro << address << u"At"_s     << 0  << Word       << u"RUA "_s << 0 << 4;
     QTest::newRow("words: sentence at the end")    << logradouro << address << u"At"_s     << 18 << SentenceStartBoundary << address << 0 << 18;
     // clang-format on
 }
@@ -590,6 +606,162 @@ void TestReaderHears::readerHearsWhereTheFocusIsWithoutDocument()
     const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
     QVERIFY2(!gains.isEmpty(), "no object was told focused");
     QCOMPARE(gains.constLast().name, u"Nenhum arquivo aberto"_s);
+}
+
+QString TestReaderHears::copyOf66_98(const QString &name)
+{
+    const QString copy = m_folder.filePath(name);
+    QFile::remove(copy);
+    return QFile::copy(examplePath("66-98"), copy) ? copy : QString();
+}
+
+bool TestReaderHears::pressByAction(const AccessibilityListener::Event &box, const QString &name)
+{
+    const std::optional<AccessibilityListener::Event> button
+            = m_reader.nearby(box, u"push button"_s, name, 3, AnswerBound);
+    return button && m_reader.doAction(*button, u"Press"_s, AnswerBound).has_value();
+}
+
+namespace {
+
+// The 66/98 example's line 3 holds a record 50 whose CNPJ/CPF, from column 3, fills its box, and
+// whose Inscrição Estadual, from column 17, leaves room in its box.
+constexpr int CnpjLine = 3;
+constexpr int CnpjColumn = 3;
+const QString Cnpj = u"12345678000195"_s;
+constexpr int InscricaoColumn = 17;
+const QString Inscricao = u"123456785016"_s;
+
+} // namespace
+
+void TestReaderHears::readOnlyBoxRefusesEveryWrite_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::newRow("set text contents") << u"SetTextContents"_s << QVariantList{u"99"_s};
+    QTest::newRow("insert") << u"InsertText"_s << QVariantList{0, u"99"_s, 2};
+    QTest::newRow("delete") << u"DeleteText"_s << QVariantList{0, 2};
+    QTest::newRow("cut") << u"CutText"_s << QVariantList{0, 2};
+    QTest::newRow("paste") << u"PasteText"_s << QVariantList{0};
+}
+
+// A voice-control or dictation tool writes into a box over the accessibility bus: a box of a
+// dialog in view mode, read-only to the keyboard, is read-only to it too.
+void TestReaderHears::readOnlyBoxRefusesEveryWrite()
+{
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    const QString copy = copyOf66_98(u"read-only.txt"_s);
+    QVERIFY(!copy.isEmpty());
+    QVERIFY(run(u"clipboard 99"_s));
+    const std::optional<AccessibilityListener::Event> box
+            = focusRecordBox(copy, CnpjLine, InscricaoColumn);
+    QVERIFY2(box, "Ctrl+Tab gave no box the focus");
+    QCOMPARE(box->line, Inscricao);
+    QVERIFY2(m_reader.write(*box, method, arguments, AnswerBound),
+             qPrintable(method + u" had no answer"_s));
+    QCOMPARE(m_reader.text(*box, AnswerBound).value_or(u"(no answer)"_s), Inscricao);
+}
+
+void TestReaderHears::editedBoxTakesAWriteAsTyping_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    QTest::addColumn<QString>("value");
+    // The box takes digits only, 14 at most.
+    QTest::newRow("digits") << u"SetTextContents"_s << QVariantList{u"99"_s} << u"99"_s;
+    QTest::newRow("letters among digits")
+            << u"SetTextContents"_s << QVariantList{u"9A9"_s} << u"99"_s;
+    QTest::newRow("letters only") << u"SetTextContents"_s << QVariantList{u"AB"_s} << Cnpj;
+    QTest::newRow("too long") << u"SetTextContents"_s << QVariantList{u"123456789012345678"_s}
+                              << u"12345678901234"_s;
+    QTest::newRow("insert into a full box")
+            << u"InsertText"_s << QVariantList{0, u"7"_s, 1} << Cnpj;
+    QTest::newRow("delete") << u"DeleteText"_s << QVariantList{0, 2} << Cnpj.mid(2);
+    QTest::newRow("a line break among digits")
+            << u"SetTextContents"_s << QVariantList{u"1\n2"_s} << u"12"_s;
+}
+
+// In edit mode, what a reader writes passes the box's filter and its length as the user's typing
+// does.
+void TestReaderHears::editedBoxTakesAWriteAsTyping()
+{
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    QFETCH(QString, value);
+    const QString copy = copyOf66_98(u"edited.txt"_s);
+    QVERIFY(!copy.isEmpty());
+    const std::optional<AccessibilityListener::Event> box
+            = focusRecordBox(copy, CnpjLine, CnpjColumn);
+    QVERIFY2(box, "Ctrl+Tab gave no box the focus");
+    QVERIFY2(pressByAction(*box, u"Editar"_s), "\"Editar\" could not be pressed by its action");
+    // "Cancelar" ends the edit, the line as it was, whatever the row found.
+    const auto cancel = qScopeGuard([&] {
+        if (!pressByAction(*box, u"Cancelar"_s) || !run(u"main"_s))
+            QVERIFY(restartSubject());
+    });
+    QVERIFY(run(u"main"_s));
+    QVERIFY2(m_reader.write(*box, method, arguments, AnswerBound),
+             qPrintable(method + u" had no answer"_s));
+    QCOMPARE(m_reader.text(*box, AnswerBound).value_or(u"(no answer)"_s), value);
+}
+
+// "Atualizar" writes a record back from its dialog's boxes in edit mode only: pressed by its
+// action while hidden in view mode, it leaves the record and the saved file as they were.
+void TestReaderHears::atualizarOutsideEditModeWritesNothing()
+{
+    const QString copy = copyOf66_98(u"atualizar.txt"_s);
+    QVERIFY(!copy.isEmpty());
+    QFile example(examplePath("66-98"));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    const QByteArray before = example.readAll();
+    const std::optional<AccessibilityListener::Event> box
+            = focusRecordBox(copy, CnpjLine, CnpjColumn);
+    QVERIFY2(box, "Ctrl+Tab gave no box the focus");
+    // A value the record does not hold, shown as the program shows one.
+    QVERIFY(run(u"fill txtCNPJ 99"_s));
+    QVERIFY2(pressByAction(*box, u"Atualizar"_s),
+             "\"Atualizar\" could not be pressed by its action");
+    QVERIFY(run(u"save"_s));
+    QFile saved(copy);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QList<QByteArray> savedLines = saved.readAll().split('\n');
+    QCOMPARE(QString::fromLatin1(savedLines.value(CnpjLine - 1)),
+             QString::fromLatin1(before.split('\n').value(CnpjLine - 1)));
+    QVERIFY2(savedLines.join('\n') == before, "the saved file differs from the example");
+}
+
+void TestReaderHears::caretIsToldAtTheSelectionsMovingEnd_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("end");
+    // Número, "001001", of the fixture's record 50.
+    QTest::newRow("Shift+Left from the end")
+            << QStringList{u"End"_s, u"Shift+Left"_s, u"Shift+Left"_s} << 4 << 4 << 6;
+    QTest::newRow("Shift+Right from the start")
+            << QStringList{u"Home"_s, u"Shift+Right"_s, u"Shift+Right"_s} << 2 << 0 << 2;
+}
+
+// A reader says the selection from the caret, which stands where the keys moved it: at the
+// selection's start or at its end.
+void TestReaderHears::caretIsToldAtTheSelectionsMovingEnd()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(int, caret);
+    QFETCH(int, start);
+    QFETCH(int, end);
+    const std::optional<AccessibilityListener::Event> box = focusRecordBox(m_fixture, 5, 46);
+    QVERIFY2(box, "Ctrl+Tab gave no box the focus");
+    QCOMPARE(box->line, u"001001"_s);
+    for (const QString &key : std::as_const(keys))
+        QVERIFY(run(u"key "_s + key));
+    const std::optional<AccessibilityListener::TextPiece> selection
+            = m_reader.selection(*box, AnswerBound);
+    QVERIFY2(selection, "the box told no selection");
+    QCOMPARE(QPoint(selection->start, selection->end), QPoint(start, end));
+    QCOMPARE(m_reader.caret(*box, AnswerBound).value_or(-1), caret);
 }
 
 QTEST_GUILESS_MAIN(TestReaderHears)

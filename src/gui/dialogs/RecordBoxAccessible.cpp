@@ -2,7 +2,7 @@
 
 #include "gui/dialogs/RecordBox.h"
 
-#include <QValidator>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -66,18 +66,12 @@ QString RecordBoxAccessible::text(QAccessible::Text type) const
     return QAccessibleWidget::text(type);
 }
 
-// A value set whole passes the box's validator first, as Qt's line edit has it.
 void RecordBoxAccessible::setText(QAccessible::Text type, const QString &text)
 {
-    if (type != QAccessible::Value) {
+    if (type == QAccessible::Value)
+        replaceText(0, characterCount(), text);
+    else
         QAccessibleWidget::setText(type, text);
-        return;
-    }
-    QString value = text;
-    int position = 0;
-    const QValidator *validator = box()->validator();
-    if (!validator || validator->validate(value, position) == QValidator::Acceptable)
-        box()->setText(value);
 }
 
 void RecordBoxAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
@@ -167,9 +161,18 @@ void RecordBoxAccessible::insertText(int offset, const QString &text)
     replaceText(offset, offset, text);
 }
 
+// What a reader writes is an edit of the user's, as if typed over the range: a read-only box
+// refuses it, and in edit mode it passes the box's filter, its maximum length and its mask.
 void RecordBoxAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+    RecordBox *edited = box();
+    if (edited->isReadOnly())
+        return;
+    const int count = characterCount();
+    startOffset = std::clamp(startOffset, 0, count);
+    endOffset = std::clamp(endOffset, startOffset, count);
+    edited->setSelection(startOffset, endOffset - startOffset);
+    edited->insert(text);
 }
 
 } // namespace Lumis

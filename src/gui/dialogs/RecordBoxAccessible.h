@@ -10,7 +10,8 @@ class RecordBox;
 
 /// What a screen reader reads of a record dialog's field box: what Qt gives a line edit (role
 /// editable text, named by its label, read-only in view mode, its text to read, select and edit),
-/// but with its text's pieces answered at every offset as a reader expects them
+/// but with what a reader writes taken as the user's typing (refused while the box is read-only,
+/// filtered in edit mode) and its text's pieces answered at every offset as a reader expects them
 /// (TextBoundaryInterface). Qt's own answer cuts the value's last character for a common reader
 /// (it reads the line run by run, and Qt answers each run empty), and its word or sentence at
 /// the end of the text never returns.

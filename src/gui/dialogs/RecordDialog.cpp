@@ -642,6 +642,10 @@ BuiltLine RecordDialog::buildRecordLine(const clsTR &tr, const BoxTexts &boxes)
 
 void RecordDialog::cmdAtualizar_Click()
 {
+    // Only an edit writes its record back: a press that reaches the button hidden in view mode
+    // (a reader's action, a click queued as the mode changed) leaves the record alone.
+    if (modGeneral::recordInEdit() != this)
+        return;
     if (!ValidaCampos())
         return;
     const std::optional<BuiltLine> built = MontaLinha();

@@ -424,9 +424,9 @@ void TestDocumentTextView::readerReadsPiecesAtOffsets_data()
     QTest::newRow("line break") << 0 << Char << 9 << u"\n"_s << 9 << 10;
     QTest::newRow("character before") << -1 << Char << 10 << u"\n"_s << 9 << 10;
     QTest::newRow("character after") << 1 << Char << 10 << u"1"_s << 11 << 12;
-    QTest::newRow("word") << 0 << Word << 7 << u"DEF"_s << 6 << 9;
-    QTest::newRow("word before") << -1 << Word << 7 << u" "_s << 5 << 6;
-    QTest::newRow("word after") << 1 << Word << 2 << u" "_s << 5 << 6;
+    QTest::newRow("word") << 0 << Word << 7 << u"DEF\n"_s << 6 << 10;
+    QTest::newRow("word before") << -1 << Word << 7 << u"10ABC "_s << 0 << 6;
+    QTest::newRow("word after") << 1 << Word << 2 << u"DEF\n"_s << 6 << 10;
     // After the last character, where a reader's caret ends the text.
     QTest::newRow("character at the end") << 0 << Char << 20 << QString() << 20 << 20;
     QTest::newRow("word at the end") << 0 << Word << 20 << u"last"_s << 16 << 20;
@@ -566,13 +566,13 @@ void TestDocumentTextView::readerReadsAccentedWordsWhole_data()
     QTest::addColumn<QString>("word");
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
-    QTest::newRow("at its first letter") << 0 << 3 << u"SÃO"_s << 3 << 6;
-    QTest::newRow("at its accented letter") << 0 << 4 << u"SÃO"_s << 3 << 6;
-    QTest::newRow("after an accented letter") << 0 << 5 << u"SÃO"_s << 3 << 6;
-    QTest::newRow("two accented letters") << 0 << 15 << u"AÇÚCAR"_s << 13 << 19;
+    QTest::newRow("at its first letter") << 0 << 3 << u"SÃO "_s << 3 << 7;
+    QTest::newRow("at its accented letter") << 0 << 4 << u"SÃO "_s << 3 << 7;
+    QTest::newRow("after an accented letter") << 0 << 5 << u"SÃO "_s << 3 << 7;
+    QTest::newRow("two accented letters") << 0 << 15 << u"AÇÚCAR "_s << 13 << 20;
     QTest::newRow("a letter only Windows-1252 has") << 0 << 21 << u"CŒUR"_s << 20 << 24;
-    QTest::newRow("word before") << -1 << 7 << u" "_s << 6 << 7;
-    QTest::newRow("word after") << 1 << 4 << u" "_s << 6 << 7;
+    QTest::newRow("word before") << -1 << 7 << u"SÃO "_s << 3 << 7;
+    QTest::newRow("word after") << 1 << 4 << u"PAULO "_s << 7 << 13;
 }
 
 // A reader moving word by word over a file's names hears each name whole.
