@@ -4,6 +4,9 @@
 #include "testing/PrivateSessionBus.h"
 #include "testing/VirtualXServer.h"
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDate>
 #include <QFile>
 #include <QLocale>
@@ -48,6 +51,8 @@ private Q_SLOTS:
     void readerIsToldOnlyWhatTheScreenShows();
     void closeTellsTheRecordDialogGone_data();
     void closeTellsTheRecordDialogGone();
+    void frameIsNeverFocusedForItsBox_data();
+    void frameIsNeverFocusedForItsBox();
     void tabHearsEachStopOnce_data();
     void tabHearsEachStopOnce();
     void namelessObjectIsNeverFocused_data();
@@ -71,6 +76,13 @@ private:
     /// Opens the fixture, whose line 2 is a 76/03 record 11 (address), line 3 empty, line 4
     /// of an unknown type and line 5 a record 50.
     bool openFixture();
+    /// Puts the caret on line 1 of \a path and moves it Down onto line 2, whose record dialog
+    /// comes up in place of line 1's: the event that told that dialog's frame shown; nothing
+    /// when no frame was told shown.
+    std::optional<AccessibilityListener::Event> showLineTwoRecordDialog(const QString &path);
+    /// Whether the object of \a event now holds the focused state, as a reader reads it when it
+    /// asks a window for its focused object.
+    bool holdsFocusedState(const AccessibilityListener::Event &event);
     /// The event that gave the focus to the record dialog's box of the field under \a column of
     /// \a line of \a path, reached from the text with Ctrl+Tab; nothing when none came.
     std::optional<AccessibilityListener::Event> focusRecordBox(const QString &path, int line,
@@ -616,26 +628,42 @@ void TestReaderHears::closeTellsTheRecordDialogGone_data()
     addExampleOfEachVersion();
 }
 
+std::optional<AccessibilityListener::Event>
+TestReaderHears::showLineTwoRecordDialog(const QString &path)
+{
+    if (!run(u"main"_s) || !openFile(path) || !run(u"caret 1 1"_s))
+        return std::nullopt;
+    m_reader.clear();
+    if (!run(u"key Down"_s))
+        return std::nullopt;
+    QList<AccessibilityListener::Event> shown = m_reader.events(u"StateChanged"_s, u"showing"_s, 1);
+    shown.removeIf(
+            [](const AccessibilityListener::Event &event) { return event.role != u"frame"; });
+    return shown.size() == 1 ? std::optional(shown.constFirst()) : std::nullopt;
+}
+
+bool TestReaderHears::holdsFocusedState(const AccessibilityListener::Event &event)
+{
+    constexpr int FocusedState = 12; // as at-spi2-core numbers the states
+    const QDBusConnection bus
+            = QDBusConnection::connectToBus(m_accessibilityBus.address(), u"state-reader"_s);
+    const QDBusMessage reply = QDBusConnection(bus).call(
+            QDBusMessage::createMethodCall(event.service, event.path,
+                                           u"org.a11y.atspi.Accessible"_s, u"GetState"_s),
+            QDBus::Block, AnswerBound);
+    QList<uint> words;
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+        reply.arguments().constFirst().value<QDBusArgument>() >> words;
+    return !words.isEmpty() && (words.constFirst() >> FocusedState) & 1;
+}
+
 // A file closed with a record dialog in sight tells a reader the dialog's frame hidden, as it
 // told it shown: a reader that still holds the dialog would read it as there.
 void TestReaderHears::closeTellsTheRecordDialogGone()
 {
     QFETCH(QString, example);
-    QVERIFY(run(u"main"_s));
-    QVERIFY(openFile(example));
-    QVERIFY(run(u"caret 1 1"_s));
-    // Line 2's record dialog comes up in place of line 1's.
-    m_reader.clear();
-    QVERIFY(run(u"key Down"_s));
-    QStringList shownFrames;
-    for (const AccessibilityListener::Event &shown :
-         m_reader.events(u"StateChanged"_s, u"showing"_s, 1)) {
-        if (shown.role == u"frame")
-            shownFrames.append(shown.path);
-    }
-    QVERIFY2(shownFrames.size() == 1,
-             qPrintable(u"Down onto line 2 told %1 frames shown, not the record dialog's"_s.arg(
-                     shownFrames.size())));
+    const std::optional<AccessibilityListener::Event> frame = showLineTwoRecordDialog(example);
+    QVERIFY2(frame, "Down onto line 2 told no record dialog's frame shown");
     m_reader.clear();
     QVERIFY(run(u"close"_s));
     m_openFile.clear();
@@ -645,13 +673,33 @@ void TestReaderHears::closeTellsTheRecordDialogGone()
         hidden.append(gone.role.isEmpty() ? u"an object gone"_s : gone.role);
     const bool toldHidden = std::any_of(m_reader.events().cbegin(), m_reader.events().cend(),
                                         [&](const AccessibilityListener::Event &event) {
-                                            return event.path == shownFrames.constFirst()
+                                            return event.path == frame->path
                                                    && event.detail == u"showing"
                                                    && event.detail1 == 0;
                                         });
     QVERIFY2(toldHidden,
              qPrintable(u"the close told the record dialog's frame nothing; told hidden: "_s
                         + hidden.join(u", "_s)));
+}
+
+void TestReaderHears::frameIsNeverFocusedForItsBox_data()
+{
+    addExampleOfEachVersion();
+}
+
+// A reader that asks the window for its focused object, as one does for a key pressed before it
+// heard where the focus went, finds the box that holds the focus, not the nameless frame the
+// record dialog sits in.
+void TestReaderHears::frameIsNeverFocusedForItsBox()
+{
+    QFETCH(QString, example);
+    const std::optional<AccessibilityListener::Event> frame = showLineTwoRecordDialog(example);
+    QVERIFY2(frame, "Down onto line 2 told no record dialog's frame shown");
+    QVERIFY(run(u"key Ctrl+Tab"_s));
+    QVERIFY2(!m_reader.focusGains().isEmpty(), "Ctrl+Tab gave no box the focus");
+    QVERIFY2(!holdsFocusedState(*frame),
+             qPrintable(u"the record dialog's frame holds the focused state for its box %1"_s.arg(
+                     m_reader.focusGains().constLast().name)));
 }
 
 void TestReaderHears::tabHearsEachStopOnce_data()
