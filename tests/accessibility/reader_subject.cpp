@@ -5,6 +5,9 @@
 //   open <path>        opens the file in the main window through "Abrir", which closes the one
 //                      open, the caret at the start of line 1, and lets the version's record
 //                      dialogs be built
+//   dialog-open <path> opens the file as open does, but the file dialog shows and takes the
+//                      focus, and gives it back to the main window as it ends, as a window
+//                      manager does; the focus is left where the open puts it
 //   close              closes the open file through "Fechar"
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
@@ -43,6 +46,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
@@ -81,6 +85,17 @@ bool showActive(QWidget *window)
     return QTest::qWaitForWindowActive(window);
 }
 
+// Runs "Abrir", whose file dialog the answerer queued answers; the document it loaded, after the
+// version's dialogs were built, which is part of what the open makes a reader hear.
+frmDocument *openThroughAbrir()
+{
+    frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();
+    frmDocument *window = frmDocument::loaded();
+    while (window && dialogsLoadingInTurns())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return window;
+}
+
 bool openDocument(const QString &path)
 {
     QWidget *mainWindow = frmMDI::instance();
@@ -88,15 +103,26 @@ bool openDocument(const QString &path)
     if (!showActive(mainWindow))
         return false;
     DocumentTestSupport::answerFileDialog(path);
-    frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();
-    frmDocument *window = frmDocument::loaded();
+    frmDocument *window = openThroughAbrir();
     if (!window)
         return false;
-    // What the open makes a reader hear includes the building of the version's dialogs.
-    while (dialogsLoadingInTurns())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     window->rtfText()->setFocus();
     return true;
+}
+
+// As openDocument, but the file dialog shows and takes the focus, and its end gives the focus
+// back to the main window, as a window manager does.
+bool openThroughShownDialog(const QString &path)
+{
+    QWidget *mainWindow = frmMDI::instance();
+    ModalSeam::answerNext([path, mainWindow](QDialog &dialog) {
+        if (!showActive(&dialog))
+            return int(QDialog::Rejected);
+        static_cast<QFileDialog &>(dialog).selectFile(path);
+        dialog.accept();
+        return showActive(mainWindow) ? dialog.result() : int(QDialog::Rejected);
+    });
+    return openThroughAbrir() != nullptr;
 }
 
 bool placeCaret(const QString &place)
@@ -167,6 +193,8 @@ public:
     {
         if (command == u"open")
             return openDocument(argument);
+        if (command == u"dialog-open")
+            return openThroughShownDialog(argument);
         if (command == u"close") {
             frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Fechar")->trigger();
             return !frmDocument::loaded();

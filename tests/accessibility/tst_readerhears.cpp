@@ -4,6 +4,9 @@
 #include "testing/PrivateSessionBus.h"
 #include "testing/VirtualXServer.h"
 
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDate>
 #include <QFile>
 #include <QLocale>
@@ -56,6 +59,14 @@ private Q_SLOTS:
     void atualizarOutsideEditModeWritesNothing();
     void caretIsToldAtTheSelectionsMovingEnd_data();
     void caretIsToldAtTheSelectionsMovingEnd();
+    void closeTellsTheRecordDialogGone_data();
+    void closeTellsTheRecordDialogGone();
+    void frameIsNeverFocusedForItsBox_data();
+    void frameIsNeverFocusedForItsBox();
+    void tabHearsEachStopOnce_data();
+    void tabHearsEachStopOnce();
+    void namelessObjectIsNeverFocused_data();
+    void namelessObjectIsNeverFocused();
 
 private:
     /// Starts the subject on the test's display and buses; false when it did not start.
@@ -65,6 +76,9 @@ private:
     /// Ends the subject, however it stands (a subject that no longer answers too), and starts
     /// another; false when it did not start.
     bool restartSubject();
+    /// Ends the subject as its input closes and starts another, which has built no dialog yet;
+    /// false when either failed.
+    bool startFreshSubject();
     /// Has the subject run \a command; false when it failed or did not answer.
     bool run(const QString &command);
     /// Opens \a path in the main window, unless it is the file open.
@@ -72,6 +86,13 @@ private:
     /// Opens the fixture, whose line 2 is a 76/03 record 11 (address), line 3 empty, line 4
     /// of an unknown type and line 5 a record 50.
     bool openFixture();
+    /// Puts the caret on line 1 of \a path and moves it Down onto line 2, whose record dialog
+    /// comes up in place of line 1's: the event that told that dialog's frame shown; nothing
+    /// when no frame was told shown.
+    std::optional<AccessibilityListener::Event> showLineTwoRecordDialog(const QString &path);
+    /// Whether the object of \a event now holds the focused state, as a reader reads it when it
+    /// asks a window for its focused object.
+    bool holdsFocusedState(const AccessibilityListener::Event &event);
     /// The event that gave the focus to the record dialog's box of the field under \a column of
     /// \a line of \a path, reached from the text with Ctrl+Tab; nothing when none came.
     std::optional<AccessibilityListener::Event> focusRecordBox(const QString &path, int line,
@@ -149,6 +170,12 @@ bool TestReaderHears::restartSubject()
     m_subject->waitForFinished(60000);
     m_openFile.clear();
     return startSubject();
+}
+
+bool TestReaderHears::startFreshSubject()
+{
+    m_openFile.clear();
+    return stopSubject() && startSubject();
 }
 
 void TestReaderHears::init()
@@ -325,6 +352,14 @@ QString examplePath(const char *version)
     return QStringLiteral(LUMIS_EXAMPLES_FOLDER "/exemplo-%1.txt").arg(QLatin1String(version));
 }
 
+/// A row for each layout version, named by it ("31-99"), with its example file in "example".
+void addExampleOfEachVersion()
+{
+    QTest::addColumn<QString>("example");
+    for (const char *version : {"31-99", "66-98", "142-02", "76-03"})
+        QTest::newRow(version) << examplePath(version);
+}
+
 /// A piece as a message shows it: "01" 0-2.
 QString described(const AccessibilityListener::TextPiece &piece)
 {
@@ -339,23 +374,31 @@ void TestReaderHears::fieldHelpNamesItsField_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("column");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("nextName"); // after Ctrl+Tab into the dialog and Tab
     // Line 3 holds a record 50. On its key, the legacy versions' panel shows the help of the box
     // the keyboard enters the dialog at, which a reader would take for the key's own.
     QTest::newRow("31/99, on the record key")
-            << examplePath("31-99") << 3 << 1 << u"Ajuda do campo Inscrição Estadual"_s;
+            << examplePath("31-99") << 3 << 1 << u"Ajuda do campo Inscrição Estadual"_s
+            << u"Ajuda do campo UF"_s;
     QTest::newRow("66/98, on the record key")
-            << examplePath("66-98") << 3 << 1 << u"Ajuda do campo Inscrição Estadual"_s;
+            << examplePath("66-98") << 3 << 1 << u"Ajuda do campo Inscrição Estadual"_s
+            << u"Ajuda do campo UF"_s;
     QTest::newRow("142/02, on the record key")
-            << examplePath("142-02") << 3 << 1 << u"Ajuda do campo Tipo"_s;
+            << examplePath("142-02") << 3 << 1 << u"Ajuda do campo Tipo"_s
+            << u"Ajuda do campo UF"_s;
 }
 
-// The way into the help says whose help it is, as the panel's field name shows it to the eye.
+// The way into the help says whose help it is, as the panel's field name shows it to the eye,
+// also after a step to another box. In a program of its own, whose dialogs no other row stepped
+// through.
 void TestReaderHears::fieldHelpNamesItsField()
 {
     QFETCH(QString, example);
     QFETCH(int, line);
     QFETCH(int, column);
     QFETCH(QString, name);
+    QFETCH(QString, nextName);
+    QVERIFY2(startFreshSubject(), qPrintable(m_subject->errorString()));
     QVERIFY(openFile(example));
     QVERIFY(run(u"main"_s));
     QVERIFY(run(u"caret %1 %2"_s.arg(line).arg(column)));
@@ -363,6 +406,14 @@ void TestReaderHears::fieldHelpNamesItsField()
     QVERIFY(run(u"key Shift+F1"_s));
     QVERIFY(!m_reader.focusGains().isEmpty());
     QCOMPARE(m_reader.focusGains().constLast().name, name);
+    // Back to the text, into the dialog and on to the next box, whose help it then is.
+    QVERIFY(run(u"key Shift+F1"_s));
+    QVERIFY(run(u"key Ctrl+Tab"_s));
+    QVERIFY(run(u"key Tab"_s));
+    m_reader.clear();
+    QVERIFY(run(u"key Shift+F1"_s));
+    QVERIFY(!m_reader.focusGains().isEmpty());
+    QCOMPARE(m_reader.focusGains().constLast().name, nextName);
 }
 
 void TestReaderHears::recordBoxValueIsReadWhole_data()
@@ -378,16 +429,20 @@ void TestReaderHears::recordBoxValueIsReadWhole_data()
     QTest::newRow("Número") << m_fixture << 5 << 46 << u"001001"_s;
     QTest::newRow("Emitente") << m_fixture << 5 << 56 << u"P"_s;
     QTest::newRow("31/99, Modelo") << examplePath("31-99") << 3 << 41 << u"01"_s;
+    QTest::newRow("66/98, Modelo") << examplePath("66-98") << 3 << 41 << u"01"_s;
 }
 
 // A box that takes the focus is read as a common reader reads it: the line at its caret, which
-// stands after the value, run of attributes by run. Every character of the value is said.
+// stands after the value, run of attributes by run. Every character of the value is said. Each
+// row runs in a program of its own, whose first open builds its version's dialogs only: what
+// reads the boxes is theirs, not left by another version's dialogs built before.
 void TestReaderHears::recordBoxValueIsReadWhole()
 {
     QFETCH(QString, example);
     QFETCH(int, line);
     QFETCH(int, column);
     QFETCH(QString, value);
+    QVERIFY2(startFreshSubject(), qPrintable(m_subject->errorString()));
     const std::optional<AccessibilityListener::Event> box = focusRecordBox(example, line, column);
     QVERIFY2(box, "Ctrl+Tab gave no box the focus");
     QCOMPARE(box->role, u"text"_s);
@@ -529,13 +584,13 @@ void TestReaderHears::readerIsToldOnlyWhatTheScreenShows()
 {
     QFETCH(QString, example);
     QFETCH(QString, situation);
-    constexpr qsizetype OpenBound = 200;
+    // An open again tells about 50 events; one that told each box of the dialog in sight hidden,
+    // as the window closed, told 86.
+    const qsizetype openBound = situation == OpenAgain ? 72 : 200;
     constexpr qsizetype CloseBound = 40;
     constexpr qsizetype LineMoveBound = 40;
     // A program of its own, whose first open builds the version's dialogs.
-    QVERIFY(stopSubject());
-    m_openFile.clear();
-    QVERIFY2(startSubject(), qPrintable(m_subject->errorString()));
+    QVERIFY2(startFreshSubject(), qPrintable(m_subject->errorString()));
     QVERIFY(run(u"main"_s));
     if (situation != FirstOpen) {
         // Line 2's record dialog in sight.
@@ -556,7 +611,7 @@ void TestReaderHears::readerIsToldOnlyWhatTheScreenShows()
     if (situation != DownFromMidRecord) {
         QVERIFY(run(u"open "_s + example));
         qInfo("the open told %lld events", qlonglong(m_reader.events().size()));
-        QVERIFY2(m_reader.events().size() <= OpenBound,
+        QVERIFY2(m_reader.events().size() <= openBound,
                  qPrintable(u"the open: %1 events (%2)"_s.arg(m_reader.events().size())
                                     .arg(tally(m_reader.events()))));
         if (situation == OpenAgain)
@@ -762,6 +817,154 @@ void TestReaderHears::caretIsToldAtTheSelectionsMovingEnd()
     QVERIFY2(selection, "the box told no selection");
     QCOMPARE(QPoint(selection->start, selection->end), QPoint(start, end));
     QCOMPARE(m_reader.caret(*box, AnswerBound).value_or(-1), caret);
+}
+
+void TestReaderHears::closeTellsTheRecordDialogGone_data()
+{
+    addExampleOfEachVersion();
+}
+
+std::optional<AccessibilityListener::Event>
+TestReaderHears::showLineTwoRecordDialog(const QString &path)
+{
+    if (!run(u"main"_s) || !openFile(path) || !run(u"caret 1 1"_s))
+        return std::nullopt;
+    m_reader.clear();
+    if (!run(u"key Down"_s))
+        return std::nullopt;
+    QList<AccessibilityListener::Event> shown = m_reader.events(u"StateChanged"_s, u"showing"_s, 1);
+    shown.removeIf(
+            [](const AccessibilityListener::Event &event) { return event.role != u"frame"; });
+    return shown.size() == 1 ? std::optional(shown.constFirst()) : std::nullopt;
+}
+
+bool TestReaderHears::holdsFocusedState(const AccessibilityListener::Event &event)
+{
+    constexpr int FocusedState = 12; // as at-spi2-core numbers the states
+    const QDBusConnection bus
+            = QDBusConnection::connectToBus(m_accessibilityBus.address(), u"state-reader"_s);
+    const QDBusMessage reply = QDBusConnection(bus).call(
+            QDBusMessage::createMethodCall(event.service, event.path,
+                                           u"org.a11y.atspi.Accessible"_s, u"GetState"_s),
+            QDBus::Block, AnswerBound);
+    QList<uint> words;
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+        reply.arguments().constFirst().value<QDBusArgument>() >> words;
+    return !words.isEmpty() && (words.constFirst() >> FocusedState) & 1;
+}
+
+// A file closed with a record dialog in sight tells a reader the dialog's frame hidden, as it
+// told it shown: a reader that still holds the dialog would read it as there.
+void TestReaderHears::closeTellsTheRecordDialogGone()
+{
+    QFETCH(QString, example);
+    const std::optional<AccessibilityListener::Event> frame = showLineTwoRecordDialog(example);
+    QVERIFY2(frame, "Down onto line 2 told no record dialog's frame shown");
+    m_reader.clear();
+    QVERIFY(run(u"close"_s));
+    m_openFile.clear();
+    QStringList hidden;
+    for (const AccessibilityListener::Event &gone :
+         m_reader.events(u"StateChanged"_s, u"showing"_s, 0))
+        hidden.append(gone.role.isEmpty() ? u"an object gone"_s : gone.role);
+    const bool toldHidden = std::any_of(m_reader.events().cbegin(), m_reader.events().cend(),
+                                        [&](const AccessibilityListener::Event &event) {
+                                            return event.path == frame->path
+                                                   && event.detail == u"showing"
+                                                   && event.detail1 == 0;
+                                        });
+    QVERIFY2(toldHidden,
+             qPrintable(u"the close told the record dialog's frame nothing; told hidden: "_s
+                        + hidden.join(u", "_s)));
+}
+
+void TestReaderHears::frameIsNeverFocusedForItsBox_data()
+{
+    addExampleOfEachVersion();
+}
+
+// A reader that asks the window for its focused object, as one does for a key pressed before it
+// heard where the focus went, finds the box that holds the focus, not the nameless frame the
+// record dialog sits in.
+void TestReaderHears::frameIsNeverFocusedForItsBox()
+{
+    QFETCH(QString, example);
+    const std::optional<AccessibilityListener::Event> frame = showLineTwoRecordDialog(example);
+    QVERIFY2(frame, "Down onto line 2 told no record dialog's frame shown");
+    QVERIFY(run(u"key Ctrl+Tab"_s));
+    QVERIFY2(!m_reader.focusGains().isEmpty(), "Ctrl+Tab gave no box the focus");
+    QVERIFY2(!holdsFocusedState(*frame),
+             qPrintable(u"the record dialog's frame holds the focused state for its box %1"_s.arg(
+                     m_reader.focusGains().constLast().name)));
+}
+
+void TestReaderHears::tabHearsEachStopOnce_data()
+{
+    addExampleOfEachVersion();
+}
+
+// Tab round a record dialog in view mode: a reader hears each stop once, as it takes the focus,
+// by its name and value. A read-only box that took the focus with its value selected was heard
+// as a selection too, and as a selection dropped as Tab left it: each value two or three times.
+void TestReaderHears::tabHearsEachStopOnce()
+{
+    QFETCH(QString, example);
+    // Line 3 holds a record 50; column 41 its Modelo.
+    const std::optional<AccessibilityListener::Event> first = focusRecordBox(example, 3, 41);
+    QVERIFY2(first, "Ctrl+Tab gave no box the focus");
+    constexpr int MostStops = 40;
+    QStringList faults;
+    QString reached;
+    for (int stop = 1; stop <= MostStops && reached != first->path; ++stop) {
+        m_reader.clear();
+        QVERIFY(run(u"key Tab"_s));
+        const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+        const qsizetype selections
+                = std::count_if(m_reader.events().cbegin(), m_reader.events().cend(),
+                                [](const AccessibilityListener::Event &event) {
+                                    return event.kind == u"TextSelectionChanged";
+                                });
+        const QString name = gains.isEmpty() ? u"?"_s : gains.constLast().name;
+        if (gains.size() != 1)
+            faults.append(u"stop %1 (%2): %3 focus gains"_s.arg(stop).arg(name).arg(gains.size()));
+        if (selections > 0)
+            faults.append(
+                    u"stop %1 (%2): %3 selection changes"_s.arg(stop).arg(name).arg(selections));
+        if (gains.isEmpty())
+            break;
+        reached = gains.constLast().path;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
+    QVERIFY2(reached == first->path,
+             qPrintable(u"Tab did not come back round to %1 in %2 stops"_s.arg(first->name)
+                                .arg(MostStops)));
+}
+
+void TestReaderHears::namelessObjectIsNeverFocused_data()
+{
+    addExampleOfEachVersion();
+}
+
+// A reader turns to whatever it is told focused and reads it there: an object without a name, or
+// one gone by then, leaves it with nothing to say, and a common reader may stay there. A file
+// opened through its dialog, opened again with a record box focused, and closed, tells only
+// named objects focused on the way.
+void TestReaderHears::namelessObjectIsNeverFocused()
+{
+    QFETCH(QString, example);
+    QVERIFY(run(u"main"_s));
+    m_openFile.clear();
+    m_reader.clear();
+    const QString open = u"dialog-open "_s + example;
+    for (const QString &command : {open, u"caret 3 41"_s, u"key Ctrl+Tab"_s, open, u"close"_s})
+        QVERIFY2(run(command), qPrintable(command));
+    QStringList nameless;
+    for (const AccessibilityListener::Event &gain : m_reader.focusGains()) {
+        if (gain.name.isEmpty())
+            nameless.append(gain.role.isEmpty() ? u"an object gone"_s : gain.role);
+    }
+    QVERIFY2(nameless.isEmpty(),
+             qPrintable(u"told focused without a name: "_s + nameless.join(u", "_s)));
 }
 
 QTEST_GUILESS_MAIN(TestReaderHears)

@@ -1,5 +1,6 @@
 #include "gui/app/frmMDI.h"
 
+#include "accessibility/MdiFrameAccessible.h"
 #include "accessibility/SpokenNotice.h"
 #include "core/common/Twips.h"
 #include "gui/app/DesktopCalculator.h"
@@ -105,6 +106,8 @@ frmMDI::frmMDI()
     // Enter in a box of any of the program's windows presses that window's default button.
     EnterReachesWindow::install(this);
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // Its frames are told focused only as they hold the focus, not for a control inside.
+    MdiFrameAccessible::install();
     // A record dialog below the document stays within reach in a small window.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

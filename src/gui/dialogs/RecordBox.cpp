@@ -164,9 +164,20 @@ QRect RecordBox::characterRect(int offset) const
             .toAlignedRect();
 }
 
+// A line edit entered by the keyboard selects its text. A read-only box is entered with none: a
+// reader would hear the value as a selection, then its dropping as the box is left, beside the
+// value the focus reads.
 void RecordBox::focusInEvent(QFocusEvent *event)
 {
-    QLineEdit::focusInEvent(event);
+    const bool byKeyboard = event->reason() == Qt::TabFocusReason
+                            || event->reason() == Qt::BacktabFocusReason
+                            || event->reason() == Qt::ShortcutFocusReason;
+    if (isReadOnly() && byKeyboard) {
+        QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&unselecting);
+    } else {
+        QLineEdit::focusInEvent(event);
+    }
     Q_EMIT focusReceived();
 }
 

@@ -16,7 +16,7 @@ namespace Lumis {
 ///
 /// Its text is in the system's fixed-pitch font, each character as wide as the next, as in the
 /// record's columns: a box as wide as widthToShow() asks for its field's width holds any value
-/// of the field.
+/// of the field. A read-only box takes the focus with its text unselected, however it is entered.
 class RecordBox : public QLineEdit
 {
     Q_OBJECT

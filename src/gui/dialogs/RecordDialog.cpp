@@ -552,9 +552,7 @@ void RecordDialog::PreencheNomes(RecordBox *box)
     if (!panel)
         return;
     showHelpPanel(*panel);
-    if (box->isReadOnly())
-        box->deselect();
-    else
+    if (!box->isReadOnly())
         box->selectAll();
 }
 

@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace Lumis {
 
 using namespace Qt::StringLiterals;
@@ -85,6 +87,20 @@ RecordDialog *shownRecordDialog()
 {
     auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
     return dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
+// Qt hands the focus of a widget it hides on to the next widget that takes it, and the document's
+// MDI frame takes it for the hidden window: a reader would be told the focus on that frame, which
+// has no name and goes with the window, before the next window's text. Dropped before the panels
+// that hold it are hidden, the focus goes nowhere until the next window takes it.
+void dropFocusFrom(const QList<QWidget *> &panels)
+{
+    QWidget *focused = QApplication::focusWidget();
+    const bool inside = focused && std::any_of(panels.cbegin(), panels.cend(), [&](QWidget *panel) {
+                            return panel && (panel == focused || panel->isAncestorOf(focused));
+                        });
+    if (inside)
+        focused->clearFocus();
 }
 
 } // namespace
@@ -410,6 +426,7 @@ void frmDocument::hideWithRecordDialog()
     QWidget *recordDialog = modGeneral::gfrmTRAtual.data();
     QWidget *recordFrame = recordDialog ? DocumentNavigators::frameOf(recordDialog) : nullptr;
     const QuietPanelChange hiding({this, recordFrame});
+    dropFocusFrom({this, recordFrame});
     hide();
     if (recordFrame)
         recordFrame->hide();
