@@ -1,18 +1,10 @@
 #include "accessibility/MdiFrameAccessible.h"
 
+#include "accessibility/InterfaceFactory.h"
+
 #include <QMdiSubWindow>
 
 namespace Lumis {
-
-namespace {
-
-QAccessibleInterface *mdiFrameInterface(const QString &, QObject *object)
-{
-    auto *frame = qobject_cast<QMdiSubWindow *>(object);
-    return frame ? new MdiFrameAccessible(frame) : nullptr;
-}
-
-} // namespace
 
 MdiFrameAccessible::MdiFrameAccessible(QMdiSubWindow *frame)
     : QAccessibleWidget(frame, QAccessible::Window)
@@ -20,11 +12,7 @@ MdiFrameAccessible::MdiFrameAccessible(QMdiSubWindow *frame)
 
 void MdiFrameAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&mdiFrameInterface);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    installInterfaceFor<QMdiSubWindow, MdiFrameAccessible>();
 }
 
 // Named by its title, as Qt names a frame.

@@ -1,5 +1,6 @@
 #include "gui/dialogs/RecordBoxAccessible.h"
 
+#include "accessibility/InterfaceFactory.h"
 #include "gui/dialogs/RecordBox.h"
 
 #include <algorithm>
@@ -7,16 +8,6 @@
 using namespace Qt::StringLiterals;
 
 namespace Lumis {
-
-namespace {
-
-QAccessibleInterface *recordBoxInterface(const QString &, QObject *object)
-{
-    auto *box = qobject_cast<RecordBox *>(object);
-    return box ? new RecordBoxAccessible(box) : nullptr;
-}
-
-} // namespace
 
 RecordBoxAccessible::RecordBoxAccessible(RecordBox *box)
     : QAccessibleWidget(box, QAccessible::EditableText)
@@ -28,11 +19,7 @@ RecordBoxAccessible::RecordBoxAccessible(RecordBox *box)
 
 void RecordBoxAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&recordBoxInterface);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    installInterfaceFor<RecordBox, RecordBoxAccessible>();
 }
 
 RecordBox *RecordBoxAccessible::box() const

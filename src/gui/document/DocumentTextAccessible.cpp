@@ -1,5 +1,6 @@
 #include "gui/document/DocumentTextAccessible.h"
 
+#include "accessibility/InterfaceFactory.h"
 #include "core/document/TextDocument.h"
 #include "gui/document/DocumentTextView.h"
 
@@ -9,12 +10,6 @@
 namespace Lumis {
 
 namespace {
-
-QAccessibleInterface *documentTextInterface(const QString &, QObject *object)
-{
-    auto *view = qobject_cast<DocumentTextView *>(object);
-    return view ? new DocumentTextAccessible(view) : nullptr;
-}
 
 int toOffset(qint64 position)
 {
@@ -29,11 +24,7 @@ DocumentTextAccessible::DocumentTextAccessible(DocumentTextView *view)
 
 void DocumentTextAccessible::install()
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(&documentTextInterface);
-        return true;
-    }();
-    Q_UNUSED(installed)
+    installInterfaceFor<DocumentTextView, DocumentTextAccessible>();
 }
 
 DocumentTextView *DocumentTextAccessible::view() const
