@@ -20,6 +20,8 @@
 //   calendar <date>    shows a calendar control on <date> (YYYY-MM-DD, whatever the locale) and
 //                      gives its days the focus
 //   main               activates the main window
+//   find               opens the find window through "Localizar", as Ctrl+F does, and waits
+//                      until it is active; "main" leaves it open behind the main window
 //   wait <message>     shows the wait window with <message>
 //   update <message>   changes the wait window's message
 //
@@ -125,6 +127,17 @@ bool openThroughShownDialog(const QString &path)
     return openThroughAbrir() != nullptr;
 }
 
+bool openFindWindow()
+{
+    frmMDI::instance()->ActiveBar()->tool(u"mnuEditar", u"Localizar")->trigger();
+    return QTest::qWaitFor(
+            [] {
+                const QWidget *active = QApplication::activeWindow();
+                return active && active != frmMDI::instance();
+            },
+            5000);
+}
+
 bool placeCaret(const QString &place)
 {
     frmDocument *window = frmDocument::loaded();
@@ -212,6 +225,8 @@ public:
             return showCalendar(argument);
         if (command == u"main")
             return showActive(frmMDI::instance());
+        if (command == u"find")
+            return openFindWindow();
         if (command == u"wait")
             return showWaitWindow(argument);
         if (command == u"fill")

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void atualizarOutsideEditModeWritesNothing();
     void caretIsToldAtTheSelectionsMovingEnd_data();
     void caretIsToldAtTheSelectionsMovingEnd();
+    void findBoxIsHeardOnceWithItsText();
     void closeTellsTheRecordDialogGone_data();
     void closeTellsTheRecordDialogGone();
     void frameIsNeverFocusedForItsBox_data();
@@ -817,6 +818,31 @@ void TestReaderHears::caretIsToldAtTheSelectionsMovingEnd()
     QVERIFY2(selection, "the box told no selection");
     QCOMPARE(QPoint(selection->start, selection->end), QPoint(start, end));
     QCOMPARE(m_reader.caret(*box, AnswerBound).value_or(-1), caret);
+}
+
+// The find window opens at its find box, holding the text of the caret's field: a reader reads
+// the box with that text as it turns to it, once, and is told nothing of the text as the window
+// puts it there.
+void TestReaderHears::findBoxIsHeardOnceWithItsText()
+{
+    QVERIFY(openFixture());
+    QVERIFY(run(u"caret 2 3"_s));
+    m_reader.clear();
+    QVERIFY2(run(u"find"_s), "the find window did not come up active");
+    // Hidden behind the main window, whatever the row found; it opens afresh in the next row.
+    const auto hide = qScopeGuard([this] { QVERIFY(run(u"main"_s)); });
+    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+    QVERIFY2(!gains.isEmpty(), "nothing was told focused as the find window opened");
+    QCOMPARE(gains.constLast().role, u"combo box"_s);
+    QCOMPARE(gains.constLast().name.trimmed(), u"RUA DAS INDUSTRIAS"_s);
+    const QList<AccessibilityListener::Event> &events = m_reader.events();
+    const qsizetype boxChanges = std::count_if(
+            events.cbegin(), events.cend(), [](const AccessibilityListener::Event &event) {
+                return event.kind == u"TextChanged" && event.parentRole == u"combo box";
+            });
+    QVERIFY2(boxChanges == 0,
+             qPrintable(u"the find box's text was told %1 times as the window put it there, "
+                        "beside the box's focus"_s.arg(boxChanges)));
 }
 
 void TestReaderHears::closeTellsTheRecordDialogGone_data()

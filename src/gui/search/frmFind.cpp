@@ -1,5 +1,6 @@
 #include "gui/search/frmFind.h"
 
+#include "accessibility/QuietPanelChange.h"
 #include "core/common/Blanks.h"
 #include "core/common/Twips.h"
 #include "core/document/DocumentState.h"
@@ -252,6 +253,9 @@ void frmFind::PreSeleciona()
     const qint32 inicioLinha = modGeneral::RetornaInicioLinha(*document);
     const QString tipo = modConvenios::RetornaTipoTR(texto);
     const QString selecionado = document->selectedText();
+    // The window comes up with the focus on its find box, which a reader reads with the text
+    // brought here as it turns to it; told as it changes too, the text would be heard three times.
+    const QuietPanelChange quiet;
     for (TabControls *tab : {&m_find, &m_replace}) {
         selectRecordType(*tab, entryEqualTo(tab->tipo, tipo));
         if (tab->tipo->currentIndex() >= 0)
