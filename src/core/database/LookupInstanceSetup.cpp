@@ -217,17 +217,27 @@ QString runStateOf(qint64 pid)
     return {};
 }
 
-// What holds \a lockFile, for the user: which process of which host, and whether it runs.
+// How a named holder runs, for the user: empty while it runs or when it is of another host.
+QString runStateOf(const LockHolder &holder)
+{
+    return holder.host == QSysInfo::machineHostName() ? runStateOf(holder.pid) : QString();
+}
+
+// Which process of which host a named holder is, and whether it runs.
+QString describeHolder(const LockHolder &holder)
+{
+    QString process = u"process "_s + QString::number(holder.pid) + u" ("_s + holder.program;
+    if (const QString state = runStateOf(holder); !state.isEmpty())
+        process += u", "_s + state;
+    return process + u") on host "_s + holder.host;
+}
+
+// What holds \a lockFile, for the user.
 QString describeHolding(const LockHolder &holder, const QString &lockFile)
 {
     if (!holder.isNamed)
         return lockFile + u" names no process"_s;
-    QString process = u"process "_s + QString::number(holder.pid) + u" ("_s + holder.program;
-    if (holder.host == QSysInfo::machineHostName()) {
-        if (const QString state = runStateOf(holder.pid); !state.isEmpty())
-            process += u", "_s + state;
-    }
-    return process + u") on host "_s + holder.host + u" holds "_s + lockFile;
+    return describeHolder(holder) + u" holds "_s + lockFile;
 }
 
 // A set-up writes its lock file in the step that makes it: one that stays empty past
@@ -237,6 +247,24 @@ bool isLeftEmpty(const QString &lockFile, int graceMilliseconds)
     const QFileInfo file(lockFile);
     return file.exists() && file.size() == 0
            && qAbs(file.lastModified().msecsTo(QDateTime::currentDateTime())) > graceMilliseconds;
+}
+
+// Whether no set-up holds \a lockFile any more: its holder has ended, or it never wrote the file.
+bool isStale(const LockHolder &holder, const QString &lockFile, int graceMilliseconds)
+{
+    return holder.isNamed ? runStateOf(holder) == u"ended"_s
+                          : isLeftEmpty(lockFile, graceMilliseconds);
+}
+
+// Who left a stale lock, for the user.
+QString describeLeaver(const LockHolder &holder)
+{
+    return holder.isNamed ? u"left by "_s + describeHolder(holder) : u"left empty"_s;
+}
+
+bool isFolderWritable(const QString &file)
+{
+    return QFileInfo(QFileInfo(file).path()).isWritable();
 }
 
 QString seconds(int milliseconds)
@@ -259,10 +287,17 @@ Result<void> takeBuildingLock(QLockFile &lock, const BuildingLockWait &wait)
         if (lock.error() != QLockFile::LockFailedError)
             return Result<void>::failure(u"Cannot lock "_s + lock.fileName());
         const LockHolder holder = holderOf(lock);
-        // Removing it refuses while a live set-up of this machine has it open.
-        if (!holder.isNamed && isLeftEmpty(lock.fileName(), wait.emptyLockGraceMilliseconds)
-            && lock.removeStaleLockFile())
-            continue;
+        if (isStale(holder, lock.fileName(), wait.emptyLockGraceMilliseconds)) {
+            // Removing it refuses while a live set-up of this machine has it open.
+            if (lock.removeStaleLockFile())
+                continue;
+            // A read-only file system: no set-up can take the lock, nor build there.
+            if (!isFolderWritable(lock.fileName())) {
+                return Result<void>::failure(u"Cannot remove "_s + lock.fileName() + u", "_s
+                                             + describeLeaver(holder)
+                                             + u": its folder cannot be written"_s);
+            }
+        }
         const QString holding = describeHolding(holder, lock.fileName());
         if (clock.currentMilliseconds() - start >= wait.boundMilliseconds) {
             return Result<void>::failure(u"Gave up after "_s + seconds(wait.boundMilliseconds)

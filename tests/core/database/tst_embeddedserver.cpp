@@ -80,6 +80,7 @@ enum class LeftLock {
     OfAnotherHost,
     OfAStoppedSetUp,
     EndedOnAReadOnlyFileSystem,
+    EmptyLongAgoOnAReadOnlyFileSystem,
     EndedInAFolderNotWritable,
 };
 
@@ -625,14 +626,17 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind_data()
     QTest::newRow("of a set-up stopped by Ctrl+Z")
             << LeftLock::OfAStoppedSetUp            << waitedInVain(ofThisHost(u"stopped"_s));
     QTest::newRow("of an ended set-up, on a read-only file system")
-            << LeftLock::EndedOnAReadOnlyFileSystem << waitedInVain(ofThisHost(u"ended"_s));
+            << LeftLock::EndedOnAReadOnlyFileSystem << QStringList{u"Cannot remove %1, left by process %2 (tst_embeddedserver, ended) on host %3: its folder cannot be written"_s};
+    QTest::newRow("empty long ago, on a read-only file system")
+            << LeftLock::EmptyLongAgoOnAReadOnlyFileSystem << QStringList{u"Cannot remove %1, left empty: its folder cannot be written"_s};
     QTest::newRow("of an ended set-up, in a folder the user may not write")
             << LeftLock::EndedInAFolderNotWritable  << QStringList{u"Cannot lock %1: no permission to write in its folder"_s};
     // clang-format on
 }
 
-// A lock the set-up cannot judge or remove is waited for a bounded time, said once; then the
-// set-up fails naming the lock file, which stays. An empty lock file left long ago is stale.
+// A lock the set-up cannot judge is waited for a bounded time, said once; then the set-up fails
+// naming the lock file, which stays. One it knows stale but cannot remove fails at once. An empty
+// lock file left long ago is stale.
 void TestEmbeddedServer::waitsBoundedForALockLeftBehind()
 {
     QFETCH(LeftLock, leftLock);
@@ -645,6 +649,7 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind()
     qint64 holder = 0;
     switch (leftLock) {
     case LeftLock::EmptyLongAgo:
+    case LeftLock::EmptyLongAgoOnAReadOnlyFileSystem:
         QVERIFY(leaveLockFile(servers.path(), {}, std::chrono::hours(1)));
         break;
     case LeftLock::EmptyJustNow:
@@ -673,7 +678,8 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind()
     const QStringList said = answerOfChild([&] {
         if (leftLock == LeftLock::EndedInAFolderNotWritable && !dropRoot())
             return QStringList{u"cannot run as a user who may not write"_s};
-        if (leftLock == LeftLock::EndedOnAReadOnlyFileSystem) {
+        if (leftLock == LeftLock::EndedOnAReadOnlyFileSystem
+            || leftLock == LeftLock::EmptyLongAgoOnAReadOnlyFileSystem) {
             if (const QString refused = mountReadOnly(servers.path()); !refused.isEmpty())
                 return QStringList{refused};
         }
