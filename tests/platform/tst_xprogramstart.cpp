@@ -72,6 +72,14 @@ bool startFromTerminal(QProcess &started, const QString &program,
     return started.waitForStarted();
 }
 
+// The line the program \a name ends with when its display, found answering by its own check,
+// went as Qt started on \a display.
+QString lostAsItStarted(const QString &name, const QString &display)
+{
+    return name + u" needs an X display (X11 or XWayland): the one at \""_s + display
+           + u"\" could no longer be reached as "_s + name + u" started.\n"_s;
+}
+
 // A display at which no X server runs: neither its lock nor its socket is there.
 QString displayWithoutServer()
 {
@@ -588,10 +596,7 @@ void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts()
              qPrintable(u"signal %1 ended it as its display went while it started: %2"_s
                                 .arg(started.exitCode())
                                 .arg(output)));
-    const QString name = QFileInfo(program).baseName();
-    QCOMPARE(output, name + u" needs an X display (X11 or XWayland): the one at \""_s
-                             + display.display() + u"\" could no longer be reached as "_s + name
-                             + u" started.\n"_s);
+    QCOMPARE(output, lostAsItStarted(QFileInfo(program).baseName(), display.display()));
     QCOMPARE(started.exitCode(), 1);
 }
 
@@ -639,21 +644,19 @@ void TestXProgramStart::saysWhenItsXDisplayGoesAsQtReadsIt()
     QVERIFY2(QTest::qWaitFor([&] { return started.state() == QProcess::NotRunning; },
                              ProgramStartMs),
              "the stand-in still runs after its fault");
-    const QByteArray output = started.readAll();
+    const QString output = QString::fromLocal8Bit(started.readAll());
     if (!displayGoes) {
         QVERIFY2(started.exitStatus() == QProcess::CrashExit && started.exitCode() == SIGSEGV,
                  qPrintable(u"a fault with the display still there did not end as one (exit code "
                             "%1): %2"_s.arg(started.exitCode())
-                                    .arg(QString::fromLocal8Bit(output))));
+                                    .arg(output)));
         return;
     }
     QVERIFY2(started.exitStatus() == QProcess::NormalExit,
              qPrintable(
                      u"signal %1 ended it as Qt read its gone display: %2"_s.arg(started.exitCode())
-                             .arg(QString::fromLocal8Bit(output))));
-    QCOMPARE(output, "Stand-in needs an X display (X11 or XWayland): the one at \""
-                             + display.display().toLocal8Bit()
-                             + "\" could no longer be reached as Stand-in started.\n");
+                             .arg(output)));
+    QCOMPARE(output, lostAsItStarted(u"Stand-in"_s, display.display()));
     QCOMPARE(started.exitCode(), 1);
 }
 

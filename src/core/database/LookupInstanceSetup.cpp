@@ -181,25 +181,6 @@ void removeBuildingLeftoversBesideAnInstance(const QString &serversFolder)
         removeBuildingLeftovers(serversFolder);
 }
 
-// Whom the building lock names: a process, its program and its host. None when the file names
-// nobody (an empty file, or one that cannot be read).
-struct LockHolder
-{
-    bool isNamed = false;
-    qint64 pid = 0;
-    QString program;
-    QString host;
-};
-
-LockHolder holderOf(const QLockFile &lock)
-{
-    LockHolder holder;
-    holder.isNamed = lock.getLockInfo(&holder.pid, &holder.host, &holder.program);
-    if (holder.isNamed && holder.host.isEmpty())
-        holder.host = QSysInfo::machineHostName();
-    return holder;
-}
-
 // "stopped" or "ended" for a process of this machine that does not run; empty while it runs.
 QString runStateOf(qint64 pid)
 {
@@ -217,18 +198,35 @@ QString runStateOf(qint64 pid)
     return {};
 }
 
-// How a named holder runs, for the user: empty while it runs or when it is of another host.
-QString runStateOf(const LockHolder &holder)
+// Whom the building lock names: a process, its program and its host. None when the file names
+// nobody (an empty file, or one that cannot be read).
+struct LockHolder
 {
-    return holder.host == QSysInfo::machineHostName() ? runStateOf(holder.pid) : QString();
+    bool isNamed = false;
+    qint64 pid = 0;
+    QString program;
+    QString host;
+    /// "stopped" or "ended" for a process of this machine that does not run; empty otherwise.
+    QString runState;
+};
+
+LockHolder holderOf(const QLockFile &lock)
+{
+    LockHolder holder;
+    holder.isNamed = lock.getLockInfo(&holder.pid, &holder.host, &holder.program);
+    if (holder.isNamed && holder.host.isEmpty())
+        holder.host = QSysInfo::machineHostName();
+    if (holder.isNamed && holder.host == QSysInfo::machineHostName())
+        holder.runState = runStateOf(holder.pid);
+    return holder;
 }
 
 // Which process of which host a named holder is, and whether it runs.
 QString describeHolder(const LockHolder &holder)
 {
     QString process = u"process "_s + QString::number(holder.pid) + u" ("_s + holder.program;
-    if (const QString state = runStateOf(holder); !state.isEmpty())
-        process += u", "_s + state;
+    if (!holder.runState.isEmpty())
+        process += u", "_s + holder.runState;
     return process + u") on host "_s + holder.host;
 }
 
@@ -252,7 +250,7 @@ bool isLeftEmpty(const QString &lockFile, int graceMilliseconds)
 // Whether no set-up holds \a lockFile any more: its holder has ended, or it never wrote the file.
 bool isStale(const LockHolder &holder, const QString &lockFile, int graceMilliseconds)
 {
-    return holder.isNamed ? runStateOf(holder) == u"ended"_s
+    return holder.isNamed ? holder.runState == u"ended"_s
                           : isLeftEmpty(lockFile, graceMilliseconds);
 }
 

@@ -23,8 +23,9 @@ enum class LookupSetupOutcome {
 inline constexpr int EmbeddedServerVersionMajor = 10;
 
 /// How a set-up waits for another that holds the building lock. Every wait is bounded: a lock
-/// whose holder cannot be judged (another host, a stopped process, a file it cannot remove) is
-/// given up on, as a live set-up that takes too long is.
+/// whose holder cannot be judged (another host, a stopped process) is given up on, as a live
+/// set-up that takes too long is. A stale lock is removed, or fails the set-up at once where its
+/// folder cannot be written.
 struct BuildingLockWait
 {
     /// How long a set-up waits for the lock before it fails. A set-up of the shipped data takes

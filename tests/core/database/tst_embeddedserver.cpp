@@ -613,7 +613,10 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind_data()
                                    + u". If no set-up runs, that file may be removed."_s};
     };
     const auto ofThisHost = [](const QString &state) -> QString {
-        return u"process %2 (tst_embeddedserver, "_s + state + u") on host %3 holds %1"_s;
+        return u"process %2 (tst_embeddedserver, "_s + state + u") on host %3"_s;
+    };
+    const auto leftOnAReadOnlyFileSystem = [](const QString &left) -> QStringList {
+        return {u"Cannot remove %1, "_s + left + u": its folder cannot be written"_s};
     };
     // clang-format off
     QTest::newRow("empty: the machine went down as a set-up made it")
@@ -624,11 +627,11 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind_data()
             << LeftLock::OfAnotherHost
             << waitedInVain(u"process 999999 (lumis-lookup-setup) on host other-host holds %1"_s);
     QTest::newRow("of a set-up stopped by Ctrl+Z")
-            << LeftLock::OfAStoppedSetUp            << waitedInVain(ofThisHost(u"stopped"_s));
+            << LeftLock::OfAStoppedSetUp            << waitedInVain(ofThisHost(u"stopped"_s) + u" holds %1"_s);
     QTest::newRow("of an ended set-up, on a read-only file system")
-            << LeftLock::EndedOnAReadOnlyFileSystem << QStringList{u"Cannot remove %1, left by process %2 (tst_embeddedserver, ended) on host %3: its folder cannot be written"_s};
+            << LeftLock::EndedOnAReadOnlyFileSystem << leftOnAReadOnlyFileSystem(u"left by "_s + ofThisHost(u"ended"_s));
     QTest::newRow("empty long ago, on a read-only file system")
-            << LeftLock::EmptyLongAgoOnAReadOnlyFileSystem << QStringList{u"Cannot remove %1, left empty: its folder cannot be written"_s};
+            << LeftLock::EmptyLongAgoOnAReadOnlyFileSystem << leftOnAReadOnlyFileSystem(u"left empty"_s);
     QTest::newRow("of an ended set-up, in a folder the user may not write")
             << LeftLock::EndedInAFolderNotWritable  << QStringList{u"Cannot lock %1: no permission to write in its folder"_s};
     // clang-format on
