@@ -82,6 +82,7 @@ enum class LeftLock {
     EndedOnAReadOnlyFileSystem,
     EmptyLongAgoOnAReadOnlyFileSystem,
     EndedInAFolderNotWritable,
+    NoneInAFolderNotWritable,
 };
 
 // The lock under which a set-up builds in \a serversFolder.
@@ -199,12 +200,16 @@ QString outcomeText(const Result<LookupSetupOutcome> &outcome)
     return *outcome == LookupSetupOutcome::Created ? u"created"_s : u"left alone"_s;
 }
 
-// Makes \a serversFolder read-only, the folder above it open to all.
-bool makeReadOnly(const QString &serversFolder)
+// Makes \a serversFolder one that every user may read and search but none may write, root
+// aside; the folder above it is opened to all for searching where it is not.
+bool makeUnwritable(const QString &serversFolder)
 {
     const QString parent = QFileInfo(serversFolder).path();
-    return QFile::setPermissions(parent, QFile::permissions(parent) | QFile::ExeOther)
+    const QFile::Permissions aboveIt = QFile::permissions(parent);
+    return (aboveIt.testFlag(QFile::ExeOther)
+            || QFile::setPermissions(parent, aboveIt | QFile::ExeOther))
            && QFile::setPermissions(serversFolder, QFile::ReadOwner | QFile::ExeOwner
+                                                           | QFile::ReadGroup | QFile::ExeGroup
                                                            | QFile::ReadOther | QFile::ExeOther);
 }
 
@@ -615,7 +620,7 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind_data()
     const auto ofThisHost = [](const QString &state) -> QString {
         return u"process %2 (tst_embeddedserver, "_s + state + u") on host %3"_s;
     };
-    const auto leftOnAReadOnlyFileSystem = [](const QString &left) -> QStringList {
+    const auto cannotRemove = [](const QString &left) -> QStringList {
         return {u"Cannot remove %1, "_s + left + u": its folder cannot be written"_s};
     };
     // clang-format off
@@ -629,11 +634,13 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind_data()
     QTest::newRow("of a set-up stopped by Ctrl+Z")
             << LeftLock::OfAStoppedSetUp            << waitedInVain(ofThisHost(u"stopped"_s) + u" holds %1"_s);
     QTest::newRow("of an ended set-up, on a read-only file system")
-            << LeftLock::EndedOnAReadOnlyFileSystem << leftOnAReadOnlyFileSystem(u"left by "_s + ofThisHost(u"ended"_s));
+            << LeftLock::EndedOnAReadOnlyFileSystem << cannotRemove(u"left by "_s + ofThisHost(u"ended"_s));
     QTest::newRow("empty long ago, on a read-only file system")
-            << LeftLock::EmptyLongAgoOnAReadOnlyFileSystem << leftOnAReadOnlyFileSystem(u"left empty"_s);
+            << LeftLock::EmptyLongAgoOnAReadOnlyFileSystem << cannotRemove(u"left empty"_s);
     QTest::newRow("of an ended set-up, in a folder the user may not write")
-            << LeftLock::EndedInAFolderNotWritable  << QStringList{u"Cannot lock %1: no permission to write in its folder"_s};
+            << LeftLock::EndedInAFolderNotWritable  << cannotRemove(u"left by "_s + ofThisHost(u"ended"_s));
+    QTest::newRow("none, in a folder the user may not write")
+            << LeftLock::NoneInAFolderNotWritable   << QStringList{u"Cannot lock %1: no permission to write in its folder"_s};
     // clang-format on
 }
 
@@ -674,12 +681,17 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind()
     case LeftLock::EndedInAFolderNotWritable:
         holder = leaveLockOfEndedProcess(servers.path());
         QVERIFY(holder > 0);
-        QVERIFY(makeReadOnly(servers.path()));
+        QVERIFY(makeUnwritable(servers.path()));
+        break;
+    case LeftLock::NoneInAFolderNotWritable:
+        QVERIFY(makeUnwritable(servers.path()));
         break;
     }
 
     const QStringList said = answerOfChild([&] {
-        if (leftLock == LeftLock::EndedInAFolderNotWritable && !dropRoot())
+        if ((leftLock == LeftLock::EndedInAFolderNotWritable
+             || leftLock == LeftLock::NoneInAFolderNotWritable)
+            && !dropRoot())
             return QStringList{u"cannot run as a user who may not write"_s};
         if (leftLock == LeftLock::EndedOnAReadOnlyFileSystem
             || leftLock == LeftLock::EmptyLongAgoOnAReadOnlyFileSystem) {
@@ -704,8 +716,10 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind()
                 .replace(u"%3"_s, QSysInfo::machineHostName());
     }
     QCOMPARE(said.join(u'\n'), expected.join(u'\n'));
-    QCOMPARE(entriesOf(servers.path()).join(u", "_s),
-             expected == QStringList{u"created"_s} ? u"HOST%5CSQLNORVIK"_s : u".building.lock"_s);
+    const QString left = expected == QStringList{u"created"_s}            ? u"HOST%5CSQLNORVIK"_s
+                         : leftLock == LeftLock::NoneInAFolderNotWritable ? QString()
+                                                                          : u".building.lock"_s;
+    QCOMPARE(entriesOf(servers.path()).join(u", "_s), left);
 }
 
 void TestEmbeddedServer::splitsSqlStatements()
