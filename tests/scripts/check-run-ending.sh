@@ -672,11 +672,13 @@ microseconds_until_end() {
     microseconds "$began"
 }
 # What the script prints, however it ended: the lookup set-up's line (the database created, or
-# there already) and the bus's notes of the services it starts. Ended by a signal, even SIGKILL,
-# the script has nothing more to say: its runner ends the rest in order. Anything else reads like
-# a fault: a program's message ("The X11 connection broke"), the shell's word on a killed job,
-# dbus-run-session's word on its bus ending first, the bus's word on a failed service.
-expected_output=(-e '^(Created the|The) lookup database of server ' "${bus_start_notes[@]}")
+# there already) and the bus's notes of the services it starts, or of one the ending terminated as
+# it started. Ended by a signal, even SIGKILL, the script has nothing more to say: its runner ends
+# the rest in order. Anything else reads like a fault: a program's message ("The X11 connection
+# broke"), the shell's word on a killed job, dbus-run-session's word on its bus ending first, the
+# bus's word on a service that failed otherwise.
+expected_output=(-e '^(Created the|The) lookup database of server ' "${bus_start_notes[@]}"
+    "${bus_ended_start_notes[@]}")
 # Killed alone, the bus script leaves what it ran to the runner, which can no longer end it in
 # order: xvfb-run says its program was killed and ends the display, which Lumis sees go.
 killed_bus_script_output=(-e '^Killed$' -e '^The X11 connection broke ')

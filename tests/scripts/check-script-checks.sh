@@ -5,6 +5,8 @@
 # ended by it, the recorder ends as it did, and a row's check of the record and of its script's
 # status fails naming the program and the signal; one that exits, or that SIGTERM ends, passes. A
 # program that ran without the recorder, whose record therefore does not name it, fails the row.
+# A run's output checks take the bus's note of a service that SIGTERM ended as the bus started it
+# (a run's ending), not one that a fault signal ended.
 # check-test-bus-ends.sh refuses a bus daemon that outlives its killed parent (one started without
 # the tests' daemon's wrapper), and check-temporary-folder-emptied.sh a test that leaves a file in
 # its temporary folder.
@@ -14,6 +16,7 @@ set -euo pipefail
 build=$1 recorder=$2
 here=$(dirname "$0")
 source "$here/failures.sh"
+source "$here/marked-processes.sh"
 source "$here/program-endings.sh"
 source "$here/work-folder.sh"
 
@@ -74,6 +77,21 @@ expect_report unrecorded "FAIL: unrecorded: Lumis ran, but the record of how the
 ended names no Lumis (it names: true): it ran without the recorder" \
     check_program_endings unrecorded "$record" true Lumis
 
+# The bus's note of a service that SIGTERM ended as the bus started it is a run's ending; one that a
+# fault signal ended reads like a fault in a run's output.
+for signal in SIGTERM SIGSEGV SIGABRT; do
+    note="dbus-daemon[7]: [session uid=0 pid=7] Activated service 'br.lumis.NorvikAux' failed: \
+Process br.lumis.NorvikAux received signal $(kill -l "$signal")"
+    passed=$(grep -E "${bus_start_notes[@]}" "${bus_ended_start_notes[@]}" <<<"$note" || true)
+    if [[ $signal == SIGTERM ]]; then
+        [[ -n $passed ]] || fail "bus-note-$signal: the run's output checks refuse the bus's note" \
+            "of a service the ending terminated as it started: $note"
+    else
+        [[ -z $passed ]] || fail "bus-note-$signal: the run's output checks take the bus's note" \
+            "of a service that $signal ended for the ending's: $note"
+    fi
+done
+
 # Runs the script test that follows, which must fail saying what matches the pattern $1; fails
 # the row $2 where it passes or says something else.
 expect_refused() {
@@ -100,4 +118,5 @@ expect_refused "the test left in its temporary folder: */left-behind" \
     file-left-in-temporary-folder "$here/check-temporary-folder-emptied.sh" "$leaving_test"
 
 finish "The scripts' checks refused each program ended by a fault signal, a program run without \
-the recorder, a bus daemon that outlived its parent and a file left in a temporary folder."
+the recorder, the bus's note of a service a fault signal ended, a bus daemon that outlived its \
+parent and a file left in a temporary folder."

@@ -155,6 +155,10 @@ bus_note='^dbus-daemon\[[0-9]+\]: \[session [^]]*\] '
 bus_start_notes=(-e "${bus_note}Activating service name="
                  -e "${bus_note}Successfully activated service "
                  -e "${bus_note}[a-zA-Z.]+AccessDenied: Failed to set fd limit ")
+# The bus's note of a service that the run's ending terminated while the bus still started it (a
+# run ended as it starts may get as far as Lumis asking for NorvikAux): the ending's SIGTERM, not a
+# fault.
+bus_ended_start_notes=(-e "${bus_note}Activated service '[^']+' failed: Process [^ ]+ received signal 15\$")
 # Whether the process $1 runs the script $2 in a shell that ignores SIGQUIT.
 runs_script_ignoring_quit() {
     local arguments field mask
