@@ -58,9 +58,11 @@ while read -r -u 9 row test signal; do
     files=$work/$row
     mkdir "$files.tmp"
     set -m
+    # A test program that Ctrl+\ ends has QtTest run gdb for its stack first, which on a busy
+    # machine outlasts the wait below; what the program leaves running is what is checked here.
     # shellcheck disable=SC2154 # when_test_ends opened it
-    env "$marker" TMPDIR="$files.tmp" "$ctest" --test-dir "$build" -R "^$test\$" >"$files.log" 2>&1 \
-        {test_lives}>&- &
+    env "$marker" QTEST_DISABLE_STACK_DUMP=1 TMPDIR="$files.tmp" "$ctest" --test-dir "$build" \
+        -R "^$test\$" >"$files.log" 2>&1 {test_lives}>&- &
     set +m
     run=$!
     if ! await_while_runs "$run" 120 bus_sockets "$test" >/dev/null; then
