@@ -45,12 +45,23 @@ listening_sockets() {
         [[ $flags != 00010000 || -z $path || $inodes != *" $inode "* ]] || echo "$path"
     done </proc/net/unix
 }
+# Prints the ids of the started processes that run the program $1: a process the program or its
+# bus forks to start another program goes by its parent's name until it runs that program.
+started_pids() {
+    local pid name
+    while read -r pid name; do
+        [[ $name != "$1" ]] || echo "$pid"
+    done < <(started)
+}
 # Prints the sockets of the test's bus, once its program ($1) and that bus listening run.
 bus_sockets() {
-    local bus
+    local bus sockets=''
     has_started "$1" dbus-daemon || return 1
-    bus=$(started_pid dbus-daemon)
-    [[ -n $(listening_sockets "$bus") ]] && listening_sockets "$bus"
+    for bus in $(started_pids dbus-daemon); do
+        sockets+=$(listening_sockets "$bus")$'\n'
+    done
+    sockets=$(sort -u <<<"$sockets")
+    [[ -n ${sockets//$'\n'/} ]] && echo "${sockets#$'\n'}"
 }
 
 # Each row: its name, the test (its program's name), the signal.
@@ -68,11 +79,12 @@ while read -r -u 9 row test signal; do
     if ! await_while_runs "$run" 120 bus_sockets "$test" >/dev/null; then
         fail "$row: $test's bus did not listen within 120 s; CTest printed: $(<"$files.log")"
     else
-        program=$(started_pid "$test")
-        kill -STOP "$program" 2>/dev/null || true
-        sockets=$(bus_sockets "$test") || fail "$row: $test ended before it could be stopped"
+        mapfile -t programs < <(started_pids "$test")
+        kill -STOP "${programs[@]}" 2>/dev/null || true
+        sockets=$(bus_sockets "$test") || fail "$row: $test ended before it could be stopped;" \
+            "CTest printed: $(<"$files.log")"
         kill "-$signal" -- "-$run" 2>/dev/null || true
-        kill -CONT "$program" 2>/dev/null || true
+        kill -CONT "${programs[@]}" 2>/dev/null || true
         wait "$run" || true
         await_nothing_started 60 || fail "$row: still running 60 s after CTest ended: $(started)"
         # What was left is removed once told; an abstract socket (@) leaves nothing.
