@@ -64,10 +64,11 @@ bus_sockets() {
     [[ -n ${sockets//$'\n'/} ]] && echo "${sockets#$'\n'}"
 }
 
-# Each row: its name, the test (its program's name), the signal.
-while read -r -u 9 row test signal; do
-    files=$work/$row
-    mkdir "$files.tmp"
+# Runs the test $2 of the row $1 through CTest, stops it once its bus listens, sends the signal $3
+# to CTest's group and checks what the test left. Fails where the test could be stopped with its
+# bus listening; answers 2, having checked what that try left, where it could not be.
+interrupt_test() {
+    local row=$1 test=$2 signal=$3 run programs sockets socket left caught=yes
     set -m
     # A test program that Ctrl+\ ends has QtTest run gdb for its stack first, which on a busy
     # machine outlasts the wait below; what the program leaves running is what is checked here.
@@ -78,25 +79,40 @@ while read -r -u 9 row test signal; do
     run=$!
     if ! await_while_runs "$run" 120 bus_sockets "$test" >/dev/null; then
         fail "$row: $test's bus did not listen within 120 s; CTest printed: $(<"$files.log")"
-    else
-        mapfile -t programs < <(started_pids "$test")
-        kill -STOP "${programs[@]}" 2>/dev/null || true
-        sockets=$(bus_sockets "$test") || fail "$row: $test ended before it could be stopped;" \
-            "CTest printed: $(<"$files.log")"
-        kill "-$signal" -- "-$run" 2>/dev/null || true
-        kill -CONT "${programs[@]}" 2>/dev/null || true
-        wait "$run" || true
-        await_nothing_started 60 || fail "$row: still running 60 s after CTest ended: $(started)"
-        # What was left is removed once told; an abstract socket (@) leaves nothing.
-        while read -r socket; do
-            [[ $socket == /* ]] || continue
-            [[ ! -e $socket ]] || fail "$row: the socket of $test's bus was left: $socket"
-            rm -f "$socket"
-        done <<<"$sockets"
-        left=$(find "$files.tmp" -mindepth 1 -maxdepth 1 -print)
-        [[ -z $left ]] || fail "$row: $test left in the temporary folder: ${left//$'\n'/ }"
+        return 0
     fi
-    end_started
+    mapfile -t programs < <(started_pids "$test")
+    kill -STOP "${programs[@]}" 2>/dev/null || true
+    sockets=$(bus_sockets "$test") || caught=''
+    kill "-$signal" -- "-$run" 2>/dev/null || true
+    kill -CONT "${programs[@]}" 2>/dev/null || true
+    wait "$run" || true
+    await_nothing_started 60 || fail "$row: still running 60 s after CTest ended: $(started)"
+    # What was left is removed once told; an abstract socket (@) leaves nothing.
+    while read -r socket; do
+        [[ $socket == /* ]] || continue
+        [[ ! -e $socket ]] || fail "$row: the socket of $test's bus was left: $socket"
+        rm -f "$socket"
+    done <<<"$sockets"
+    left=$(find "$files.tmp" -mindepth 1 -maxdepth 1 -print)
+    [[ -z $left ]] || fail "$row: $test left in the temporary folder: ${left//$'\n'/ }"
+    [[ -n $caught ]] || return 2
+}
+
+# Each row: its name, the test (its program's name), the signal. On a loaded machine a test found
+# with its bus listening is not always found so again once stopped; the row then tries again, up
+# to three times.
+while read -r -u 9 row test signal; do
+    files=$work/$row
+    mkdir "$files.tmp"
+    for attempt in 1 2 3; do
+        status=0
+        interrupt_test "$row" "$test" "$signal" || status=$?
+        end_started
+        ((status == 2)) || break
+        ((attempt < 3)) || fail "$row: $test could not be stopped with its bus listening in" \
+            "three tries; CTest printed: $(<"$files.log")"
+    done
 done 9<<'ROWS'
 own-bus-ctrl-c                tst_auxrecovery  INT
 own-bus-ctrl-backslash        tst_auxrecovery  QUIT
