@@ -4,12 +4,15 @@
 # fault signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL) under ending_recorder is recorded as
 # ended by it, the recorder ends as it did, and a row's check of the record and of its script's
 # status fails naming the program and the signal; one that exits, or that SIGTERM ends, passes. A
-# program that ran without the recorder, whose record therefore does not name it, fails the row.
+# program that ran without the recorder, whose record therefore does not name it, fails the row,
+# wherever the row names it.
 # A run's output checks take the bus's note of a service that SIGTERM ended as the bus started it
 # (a run's ending), not one that a fault signal ended.
 # check-test-bus-ends.sh refuses a bus daemon that outlives its killed parent (one started without
 # the tests' daemon's wrapper), and check-temporary-folder-emptied.sh a test that leaves a file in
-# its temporary folder.
+# its temporary folder, and one that fails, also as it ends once its own time is up. A test hung in
+# a wait says what it waited for once its own time (own-time.sh) is up, before CTest's timeout
+# ends it.
 #
 # Usage: check-script-checks.sh BUILD-FOLDER ENDING-RECORDER
 set -euo pipefail
@@ -70,12 +73,20 @@ SIGTERM  no
 none     no
 ROWS
 
-# A run whose Lumis ran without the recorder: its record names the run's other programs only.
+# A run whose Lumis ran without the recorder: its record names the run's other programs only. Each
+# row: the programs the run names, first, last or alone.
 record=$work/unrecorded.record
 "$recorder" "$record" true
-expect_report unrecorded "FAIL: unrecorded: Lumis ran, but the record of how the run's programs \
-ended names no Lumis (it names: true): it ran without the recorder" \
-    check_program_endings unrecorded "$record" true Lumis
+while read -r -u 9 row programs; do
+    # shellcheck disable=SC2086 # the programs' names, one word each
+    expect_report "$row" "FAIL: $row: Lumis ran, but the record of how the run's programs ended \
+names no Lumis (it names: true): it ran without the recorder" \
+        check_program_endings "$row" "$record" $programs
+done 9<<'ROWS'
+unrecorded-first  Lumis true
+unrecorded-last   true Lumis
+unrecorded-alone  Lumis
+ROWS
 
 # The bus's note of a service that SIGTERM ended as the bus started it is a run's ending; one that a
 # fault signal ended reads like a fault in a run's output.
@@ -117,6 +128,33 @@ echo ': >"$TMPDIR/left-behind"' >"$leaving_test"
 expect_refused "the test left in its temporary folder: */left-behind" \
     file-left-in-temporary-folder "$here/check-temporary-folder-emptied.sh" "$leaving_test"
 
+# A test that fails and leaves nothing, on its own and as the wrapper's own time (CTest's timeout
+# less 90 s) runs out: it then ends a while after the wrapper's signal, so that the wrapper's wait
+# for it, cut short by that signal, waits again.
+failing_test=$work/failing-test.sh
+echo 'exit 3' >"$failing_test"
+expect_refused "the test failed (exit status 3)" failing-test \
+    "$here/check-temporary-folder-emptied.sh" "$failing_test"
+cat >"$failing_test" <<'TEST'
+trap 'kill "$!"; sleep 2; exit 3' TERM
+(exec -a 'awaiting the end of its own time' sleep 600) &
+wait
+TEST
+LUMIS_TEST_TIMEOUT=92 expect_refused "the test failed (exit status 3)" failing-test-out-of-time \
+    "$here/check-temporary-folder-emptied.sh" "$failing_test"
+
+# A test that hangs in a wait says what it waited for before CTest's timeout (here a stand-in's
+# KILL) ends it without a word.
+hung_test=$work/hung-test.sh
+printf 'source %q\nsource %q\nkeep_own_time 12\nawait_until 600 false\n' \
+    "$here/marked-processes.sh" "$here/own-time.sh" >"$hung_test"
+said=$(LUMIS_TEST_TIMEOUT=15 timeout -s KILL 15 bash "$hung_test" 2>&1) || true
+[[ $said == *"FAIL: the test's own time ran out, 3 s after it started (CTest's timeout less the 12 s \
+it needs to end); it was awaiting false, up to 600 s from "* ]] || fail "own-time: a test hung in a \
+wait did not say what it waited for once its own time was up (3 s after it started: CTest's \
+timeout, 15 s, less 12 s), before CTest's timeout ended it; it printed: $said"
+
 finish "The scripts' checks refused each program ended by a fault signal, a program run without \
 the recorder, the bus's note of a service a fault signal ended, a bus daemon that outlived its \
-parent and a file left in a temporary folder."
+parent, a file left in a temporary folder and a failed test, and a hung test said what it waited \
+for in its own time."

@@ -63,12 +63,32 @@ bus_sockets() {
     sockets=$(sort -u <<<"$sockets")
     [[ -n ${sockets//$'\n'/} ]] && echo "${sockets#$'\n'}"
 }
+# Prints, on one line, what a try sees of the test: each started process with its state letter
+# (T stopped, Z ended), and each bus daemon with the sockets it listens on.
+seen_of_test() {
+    local pid name processes=() daemons=() sockets
+    while read -r pid name; do
+        processes+=("$pid $name ($(process_state "$pid"))")
+        [[ $name == dbus-daemon ]] || continue
+        sockets=$(listening_sockets "$pid")
+        daemons+=("$pid listening on ${sockets:-nothing}")
+    done < <(started)
+    echo "its processes: $(joined "${processes[@]}"); its bus daemons: $(joined "${daemons[@]}")"
+}
+# Prints the lines that follow on one line, separated by commas, or "none".
+joined() {
+    local line
+    (($# > 0)) || { echo none; return; }
+    printf -v line '%s, ' "${@//$'\n'/ }"
+    echo "${line%, }"
+}
 
 # Runs the test $2 of the row $1 through CTest, stops it once its bus listens, sends the signal $3
 # to CTest's group and checks what the test left. Fails where the test could be stopped with its
-# bus listening; answers 2, having checked what that try left, where it could not be.
+# bus listening; answers 2, having checked what that try left and said what it saw once the test
+# was stopped, where it could not be.
 interrupt_test() {
-    local row=$1 test=$2 signal=$3 run programs sockets socket left caught=yes
+    local row=$1 test=$2 signal=$3 run programs sockets socket left seen=''
     set -m
     # A test program that Ctrl+\ ends has QtTest run gdb for its stack first, which on a busy
     # machine outlasts the wait below; what the program leaves running is what is checked here.
@@ -83,7 +103,7 @@ interrupt_test() {
     fi
     mapfile -t programs < <(started_pids "$test")
     kill -STOP "${programs[@]}" 2>/dev/null || true
-    sockets=$(bus_sockets "$test") || caught=''
+    sockets=$(bus_sockets "$test") || seen=$(seen_of_test)
     kill "-$signal" -- "-$run" 2>/dev/null || true
     kill -CONT "${programs[@]}" 2>/dev/null || true
     wait "$run" || true
@@ -96,7 +116,10 @@ interrupt_test() {
     done <<<"$sockets"
     left=$(find "$files.tmp" -mindepth 1 -maxdepth 1 -print)
     [[ -z $left ]] || fail "$row: $test left in the temporary folder: ${left//$'\n'/ }"
-    [[ -n $caught ]] || return 2
+    [[ -n $seen ]] || return 0
+    echo "$row: $test's bus listened, but not once its processes ${programs[*]} were stopped;" \
+        "then $seen" >&2
+    return 2
 }
 
 # Each row: its name, the test (its program's name), the signal. On a loaded machine a test found
