@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <qpa/qplatformtheme.h>
 #include <private/qguiapplication_p.h>
 
@@ -55,12 +57,24 @@ void addEnterRows(const QString &row)
             << row << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
 }
 
+// Edits a table cell with a list box of "Sim" and "Não", as a form's grid might.
+class ListBoxCells : public QStyledItemDelegate
+{
+public:
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &) const override
+    {
+        auto *list = new QComboBox(parent);
+        list->addItems({u"Sim"_s, u"Não"_s});
+        return list;
+    }
+};
 } // namespace
 
 // Enter (Return or the keypad's) typed in a box of a window presses the window's default button,
 // on a plain desktop and where Qt loads its GTK theme (the test runs twice, the second time with
 // QT_QPA_PLATFORMTHEME naming it), which makes Enter a key that presses buttons, group boxes and
-// check boxes.
+// check boxes; on a plain desktop a control that wants Enter takes it first.
 class TestEnterKey : public QObject
 {
     Q_OBJECT
@@ -71,6 +85,8 @@ private Q_SLOTS:
     void enterPressesTheDefaultButton_data();
     void enterPressesTheDefaultButton();
     void enterInTheBarNamePromptAccepts();
+    void enterInATableCellListBoxCommits_data();
+    void enterInATableCellListBoxCommits();
 
 private:
     /// Shows the window of \a row active, with the focus in the box Enter is typed in; the
@@ -227,6 +243,36 @@ void TestEnterKey::enterInTheBarNamePromptAccepts()
     customize->findChild<QPushButton *>(u"cmdNova"_s)->click();
     customize->close();
     QCOMPARE(result, int(QDialog::Accepted));
+}
+
+void TestEnterKey::enterInATableCellListBoxCommits_data()
+{
+    addEnterColumns();
+    addEnterRows(u"table cell"_s);
+}
+
+// Where Return presses no button, a control that wants Enter gets it before the window: a list box
+// editing a table cell commits its choice.
+void TestEnterKey::enterInATableCellListBoxCommits()
+{
+    if (returnPressesButtons())
+        QSKIP("Return presses buttons under this theme: Enter passes list boxes to the window");
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QTableWidget table(1, 1);
+    ListBoxCells cells;
+    table.setItemDelegate(&cells);
+    table.setItem(0, 0, new QTableWidgetItem(u"Sim"_s));
+    table.show();
+    table.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table, SlowMs));
+    table.editItem(table.item(0, 0));
+    auto *list = table.findChild<QComboBox *>();
+    QVERIFY2(list, "the cell opened no list box");
+    list->setCurrentIndex(list->findText(u"Não"_s));
+    QTest::keyClick(list, key, modifiers);
+    // The view commits the choice after the key, as the list box closes.
+    QTRY_COMPARE_WITH_TIMEOUT(table.item(0, 0)->text(), u"Não"_s, SlowMs);
 }
 
 LUMIS_QTEST_MAIN_ON_WINDOW_MANAGED_X(TestEnterKey)
