@@ -12,6 +12,8 @@ namespace Lumis {
 /// list: the key never reaches the window, so Enter typed in a box inside a frame, or on a check
 /// box or a list box, does nothing. Installed once on the application, this hands those keys
 /// past such controls to the window, as Qt does on every other desktop; push buttons keep them.
+/// Where the theme leaves the keys alone, so does this: there a control takes Enter first (a
+/// table cell's list box commits its choice) and leaves the window what it does not want.
 class EnterReachesWindow : public QObject
 {
     Q_OBJECT

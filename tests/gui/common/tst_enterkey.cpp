@@ -20,7 +20,9 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <qpa/qplatformtheme.h>
 #include <private/qguiapplication_p.h>
 
@@ -30,11 +32,49 @@ using namespace Lumis::DocumentTestSupport;
 namespace {
 // A wait that a busy machine does not outlast: a window shown and active.
 constexpr int SlowMs = 60'000;
+
+bool returnPressesButtons()
+{
+    return QGuiApplicationPrivate::platformTheme()
+            ->themeHint(QPlatformTheme::ButtonPressKeys)
+            .value<QList<Qt::Key>>()
+            .contains(Qt::Key_Return);
+}
+
+void addEnterColumns()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+}
+
+// A row for each key a user types as Enter, Return and the keypad's, in the window \a row names.
+void addEnterRows(const QString &row)
+{
+    QTest::newRow(qPrintable(row + u", Return"_s))
+            << row << Qt::Key_Return << Qt::KeyboardModifiers();
+    QTest::newRow(qPrintable(row + u", keypad Enter"_s))
+            << row << Qt::Key_Enter << Qt::KeyboardModifiers(Qt::KeypadModifier);
+}
+
+// Edits a table cell with a list box of "Sim" and "Não", as a form's grid might.
+class ListBoxCells : public QStyledItemDelegate
+{
+public:
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &,
+                          const QModelIndex &) const override
+    {
+        auto *list = new QComboBox(parent);
+        list->addItems({u"Sim"_s, u"Não"_s});
+        return list;
+    }
+};
 } // namespace
 
-// Enter typed in a box of a window presses the window's default button, on a plain desktop and
-// where Qt loads its GTK theme (the test runs twice, the second time with QT_QPA_PLATFORMTHEME
-// naming it), which makes Return a key that presses buttons, group boxes and check boxes.
+// Enter (Return or the keypad's) typed in a box of a window presses the window's default button,
+// on a plain desktop and where Qt loads its GTK theme (the test runs twice, the second time with
+// QT_QPA_PLATFORMTHEME naming it), which makes Enter a key that presses buttons, group boxes and
+// check boxes; on a plain desktop a control that wants Enter takes it first.
 class TestEnterKey : public QObject
 {
     Q_OBJECT
@@ -45,6 +85,8 @@ private Q_SLOTS:
     void enterPressesTheDefaultButton_data();
     void enterPressesTheDefaultButton();
     void enterInTheBarNamePromptAccepts();
+    void enterInATableCellListBoxCommits_data();
+    void enterInATableCellListBoxCommits();
 
 private:
     /// Shows the window of \a row active, with the focus in the box Enter is typed in; the
@@ -61,10 +103,7 @@ void TestEnterKey::initTestCase()
     // Each run is worth its name only if Return is a button key where the GTK theme is named,
     // and only there.
     const bool gtkTheme = qgetenv("QT_QPA_PLATFORMTHEME") == "gtk3";
-    const QList<Qt::Key> buttonKeys = QGuiApplicationPrivate::platformTheme()
-                                              ->themeHint(QPlatformTheme::ButtonPressKeys)
-                                              .value<QList<Qt::Key>>();
-    QVERIFY2(buttonKeys.contains(Qt::Key_Return) == gtkTheme,
+    QVERIFY2(returnPressesButtons() == gtkTheme,
              gtkTheme ? "Qt's GTK theme was named but did not load: Return presses no button"
                       : "Return presses buttons where no GTK theme is named");
     frmMDI::instance();
@@ -83,12 +122,12 @@ void TestEnterKey::cleanup()
 
 void TestEnterKey::enterPressesTheDefaultButton_data()
 {
-    QTest::addColumn<QString>("window");
+    addEnterColumns();
     for (const char *row :
          {"Ir para a linha", "Localizar: text", "Localizar: check box", "Substituir: replacement",
           "record 142/02 in edit mode", "record 31/99 in edit mode", "table search: text",
           "table search: Coincidir"})
-        QTest::newRow(row) << QString::fromLatin1(row);
+        addEnterRows(QString::fromLatin1(row));
 }
 
 QPushButton *TestEnterKey::showWindowOf(const QString &row, QWidget *&box)
@@ -162,6 +201,8 @@ QPushButton *TestEnterKey::showWindowOf(const QString &row, QWidget *&box)
 void TestEnterKey::enterPressesTheDefaultButton()
 {
     QFETCH(QString, window);
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
     QWidget *box = nullptr;
     QPointer<QPushButton> pressed = showWindowOf(window, box);
     QVERIFY2(pressed, "the window did not come up active with its box");
@@ -172,7 +213,7 @@ void TestEnterKey::enterPressesTheDefaultButton()
     // Whatever the press shows (a warning, the find's answer) is answered.
     for (int answer = 0; answer < 3; ++answer)
         ModalSeam::answerNext([](QDialog &) { return int(QDialog::Accepted); });
-    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, key, modifiers);
     QVERIFY2(clicks.size() == 1,
              qPrintable(u"Enter in %1 (%2) did not press \"%3\""_s.arg(
                      box->objectName(), QString::fromLatin1(box->metaObject()->className()),
@@ -202,6 +243,36 @@ void TestEnterKey::enterInTheBarNamePromptAccepts()
     customize->findChild<QPushButton *>(u"cmdNova"_s)->click();
     customize->close();
     QCOMPARE(result, int(QDialog::Accepted));
+}
+
+void TestEnterKey::enterInATableCellListBoxCommits_data()
+{
+    addEnterColumns();
+    addEnterRows(u"table cell"_s);
+}
+
+// Where Return presses no button, a control that wants Enter gets it before the window: a list box
+// editing a table cell commits its choice.
+void TestEnterKey::enterInATableCellListBoxCommits()
+{
+    if (returnPressesButtons())
+        QSKIP("Return presses buttons under this theme: Enter passes list boxes to the window");
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QTableWidget table(1, 1);
+    ListBoxCells cells;
+    table.setItemDelegate(&cells);
+    table.setItem(0, 0, new QTableWidgetItem(u"Sim"_s));
+    table.show();
+    table.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&table, SlowMs));
+    table.editItem(table.item(0, 0));
+    auto *list = table.findChild<QComboBox *>();
+    QVERIFY2(list, "the cell opened no list box");
+    list->setCurrentIndex(list->findText(u"Não"_s));
+    QTest::keyClick(list, key, modifiers);
+    // The view commits the choice after the key, as the list box closes.
+    QTRY_COMPARE_WITH_TIMEOUT(table.item(0, 0)->text(), u"Não"_s, SlowMs);
 }
 
 LUMIS_QTEST_MAIN_ON_WINDOW_MANAGED_X(TestEnterKey)
