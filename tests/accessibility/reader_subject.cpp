@@ -12,7 +12,8 @@
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Right, Home, End, Shift+Left,
-//                      Shift+Right, Shift+End, Shift+F1 or Ctrl+Tab where the focus is
+//                      Shift+Right, Shift+End, Shift+F1, Ctrl+Tab, Escape, Alt, Shift+F10, Menu or
+//                      Ctrl+Menu where the focus is, or in the pop-up open
 //   fill <box> <text>  shows <text> in the box named <box> of the record dialog in sight, as the
 //                      program fills a box
 //   clipboard <text>   puts <text> on the clipboard
@@ -24,6 +25,8 @@
 //                      until it is active; "main" leaves it open behind the main window
 //   wait <message>     shows the wait window with <message>
 //   update <message>   changes the wait window's message
+//   table              opens the UF table of a small lookup database of the subject's own,
+//                      active, its first row's first cell current and focused
 //
 // A command starts once the buttons pressed by a reader's action have been clicked: an action
 // presses a button at once and clicks it a moment later.
@@ -33,6 +36,7 @@
 #include "core/document/TextDocument.h"
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
+#include "gui/common/FormLookup.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RunState.h"
 #include "gui/dialogs/RecordBox.h"
@@ -41,19 +45,24 @@
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
 #include "gui/document/modDocument.h"
+#include "gui/tables/FlexGrid.h"
+#include "gui/tables/LookupTableWindow.h"
 #include "gui/versions/VersionRegistrations.h"
 
+#include "core/database/LookupInstanceFixture.h"
 #include "gui/document/DocumentTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -75,7 +84,12 @@ const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Shift+Right"_s, Qt::ShiftModifier | Qt::Key_Right},
                                            {u"Shift+End"_s, Qt::ShiftModifier | Qt::Key_End},
                                            {u"Shift+F1"_s, Qt::ShiftModifier | Qt::Key_F1},
-                                           {u"Ctrl+Tab"_s, Qt::ControlModifier | Qt::Key_Tab}};
+                                           {u"Ctrl+Tab"_s, Qt::ControlModifier | Qt::Key_Tab},
+                                           {u"Escape"_s, Qt::Key_Escape},
+                                           {u"Alt"_s, Qt::Key_Alt},
+                                           {u"Shift+F10"_s, Qt::ShiftModifier | Qt::Key_F10},
+                                           {u"Menu"_s, Qt::Key_Menu},
+                                           {u"Ctrl+Menu"_s, Qt::ControlModifier | Qt::Key_Menu}};
 
 // Without a window manager, the X server gives the focus to a window only once it is mapped.
 bool showActive(QWidget *window)
@@ -151,21 +165,54 @@ bool placeCaret(const QString &place)
     return true;
 }
 
+// Where Qt's window sends a key: to the pop-up open, else to the focus widget.
+QWidget *keyReceiver()
+{
+    QWidget *popUp = QApplication::activePopupWidget();
+    return popUp ? popUp : QApplication::focusWidget();
+}
+
 // Sent as the window system sends a key: the release goes where the focus is after the press.
 // Not marked as coming from the window system, which Qt's bridge would first hand to the
 // accessibility bus's keyboard listeners and deliver only after their answer, after "done".
 void sendKey(QEvent::Type type, QKeyCombination key)
 {
     QKeyEvent event(type, key.key(), key.keyboardModifiers());
-    QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+    QCoreApplication::sendEvent(keyReceiver(), &event);
+}
+
+// The shortcut override the window system's Alt brings, which the menu bar watches for: Qt's own,
+// for a key the program sends, reads Alt's modifier twice and holds none.
+void sendAltOverride(QKeyCombination key)
+{
+    if (key.key() != Qt::Key_Alt)
+        return;
+    QKeyEvent override(QEvent::ShortcutOverride, key.key(), key.keyboardModifiers());
+    override.ignore(); // taken by whoever accepts it on its way up to the window
+    QCoreApplication::sendEvent(keyReceiver(), &override);
+}
+
+// The X platform follows the Menu key with a request for the context menu of the widget the key
+// goes to, at its cursor, as Qt's window asks it.
+void sendMenuRequest(QKeyCombination key)
+{
+    if (key.key() != Qt::Key_Menu)
+        return;
+    QWidget *receiver = keyReceiver();
+    const QPoint at = receiver->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, receiver->mapToGlobal(at),
+                              key.keyboardModifiers());
+    QCoreApplication::sendEvent(receiver, &request);
 }
 
 bool pressKey(const QString &name)
 {
     const auto key = Keys.constFind(name);
-    if (key == Keys.cend() || !QApplication::focusWidget())
+    if (key == Keys.cend() || !keyReceiver())
         return false;
+    sendAltOverride(*key);
     sendKey(QEvent::KeyPress, *key);
+    sendMenuRequest(*key);
     sendKey(QEvent::KeyRelease, *key);
     return true;
 }
@@ -239,6 +286,8 @@ public:
             frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Salvar")->trigger();
             return true;
         }
+        if (command == u"table")
+            return openUfTable();
         if (command == u"update" && m_wait) {
             m_wait->ExibeMsg(argument);
             return true;
@@ -266,6 +315,31 @@ private:
         return QTest::qWaitForWindowExposed(m_wait);
     }
 
+    bool openUfTable()
+    {
+        const QString server = u"SUBJECT\\SQLNORVIK"_s;
+        const QStringList ufs{
+                u"CREATE TABLE UFs (UFs_Sigla TEXT, UFs_Nome TEXT, UFs_Aliquota REAL)"_s,
+                u"INSERT INTO UFs VALUES ('SP', 'São Paulo', 18), ('AC', 'Acre', 17)"_s};
+        if (!modGeneral::gcnBanco
+            && !(Testing::createInstance(m_lookupServers.path(), server, ufs)
+                 && Testing::connectLookup(m_lookupServers.path(), server)))
+            return false;
+        QAction *tool = frmMDI::instance()->ActiveBar()->tool(u"mnuAAbrirTabelas", u"TabUFs");
+        tool->setEnabled(true); // as start-up does with a usable database
+        if (!showActive(frmMDI::instance()))
+            return false;
+        tool->trigger();
+        auto *table = qobject_cast<LookupTableWindow *>(modGeneral::RetornaForm(u"frmTabUFs"_s));
+        if (!table || !showActive(table))
+            return false;
+        table->VSFlexGrid1()->setRow(1);
+        table->VSFlexGrid1()->setCol(0);
+        table->VSFlexGrid1()->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+
+    QTemporaryDir m_lookupServers;
     std::unique_ptr<Diarix::kvCal> m_calendar;
     // The window deletes itself as it closes.
     QPointer<NorvikAux::frmMsg> m_wait;

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void tabHearsEachStopOnce();
     void namelessObjectIsNeverFocused_data();
     void namelessObjectIsNeverFocused();
+    void menuOpenedByAKeyIsHeardAtItsFirstItem_data();
+    void menuOpenedByAKeyIsHeardAtItsFirstItem();
 
 private:
     /// Starts the subject on the test's display and buses; false when it did not start.
@@ -991,6 +993,49 @@ void TestReaderHears::namelessObjectIsNeverFocused()
     }
     QVERIFY2(nameless.isEmpty(),
              qPrintable(u"told focused without a name: "_s + nameless.join(u", "_s)));
+}
+
+void TestReaderHears::menuOpenedByAKeyIsHeardAtItsFirstItem_data()
+{
+    QTest::addColumn<bool>("fileOpen");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("item");
+    const QStringList menuKey{u"Menu"_s};
+    QTest::newRow("Menu key in the text") << true << u"caret 2 3"_s << menuKey << u"Copiar"_s;
+    QTest::newRow("Shift+F10 in the text")
+            << true << u"caret 2 3"_s << QStringList{u"Shift+F10"_s} << u"Copiar"_s;
+    QTest::newRow("Menu key in a table") << true << u"table"_s << menuKey << u"Copiar"_s;
+    QTest::newRow("Ctrl+Menu in a table")
+            << true << u"table"_s << QStringList{u"Ctrl+Menu"_s} << u"Exbir Todas Colunas"_s;
+    // The menu bar takes the keys from Alt, the focus where the program puts it without a file.
+    QTest::newRow("Alt, then the Menu key")
+            << false << u"main"_s << QStringList{u"Alt"_s, u"Menu"_s} << u"Barra de ferramentas"_s;
+}
+
+// A menu the keys open is heard as it opens, as a menu of the menu bar is: at its first item,
+// told focused, which a reader says with the menu. Opened with no item current, it was heard as
+// nothing until an arrow reached an item.
+void TestReaderHears::menuOpenedByAKeyIsHeardAtItsFirstItem()
+{
+    QFETCH(bool, fileOpen);
+    QFETCH(QString, before);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, item);
+    if (fileOpen) {
+        QVERIFY(openFixture());
+    } else {
+        QVERIFY(run(u"close"_s));
+        m_openFile.clear();
+    }
+    QVERIFY2(run(u"main"_s) && run(before), qPrintable(before));
+    m_reader.clear();
+    const auto close = qScopeGuard([this] { QVERIFY(run(u"key Escape"_s) && run(u"main"_s)); });
+    for (const QString &key : std::as_const(keys))
+        QVERIFY2(run(u"key "_s + key), qPrintable(key));
+    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+    QVERIFY2(!gains.isEmpty(), "nothing was told focused as the menu opened");
+    QCOMPARE(gains.constLast().role + u": "_s + gains.constLast().name, u"menu item: "_s + item);
 }
 
 QTEST_GUILESS_MAIN(TestReaderHears)

@@ -14,6 +14,7 @@
 #include "gui/common/CloseRequestHold.h"
 #include "gui/common/EnterKey.h"
 #include "gui/common/FormLookup.h"
+#include "gui/common/MenuFirstItem.h"
 #include "gui/common/ModalSeam.h"
 #include "gui/common/RecordPanel.h"
 #include "gui/common/RunState.h"
@@ -28,7 +29,9 @@
 #include "gui/tables/frmLocalizar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDBusConnection>
 #include <QFrame>
@@ -323,6 +326,14 @@ QMenu *frmMDI::createPopupMenu()
     customize->setObjectName(QStringLiteral("Personalizar"));
     connect(customize, &QAction::triggered, this, &frmMDI::showCustomizeBars);
     return menu;
+}
+
+void frmMDI::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Qt's opens the bars' menu with no item current, which a reader is told nothing of.
+    QMainWindow::contextMenuEvent(event);
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
+        makeFirstItemCurrent(*menu);
 }
 
 bool frmMDI::ExecutaComandoTabela(const QString &nomeForm, const QString &comando)

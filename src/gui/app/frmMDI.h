@@ -100,6 +100,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    /// Opens the bars' menu, from a bar or the menu bar, with its first item current.
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     frmMDI();

@@ -1,5 +1,7 @@
 #include "gui/commandbar/CommandBar.h"
 
+#include "gui/common/MenuFirstItem.h"
+
 #include <QAction>
 #include <QDropEvent>
 #include <QMimeData>
@@ -189,7 +191,7 @@ void CommandBar::popUp(QStringView bandName, const QPoint &globalPlace) const
 {
     if (const CommandBand *found = band(bandName)) {
         if (auto *menu = qobject_cast<QMenu *>(found->widget))
-            menu->popup(globalPlace);
+            popUpWithFirstItemCurrent(*menu, globalPlace);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "gui/tables/clsGridInfo.h"
 
+#include "gui/common/MenuFirstItem.h"
 #include "gui/common/WarningBox.h"
 #include "gui/tables/FlexGrid.h"
 
@@ -125,7 +126,7 @@ void clsGridInfo::ShowPopupMenu(const QPoint &globalPlace)
 {
     QMenu *menu = createPopupMenu(m_grid);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(globalPlace);
+    popUpWithFirstItemCurrent(*menu, globalPlace);
 }
 
 void clsGridInfo::onPopupEntry(const QString &name, int code, bool checkedBefore)
