@@ -135,6 +135,29 @@ std::mutex g_startGuardLock;
 PlatformStartGuard *g_startGuard = nullptr;
 QtMessageHandler g_handlerBeforeStartGuard = nullptr;
 
+/// Whether Qt makes a warning, or a critical message, fatal: it aborts the program once its handler
+/// returns, as after a fatal error. Set from the environment as the guard starts.
+bool g_warningsMayBeFatal = false;
+bool g_criticalsMayBeFatal = false;
+
+/// Whether Qt may make messages fatal by the environment variable \a name, which it reads as a
+/// count: with N, the Nth such message is fatal; a value not a number counts as 1, and 0 or less
+/// makes none fatal.
+bool makesMessagesFatal(const char *name)
+{
+    const QByteArray value = qgetenv(name);
+    bool isNumber = false;
+    const int count = value.toInt(&isNumber, 0);
+    return !value.isEmpty() && (!isNumber || count > 0);
+}
+
+/// Whether a message of \a type may end the program once its handler returns.
+bool mayBeFatal(QtMsgType type)
+{
+    return type == QtFatalMsg || (type == QtWarningMsg && g_warningsMayBeFatal)
+           || (type == QtCriticalMsg && g_criticalsMayBeFatal);
+}
+
 /// What the guard's fault handler reads, set before it is installed: a signal handler may take no
 /// lock.
 int g_checkSocket = -1;
@@ -213,6 +236,8 @@ PlatformStartGuard::PlatformStartGuard(const QString &display, const QString &fa
     const std::lock_guard lock(g_startGuardLock);
     g_startGuard = this;
     g_handlerBeforeStartGuard = qInstallMessageHandler(handleMessage);
+    g_warningsMayBeFatal = makesMessagesFatal("QT_FATAL_WARNINGS");
+    g_criticalsMayBeFatal = makesMessagesFatal("QT_FATAL_CRITICALS");
     g_checkSocket = checkSocket;
     g_lostLine = m_failure.constData();
     g_lostLineSize = size_t(m_failure.size());
@@ -236,7 +261,7 @@ void PlatformStartGuard::handleMessage(QtMsgType type, const QMessageLogContext 
 {
     std::unique_lock lock(g_startGuardLock);
     PlatformStartGuard *guard = g_startGuard;
-    if (guard && type != QtFatalMsg) {
+    if (guard && !mayBeFatal(type)) {
         guard->m_held.push_back(
                 {type, context.file, context.line, context.function, context.category, message});
         return;
@@ -251,7 +276,8 @@ void PlatformStartGuard::handleMessage(QtMsgType type, const QMessageLogContext 
     if (guard)
         held.swap(guard->m_held);
     lock.unlock();
-    // Qt aborts the program once its handler returns from a fatal error.
+    // Qt aborts the program once its handler returns from a fatal message: what it told before
+    // shows first, and the message itself at once.
     handOn(held);
     g_handlerBeforeStartGuard(type, context, message);
 }

@@ -1,6 +1,7 @@
 // Starts as Lumis and NorvikAux do, and ends badly while its platform starts, before its
 // QApplication exists: by default by a fatal error of its own, which is not its display's and
-// stays Qt's (an abort after Qt's message), whatever Qt told before it showing; with the argument
+// stays Qt's (an abort after Qt's message), whatever Qt told before it showing (a warning and a
+// critical message, which QT_FATAL_WARNINGS and QT_FATAL_CRITICALS make fatal); with the argument
 // "fault", by a segmentation fault once a line reaches its standard input, as Qt meets one reading
 // what a display that went never sent, after it writes "checked".
 #include "platform/XPlatform.h"
@@ -43,5 +44,6 @@ int main(int argc, char *argv[])
     if (fault)
         faultOnceTold();
     qWarning("told as the platform starts");
+    qCritical("told critically as the platform starts");
     qFatal("a fatal error that is not the display's");
 }

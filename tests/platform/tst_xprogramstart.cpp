@@ -347,6 +347,7 @@ private Q_SLOTS:
     void saysWhenTheXDisplayRefuses();
     void saysWhenItsXDisplayGoesAsItStarts_data();
     void saysWhenItsXDisplayGoesAsItStarts();
+    void leavesAFatalErrorOfAnotherCauseToQt_data();
     void leavesAFatalErrorOfAnotherCauseToQt();
     void saysWhenItsXDisplayGoesAsQtReadsIt_data();
     void saysWhenItsXDisplayGoesAsQtReadsIt();
@@ -568,11 +569,15 @@ void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts_data()
 {
     QTest::addColumn<QString>("program");
     QTest::addColumn<bool>("hangsUp"); // the display hangs up on Qt's connection, or is not there
+    QTest::addColumn<bool>("fatalWarnings"); // QT_FATAL_WARNINGS=1
     for (const QString &program : {LumisProgram, NorvikAuxProgram}) {
         const QString name = QFileInfo(program).baseName();
-        QTest::addRow("%s, the display is no longer there", qPrintable(name)) << program << false;
-        QTest::addRow("%s, the display hangs up", qPrintable(name)) << program << true;
+        QTest::addRow("%s, the display is no longer there", qPrintable(name))
+                << program << false << false;
+        QTest::addRow("%s, the display hangs up", qPrintable(name)) << program << true << false;
     }
+    // Qt warns that it could not connect before its fatal error: that warning ends the program.
+    QTest::newRow("Lumis, the display hangs up, warnings fatal") << LumisProgram << true << true;
 }
 
 // The display answers the program's own check, and is gone when Qt connects to it as it starts
@@ -582,11 +587,16 @@ void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts()
 {
     QFETCH(QString, program);
     QFETCH(bool, hangsUp);
+    QFETCH(bool, fatalWarnings);
     using Later = StandInXDisplay::Later;
     StandInXDisplay display(m_display, hangsUp ? Later::HungUp : Later::Refused);
     QVERIFY2(display.listen(), "no display from :4000 to :4099 was free for the stand-in");
+    QProcessEnvironment session = waylandSession(display.display(), u"wayland"_s);
+    session.remove(u"QT_FATAL_WARNINGS"_s);
+    if (fatalWarnings)
+        session.insert(u"QT_FATAL_WARNINGS"_s, u"1"_s);
     QProcess started;
-    QVERIFY(startFromTerminal(started, program, waylandSession(display.display(), u"wayland"_s)));
+    QVERIFY(startFromTerminal(started, program, session));
     // The stand-in display is served by this test's event loop, which the wait runs.
     const bool ended = QTest::qWaitFor([&] { return started.state() == QProcess::NotRunning; },
                                        ProgramStartMs);
@@ -600,18 +610,38 @@ void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts()
     QCOMPARE(started.exitCode(), 1);
 }
 
+void TestXProgramStart::leavesAFatalErrorOfAnotherCauseToQt_data()
+{
+    QTest::addColumn<QString>("fatal"); // the variable that makes Qt's messages fatal; none
+    QTest::addColumn<QByteArray>("told");
+    const QByteArray warning = "told as the platform starts\n";
+    const QByteArray critical = "told critically as the platform starts\n";
+    QTest::newRow("a fatal error")
+            << QString() << warning + critical + "a fatal error that is not the display's\n";
+    QTest::newRow("warnings fatal") << u"QT_FATAL_WARNINGS"_s << warning;
+    QTest::newRow("critical messages fatal") << u"QT_FATAL_CRITICALS"_s << warning + critical;
+}
+
 // A fatal error while the platform starts and the display still answers is not the display's:
-// it stays Qt's, an abort after Qt's message, and what Qt told before it shows, in its order.
+// it stays Qt's, an abort after Qt's message, and what Qt told before it shows, in its order. So
+// does a warning or a critical message that Qt makes fatal.
 void TestXProgramStart::leavesAFatalErrorOfAnotherCauseToQt()
 {
+    QFETCH(QString, fatal);
+    QFETCH(QByteArray, told);
+    QProcessEnvironment session = waylandSession(m_display, u"wayland"_s);
+    session.remove(u"QT_FATAL_WARNINGS"_s);
+    session.remove(u"QT_FATAL_CRITICALS"_s);
+    if (!fatal.isEmpty())
+        session.insert(fatal, u"1"_s);
     QProcess started;
-    QVERIFY(startFromTerminal(started, FatalStartStandIn, waylandSession(m_display, u"wayland"_s)));
+    QVERIFY(startFromTerminal(started, FatalStartStandIn, session));
     QVERIFY(started.waitForFinished(ProgramStartMs));
     const QByteArray output = started.readAll();
     QVERIFY2(started.exitStatus() == QProcess::CrashExit && started.exitCode() == SIGABRT,
              qPrintable(u"not Qt's abort (exit code %1): %2"_s.arg(started.exitCode())
                                 .arg(QString::fromLocal8Bit(output))));
-    QCOMPARE(output, "told as the platform starts\na fatal error that is not the display's\n");
+    QCOMPARE(output, told);
 }
 
 void TestXProgramStart::saysWhenItsXDisplayGoesAsQtReadsIt_data()
