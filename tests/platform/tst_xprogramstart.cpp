@@ -32,6 +32,9 @@ namespace {
 // Waits that a busy machine does not outlast: a program's start and its end.
 constexpr int ProgramStartMs = 120'000;
 constexpr int ProgramEndMs = 30'000;
+// What Qt tells as it starts is out by the time the program is on its bus and its display, or
+// follows within moments.
+constexpr int StartMessagesMs = 15'000;
 
 const QString LumisProgram = QStringLiteral(LUMIS_PROGRAM);
 const QString NorvikAuxProgram = QStringLiteral(NORVIKAUX_PROGRAM);
@@ -314,6 +317,20 @@ private:
     QList<int> m_unanswered;
 };
 
+// How \a started ran, for a failure's message: whether it still runs or how it ended, and what
+// it printed, \a output.
+QString howItRan(const QProcess &started, const QByteArray &output)
+{
+    QString ran = u"it still runs"_s;
+    if (started.state() == QProcess::NotRunning && started.exitStatus() == QProcess::CrashExit)
+        ran = u"signal %1 ended it"_s.arg(started.exitCode());
+    else if (started.state() == QProcess::NotRunning)
+        ran = u"it ended with status %1"_s.arg(started.exitCode());
+    return ran
+           + (output.isEmpty() ? u", printing nothing"_s
+                               : u", printing: "_s + QString::fromLocal8Bit(output));
+}
+
 // Whether the process \a pid ignores SIGPIPE, as its /proc/<pid>/status tells; \a ignored gets
 // the field that tells it.
 bool isSigpipeIgnored(qint64 pid, QByteArray &ignored)
@@ -459,29 +476,36 @@ void TestXProgramStart::startsOnX()
     QVERIFY(started.waitForStarted());
     const qint64 pid = started.processId();
     QByteArray output;
-    // Qt warns of the style once it makes one, which may come after the program is on its bus
-    // and its display: the program is up once the warning is out too.
     const auto isUpOnX = [&] {
         output += started.readAll();
         const QList<int> xConnections = xConnectionCounts(pid);
-        return isOnTheBus(pid) && !xConnections.isEmpty() && xConnections.last() > 0
-               && output.contains(warning);
+        return isOnTheBus(pid) && !xConnections.isEmpty() && xConnections.last() > 0;
     };
+    const auto runs = [&] { return started.state() == QProcess::Running; };
     const bool cameUpOnX
-            = QTest::qWaitFor([&] { return isUpOnX() || started.state() != QProcess::Running; },
-                              ProgramStartMs)
-              && started.state() == QProcess::Running;
+            = QTest::qWaitFor([&] { return isUpOnX() || !runs(); }, ProgramStartMs) && runs();
+    // Qt warns of the style as its application starts, around the time it joins its bus.
+    const bool warned = cameUpOnX
+                        && QTest::qWaitFor(
+                                [&] {
+                                    output += started.readAll();
+                                    return output.contains(warning) || !runs();
+                                },
+                                StartMessagesMs)
+                        && output.contains(warning);
+    const QString ran = howItRan(started, output);
     const QList<int> xConnections = xConnectionCounts(pid);
     started.terminate();
     started.waitForFinished(ProgramEndMs);
     output += started.readAll();
-    QVERIFY2(cameUpOnX,
-             QByteArray("not on the X display and its bus, or without the warning, in time: "
-                        + output)
-                     .constData());
+    QVERIFY2(cameUpOnX, qPrintable(u"not on the X display and its bus within %1 s: "_s.arg(
+                                           ProgramStartMs / 1000)
+                                   + ran));
+    QVERIFY2(warned, qPrintable(u"on the X display and its bus, but Qt's warning did not show "
+                                "within %1 s: "_s.arg(StartMessagesMs / 1000)
+                                + ran));
     QVERIFY2(!xConnections.contains(0), "it left the X server without a connection of its own");
     QVERIFY2(!output.contains("qt.qpa"), output.constData());
-    QVERIFY2(output.contains(warning), output.constData());
     // Nor does a library of the desktop's toolkit warn (GLib's warnings read "WARNING **").
     QVERIFY2(!output.contains("WARNING **"), output.constData());
 }
