@@ -1,6 +1,7 @@
 #include "platform/XPlatform.h"
 
 #include "platform/ProgramEnvironment.h"
+#include "platform/XlibConnectionLoss.h"
 
 #include <xcb/xcb.h>
 
@@ -244,11 +245,13 @@ PlatformStartGuard::PlatformStartGuard(const QString &display, const QString &fa
     struct sigaction onFault = {};
     onFault.sa_handler = handleFault;
     ::sigaction(SIGSEGV, &onFault, &g_faultActionBeforeStartGuard);
+    catchXlibConnectionLoss(handleXlibConnectionLoss);
 }
 
 PlatformStartGuard::~PlatformStartGuard()
 {
     std::unique_lock lock(g_startGuardLock);
+    releaseXlibConnectionLoss();
     ::sigaction(SIGSEGV, &g_faultActionBeforeStartGuard, nullptr);
     qInstallMessageHandler(g_handlerBeforeStartGuard);
     g_startGuard = nullptr;
@@ -261,17 +264,17 @@ void PlatformStartGuard::handleMessage(QtMsgType type, const QMessageLogContext 
 {
     std::unique_lock lock(g_startGuardLock);
     PlatformStartGuard *guard = g_startGuard;
+    // Qt's start can no longer succeed, and its warning of its broken connection may be all it
+    // tells before Xlib ends the program.
+    if (guard && serverHungUp(g_checkSocket))
+        guard->endAsTheDisplayWent();
     if (guard && !mayBeFatal(type)) {
         guard->m_held.push_back(
                 {type, context.file, context.line, context.function, context.category, message});
         return;
     }
-    if (guard && XConnection().open(guard->m_display).answer != XDisplayAnswer::Accepted) {
-        std::fputs(guard->m_failure.constData(), stderr);
-        std::fflush(stderr);
-        // Qt is half made: nothing of it may run as the program ends.
-        std::_Exit(EXIT_FAILURE);
-    }
+    if (guard && guard->displayWent())
+        guard->endAsTheDisplayWent();
     std::vector<HeldMessage> held;
     if (guard)
         held.swap(guard->m_held);
@@ -291,6 +294,27 @@ void PlatformStartGuard::handleFault(int signal)
     // Not the display's: the fault happens again as the handler returns, and ends the program
     // as it would have without the guard.
     ::sigaction(signal, &g_faultActionBeforeStartGuard, nullptr);
+}
+
+void PlatformStartGuard::handleXlibConnectionLoss()
+{
+    const std::lock_guard lock(g_startGuardLock);
+    if (g_startGuard && g_startGuard->displayWent())
+        g_startGuard->endAsTheDisplayWent();
+}
+
+bool PlatformStartGuard::displayWent() const
+{
+    return serverHungUp(g_checkSocket)
+           || XConnection().open(m_display).answer != XDisplayAnswer::Accepted;
+}
+
+void PlatformStartGuard::endAsTheDisplayWent() const
+{
+    std::fputs(m_failure.constData(), stderr);
+    std::fflush(stderr);
+    // Qt is half made: nothing of it may run as the program ends.
+    std::_Exit(EXIT_FAILURE);
 }
 
 void PlatformStartGuard::handOn(const std::vector<HeldMessage> &messages)

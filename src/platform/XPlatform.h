@@ -87,6 +87,10 @@ private:
 /// before it. A display that goes while Qt sets up its connection can also make Qt read what the
 /// server never sent, a segmentation fault: when the server has hung up \a checkSocket, the
 /// program's own connection to it, that ends as well with \a failure; any other fault stays one.
+/// A display that goes as Xlib opens it for Qt, where Xlib would end the program with its own
+/// report of the broken connection, ends with \a failure too, as does any message Qt gives once
+/// the server has hung up \a checkSocket: Qt's start can no longer succeed then, and its warning
+/// of its broken connection may be all it tells before Xlib ends the program.
 class PlatformStartGuard
 {
 public:
@@ -110,6 +114,9 @@ private:
                               const QString &message);
     static void handOn(const std::vector<HeldMessage> &messages);
     static void handleFault(int signal);
+    static void handleXlibConnectionLoss();
+    bool displayWent() const;
+    [[noreturn]] void endAsTheDisplayWent() const;
 
     const QString m_display;
     const QByteArray m_failure;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <netinet/in.h>
@@ -201,11 +202,12 @@ QStringList filesHeldOpen(qint64 pid, const QString &folder)
 // A stand-in X display at 127.0.0.1: the first connection to it reaches the X server at a
 // display of the test's, as the program's own check of its display does. Every later one (Qt's,
 // as it starts its X platform) finds the display gone, no longer listened to or hanging up at
-// once, or is held unanswered, which keeps the program waiting in Qt's start.
+// once, or gone once it has the server's setup (the one the first connection got), as Xlib
+// opens a display, or is held unanswered, which keeps the program waiting in Qt's start.
 class StandInXDisplay
 {
 public:
-    enum class Later { Refused, HungUp, Unanswered };
+    enum class Later { Refused, HungUp, GoesAfterSetup, Unanswered };
 
     StandInXDisplay(const QString &xDisplay, Later later)
         : m_xSocket(u"/tmp/.X11-unix/X"_s + xDisplay.mid(1))
@@ -220,7 +222,7 @@ public:
             if (socket >= 0)
                 ::close(socket);
         }
-        for (const int socket : std::as_const(m_unanswered))
+        for (const int socket : std::as_const(m_heldOpen))
             ::close(socket);
     }
 
@@ -244,8 +246,8 @@ public:
 
     /// The display, as DISPLAY names it.
     QString display() const { return u"127.0.0.1:%1"_s.arg(m_number); }
-    /// How many connections were held unanswered so far.
-    qsizetype unansweredConnections() const { return m_unanswered.size(); }
+    /// How many later connections it holds open so far.
+    qsizetype heldConnections() const { return m_heldOpen.size(); }
 
     /// Hangs up the connection it forwards, as a display that goes does.
     void hangUp()
@@ -270,8 +272,19 @@ private:
         const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
             return;
+        if (m_client >= 0 && m_later == Later::GoesAfterSetup) {
+            // Shut for writing, it ends after the setup as the client reads on; it is closed
+            // with the stand-in, so that no reset overtakes the setup.
+            if (::write(connection, m_setup.constData(), size_t(m_setup.size())) != m_setup.size())
+                qWarning("the stand-in display could not give its setup");
+            ::shutdown(connection, SHUT_WR);
+            m_heldOpen.append(connection);
+            hangUp();
+            stopListening();
+            return;
+        }
         if (m_client >= 0 && m_later == Later::Unanswered) {
-            m_unanswered.append(connection);
+            m_heldOpen.append(connection);
             return;
         }
         if (m_client >= 0) {
@@ -289,11 +302,15 @@ private:
                      qPrintable(m_xSocket));
         m_forwarding.push_back(whenReadable(m_client, [this] { forward(m_client, m_server); }));
         m_forwarding.push_back(whenReadable(m_server, [this] { forward(m_server, m_client); }));
-        if (m_later == Later::Refused) {
-            m_listening.reset();
-            ::close(m_listener);
-            m_listener = -1;
-        }
+        if (m_later == Later::Refused)
+            stopListening();
+    }
+
+    void stopListening()
+    {
+        m_listening.reset();
+        ::close(m_listener);
+        m_listener = -1;
     }
 
     // Forwards what \a from holds to \a to; the forwarded connection ends with either end.
@@ -301,9 +318,26 @@ private:
     {
         char chunk[4096];
         const ssize_t size = ::read(from, chunk, sizeof chunk);
+        if (size > 0 && from == m_server)
+            keepSetup(QByteArrayView(chunk, size));
         if (size > 0 && ::write(to, chunk, size_t(size)) == size)
             return;
         hangUp();
+    }
+
+    // Keeps the server's setup, its first answer, out of \a answered: 8 bytes whose last two
+    // count the 4-byte units that follow, in the client's byte order, which is this machine's.
+    void keepSetup(QByteArrayView answered)
+    {
+        const auto setupSize = [this] {
+            quint16 units = 0;
+            std::memcpy(&units, m_setup.constData() + 6, sizeof units);
+            return 8 + 4 * qsizetype(units);
+        };
+        if (m_setup.size() < 8 || m_setup.size() < setupSize())
+            m_setup.append(answered);
+        if (m_setup.size() >= 8)
+            m_setup.truncate(setupSize());
     }
 
     const QString m_xSocket;
@@ -314,7 +348,8 @@ private:
     int m_server = -1;
     std::unique_ptr<QSocketNotifier> m_listening;
     std::vector<std::unique_ptr<QSocketNotifier>> m_forwarding;
-    QList<int> m_unanswered;
+    QByteArray m_setup;
+    QList<int> m_heldOpen;
 };
 
 // How \a started ran, for a failure's message: whether it still runs or how it ended, and what
@@ -592,16 +627,22 @@ void TestXProgramStart::saysWhenTheXDisplayRefuses()
 void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<bool>("hangsUp"); // the display hangs up on Qt's connection, or is not there
+    QTest::addColumn<int>("later");          // what Qt's connection finds: StandInXDisplay::Later
     QTest::addColumn<bool>("fatalWarnings"); // QT_FATAL_WARNINGS=1
+    using Later = StandInXDisplay::Later;
     for (const QString &program : {LumisProgram, NorvikAuxProgram}) {
         const QString name = QFileInfo(program).baseName();
         QTest::addRow("%s, the display is no longer there", qPrintable(name))
-                << program << false << false;
-        QTest::addRow("%s, the display hangs up", qPrintable(name)) << program << true << false;
+                << program << int(Later::Refused) << false;
+        QTest::addRow("%s, the display hangs up", qPrintable(name))
+                << program << int(Later::HungUp) << false;
+        // Xlib, opening the display for Qt, asks the server before Qt can tell of its loss.
+        QTest::addRow("%s, the display goes after its setup", qPrintable(name))
+                << program << int(Later::GoesAfterSetup) << false;
     }
     // Qt warns that it could not connect before its fatal error: that warning ends the program.
-    QTest::newRow("Lumis, the display hangs up, warnings fatal") << LumisProgram << true << true;
+    QTest::newRow("Lumis, the display hangs up, warnings fatal")
+            << LumisProgram << int(Later::HungUp) << true;
 }
 
 // The display answers the program's own check, and is gone when Qt connects to it as it starts
@@ -610,10 +651,9 @@ void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts_data()
 void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts()
 {
     QFETCH(QString, program);
-    QFETCH(bool, hangsUp);
+    QFETCH(int, later);
     QFETCH(bool, fatalWarnings);
-    using Later = StandInXDisplay::Later;
-    StandInXDisplay display(m_display, hangsUp ? Later::HungUp : Later::Refused);
+    StandInXDisplay display(m_display, StandInXDisplay::Later(later));
     QVERIFY2(display.listen(), "no display from :4000 to :4099 was free for the stand-in");
     QProcessEnvironment session = waylandSession(display.display(), u"wayland"_s);
     session.remove(u"QT_FATAL_WARNINGS"_s);
@@ -670,22 +710,26 @@ void TestXProgramStart::leavesAFatalErrorOfAnotherCauseToQt()
 
 void TestXProgramStart::saysWhenItsXDisplayGoesAsQtReadsIt_data()
 {
+    QTest::addColumn<QString>("end"); // the stand-in's: "fault", or "broken" (Qt's and Xlib's end)
     QTest::addColumn<bool>("displayGoes");
-    QTest::newRow("the display hung up") << true;
-    QTest::newRow("the display still there") << false;
+    QTest::newRow("a fault, the display hung up") << u"fault"_s << true;
+    QTest::newRow("a fault, the display still there") << u"fault"_s << false;
+    QTest::newRow("a broken connection, the display hung up") << u"broken"_s << true;
 }
 
 // Qt, reading as it starts what a display that went never sent, can meet a segmentation fault
-// before any fatal error: with the display gone that ends as the display's going does, with it
-// still there the fault stays one.
+// before any fatal error, or find its Xlib connection broken, which Qt warns of and Xlib ends the
+// program for: with the display gone that ends as the display's going does, with it still there a
+// fault stays one.
 void TestXProgramStart::saysWhenItsXDisplayGoesAsQtReadsIt()
 {
+    QFETCH(QString, end);
     QFETCH(bool, displayGoes);
     StandInXDisplay display(m_display, StandInXDisplay::Later::Refused);
     QVERIFY2(display.listen(), "no display from :4000 to :4099 was free for the stand-in");
     QProcess started;
     QVERIFY(startFromTerminal(started, FatalStartStandIn,
-                              waylandSession(display.display(), u"wayland"_s), {u"fault"_s}));
+                              waylandSession(display.display(), u"wayland"_s), {end}));
     // The stand-in display is served by this test's event loop, which the waits run.
     // What it told, whether it told it in time or not, says which.
     std::ignore = QTest::qWaitFor([&] { return started.canReadLine(); }, ProgramStartMs);
@@ -694,10 +738,10 @@ void TestXProgramStart::saysWhenItsXDisplayGoesAsQtReadsIt()
                                              + QString::fromLocal8Bit(told + started.readAll())));
     if (displayGoes)
         display.hangUp();
-    started.write("fault\n");
+    started.write("end\n");
     QVERIFY2(QTest::qWaitFor([&] { return started.state() == QProcess::NotRunning; },
                              ProgramStartMs),
-             "the stand-in still runs after its fault");
+             "the stand-in still runs after its end");
     const QString output = QString::fromLocal8Bit(started.readAll());
     if (!displayGoes) {
         QVERIFY2(started.exitStatus() == QProcess::CrashExit && started.exitCode() == SIGSEGV,
@@ -808,7 +852,7 @@ void TestXProgramStart::ignoresSigpipe()
     QVERIFY(startFromTerminal(started, program, waylandSession(display.display(), QString())));
     const bool waitsForQt = QTest::qWaitFor(
                                     [&] {
-                                        return display.unansweredConnections() > 0
+                                        return display.heldConnections() > 0
                                                || started.state() != QProcess::Running;
                                     },
                                     ProgramStartMs)
