@@ -1,6 +1,7 @@
 #include "platform/XPlatform.h"
 
 #include "platform/ProgramEnvironment.h"
+#include "platform/XlibConnectionLoss.h"
 
 #include <xcb/xcb.h>
 
@@ -135,6 +136,29 @@ std::mutex g_startGuardLock;
 PlatformStartGuard *g_startGuard = nullptr;
 QtMessageHandler g_handlerBeforeStartGuard = nullptr;
 
+/// Whether Qt makes a warning, or a critical message, fatal: it aborts the program once its handler
+/// returns, as after a fatal error. Set from the environment as the guard starts.
+bool g_warningsMayBeFatal = false;
+bool g_criticalsMayBeFatal = false;
+
+/// Whether Qt may make messages fatal by the environment variable \a name, which it reads as a
+/// count: with N, the Nth such message is fatal; a value not a number counts as 1, and 0 or less
+/// makes none fatal.
+bool makesMessagesFatal(const char *name)
+{
+    const QByteArray value = qgetenv(name);
+    bool isNumber = false;
+    const int count = value.toInt(&isNumber, 0);
+    return !value.isEmpty() && (!isNumber || count > 0);
+}
+
+/// Whether a message of \a type may end the program once its handler returns.
+bool mayBeFatal(QtMsgType type)
+{
+    return type == QtFatalMsg || (type == QtWarningMsg && g_warningsMayBeFatal)
+           || (type == QtCriticalMsg && g_criticalsMayBeFatal);
+}
+
 /// What the guard's fault handler reads, set before it is installed: a signal handler may take no
 /// lock.
 int g_checkSocket = -1;
@@ -213,17 +237,21 @@ PlatformStartGuard::PlatformStartGuard(const QString &display, const QString &fa
     const std::lock_guard lock(g_startGuardLock);
     g_startGuard = this;
     g_handlerBeforeStartGuard = qInstallMessageHandler(handleMessage);
+    g_warningsMayBeFatal = makesMessagesFatal("QT_FATAL_WARNINGS");
+    g_criticalsMayBeFatal = makesMessagesFatal("QT_FATAL_CRITICALS");
     g_checkSocket = checkSocket;
     g_lostLine = m_failure.constData();
     g_lostLineSize = size_t(m_failure.size());
     struct sigaction onFault = {};
     onFault.sa_handler = handleFault;
     ::sigaction(SIGSEGV, &onFault, &g_faultActionBeforeStartGuard);
+    catchXlibConnectionLoss(handleXlibConnectionLoss);
 }
 
 PlatformStartGuard::~PlatformStartGuard()
 {
     std::unique_lock lock(g_startGuardLock);
+    releaseXlibConnectionLoss();
     ::sigaction(SIGSEGV, &g_faultActionBeforeStartGuard, nullptr);
     qInstallMessageHandler(g_handlerBeforeStartGuard);
     g_startGuard = nullptr;
@@ -236,22 +264,23 @@ void PlatformStartGuard::handleMessage(QtMsgType type, const QMessageLogContext 
 {
     std::unique_lock lock(g_startGuardLock);
     PlatformStartGuard *guard = g_startGuard;
-    if (guard && type != QtFatalMsg) {
+    // Qt's start can no longer succeed, and its warning of its broken connection may be all it
+    // tells before Xlib ends the program.
+    if (guard && serverHungUp(g_checkSocket))
+        guard->endAsTheDisplayWent();
+    if (guard && !mayBeFatal(type)) {
         guard->m_held.push_back(
                 {type, context.file, context.line, context.function, context.category, message});
         return;
     }
-    if (guard && XConnection().open(guard->m_display).answer != XDisplayAnswer::Accepted) {
-        std::fputs(guard->m_failure.constData(), stderr);
-        std::fflush(stderr);
-        // Qt is half made: nothing of it may run as the program ends.
-        std::_Exit(EXIT_FAILURE);
-    }
+    if (guard && guard->displayWent())
+        guard->endAsTheDisplayWent();
     std::vector<HeldMessage> held;
     if (guard)
         held.swap(guard->m_held);
     lock.unlock();
-    // Qt aborts the program once its handler returns from a fatal error.
+    // Qt aborts the program once its handler returns from a fatal message: what it told before
+    // shows first, and the message itself at once.
     handOn(held);
     g_handlerBeforeStartGuard(type, context, message);
 }
@@ -265,6 +294,27 @@ void PlatformStartGuard::handleFault(int signal)
     // Not the display's: the fault happens again as the handler returns, and ends the program
     // as it would have without the guard.
     ::sigaction(signal, &g_faultActionBeforeStartGuard, nullptr);
+}
+
+void PlatformStartGuard::handleXlibConnectionLoss()
+{
+    const std::lock_guard lock(g_startGuardLock);
+    if (g_startGuard && g_startGuard->displayWent())
+        g_startGuard->endAsTheDisplayWent();
+}
+
+bool PlatformStartGuard::displayWent() const
+{
+    return serverHungUp(g_checkSocket)
+           || XConnection().open(m_display).answer != XDisplayAnswer::Accepted;
+}
+
+void PlatformStartGuard::endAsTheDisplayWent() const
+{
+    std::fputs(m_failure.constData(), stderr);
+    std::fflush(stderr);
+    // Qt is half made: nothing of it may run as the program ends.
+    std::_Exit(EXIT_FAILURE);
 }
 
 void PlatformStartGuard::handOn(const std::vector<HeldMessage> &messages)

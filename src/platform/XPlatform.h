@@ -81,10 +81,16 @@ private:
 /// by a fatal error then, which aborts it (a core dump) after advice to reinstall it; here the
 /// program writes its own line, \a failure, and ends with status 1. A fatal error while the display
 /// still takes a connection stays Qt's. What Qt tells meanwhile is held back, and handed on as the
-/// guard ends, so that a display that went is told in one line. A display that goes while Qt sets
-/// up its connection can also make Qt read what the server never sent, a segmentation fault: when
-/// the server has hung up \a checkSocket, the program's own connection to it, that ends as well
-/// with \a failure; any other fault stays one.
+/// guard ends, so that a display that went is told in one line. A warning or a critical message
+/// that Qt may make fatal (QT_FATAL_WARNINGS, QT_FATAL_CRITICALS) is taken as a fatal error is:
+/// Qt aborts the program as its handler returns, so it is handed on at once, after what was held
+/// before it. A display that goes while Qt sets up its connection can also make Qt read what the
+/// server never sent, a segmentation fault: when the server has hung up \a checkSocket, the
+/// program's own connection to it, that ends as well with \a failure; any other fault stays one.
+/// A display that goes as Xlib opens it for Qt, where Xlib would end the program with its own
+/// report of the broken connection, ends with \a failure too, as does any message Qt gives once
+/// the server has hung up \a checkSocket: Qt's start can no longer succeed then, and its warning
+/// of its broken connection may be all it tells before Xlib ends the program.
 class PlatformStartGuard
 {
 public:
@@ -108,6 +114,9 @@ private:
                               const QString &message);
     static void handOn(const std::vector<HeldMessage> &messages);
     static void handleFault(int signal);
+    static void handleXlibConnectionLoss();
+    bool displayWent() const;
+    [[noreturn]] void endAsTheDisplayWent() const;
 
     const QString m_display;
     const QByteArray m_failure;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <netinet/in.h>
@@ -32,6 +33,9 @@ namespace {
 // Waits that a busy machine does not outlast: a program's start and its end.
 constexpr int ProgramStartMs = 120'000;
 constexpr int ProgramEndMs = 30'000;
+// What Qt tells as it starts is out by the time the program is on its bus and its display, or
+// follows within moments.
+constexpr int StartMessagesMs = 15'000;
 
 const QString LumisProgram = QStringLiteral(LUMIS_PROGRAM);
 const QString NorvikAuxProgram = QStringLiteral(NORVIKAUX_PROGRAM);
@@ -198,11 +202,12 @@ QStringList filesHeldOpen(qint64 pid, const QString &folder)
 // A stand-in X display at 127.0.0.1: the first connection to it reaches the X server at a
 // display of the test's, as the program's own check of its display does. Every later one (Qt's,
 // as it starts its X platform) finds the display gone, no longer listened to or hanging up at
-// once, or is held unanswered, which keeps the program waiting in Qt's start.
+// once, or gone once it has the server's setup (the one the first connection got), as Xlib
+// opens a display, or is held unanswered, which keeps the program waiting in Qt's start.
 class StandInXDisplay
 {
 public:
-    enum class Later { Refused, HungUp, Unanswered };
+    enum class Later { Refused, HungUp, GoesAfterSetup, Unanswered };
 
     StandInXDisplay(const QString &xDisplay, Later later)
         : m_xSocket(u"/tmp/.X11-unix/X"_s + xDisplay.mid(1))
@@ -217,7 +222,7 @@ public:
             if (socket >= 0)
                 ::close(socket);
         }
-        for (const int socket : std::as_const(m_unanswered))
+        for (const int socket : std::as_const(m_heldOpen))
             ::close(socket);
     }
 
@@ -241,8 +246,8 @@ public:
 
     /// The display, as DISPLAY names it.
     QString display() const { return u"127.0.0.1:%1"_s.arg(m_number); }
-    /// How many connections were held unanswered so far.
-    qsizetype unansweredConnections() const { return m_unanswered.size(); }
+    /// How many later connections it holds open so far.
+    qsizetype heldConnections() const { return m_heldOpen.size(); }
 
     /// Hangs up the connection it forwards, as a display that goes does.
     void hangUp()
@@ -267,8 +272,19 @@ private:
         const int connection = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
         if (connection < 0)
             return;
+        if (m_client >= 0 && m_later == Later::GoesAfterSetup) {
+            // Shut for writing, it ends after the setup as the client reads on; it is closed
+            // with the stand-in, so that no reset overtakes the setup.
+            if (::write(connection, m_setup.constData(), size_t(m_setup.size())) != m_setup.size())
+                qWarning("the stand-in display could not give its setup");
+            ::shutdown(connection, SHUT_WR);
+            m_heldOpen.append(connection);
+            hangUp();
+            stopListening();
+            return;
+        }
         if (m_client >= 0 && m_later == Later::Unanswered) {
-            m_unanswered.append(connection);
+            m_heldOpen.append(connection);
             return;
         }
         if (m_client >= 0) {
@@ -286,11 +302,15 @@ private:
                      qPrintable(m_xSocket));
         m_forwarding.push_back(whenReadable(m_client, [this] { forward(m_client, m_server); }));
         m_forwarding.push_back(whenReadable(m_server, [this] { forward(m_server, m_client); }));
-        if (m_later == Later::Refused) {
-            m_listening.reset();
-            ::close(m_listener);
-            m_listener = -1;
-        }
+        if (m_later == Later::Refused)
+            stopListening();
+    }
+
+    void stopListening()
+    {
+        m_listening.reset();
+        ::close(m_listener);
+        m_listener = -1;
     }
 
     // Forwards what \a from holds to \a to; the forwarded connection ends with either end.
@@ -298,9 +318,26 @@ private:
     {
         char chunk[4096];
         const ssize_t size = ::read(from, chunk, sizeof chunk);
+        if (size > 0 && from == m_server)
+            keepSetup(QByteArrayView(chunk, size));
         if (size > 0 && ::write(to, chunk, size_t(size)) == size)
             return;
         hangUp();
+    }
+
+    // Keeps the server's setup, its first answer, out of \a answered: 8 bytes whose last two
+    // count the 4-byte units that follow, in the client's byte order, which is this machine's.
+    void keepSetup(QByteArrayView answered)
+    {
+        const auto setupSize = [this] {
+            quint16 units = 0;
+            std::memcpy(&units, m_setup.constData() + 6, sizeof units);
+            return 8 + 4 * qsizetype(units);
+        };
+        if (m_setup.size() < 8 || m_setup.size() < setupSize())
+            m_setup.append(answered);
+        if (m_setup.size() >= 8)
+            m_setup.truncate(setupSize());
     }
 
     const QString m_xSocket;
@@ -311,8 +348,23 @@ private:
     int m_server = -1;
     std::unique_ptr<QSocketNotifier> m_listening;
     std::vector<std::unique_ptr<QSocketNotifier>> m_forwarding;
-    QList<int> m_unanswered;
+    QByteArray m_setup;
+    QList<int> m_heldOpen;
 };
+
+// How \a started ran, for a failure's message: whether it still runs or how it ended, and what
+// it printed, \a output.
+QString howItRan(const QProcess &started, const QByteArray &output)
+{
+    QString ran = u"it still runs"_s;
+    if (started.state() == QProcess::NotRunning && started.exitStatus() == QProcess::CrashExit)
+        ran = u"signal %1 ended it"_s.arg(started.exitCode());
+    else if (started.state() == QProcess::NotRunning)
+        ran = u"it ended with status %1"_s.arg(started.exitCode());
+    return ran
+           + (output.isEmpty() ? u", printing nothing"_s
+                               : u", printing: "_s + QString::fromLocal8Bit(output));
+}
 
 // Whether the process \a pid ignores SIGPIPE, as its /proc/<pid>/status tells; \a ignored gets
 // the field that tells it.
@@ -347,6 +399,7 @@ private Q_SLOTS:
     void saysWhenTheXDisplayRefuses();
     void saysWhenItsXDisplayGoesAsItStarts_data();
     void saysWhenItsXDisplayGoesAsItStarts();
+    void leavesAFatalErrorOfAnotherCauseToQt_data();
     void leavesAFatalErrorOfAnotherCauseToQt();
     void saysWhenItsXDisplayGoesAsQtReadsIt_data();
     void saysWhenItsXDisplayGoesAsQtReadsIt();
@@ -458,29 +511,36 @@ void TestXProgramStart::startsOnX()
     QVERIFY(started.waitForStarted());
     const qint64 pid = started.processId();
     QByteArray output;
-    // Qt warns of the style once it makes one, which may come after the program is on its bus
-    // and its display: the program is up once the warning is out too.
     const auto isUpOnX = [&] {
         output += started.readAll();
         const QList<int> xConnections = xConnectionCounts(pid);
-        return isOnTheBus(pid) && !xConnections.isEmpty() && xConnections.last() > 0
-               && output.contains(warning);
+        return isOnTheBus(pid) && !xConnections.isEmpty() && xConnections.last() > 0;
     };
+    const auto runs = [&] { return started.state() == QProcess::Running; };
     const bool cameUpOnX
-            = QTest::qWaitFor([&] { return isUpOnX() || started.state() != QProcess::Running; },
-                              ProgramStartMs)
-              && started.state() == QProcess::Running;
+            = QTest::qWaitFor([&] { return isUpOnX() || !runs(); }, ProgramStartMs) && runs();
+    // Qt warns of the style as its application starts, around the time it joins its bus.
+    const bool warned = cameUpOnX
+                        && QTest::qWaitFor(
+                                [&] {
+                                    output += started.readAll();
+                                    return output.contains(warning) || !runs();
+                                },
+                                StartMessagesMs)
+                        && output.contains(warning);
+    const QString ran = howItRan(started, output);
     const QList<int> xConnections = xConnectionCounts(pid);
     started.terminate();
     started.waitForFinished(ProgramEndMs);
     output += started.readAll();
-    QVERIFY2(cameUpOnX,
-             QByteArray("not on the X display and its bus, or without the warning, in time: "
-                        + output)
-                     .constData());
+    QVERIFY2(cameUpOnX, qPrintable(u"not on the X display and its bus within %1 s: "_s.arg(
+                                           ProgramStartMs / 1000)
+                                   + ran));
+    QVERIFY2(warned, qPrintable(u"on the X display and its bus, but Qt's warning did not show "
+                                "within %1 s: "_s.arg(StartMessagesMs / 1000)
+                                + ran));
     QVERIFY2(!xConnections.contains(0), "it left the X server without a connection of its own");
     QVERIFY2(!output.contains("qt.qpa"), output.constData());
-    QVERIFY2(output.contains(warning), output.constData());
     // Nor does a library of the desktop's toolkit warn (GLib's warnings read "WARNING **").
     QVERIFY2(!output.contains("WARNING **"), output.constData());
 }
@@ -567,12 +627,22 @@ void TestXProgramStart::saysWhenTheXDisplayRefuses()
 void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts_data()
 {
     QTest::addColumn<QString>("program");
-    QTest::addColumn<bool>("hangsUp"); // the display hangs up on Qt's connection, or is not there
+    QTest::addColumn<int>("later");          // what Qt's connection finds: StandInXDisplay::Later
+    QTest::addColumn<bool>("fatalWarnings"); // QT_FATAL_WARNINGS=1
+    using Later = StandInXDisplay::Later;
     for (const QString &program : {LumisProgram, NorvikAuxProgram}) {
         const QString name = QFileInfo(program).baseName();
-        QTest::addRow("%s, the display is no longer there", qPrintable(name)) << program << false;
-        QTest::addRow("%s, the display hangs up", qPrintable(name)) << program << true;
+        QTest::addRow("%s, the display is no longer there", qPrintable(name))
+                << program << int(Later::Refused) << false;
+        QTest::addRow("%s, the display hangs up", qPrintable(name))
+                << program << int(Later::HungUp) << false;
+        // Xlib, opening the display for Qt, asks the server before Qt can tell of its loss.
+        QTest::addRow("%s, the display goes after its setup", qPrintable(name))
+                << program << int(Later::GoesAfterSetup) << false;
     }
+    // Qt warns that it could not connect before its fatal error: that warning ends the program.
+    QTest::newRow("Lumis, the display hangs up, warnings fatal")
+            << LumisProgram << int(Later::HungUp) << true;
 }
 
 // The display answers the program's own check, and is gone when Qt connects to it as it starts
@@ -581,12 +651,16 @@ void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts_data()
 void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts()
 {
     QFETCH(QString, program);
-    QFETCH(bool, hangsUp);
-    using Later = StandInXDisplay::Later;
-    StandInXDisplay display(m_display, hangsUp ? Later::HungUp : Later::Refused);
+    QFETCH(int, later);
+    QFETCH(bool, fatalWarnings);
+    StandInXDisplay display(m_display, StandInXDisplay::Later(later));
     QVERIFY2(display.listen(), "no display from :4000 to :4099 was free for the stand-in");
+    QProcessEnvironment session = waylandSession(display.display(), u"wayland"_s);
+    session.remove(u"QT_FATAL_WARNINGS"_s);
+    if (fatalWarnings)
+        session.insert(u"QT_FATAL_WARNINGS"_s, u"1"_s);
     QProcess started;
-    QVERIFY(startFromTerminal(started, program, waylandSession(display.display(), u"wayland"_s)));
+    QVERIFY(startFromTerminal(started, program, session));
     // The stand-in display is served by this test's event loop, which the wait runs.
     const bool ended = QTest::qWaitFor([&] { return started.state() == QProcess::NotRunning; },
                                        ProgramStartMs);
@@ -600,38 +674,62 @@ void TestXProgramStart::saysWhenItsXDisplayGoesAsItStarts()
     QCOMPARE(started.exitCode(), 1);
 }
 
+void TestXProgramStart::leavesAFatalErrorOfAnotherCauseToQt_data()
+{
+    QTest::addColumn<QString>("fatal"); // the variable that makes Qt's messages fatal; none
+    QTest::addColumn<QByteArray>("told");
+    const QByteArray warning = "told as the platform starts\n";
+    const QByteArray critical = "told critically as the platform starts\n";
+    QTest::newRow("a fatal error")
+            << QString() << warning + critical + "a fatal error that is not the display's\n";
+    QTest::newRow("warnings fatal") << u"QT_FATAL_WARNINGS"_s << warning;
+    QTest::newRow("critical messages fatal") << u"QT_FATAL_CRITICALS"_s << warning + critical;
+}
+
 // A fatal error while the platform starts and the display still answers is not the display's:
-// it stays Qt's, an abort after Qt's message, and what Qt told before it shows, in its order.
+// it stays Qt's, an abort after Qt's message, and what Qt told before it shows, in its order. So
+// does a warning or a critical message that Qt makes fatal.
 void TestXProgramStart::leavesAFatalErrorOfAnotherCauseToQt()
 {
+    QFETCH(QString, fatal);
+    QFETCH(QByteArray, told);
+    QProcessEnvironment session = waylandSession(m_display, u"wayland"_s);
+    session.remove(u"QT_FATAL_WARNINGS"_s);
+    session.remove(u"QT_FATAL_CRITICALS"_s);
+    if (!fatal.isEmpty())
+        session.insert(fatal, u"1"_s);
     QProcess started;
-    QVERIFY(startFromTerminal(started, FatalStartStandIn, waylandSession(m_display, u"wayland"_s)));
+    QVERIFY(startFromTerminal(started, FatalStartStandIn, session));
     QVERIFY(started.waitForFinished(ProgramStartMs));
     const QByteArray output = started.readAll();
     QVERIFY2(started.exitStatus() == QProcess::CrashExit && started.exitCode() == SIGABRT,
              qPrintable(u"not Qt's abort (exit code %1): %2"_s.arg(started.exitCode())
                                 .arg(QString::fromLocal8Bit(output))));
-    QCOMPARE(output, "told as the platform starts\na fatal error that is not the display's\n");
+    QCOMPARE(output, told);
 }
 
 void TestXProgramStart::saysWhenItsXDisplayGoesAsQtReadsIt_data()
 {
+    QTest::addColumn<QString>("end"); // the stand-in's: "fault", or "broken" (Qt's and Xlib's end)
     QTest::addColumn<bool>("displayGoes");
-    QTest::newRow("the display hung up") << true;
-    QTest::newRow("the display still there") << false;
+    QTest::newRow("a fault, the display hung up") << u"fault"_s << true;
+    QTest::newRow("a fault, the display still there") << u"fault"_s << false;
+    QTest::newRow("a broken connection, the display hung up") << u"broken"_s << true;
 }
 
 // Qt, reading as it starts what a display that went never sent, can meet a segmentation fault
-// before any fatal error: with the display gone that ends as the display's going does, with it
-// still there the fault stays one.
+// before any fatal error, or find its Xlib connection broken, which Qt warns of and Xlib ends the
+// program for: with the display gone that ends as the display's going does, with it still there a
+// fault stays one.
 void TestXProgramStart::saysWhenItsXDisplayGoesAsQtReadsIt()
 {
+    QFETCH(QString, end);
     QFETCH(bool, displayGoes);
     StandInXDisplay display(m_display, StandInXDisplay::Later::Refused);
     QVERIFY2(display.listen(), "no display from :4000 to :4099 was free for the stand-in");
     QProcess started;
     QVERIFY(startFromTerminal(started, FatalStartStandIn,
-                              waylandSession(display.display(), u"wayland"_s), {u"fault"_s}));
+                              waylandSession(display.display(), u"wayland"_s), {end}));
     // The stand-in display is served by this test's event loop, which the waits run.
     // What it told, whether it told it in time or not, says which.
     std::ignore = QTest::qWaitFor([&] { return started.canReadLine(); }, ProgramStartMs);
@@ -640,10 +738,10 @@ void TestXProgramStart::saysWhenItsXDisplayGoesAsQtReadsIt()
                                              + QString::fromLocal8Bit(told + started.readAll())));
     if (displayGoes)
         display.hangUp();
-    started.write("fault\n");
+    started.write("end\n");
     QVERIFY2(QTest::qWaitFor([&] { return started.state() == QProcess::NotRunning; },
                              ProgramStartMs),
-             "the stand-in still runs after its fault");
+             "the stand-in still runs after its end");
     const QString output = QString::fromLocal8Bit(started.readAll());
     if (!displayGoes) {
         QVERIFY2(started.exitStatus() == QProcess::CrashExit && started.exitCode() == SIGSEGV,
@@ -754,7 +852,7 @@ void TestXProgramStart::ignoresSigpipe()
     QVERIFY(startFromTerminal(started, program, waylandSession(display.display(), QString())));
     const bool waitsForQt = QTest::qWaitFor(
                                     [&] {
-                                        return display.unansweredConnections() > 0
+                                        return display.heldConnections() > 0
                                                || started.state() != QProcess::Running;
                                     },
                                     ProgramStartMs)
