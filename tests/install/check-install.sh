@@ -3,7 +3,9 @@
 # the installed tree is a working desktop program: every file in its place, the desktop entry
 # and the bus service naming the installed programs, the calendar library found through the
 # RPATH, a first start of the installed Lumis creating this user's lookup database from the
-# installed data, the menu entry starting the installed Lumis, and the session bus starting the
+# installed data, the set-up tool and a first start each saying as they start to wait that they
+# wait behind another host's set-up lock, the menu entry starting the installed Lumis, and the
+# session bus starting the
 # installed NorvikAux also after scripts/run.sh ran from a checkout that has gone since. Then
 # scripts/run.sh's bus starts NorvikAux from a checkout whose path holds characters that the
 # readers of Exec= or of the bus's XML configuration treat specially, and gio starts a menu
@@ -82,6 +84,37 @@ kill "$lumis" 2>/dev/null || true
 wait "$lumis" 2>/dev/null || true
 compgen -G "$servers/*/databases/*" >/dev/null \
     || fail "the first start created no lookup database: $(cat "$work/lumis.log")"
+
+# Behind another host's set-up lock (a home shared between machines), the set-up tool and the
+# installed Lumis each say what they wait for as they start to wait.
+locked_home=$work/locked-home
+locked_servers=$locked_home/data/Lumis/Lumis/servers
+mkdir -p "$locked_servers" "$locked_home/runtime"
+chmod 700 "$locked_home/runtime"
+printf '999999\nlumis-lookup-setup\nother-host\n' >"$locked_servers/.building.lock"
+waiting="Waiting up to 120 s for another set-up: process 999999 (lumis-lookup-setup) on host"
+waiting+=" other-host holds $locked_servers/.building.lock."
+# Runs the command $2... as that user and fails, naming it $1, unless it says the waiting line
+# within 30 seconds; then ends it.
+says_it_waits() {
+    local what=$1 log=$work/waiting.log program tenths
+    shift
+    "${as_user[@]}" HOME="$locked_home" XDG_CONFIG_HOME="$locked_home/config" \
+        XDG_DATA_HOME="$locked_home/data" XDG_CACHE_HOME="$locked_home/cache" \
+        XDG_RUNTIME_DIR="$locked_home/runtime" "$@" >"$log" 2>&1 &
+    program=$!
+    for ((tenths = 0; tenths < 300; ++tenths)); do
+        grep -qF "$waiting" "$log" && break
+        kill -0 "$program" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$program" 2>/dev/null || true
+    wait "$program" 2>/dev/null || true
+    grep -qF "$waiting" "$log" || fail "$what did not say what it waits for: $(cat "$log")"
+}
+says_it_waits "the set-up tool behind another host's lock" \
+    "$prefix/$bindir/lumis-lookup-setup" "$prefix/$datadir/lumis/lookup"
+says_it_waits "the installed Lumis behind another host's lock" "$prefix/$bindir/Lumis"
 
 # The ids of the processes running the program file $1.
 running() {

@@ -23,9 +23,9 @@ enum class LookupSetupOutcome {
 inline constexpr int EmbeddedServerVersionMajor = 10;
 
 /// How a set-up waits for another that holds the building lock. Every wait is bounded: a lock
-/// whose holder cannot be judged (another host, a stopped process) is given up on, as a live
-/// set-up that takes too long is. A stale lock is removed, or fails the set-up at once where its
-/// folder cannot be written.
+/// whose holder cannot be judged (another machine, a stopped process) is given up on, as a live
+/// set-up that takes too long is, and a later set-up that finds that lock unchanged gives up at
+/// once. A stale lock is removed, or fails the set-up at once where its folder cannot be written.
 struct BuildingLockWait
 {
     /// How long a set-up waits for the lock before it fails. A set-up of the shipped data takes
@@ -38,6 +38,9 @@ struct BuildingLockWait
     int pollMilliseconds = 250;
     /// Told once, as the set-up starts to wait, whom it waits for.
     std::function<void(const QString &text)> tellWaiting;
+    /// Told as the set-up gives up on the lock, with the failure's message, which names the lock
+    /// file that may be removed.
+    std::function<void(const QString &text)> tellGivingUp;
     /// The clock the wait runs on; the real one when null.
     WaitClock *clock = nullptr;
 };

@@ -13,9 +13,11 @@ DatabaseGate openLookupDatabase();
 
 /// openLookupDatabase for an installed program, which ships its lookup data in \a installedData:
 /// when this user has no lookup instance yet, it is created from that data first (the first
-/// start does what an installer's database step would). A wait for another set-up is logged as it
-/// starts (\a wait bounds it); a failure to create the instance is logged and the program starts
-/// without the database, as with no instance.
+/// start does what an installer's database step would). The set-up runs on a thread of its own
+/// while the splash stays live; a wait for another set-up is logged and shown on the splash as it
+/// starts (\a wait bounds it). A failure to create the instance is logged and the program starts
+/// without the database, as with no instance; when the set-up gave up on another's lock, the
+/// gate's notice says so and names the lock file.
 DatabaseGate openInstalledLookupDatabase(const QString &installedData, BuildingLockWait wait = {});
 
 } // namespace Lumis

@@ -100,6 +100,8 @@ void Main(const StartupEnvironment &environment)
     mainWindow->show();
     if (numbers.program < numbers.minimum)
         Mensagem(outdatedVersionMessage(ProgramVersion::current(), numbers.minimum));
+    if (!gate.unavailableNotice.isEmpty())
+        Mensagem(gate.unavailableNotice);
 }
 
 QString outdatedVersionMessage(const ProgramVersion &programVersion, int minimumVersion)

@@ -15,6 +15,9 @@ struct DatabaseGate
     bool connectionOpen = false;     ///< the connection exists and is open
     bool minimumVersionRead = false; ///< the table of globals was read
     int minimumVersion = 0;          ///< the lowest program version the database accepts
+    /// Why the database is not there, told in the warning box once the main window shows; empty
+    /// when the user needs not know.
+    QString unavailableNotice;
 };
 
 /// What start-up takes from outside, so that a test can play the clock and the database.
@@ -30,7 +33,7 @@ namespace modGeneral {
 
 /// Starts the program: the splash for at least 3 seconds, the main window loaded, the lookup
 /// database reached and its minimum-version gate applied, then the main window shown with the
-/// document tools disabled. Returns once the main window is up.
+/// document tools disabled and the gate's notice told. Returns once the main window is up.
 void Main(const StartupEnvironment &environment = {});
 
 /// The message shown when \a programVersion is older than the database's \a minimumVersion.

@@ -4,7 +4,7 @@
 #include "core/common/Twips.h"
 #include "gui/app/Artwork.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -47,8 +47,24 @@ frmSplash::frmSplash()
                           QStringLiteral("Parte Integrante da Família ZBK"), 165, 4450, 4395, 195);
     // The lower label must stay inside the window whatever its font's height.
     copyright->move(copyright->x(), std::min(copyright->y(), height() - copyright->height() - 2));
+    m_status = placedLabel(this, QStringLiteral("lblEstado"), QString(), 165, 3420, 7980, 900);
+    m_status->setWordWrap(true);
+    m_status->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmSplash::showStatus(const QString &text)
+{
+    m_status->setText(text);
+}
+
+void showOnTheSplash(const QString &text)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *splash = qobject_cast<frmSplash *>(window); splash && splash->isVisible())
+            splash->showStatus(text);
+    }
 }
 
 void frmSplash::paintEvent(QPaintEvent *)

@@ -17,10 +17,12 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include <poll.h>
 #include <sched.h>
@@ -77,13 +79,22 @@ const QString ServerName = u"HOST\\SQLNORVIK"_s;
 enum class LeftLock {
     EmptyLongAgo,
     EmptyJustNow,
+    EmptyLongAgoOfASetUpStoppedBeforeLocking,
     OfAnotherHost,
+    OfAnotherMachineOfThisName,
     OfAStoppedSetUp,
     EndedOnAReadOnlyFileSystem,
     EmptyLongAgoOnAReadOnlyFileSystem,
     EndedInAFolderNotWritable,
     NoneInAFolderNotWritable,
+    NoneOnAFullFileSystem,
 };
+
+// What a set-up of another host writes in the building lock.
+const QByteArray LockOfAnotherHost = "999999\nlumis-lookup-setup\nother-host\n";
+
+// The building lock a test leaves beside a folder a set-up built in.
+enum class LockBeside { None, OfAnEndedSetUp, OfAnotherHost };
 
 // The lock under which a set-up builds in \a serversFolder.
 QString buildingLockOf(const QString &serversFolder)
@@ -117,17 +128,20 @@ bool leaveLockFile(const QString &serversFolder, const QByteArray &contents,
                                QFileDevice::FileModificationTime);
 }
 
-// A set-up of this machine that holds the building lock in a folder, stopped as Ctrl+Z stops it.
-// It is killed as this ends.
+// A set-up of this machine stopped as Ctrl+Z stops it: as it holds the building lock in a folder,
+// or between making the lock file and locking it. It is killed as this ends.
 class StoppedSetUp
 {
 public:
-    explicit StoppedSetUp(const QString &serversFolder)
+    enum class Step { Locked, LockFileMade };
+
+    StoppedSetUp(const QString &serversFolder, Step step)
         : m_pid(::fork())
     {
         if (m_pid == 0) {
             QLockFile lock(buildingLockOf(serversFolder));
-            if (lock.tryLock())
+            QFile made(buildingLockOf(serversFolder));
+            if (step == Step::Locked ? lock.tryLock() : made.open(QIODevice::NewOnly))
                 ::raise(SIGSTOP);
             ::_exit(1);
         }
@@ -140,7 +154,7 @@ public:
     Q_DISABLE_COPY_MOVE(StoppedSetUp)
 
     pid_t pid() const { return m_pid; }
-    bool holdsTheLockStopped()
+    bool hasStoppedAtItsStep()
     {
         int status = 0;
         return m_pid > 0 && ::waitpid(m_pid, &status, WUNTRACED) == m_pid && WIFSTOPPED(status);
@@ -150,18 +164,41 @@ private:
     pid_t m_pid;
 };
 
-// A wait on \a clock for at most \a boundMilliseconds that keeps what it tells in \a told.
-BuildingLockWait playedWait(FakeWaitClock &clock, QStringList &told, int boundMilliseconds)
+// In a child of answerOfChild, its end of the pipe to the test.
+int g_toTheTest = -1;
+
+// Passes \a line on to the test at once, so that what a child said reaches the test however the
+// child ends.
+void tellTheTest(const QString &line)
+{
+    const QByteArray text = line.toUtf8() + '\n';
+    if (::write(g_toTheTest, text.constData(), size_t(text.size())) != text.size())
+        ::_exit(1);
+}
+
+// A wait on \a clock for at most \a boundMilliseconds that passes on what it tells. A wait still
+// going a played minute past its bound will never end: the child says so and ends.
+BuildingLockWait playedWait(FakeWaitClock &clock, int boundMilliseconds)
 {
     BuildingLockWait wait;
     wait.clock = &clock;
     wait.boundMilliseconds = boundMilliseconds;
-    wait.tellWaiting = [&told](const QString &text) { told.append(text); };
+    wait.tellWaiting = tellTheTest;
+    clock.whileAsleep = [&clock, boundMilliseconds, elsewhere = std::move(clock.whileAsleep)] {
+        if (elsewhere)
+            elsewhere();
+        if (clock.now > boundMilliseconds + 60'000) {
+            tellTheTest(u"the set-up still waited a minute past its bound of "_s
+                        + QString::number(boundMilliseconds) + u" ms"_s);
+            ::_exit(1);
+        }
+    };
     return wait;
 }
 
-// Runs \a work in a child process and answers its lines. A child that has not answered within
-// a minute (a set-up that waits for ever) is killed, and the answer says so.
+// Runs \a work in a child process and answers the lines it told (tellTheTest), then those it
+// answers. A child that has not ended within a minute (a set-up that waits for ever) is killed,
+// and the answer says so.
 QStringList answerOfChild(const std::function<QStringList()> &work)
 {
     int answer[2];
@@ -170,8 +207,10 @@ QStringList answerOfChild(const std::function<QStringList()> &work)
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(answer[0]);
-        const QByteArray text = work().join(u'\n').toUtf8();
-        ::_exit(::write(answer[1], text.constData(), size_t(text.size())) == text.size() ? 0 : 1);
+        g_toTheTest = answer[1];
+        for (const QString &line : work())
+            tellTheTest(line);
+        ::_exit(0);
     }
     ::close(answer[1]);
     QByteArray text;
@@ -183,13 +222,14 @@ QStringList answerOfChild(const std::function<QStringList()> &work)
            && (size = ::read(answer[0], buffer, sizeof buffer)) > 0)
         text.append(buffer, size);
     ::close(answer[0]);
+    const bool ended = size == 0;
     ::kill(child, SIGKILL);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return {u"the set-up had not ended after a minute; it had said: "_s
-                + QString::fromUtf8(text)};
-    return QString::fromUtf8(text).split(u'\n');
+    ::waitpid(child, nullptr, 0);
+    QStringList lines = QString::fromUtf8(text).split(u'\n');
+    lines.removeLast(); // after the last line's end
+    if (!ended)
+        lines << u"(the child had not ended after a minute)"_s;
+    return lines;
 }
 
 // What a set-up did, as its lines in a test's answer: "created", "left alone" or its failure.
@@ -226,20 +266,32 @@ bool writeProcFile(const char *path, const QByteArray &text)
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
-// Mounts \a folder read-only for the calling process (a child of the test) alone, in a user and
-// mount namespace of its own. Answers why it could not; nothing when it did.
-QString mountReadOnly(const QString &folder)
+// Gives the calling process (a child of the test) a user and mount namespace of its own, in which
+// it may mount. Answers why it could not; nothing when it did.
+QString enterNamespacesOfItsOwn()
 {
     const QByteArray uid = QByteArray::number(::getuid());
     const QByteArray gid = QByteArray::number(::getgid());
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0
+        || !writeProcFile("/proc/self/setgroups", "deny")
+        || !writeProcFile("/proc/self/uid_map", "0 " + uid + " 1")
+        || !writeProcFile("/proc/self/gid_map", "0 " + gid + " 1")
+        || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return u"no namespace of its own: "_s + QString::fromLocal8Bit(::strerror(errno));
+    return {};
+}
+
+// Mounts \a folder read-only for the calling process (a child of the test) alone. Answers why it
+// could not; nothing when it did.
+QString mountReadOnly(const QString &folder)
+{
     const QByteArray path = QFile::encodeName(folder);
     struct statvfs mounted
     { };
-    if (::statvfs(path.constData(), &mounted) != 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0
-        || !writeProcFile("/proc/self/setgroups", "deny")
-        || !writeProcFile("/proc/self/uid_map", "0 " + uid + " 1")
-        || !writeProcFile("/proc/self/gid_map", "0 " + gid + " 1"))
+    if (::statvfs(path.constData(), &mounted) != 0)
         return u"no namespace of its own: "_s + QString::fromLocal8Bit(::strerror(errno));
+    if (const QString refused = enterNamespacesOfItsOwn(); !refused.isEmpty())
+        return refused;
     // A remount keeps the flags of the mount it copies, or is refused.
     unsigned long flags = MS_REMOUNT | MS_BIND | MS_RDONLY;
     for (const auto &[kept, flag] : {std::pair{ST_NOSUID, MS_NOSUID},
@@ -251,10 +303,26 @@ QString mountReadOnly(const QString &folder)
         if (mounted.f_flag & kept)
             flags |= flag;
     }
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-        || ::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0
+    if (::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0
         || ::mount(nullptr, path.constData(), nullptr, flags, nullptr) != 0)
         return u"no read-only mount: "_s + QString::fromLocal8Bit(::strerror(errno));
+    return {};
+}
+
+// Mounts a small file system over \a folder for the calling process (a child of the test) alone,
+// and fills it. Answers why it could not; nothing when it did.
+QString mountFull(const QString &folder)
+{
+    if (const QString refused = enterNamespacesOfItsOwn(); !refused.isEmpty())
+        return refused;
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0)
+        return u"no full file system: "_s + QString::fromLocal8Bit(::strerror(errno));
+    QFile filler(folder + u"/filler"_s);
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return u"no full file system: "_s + filler.errorString();
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size()) { }
     return {};
 }
 
@@ -266,6 +334,7 @@ QStringList entriesOf(const QString &folder)
 } // namespace
 
 Q_DECLARE_METATYPE(LeftLock)
+Q_DECLARE_METATYPE(LockBeside)
 
 class TestEmbeddedServer : public QObject
 {
@@ -287,8 +356,11 @@ private Q_SLOTS:
     void setsUpTheInstanceOnceFromTheData();
     void keepsThePasswordOutOfFiles();
     void reportsBadDataWithoutLeavingAnInstance();
-    void removesWhatAnEndedSetUpLeft_data();
-    void removesWhatAnEndedSetUpLeft();
+    void removesOnlyWhatAnEndedSetUpLeft_data();
+    void removesOnlyWhatAnEndedSetUpLeft();
+    void waitsForASetUpThatBuildsForASecond();
+    void givesUpAtOnceOnALockGivenUpOnBefore_data();
+    void givesUpAtOnceOnALockGivenUpOnBefore();
     void leavesAFolderBeingBuiltAlone();
     void waitsBoundedForALockLeftBehind_data();
     void waitsBoundedForALockLeftBehind();
@@ -532,33 +604,120 @@ void TestEmbeddedServer::reportsBadDataWithoutLeavingAnInstance()
     QVERIFY(QDir(servers.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
-void TestEmbeddedServer::removesWhatAnEndedSetUpLeft_data()
+void TestEmbeddedServer::removesOnlyWhatAnEndedSetUpLeft_data()
 {
-    QTest::addColumn<bool>("withLock");
+    QTest::addColumn<LockBeside>("lock");
     QTest::addColumn<bool>("instanceExists");
-    QTest::newRow("folder") << false << false;
-    QTest::newRow("folder and the ended set-up's lock") << true << false;
-    QTest::newRow("folder beside an instance that exists") << false << true;
+    QTest::addColumn<QString>("left");
+    const QString instance = u"HOST%5CSQLNORVIK"_s;
+    // clang-format off
+    QTest::newRow("folder")                                 << LockBeside::None           << false << instance;
+    QTest::newRow("folder and the ended set-up's lock")     << LockBeside::OfAnEndedSetUp << false << instance;
+    QTest::newRow("folder beside an instance that exists")  << LockBeside::None           << true  << instance;
+    QTest::newRow("folder beside an instance, while another host's set-up holds the lock")
+            << LockBeside::OfAnotherHost << true << u".building-Ab12Cd, .building.lock, "_s + instance;
+    // clang-format on
 }
 
-void TestEmbeddedServer::removesWhatAnEndedSetUpLeft()
+void TestEmbeddedServer::removesOnlyWhatAnEndedSetUpLeft()
 {
-    QFETCH(bool, withLock);
+    QFETCH(LockBeside, lock);
     QFETCH(bool, instanceExists);
     QTemporaryDir servers;
     QVERIFY(!instanceExists || createInstance(servers.path(), ServerName, programTables({})));
     QVERIFY(QDir().mkpath(servers.filePath(u".building-Ab12Cd/databases"_s)));
-    QVERIFY(!withLock || leaveLockOfEndedProcess(servers.path()) > 0);
+    QVERIFY(lock != LockBeside::OfAnEndedSetUp || leaveLockOfEndedProcess(servers.path()) > 0);
+    // Older than a lock is taken for stale by age alone.
+    QVERIFY(lock != LockBeside::OfAnotherHost
+            || leaveLockFile(servers.path(), LockOfAnotherHost, std::chrono::hours(1)));
 
     const QStringList said = answerOfChild([&] {
         FakeWaitClock clock;
-        QStringList told;
         const auto outcome = setUpLookupInstance(servers.path(), ServerName, LookupData,
-                                                 ProgramLogin, playedWait(clock, told, 60'000));
-        return told << outcomeText(outcome);
+                                                 ProgramLogin, playedWait(clock, 60'000));
+        return QStringList{outcomeText(outcome)};
     });
     QCOMPARE(said.join(u'\n'), instanceExists ? u"left alone"_s : u"created"_s);
-    QCOMPARE(entriesOf(servers.path()).join(u", "_s), u"HOST%5CSQLNORVIK"_s);
+    QTEST(entriesOf(servers.path()).join(u", "_s), "left");
+}
+
+// With the wait as shipped, a set-up waits for another that builds for a second, telling so as it
+// starts to wait, then builds.
+void TestEmbeddedServer::waitsForASetUpThatBuildsForASecond()
+{
+    QTemporaryDir servers;
+    const QStringList said = answerOfChild([&] {
+        QLockFile otherSetUp(buildingLockOf(servers.path()));
+        if (!otherSetUp.tryLock())
+            return QStringList{u"the stand-in set-up did not take the lock"_s};
+        tellTheTest(QString::number(QCoreApplication::applicationPid()));
+        std::thread building([&otherSetUp] {
+            QThread::sleep(1);
+            otherSetUp.unlock();
+        });
+        BuildingLockWait wait;
+        wait.tellWaiting = tellTheTest;
+        const auto outcome
+                = setUpLookupInstance(servers.path(), ServerName, LookupData, ProgramLogin, wait);
+        building.join();
+        return QStringList{outcomeText(outcome)};
+    });
+    const QString process = said.value(0);
+    QCOMPARE(said.join(u'\n'), QStringList({process,
+                                            u"Waiting up to 120 s for another set-up: process "_s
+                                                    + process + u" (tst_embeddedserver) on host "_s
+                                                    + QSysInfo::machineHostName() + u" holds "_s
+                                                    + buildingLockOf(servers.path()) + u'.',
+                                            u"created"_s})
+                                       .join(u'\n'));
+}
+
+void TestEmbeddedServer::givesUpAtOnceOnALockGivenUpOnBefore_data()
+{
+    // The lock the later set-up finds; empty: the one given up on, unchanged.
+    QTest::addColumn<QByteArray>("laterLock");
+    QTest::newRow("unchanged") << QByteArray();
+    QTest::newRow("taken by another set-up since")
+            << QByteArray("999998\nlumis-lookup-setup\nother-host\n");
+    QTest::newRow("written anew by the same set-up") << LockOfAnotherHost;
+}
+
+// A set-up that finds a lock an earlier one gave up on, unchanged, gives up at once with words
+// that name the lock file; a lock that changed since is waited for again.
+void TestEmbeddedServer::givesUpAtOnceOnALockGivenUpOnBefore()
+{
+    QFETCH(QByteArray, laterLock);
+    QTemporaryDir servers;
+    QVERIFY(leaveLockFile(servers.path(), LockOfAnotherHost, std::chrono::hours(1)));
+    const auto setUpOnAPlayedClock = [&] {
+        return answerOfChild([&] {
+            FakeWaitClock clock;
+            const auto outcome = setUpLookupInstance(servers.path(), ServerName, LookupData,
+                                                     ProgramLogin, playedWait(clock, 2000));
+            return QStringList{outcomeText(outcome)};
+        });
+    };
+    const QString first = setUpOnAPlayedClock().join(u'\n');
+    QVERIFY2(first.contains(u"Gave up after 2 s"_s), qPrintable(first));
+    QVERIFY(laterLock.isEmpty()
+            || leaveLockFile(servers.path(), laterLock, std::chrono::seconds(0)));
+
+    const QString holding = u"process "_s
+                            + QString::fromUtf8(laterLock.isEmpty() ? LockOfAnotherHost : laterLock)
+                                      .section(u'\n', 0, 0)
+                            + u" (lumis-lookup-setup) on host other-host holds "_s
+                            + buildingLockOf(servers.path());
+    const QString mayBeRemoved = u". If no set-up runs, that file may be removed."_s;
+    const QStringList expected
+            = laterLock.isEmpty()
+                      ? QStringList{u"Gave up at once on another set-up, as an earlier set-up did "
+                                    u"after "
+                                    "2 s: "_s
+                                    + holding + mayBeRemoved}
+                      : QStringList{u"Waiting up to 2 s for another set-up: "_s + holding + u'.',
+                                    u"Gave up after 2 s waiting for another set-up: "_s + holding
+                                            + mayBeRemoved};
+    QCOMPARE(setUpOnAPlayedClock().join(u'\n'), expected.join(u'\n'));
 }
 
 // A set-up waits for the one that holds the lock, says so once, leaves what that one builds
@@ -583,16 +742,14 @@ void TestEmbeddedServer::leavesAFolderBeingBuiltAlone()
                 otherSetUp.unlock();
             }
         };
-        QStringList told;
+        tellTheTest(QString::number(QCoreApplication::applicationPid()));
         const auto outcome = setUpLookupInstance(servers.path(), ServerName, LookupData,
-                                                 ProgramLogin, playedWait(clock, told, 60'000));
-        return QStringList{QString::number(QCoreApplication::applicationPid())}
-               << told
-               << (clock.sleeps.isEmpty() ? u"it did not wait for the one building"_s
-                                          : u"it waited for the one building"_s)
-               << (wasLeftAlone ? u"it left the folder being built alone"_s
-                                : u"it removed the folder being built"_s)
-               << outcomeText(outcome);
+                                                 ProgramLogin, playedWait(clock, 60'000));
+        return QStringList{} << (clock.sleeps.isEmpty() ? u"it did not wait for the one building"_s
+                                                        : u"it waited for the one building"_s)
+                             << (wasLeftAlone ? u"it left the folder being built alone"_s
+                                              : u"it removed the folder being built"_s)
+                             << outcomeText(outcome);
     });
     const QString process = said.value(0);
     QCOMPARE(
@@ -628,9 +785,14 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind_data()
             << LeftLock::EmptyLongAgo               << QStringList{u"created"_s};
     QTest::newRow("empty, just made: its set-up may write it yet")
             << LeftLock::EmptyJustNow               << waitedInVain(u"%1 names no process"_s);
+    QTest::newRow("empty long ago, of a set-up stopped before it locked it")
+            << LeftLock::EmptyLongAgoOfASetUpStoppedBeforeLocking << waitedInVain(u"%1 names no process"_s);
     QTest::newRow("of another host: a shared home, or a container renamed at each start")
             << LeftLock::OfAnotherHost
             << waitedInVain(u"process 999999 (lumis-lookup-setup) on host other-host holds %1"_s);
+    QTest::newRow("of another machine of this host name: a cloned machine")
+            << LeftLock::OfAnotherMachineOfThisName
+            << waitedInVain(u"process 999999 (lumis-lookup-setup) on another machine named %3 holds %1"_s);
     QTest::newRow("of a set-up stopped by Ctrl+Z")
             << LeftLock::OfAStoppedSetUp            << waitedInVain(ofThisHost(u"stopped"_s) + u" holds %1"_s);
     QTest::newRow("of an ended set-up, on a read-only file system")
@@ -641,6 +803,8 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind_data()
             << LeftLock::EndedInAFolderNotWritable  << cannotRemove(u"left by "_s + ofThisHost(u"ended"_s));
     QTest::newRow("none, in a folder the user may not write")
             << LeftLock::NoneInAFolderNotWritable   << QStringList{u"Cannot lock %1: no permission to write in its folder"_s};
+    QTest::newRow("none, on a full file system")
+            << LeftLock::NoneOnAFullFileSystem      << QStringList{u"Cannot lock %1: No space left on device"_s};
     // clang-format on
 }
 
@@ -666,12 +830,22 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind()
         QVERIFY(leaveLockFile(servers.path(), {}, std::chrono::seconds(0)));
         break;
     case LeftLock::OfAnotherHost:
-        QVERIFY(leaveLockFile(servers.path(), "999999\nlumis-lookup-setup\nother-host\n",
-                              std::chrono::seconds(0)));
+        QVERIFY(leaveLockFile(servers.path(), LockOfAnotherHost, std::chrono::seconds(0)));
+        break;
+    case LeftLock::EmptyLongAgoOfASetUpStoppedBeforeLocking:
+        stopped.emplace(servers.path(), StoppedSetUp::Step::LockFileMade);
+        QVERIFY2(stopped->hasStoppedAtItsStep(), "the stand-in set-up did not make the lock file");
+        QVERIFY(leaveLockFile(servers.path(), {}, std::chrono::hours(1)));
+        break;
+    case LeftLock::OfAnotherMachineOfThisName:
+        QVERIFY(leaveLockFile(servers.path(),
+                              "999999\nlumis-lookup-setup\n" + QSysInfo::machineHostName().toUtf8()
+                                      + "\nanother-machine-id\n",
+                              std::chrono::hours(1)));
         break;
     case LeftLock::OfAStoppedSetUp:
-        stopped.emplace(servers.path());
-        QVERIFY2(stopped->holdsTheLockStopped(), "the stand-in set-up did not take the lock");
+        stopped.emplace(servers.path(), StoppedSetUp::Step::Locked);
+        QVERIFY2(stopped->hasStoppedAtItsStep(), "the stand-in set-up did not take the lock");
         holder = stopped->pid();
         break;
     case LeftLock::EndedOnAReadOnlyFileSystem:
@@ -686,6 +860,8 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind()
     case LeftLock::NoneInAFolderNotWritable:
         QVERIFY(makeUnwritable(servers.path()));
         break;
+    case LeftLock::NoneOnAFullFileSystem:
+        break;
     }
 
     const QStringList said = answerOfChild([&] {
@@ -698,16 +874,20 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind()
             if (const QString refused = mountReadOnly(servers.path()); !refused.isEmpty())
                 return QStringList{refused};
         }
+        if (leftLock == LeftLock::NoneOnAFullFileSystem) {
+            if (const QString refused = mountFull(servers.path()); !refused.isEmpty())
+                return QStringList{refused};
+        }
         FakeWaitClock clock;
-        QStringList told;
         const auto outcome = setUpLookupInstance(servers.path(), ServerName, LookupData,
-                                                 ProgramLogin, playedWait(clock, told, 2000));
-        return told << outcomeText(outcome);
+                                                 ProgramLogin, playedWait(clock, 2000));
+        return QStringList{outcomeText(outcome)};
     });
 
     if (said.value(0).startsWith(u"no namespace of its own"_s)
-        || said.value(0).startsWith(u"no read-only mount"_s))
-        QSKIP(qPrintable(u"this machine gives a test no read-only file system: "_s
+        || said.value(0).startsWith(u"no read-only mount"_s)
+        || said.value(0).startsWith(u"no full file system"_s))
+        QSKIP(qPrintable(u"this machine gives a test no file system of its own: "_s
                          + said.value(0)));
     QFETCH(QStringList, expected);
     for (QString &line : expected) {
@@ -716,9 +896,13 @@ void TestEmbeddedServer::waitsBoundedForALockLeftBehind()
                 .replace(u"%3"_s, QSysInfo::machineHostName());
     }
     QCOMPARE(said.join(u'\n'), expected.join(u'\n'));
-    const QString left = expected == QStringList{u"created"_s}            ? u"HOST%5CSQLNORVIK"_s
-                         : leftLock == LeftLock::NoneInAFolderNotWritable ? QString()
-                                                                          : u".building.lock"_s;
+    const QString left = expected == QStringList{u"created"_s} ? u"HOST%5CSQLNORVIK"_s
+                         : leftLock == LeftLock::NoneInAFolderNotWritable
+                                         || leftLock == LeftLock::NoneOnAFullFileSystem
+                                 ? QString()
+                         : expected.last().startsWith(u"Gave up"_s)
+                                 ? u".building.lock, .building.lock.given-up"_s
+                                 : u".building.lock"_s;
     QCOMPARE(entriesOf(servers.path()).join(u", "_s), left);
 }
 

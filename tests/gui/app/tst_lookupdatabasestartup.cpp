@@ -1,5 +1,7 @@
 #include "gui/app/LookupDatabaseStartup.h"
 
+#include "../../core/database/FakeDatabaseServer.h"
+
 #include "core/database/DatabaseCredentials.h"
 #include "core/database/EmbeddedInstance.h"
 #include "core/database/LookupInstanceSetup.h"
@@ -12,14 +14,22 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QLabel>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
 
 using namespace Lumis;
+using Lumis::Testing::FakeWaitClock;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -66,18 +76,27 @@ QString leaveLockOfAnotherHost()
                    : QString();
 }
 
+// The warning box's words for a start that gave up on \a lockFile of another host, which says
+// \a gaveUp.
+QString tablesUnavailable(const QString &gaveUp, const QString &lockFile)
+{
+    return u"The lookup tables are not available. "_s + gaveUp
+           + u" process 999999 (lumis-lookup-setup) on host other-host holds "_s + lockFile
+           + u". If no set-up runs, that file may be removed."_s;
+}
+
 bool prepare(Instance instance)
 {
     if (instance == Instance::Missing)
         return true;
     if (instance == Instance::SetUpOfAnotherHost) {
         const QString lockFile = leaveLockOfAnotherHost();
-        QTest::ignoreMessage(QtWarningMsg,
-                             qPrintable(u"The lookup database could not be created: Gave up after "
-                                        "0 s waiting for another set-up: process 999999 "
-                                        "(lumis-lookup-setup) on host other-host holds "_s
-                                        + lockFile
-                                        + u". If no set-up runs, that file may be removed."_s));
+        QTest::ignoreMessage(
+                QtWarningMsg,
+                qPrintable(u"The lookup database could not be created: "_s
+                           + tablesUnavailable(u"Gave up after 0 s waiting for another set-up:"_s,
+                                               lockFile)
+                                     .section(u". "_s, 1, -1)));
         return !lockFile.isEmpty();
     }
     if (!setUpLookupInstance(EmbeddedInstance::defaultServersFolder(), ownServerName(),
@@ -94,14 +113,51 @@ bool prepare(Instance instance)
     return true;
 }
 
-bool splashIsUp()
+frmSplash *splashUp()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (qobject_cast<frmSplash *>(widget) && widget->isVisible())
-            return true;
+        if (auto *splash = qobject_cast<frmSplash *>(widget); splash && splash->isVisible())
+            return splash;
     }
-    return false;
+    return nullptr;
 }
+
+bool splashIsUp()
+{
+    return splashUp() != nullptr;
+}
+
+QString splashStatus()
+{
+    const frmSplash *splash = splashUp();
+    const auto *status = splash ? splash->findChild<QLabel *>(u"lblEstado"_s) : nullptr;
+    return status ? status->text() : QString();
+}
+
+// What an installed program's start shows in the warning box, which must come once the main
+// window is up; \a clock plays the wait for another set-up, which is otherwise as shipped.
+QString noticeOfAnInstalledStart(FakeWaitClock &clock)
+{
+    QString shown;
+    ModalSeam::answerNext([&](QDialog &dialog) {
+        shown = static_cast<QMessageBox &>(dialog).text();
+        if (splashIsUp() || !frmMDI::instance()->isVisible())
+            shown.prepend(u"(before the main window showed) "_s);
+        return int(QMessageBox::Ok);
+    });
+    const QDateTime start = QDateTime::currentDateTime();
+    qint64 elapsed = 0;
+    StartupEnvironment environment;
+    environment.now = [&] { return start.addMSecs(elapsed += 1000); };
+    environment.openDatabase = [&] {
+        BuildingLockWait wait;
+        wait.clock = &clock;
+        return openInstalledLookupDatabase(QStringLiteral(LUMIS_LOOKUP_DATA), wait);
+    };
+    modGeneral::Main(environment);
+    return shown;
+}
+
 
 QList<bool> tableToolStates()
 {
@@ -124,6 +180,7 @@ private Q_SLOTS:
     void cleanup();
     void startsWithTheLookupDatabase_data();
     void startsWithTheLookupDatabase();
+    void saysOnScreenWhyItStartsWithoutTheTables();
 };
 
 void TestLookupDatabaseStartup::initTestCase()
@@ -171,8 +228,11 @@ void TestLookupDatabaseStartup::startsWithTheLookupDatabase_data()
             << Instance::ServerVersion9 << data << false << false << serverVersionWarning << true;
     QTest::newRow("installed: unusable data, silent")
             << Instance::Missing << u"/nonexistent"_s << false << false << QString() << false;
-    QTest::newRow("installed: a set-up of another host holds the lock, logged")
-            << Instance::SetUpOfAnotherHost << data << false << false << QString() << false;
+    QTest::newRow("installed: a set-up of another host holds the lock, told")
+            << Instance::SetUpOfAnotherHost << data << false << false
+            << tablesUnavailable(u"Gave up after 0 s waiting for another set-up:"_s,
+                                 EmbeddedInstance::defaultServersFolder() + u"/.building.lock"_s)
+            << false;
     // clang-format on
 }
 
@@ -211,6 +271,46 @@ void TestLookupDatabaseStartup::startsWithTheLookupDatabase()
     QCOMPARE(shown, message);
     QCOMPARE(ModalSeam::pendingAnswers(), message.isEmpty() ? 1 : 0);
     QTEST(shownOverSplash, "messageOverSplash");
+}
+
+// Behind another host's lock, the splash stays live and shows what start-up waits for; once it
+// gives up, the warning box says the tables are not available and names the lock file. A later
+// start that finds that lock unchanged does not wait again.
+void TestLookupDatabaseStartup::saysOnScreenWhyItStartsWithoutTheTables()
+{
+    const QString lockFile = leaveLockOfAnotherHost();
+    QVERIFY(!lockFile.isEmpty());
+    const QString waiting = u"Waiting up to 120 s for another set-up: process 999999 "
+                            "(lumis-lookup-setup) on host other-host holds "_s
+                            + lockFile + u'.';
+    // The set-up holds still as it first sleeps, until the splash shows the line: only a splash
+    // whose events go on while the set-up waits can.
+    std::atomic<bool> splashShowedWaiting = false;
+    QTimer watcher;
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        if (splashStatus() == waiting)
+            splashShowedWaiting = true;
+    });
+    watcher.start(10);
+    FakeWaitClock clock;
+    clock.whileAsleep = [&] {
+        const QDeadlineTimer deadline(std::chrono::seconds(10));
+        while (clock.sleeps.size() == 1 && !splashShowedWaiting && !deadline.hasExpired())
+            QThread::msleep(10);
+    };
+    QCOMPARE(noticeOfAnInstalledStart(clock),
+             tablesUnavailable(u"Gave up after 120 s waiting for another set-up:"_s, lockFile));
+    QVERIFY2(splashShowedWaiting, "the splash did not show what start-up waited for as it waited");
+    QCOMPARE(tableToolStates(), QList<bool>(5, false));
+
+    ModalSeam::clearAnswers();
+    delete frmMDI::instance();
+    FakeWaitClock later;
+    QCOMPARE(noticeOfAnInstalledStart(later),
+             tablesUnavailable(u"Gave up at once on another set-up, as an earlier set-up did "
+                               "after 120 s:"_s,
+                               lockFile));
+    QVERIFY2(later.sleeps.isEmpty(), "a later start waited again for a lock given up on");
 }
 
 QTEST_MAIN(TestLookupDatabaseStartup)

@@ -211,7 +211,7 @@ void TestStartup::gateDecidesTheTableTools()
     FakeClock clock(1000);
     StartupEnvironment environment;
     environment.now = [&] { return clock.read(); };
-    environment.openDatabase = [&] { return DatabaseGate{open, read, minimum}; };
+    environment.openDatabase = [&] { return DatabaseGate{open, read, minimum, {}}; };
     CommandBar *bar = frmMDI::instance()->ActiveBar();
     bar->addToolToBand(bar->addUserBand(u"Minha barra"_s), u"TabCFOP");
     modGeneral::Main(environment);
