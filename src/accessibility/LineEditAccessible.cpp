@@ -7,8 +7,6 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace Lumis {
@@ -59,7 +57,7 @@ int middleOfCharacter(QLineEdit &box, int offset, int y)
 } // namespace
 
 LineEditAccessible::LineEditAccessible(QLineEdit *box)
-    : QAccessibleWidget(box, QAccessible::EditableText)
+    : EditableTextAccessible(box)
 {
     // As Qt relates a line edit to what its signals reach.
     addControllingSignal(u"textChanged(const QString&)"_s);
@@ -88,22 +86,6 @@ QString LineEditAccessible::readableText() const
                                                        : lineEdit()->displayText();
 }
 
-std::pair<int, int> LineEditAccessible::clamped(int startOffset, int endOffset) const
-{
-    const int count = characterCount();
-    startOffset = std::clamp(startOffset, 0, count);
-    return {startOffset, std::clamp(endOffset, startOffset, count)};
-}
-
-void *LineEditAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
 // Editable text whose editing a read-only box refuses, as Qt tells of a line edit.
 QAccessible::State LineEditAccessible::state() const
 {
@@ -123,14 +105,6 @@ QString LineEditAccessible::text(QAccessible::Text type) const
     return QAccessibleWidget::text(type);
 }
 
-void LineEditAccessible::setText(QAccessible::Text type, const QString &text)
-{
-    if (type == QAccessible::Value)
-        replaceText(0, characterCount(), text);
-    else
-        QAccessibleWidget::setText(type, text);
-}
-
 void LineEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
@@ -144,11 +118,6 @@ void LineEditAccessible::selection(int selectionIndex, int *startOffset, int *en
 int LineEditAccessible::selectionCount() const
 {
     return lineEdit()->hasSelectedText() ? 1 : 0;
-}
-
-void LineEditAccessible::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
 }
 
 void LineEditAccessible::removeSelection(int selectionIndex)
@@ -218,16 +187,6 @@ void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex)
 {
     lineEdit()->setCursorPosition(endIndex);
     lineEdit()->setCursorPosition(startIndex);
-}
-
-void LineEditAccessible::deleteText(int startOffset, int endOffset)
-{
-    replaceText(startOffset, endOffset, QString());
-}
-
-void LineEditAccessible::insertText(int offset, const QString &text)
-{
-    replaceText(offset, offset, text);
 }
 
 void LineEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "accessibility/TextBoundaryInterface.h"
-
-#include <QAccessibleWidget>
+#include "accessibility/EditableTextAccessible.h"
 
 class QLineEdit;
 
@@ -15,10 +13,7 @@ namespace Lumis {
 /// what a reader writes. Qt's own answer cuts the value's last character for a common reader (it
 /// reads the line run by run, and Qt answers each run empty), its word or sentence at the end of
 /// the text never returns, and it writes a reader's text into a read-only box.
-class LineEditAccessible
-    : public QAccessibleWidget
-    , public TextBoundaryInterface
-    , public QAccessibleEditableTextInterface
+class LineEditAccessible : public EditableTextAccessible
 {
 public:
     explicit LineEditAccessible(QLineEdit *box);
@@ -29,14 +24,11 @@ public:
     /// value as a selection beside the value the focus reads, and its dropping as Tab leaves.
     static void install();
 
-    void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text type) const override;
-    void setText(QAccessible::Text type, const QString &text) override;
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
@@ -47,8 +39,6 @@ public:
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
 
-    void deleteText(int startOffset, int endOffset) override;
-    void insertText(int offset, const QString &text) override;
     /// A read-only box refuses it; an editable one takes the text over the range (clamped to the
     /// text), set as the program sets a text, as Qt does.
     void replaceText(int startOffset, int endOffset, const QString &text) override;
@@ -56,8 +46,6 @@ public:
 protected:
     Line lineAt(int offset) const override;
     QLineEdit *lineEdit() const;
-    /// The range [\a startOffset, \a endOffset) brought inside the text.
-    std::pair<int, int> clamped(int startOffset, int endOffset) const;
 
 private:
     /// The text a reader reads: the box's text, or what it shows for a password (Qt's own answer

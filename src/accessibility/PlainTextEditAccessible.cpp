@@ -14,7 +14,7 @@
 namespace Lumis {
 
 PlainTextEditAccessible::PlainTextEditAccessible(QPlainTextEdit *panel)
-    : QAccessibleWidget(panel, QAccessible::EditableText)
+    : EditableTextAccessible(panel)
 { }
 
 void PlainTextEditAccessible::install()
@@ -29,20 +29,11 @@ QPlainTextEdit *PlainTextEditAccessible::panel() const
 
 QTextCursor PlainTextEditAccessible::cursorOver(int startOffset, int endOffset) const
 {
-    const int count = characterCount();
+    const auto [start, end] = clamped(startOffset, endOffset);
     QTextCursor cursor(panel()->document());
-    cursor.setPosition(std::clamp(startOffset, 0, count));
-    cursor.setPosition(std::clamp(endOffset, 0, count), QTextCursor::KeepAnchor);
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
     return cursor;
-}
-
-void *PlainTextEditAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
-    if (type == QAccessible::EditableTextInterface)
-        return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
 }
 
 // As Qt tells of a plain text panel.
@@ -63,14 +54,6 @@ QString PlainTextEditAccessible::text(QAccessible::Text type) const
     return QAccessibleWidget::text(type);
 }
 
-void PlainTextEditAccessible::setText(QAccessible::Text type, const QString &text)
-{
-    if (type == QAccessible::Value)
-        replaceText(0, characterCount(), text);
-    else
-        QAccessibleWidget::setText(type, text);
-}
-
 void PlainTextEditAccessible::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
     *startOffset = *endOffset = 0;
@@ -84,11 +67,6 @@ void PlainTextEditAccessible::selection(int selectionIndex, int *startOffset, in
 int PlainTextEditAccessible::selectionCount() const
 {
     return panel()->textCursor().hasSelection() ? 1 : 0;
-}
-
-void PlainTextEditAccessible::addSelection(int startOffset, int endOffset)
-{
-    setSelection(0, startOffset, endOffset);
 }
 
 void PlainTextEditAccessible::removeSelection(int selectionIndex)
@@ -173,16 +151,6 @@ void PlainTextEditAccessible::scrollToSubstring(int startIndex, int endIndex)
     panel()->ensureCursorVisible();
     setCursorPosition(startIndex);
     panel()->ensureCursorVisible();
-}
-
-void PlainTextEditAccessible::deleteText(int startOffset, int endOffset)
-{
-    replaceText(startOffset, endOffset, QString());
-}
-
-void PlainTextEditAccessible::insertText(int offset, const QString &text)
-{
-    replaceText(offset, offset, text);
 }
 
 void PlainTextEditAccessible::replaceText(int startOffset, int endOffset, const QString &text)

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "accessibility/TextBoundaryInterface.h"
-
-#include <QAccessibleWidget>
+#include "accessibility/EditableTextAccessible.h"
 
 class QPlainTextEdit;
 class QTextCursor;
@@ -14,10 +12,7 @@ namespace Lumis {
 /// its text's pieces answered through TextBoundaryInterface, line by line as the panel shows its
 /// lines, and a read-only panel's text kept from what a reader writes, which Qt's own interface
 /// writes into it.
-class PlainTextEditAccessible
-    : public QAccessibleWidget
-    , public TextBoundaryInterface
-    , public QAccessibleEditableTextInterface
+class PlainTextEditAccessible : public EditableTextAccessible
 {
 public:
     explicit PlainTextEditAccessible(QPlainTextEdit *panel);
@@ -25,14 +20,11 @@ public:
     /// Makes Qt's accessibility give every QPlainTextEdit this interface (once a run).
     static void install();
 
-    void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
     QString text(QAccessible::Text type) const override;
-    void setText(QAccessible::Text type, const QString &text) override;
 
     void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int startOffset, int endOffset) override;
     void removeSelection(int selectionIndex) override;
     void setSelection(int selectionIndex, int startOffset, int endOffset) override;
     int cursorPosition() const override;
@@ -43,8 +35,6 @@ public:
     int offsetAtPoint(const QPoint &point) const override;
     void scrollToSubstring(int startIndex, int endIndex) override;
 
-    void deleteText(int startOffset, int endOffset) override;
-    void insertText(int offset, const QString &text) override;
     /// A read-only panel refuses it; an editable one takes the text over the range, as Qt does.
     void replaceText(int startOffset, int endOffset, const QString &text) override;
 
