@@ -11,9 +11,9 @@
 //   close              closes the open file through "Fechar"
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
-//   key <name>         presses and releases Down, Up, Tab, Right, Home, End, Shift+Left,
-//                      Shift+Right, Shift+End, Shift+F1, Ctrl+Tab, Escape, Alt, Shift+F10, Menu or
-//                      Ctrl+Menu where the focus is, or in the pop-up open
+//   key <name>         presses and releases Down, Up, Tab, Shift+Tab, Right, Home, End,
+//                      Shift+Left, Shift+Right, Shift+End, Shift+F1, Ctrl+Tab, Escape, Alt,
+//                      Shift+F10, Menu or Ctrl+Menu where the focus is, or in the pop-up open
 //   fill <box> <text>  shows <text> in the box named <box> of the record dialog in sight, as the
 //                      program fills a box
 //   clipboard <text>   puts <text> on the clipboard
@@ -27,6 +27,9 @@
 //   update <message>   changes the wait window's message
 //   table              opens the UF table of a small lookup database of the subject's own,
 //                      active, its first row's first cell current and focused
+//   properties         shows "Propriedades do Arquivo" of the open file, active, at its first box
+//   prompt <text>      shows a text prompt (QInputDialog) holding <text>, active, at its box
+//   dismiss            closes the window properties or prompt showed
 //
 // A command starts once the buttons pressed by a reader's action have been clicked: an action
 // presses a button at once and clicks it a moment later.
@@ -43,6 +46,7 @@
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordDialogSet.h"
 #include "gui/document/DocumentTextView.h"
+#include "gui/document/frmDocInfo.h"
 #include "gui/document/frmDocument.h"
 #include "gui/document/modDocument.h"
 #include "gui/tables/FlexGrid.h"
@@ -59,6 +63,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHash>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -77,6 +82,7 @@ namespace {
 const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Up"_s, Qt::Key_Up},
                                            {u"Tab"_s, Qt::Key_Tab},
+                                           {u"Shift+Tab"_s, Qt::ShiftModifier | Qt::Key_Tab},
                                            {u"Right"_s, Qt::Key_Right},
                                            {u"Home"_s, Qt::Key_Home},
                                            {u"End"_s, Qt::Key_End},
@@ -288,6 +294,14 @@ public:
         }
         if (command == u"table")
             return openUfTable();
+        if (command == u"properties")
+            return showDialog(std::make_unique<frmDocInfo>(frmMDI::instance()));
+        if (command == u"prompt")
+            return showPrompt(argument);
+        if (command == u"dismiss") {
+            m_dialog.reset();
+            return true;
+        }
         if (command == u"update" && m_wait) {
             m_wait->ExibeMsg(argument);
             return true;
@@ -340,7 +354,22 @@ private:
     }
 
     QTemporaryDir m_lookupServers;
+    bool showDialog(std::unique_ptr<QDialog> dialog)
+    {
+        m_dialog = std::move(dialog);
+        return showActive(m_dialog.get());
+    }
+
+    bool showPrompt(const QString &text)
+    {
+        auto prompt = std::make_unique<QInputDialog>(frmMDI::instance());
+        prompt->setLabelText(u"Nome:"_s);
+        prompt->setTextValue(text);
+        return showDialog(std::move(prompt));
+    }
+
     std::unique_ptr<Diarix::kvCal> m_calendar;
+    std::unique_ptr<QDialog> m_dialog;
     // The window deletes itself as it closes.
     QPointer<NorvikAux::frmMsg> m_wait;
 };

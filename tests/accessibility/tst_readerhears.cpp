@@ -8,6 +8,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QLocale>
 #include <QMap>
@@ -18,6 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -70,6 +72,10 @@ private Q_SLOTS:
     void namelessObjectIsNeverFocused();
     void menuOpenedByAKeyIsHeardAtItsFirstItem_data();
     void menuOpenedByAKeyIsHeardAtItsFirstItem();
+    void boxOutsideRecordsIsHeardWholeAndOnce_data();
+    void boxOutsideRecordsIsHeardWholeAndOnce();
+    void readOnlyTextRefusesEveryWrite_data();
+    void readOnlyTextRefusesEveryWrite();
 
 private:
     /// Starts the subject on the test's display and buses; false when it did not start.
@@ -106,6 +112,13 @@ private:
     /// Presses the record dialog's button named \a name, near \a box, by its action, as a
     /// voice-control tool does; false when there is no such button or it did not answer.
     bool pressByAction(const AccessibilityListener::Event &box, const QString &name);
+    /// Opens a copy of the 142/02 example, 43 records and the empty line after them, whose
+    /// "Propriedades" show the times PropertiesModified and PropertiesAccessed, set once it is
+    /// open; false when it could not be made or opened.
+    bool openPropertiesFile();
+    /// Runs \a steps, clearing what the reader heard before the last: the focus gain the last one
+    /// told, if exactly one; nothing otherwise.
+    std::optional<AccessibilityListener::Event> focusAfter(const QStringList &steps);
 
     QTemporaryDir m_folder;
     VirtualXServer m_display;
@@ -690,17 +703,25 @@ const QString Cnpj = u"12345678000195"_s;
 constexpr int InscricaoColumn = 17;
 const QString Inscricao = u"123456785016"_s;
 
+/// Adds a row for each write a reader makes of a text, \a newRow naming it and filling the
+/// columns before "method" and "arguments".
+void addEveryWrite(const std::function<QTestData &(const QString &write)> &newRow)
+{
+    newRow(u"set text contents"_s) << u"SetTextContents"_s << QVariantList{u"99"_s};
+    newRow(u"insert"_s) << u"InsertText"_s << QVariantList{0, u"99"_s, 2};
+    newRow(u"delete"_s) << u"DeleteText"_s << QVariantList{0, 2};
+    newRow(u"cut"_s) << u"CutText"_s << QVariantList{0, 2};
+    newRow(u"paste"_s) << u"PasteText"_s << QVariantList{0};
+}
+
 } // namespace
 
 void TestReaderHears::readOnlyBoxRefusesEveryWrite_data()
 {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QVariantList>("arguments");
-    QTest::newRow("set text contents") << u"SetTextContents"_s << QVariantList{u"99"_s};
-    QTest::newRow("insert") << u"InsertText"_s << QVariantList{0, u"99"_s, 2};
-    QTest::newRow("delete") << u"DeleteText"_s << QVariantList{0, 2};
-    QTest::newRow("cut") << u"CutText"_s << QVariantList{0, 2};
-    QTest::newRow("paste") << u"PasteText"_s << QVariantList{0};
+    addEveryWrite(
+            [](const QString &write) -> QTestData & { return QTest::newRow(qPrintable(write)); });
 }
 
 // A voice-control or dictation tool writes into a box over the accessibility bus: a box of a
@@ -1036,6 +1057,132 @@ void TestReaderHears::menuOpenedByAKeyIsHeardAtItsFirstItem()
     const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
     QVERIFY2(!gains.isEmpty(), "nothing was told focused as the menu opened");
     QCOMPARE(gains.constLast().role + u": "_s + gains.constLast().name, u"menu item: "_s + item);
+}
+
+namespace {
+
+// What "Propriedades" shows of the file openPropertiesFile opens: its times as it sets them.
+const QDateTime PropertiesModified(QDate(2024, 3, 5), QTime(14, 7, 9), Qt::UTC);
+const QDateTime PropertiesAccessed(QDate(2025, 11, 17), QTime(8, 30, 59), Qt::UTC);
+
+QString propertiesFilePath(const QTemporaryDir &folder)
+{
+    return folder.filePath(u"propriedades.txt"_s);
+}
+
+} // namespace
+
+bool TestReaderHears::openPropertiesFile()
+{
+    const QString path = propertiesFilePath(m_folder);
+    if (!QFile::exists(path) && !QFile::copy(examplePath("142-02"), path))
+        return false;
+    // Set once the open has read the file, which may mark it accessed.
+    QFile file(path);
+    return openFile(path) && file.open(QIODevice::ReadOnly)
+           && file.setFileTime(PropertiesModified, QFileDevice::FileModificationTime)
+           && file.setFileTime(PropertiesAccessed, QFileDevice::FileAccessTime);
+}
+
+std::optional<AccessibilityListener::Event> TestReaderHears::focusAfter(const QStringList &steps)
+{
+    for (const QString &step : steps) {
+        if (&step == &steps.constLast())
+            m_reader.clear();
+        if (!run(step))
+            return std::nullopt;
+    }
+    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+    return gains.size() == 1 ? std::optional(gains.constFirst()) : std::nullopt;
+}
+
+void TestReaderHears::boxOutsideRecordsIsHeardWholeAndOnce_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("readOnly");
+    const QString properties = u"properties"_s;
+    const QString tab = u"key Tab"_s;
+    // The file is 43 lines of 128 bytes: 5504 bytes, 5.375 KB.
+    QTest::newRow("Propriedades: Arquivo, as the window opens")
+            << QStringList{properties} << u"propriedades.txt"_s << true;
+    QTest::newRow("Propriedades: Localização")
+            << QStringList{properties, tab} << propertiesFilePath(m_folder) << true;
+    QTest::newRow("Propriedades: Tamanho")
+            << QStringList{properties, tab, tab} << u"5"_s + QLocale().decimalPoint() + u"37 KB"_s
+            << true;
+    QTest::newRow("Propriedades: Nro de linhas")
+            << QStringList{properties, tab, tab, tab} << u"44"_s << true;
+    QTest::newRow("Propriedades: Modificado em")
+            << QStringList{properties, tab, tab, tab, tab, tab} << u"05/03/2024 14:07:09"_s << true;
+    QTest::newRow("Propriedades: Último acesso, by Shift+Tab round the window")
+            << QStringList{properties, u"key Shift+Tab"_s} << u"17/11/2025 08:30:59"_s << true;
+    QTest::newRow("a prompt") << QStringList{u"prompt Teste"_s} << u"Teste"_s << false;
+}
+
+// A box of a window that is no record dialog reads to a reader as a record box does: the line at
+// its caret, run of attributes by run, every character of the value said. A read-only one that
+// takes the focus is heard once: its value is not selected, as the keyboard enters it or as its
+// window opens, nor heard as a selection and its dropping beside the focus.
+void TestReaderHears::boxOutsideRecordsIsHeardWholeAndOnce()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, value);
+    QFETCH(bool, readOnly);
+    QVERIFY(openPropertiesFile());
+    const auto dismiss = qScopeGuard([this] { QVERIFY(run(u"dismiss"_s)); });
+    const std::optional<AccessibilityListener::Event> box = focusAfter(steps);
+    QVERIFY2(box, "the last step did not tell one object focused");
+    QCOMPARE(box->role, u"text"_s);
+    QCOMPARE(box->line, value);
+    QCOMPARE(m_reader.lineReadInRuns(*box, AnswerBound), value);
+    if (readOnly) {
+        const qsizetype selections
+                = std::count_if(m_reader.events().cbegin(), m_reader.events().cend(),
+                                [](const AccessibilityListener::Event &event) {
+                                    return event.kind == u"TextSelectionChanged";
+                                });
+        QCOMPARE(selections, 0);
+    }
+}
+
+void TestReaderHears::readOnlyTextRefusesEveryWrite_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantList>("arguments");
+    const QString tab = u"key Tab"_s;
+    const QStringList toLineCount{u"properties"_s, tab, tab, tab};
+    const QStringList toHelp{u"main"_s, u"caret 5 126"_s, u"key Shift+F1"_s};
+    const std::pair<QString, QStringList> targets[]
+            = {{u"Nro de linhas"_s, toLineCount}, {u"Ajuda do campo"_s, toHelp}};
+    for (const auto &[target, steps] : targets) {
+        addEveryWrite([&](const QString &write) -> QTestData & {
+            return QTest::newRow(qPrintable(target + u": "_s + write))
+                   << (steps == toHelp ? m_fixture : propertiesFilePath(m_folder)) << steps;
+        });
+    }
+}
+
+// The read-only texts of windows that are no record dialog, Propriedades' boxes and a record
+// dialog's help, are read-only to a voice-control or dictation tool too.
+void TestReaderHears::readOnlyTextRefusesEveryWrite()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, method);
+    QFETCH(QVariantList, arguments);
+    QVERIFY(file == m_fixture ? openFixture() : openPropertiesFile());
+    QVERIFY(run(u"clipboard 99"_s));
+    const auto dismiss = qScopeGuard([this] { QVERIFY(run(u"dismiss"_s)); });
+    const std::optional<AccessibilityListener::Event> text = focusAfter(steps);
+    QVERIFY2(text, "the last step did not tell one object focused");
+    const std::optional<QString> before = m_reader.text(*text, AnswerBound);
+    QVERIFY2(before && !before->isEmpty(), "the text read empty before the write");
+    QVERIFY2(m_reader.write(*text, method, arguments, AnswerBound),
+             qPrintable(method + u" had no answer"_s));
+    QCOMPARE(m_reader.text(*text, AnswerBound).value_or(u"(no answer)"_s), *before);
 }
 
 QTEST_GUILESS_MAIN(TestReaderHears)

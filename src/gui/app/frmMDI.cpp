@@ -1,6 +1,8 @@
 #include "gui/app/frmMDI.h"
 
+#include "accessibility/LineEditAccessible.h"
 #include "accessibility/MdiFrameAccessible.h"
+#include "accessibility/PlainTextEditAccessible.h"
 #include "accessibility/SpokenNotice.h"
 #include "core/common/Twips.h"
 #include "gui/app/DesktopCalculator.h"
@@ -111,6 +113,10 @@ frmMDI::frmMDI()
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     // Its frames are told focused only as they hold the focus, not for a control inside.
     MdiFrameAccessible::install();
+    // Every box of the program and of the Qt dialogs it opens is read whole, once as Tab enters
+    // it; a read-only box or text panel refuses what a reader writes.
+    LineEditAccessible::install();
+    PlainTextEditAccessible::install();
     // A record dialog below the document stays within reach in a small window.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -145,39 +145,9 @@ int RecordBox::widthToShow(int characters) const
     return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, contents, this).width();
 }
 
-// QLineEdit lays its one line out inside its contents and text margins, TextSideMargin clear of
-// either side and centred in height.
-QRect RecordBox::characterRect(int offset) const
-{
-    const QString value = text();
-    if (offset < 0 || offset >= value.size())
-        return QRect();
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this)
-                                   .marginsRemoved(textMargins());
-    const QFontMetricsF metrics(font());
-    const qreal left
-            = contents.left() + TextSideMargin + metrics.horizontalAdvance(value.left(offset));
-    const qreal top = contents.top() + qFloor((contents.height() - metrics.height() + 1) / 2);
-    return QRectF(left, top, metrics.horizontalAdvance(value.at(offset)), metrics.height())
-            .toAlignedRect();
-}
-
-// A line edit entered by the keyboard selects its text. A read-only box is entered with none: a
-// reader would hear the value as a selection, then its dropping as the box is left, beside the
-// value the focus reads.
 void RecordBox::focusInEvent(QFocusEvent *event)
 {
-    const bool byKeyboard = event->reason() == Qt::TabFocusReason
-                            || event->reason() == Qt::BacktabFocusReason
-                            || event->reason() == Qt::ShortcutFocusReason;
-    if (isReadOnly() && byKeyboard) {
-        QFocusEvent unselecting(event->type(), Qt::OtherFocusReason);
-        QLineEdit::focusInEvent(&unselecting);
-    } else {
-        QLineEdit::focusInEvent(event);
-    }
+    QLineEdit::focusInEvent(event);
     Q_EMIT focusReceived();
 }
 

@@ -16,7 +16,8 @@ namespace Lumis {
 ///
 /// Its text is in the system's fixed-pitch font, each character as wide as the next, as in the
 /// record's columns: a box as wide as widthToShow() asks for its field's width holds any value
-/// of the field. A read-only box takes the focus with its text unselected, however it is entered.
+/// of the field. A read-only box takes the focus with its text unselected, however it is entered,
+/// as every read-only line edit does (LineEditAccessible::install).
 class RecordBox : public QLineEdit
 {
     Q_OBJECT
@@ -39,10 +40,6 @@ public:
     /// The width that shows any \a characters characters a record holds whole, without
     /// scrolling, in the box's font, frame and margins.
     int widthToShow(int characters) const;
-
-    /// Where the character at \a offset stands, in the box's coordinates, as the box shows its
-    /// whole value from its left; an empty rectangle where no character stands.
-    QRect characterRect(int offset) const;
 
 Q_SIGNALS:
     /// The box has just received the focus (after its own focus handling).
