@@ -12,7 +12,8 @@
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Right, Home, End, Shift+Left,
-//                      Shift+Right, Shift+End, Shift+F1 or Ctrl+Tab where the focus is
+//                      Shift+Right, Shift+End, Shift+F1, Ctrl+Tab, Return or Escape where the
+//                      focus is
 //   fill <box> <text>  shows <text> in the box named <box> of the record dialog in sight, as the
 //                      program fills a box
 //   clipboard <text>   puts <text> on the clipboard
@@ -75,7 +76,9 @@ const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Shift+Right"_s, Qt::ShiftModifier | Qt::Key_Right},
                                            {u"Shift+End"_s, Qt::ShiftModifier | Qt::Key_End},
                                            {u"Shift+F1"_s, Qt::ShiftModifier | Qt::Key_F1},
-                                           {u"Ctrl+Tab"_s, Qt::ControlModifier | Qt::Key_Tab}};
+                                           {u"Ctrl+Tab"_s, Qt::ControlModifier | Qt::Key_Tab},
+                                           {u"Return"_s, Qt::Key_Return},
+                                           {u"Escape"_s, Qt::Key_Escape}};
 
 // Without a window manager, the X server gives the focus to a window only once it is mapped.
 bool showActive(QWidget *window)
