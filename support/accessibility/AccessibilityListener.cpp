@@ -23,6 +23,7 @@ const QStringList EventInterfaces{u"org.a11y.atspi.Event.Object"_s, u"org.a11y.a
 // The states' bits, as at-spi2-core numbers them.
 constexpr int FocusedState = 12;
 constexpr int SelectedState = 23;
+constexpr int ShowingState = 25;
 // The path AT-SPI names no object by: the parent of a program's root.
 const QString NullPath = u"/org/a11y/atspi/null"_s;
 // The text boundary that runs from a line's start to the next's.
@@ -258,6 +259,31 @@ AccessibilityListener::nearby(const Event &event, const QString &role, const QSt
         ancestor = parentOf(ancestor->service, ancestor->path, timeoutMs);
     }
     return std::nullopt;
+}
+
+QList<AccessibilityListener::Event> AccessibilityListener::everyNamed(const Event &event,
+                                                                      const QString &role,
+                                                                      const QString &name,
+                                                                      int timeoutMs) const
+{
+    Event root = event;
+    while (const std::optional<Event> parent = parentOf(root.service, root.path, timeoutMs))
+        root = *parent;
+    QList<Event> found;
+    QList<Event> waiting{root};
+    while (!waiting.isEmpty()) {
+        Event object = waiting.takeFirst();
+        object.role = roleName(object.service, object.path);
+        object.name = property(object.service, object.path, u"Name"_s);
+        if (object.role == role && object.name == name) {
+            object.showing = holdsState(
+                    ask(object.service, object.path, Accessible, u"GetState"_s, {}, timeoutMs),
+                    ShowingState);
+            found.append(object);
+        }
+        waiting = childrenOf(object, timeoutMs) + waiting;
+    }
+    return found;
 }
 
 std::optional<bool> AccessibilityListener::doAction(const Event &event, const QString &action,

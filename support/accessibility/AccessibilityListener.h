@@ -29,6 +29,8 @@ public:
         QString parentRole;
         bool focused = false;
         bool selected = false;
+        /// For an object found by everyNamed(): whether it holds the showing state.
+        bool showing = false;
         /// For a focus gain or a caret move, the line of the object's text at its caret, which a
         /// reader reads then; empty for an object without text.
         QString line;
@@ -105,6 +107,10 @@ public:
     /// of no kind that names it, or nothing.
     std::optional<Event> nearby(const Event &event, const QString &role, const QString &name,
                                 int levels, int timeoutMs) const;
+    /// Every object of role \a role named \a name in the program of \a event's object, in its
+    /// tree's order, shown or not, as a voice-control tool finds a button by its name.
+    QList<Event> everyNamed(const Event &event, const QString &role, const QString &name,
+                            int timeoutMs) const;
     /// Does the action named \a action of \a event's object, as a voice-control tool presses a
     /// button; its answer, or nothing when the object has no such action or gave no answer.
     std::optional<bool> doAction(const Event &event, const QString &action, int timeoutMs) const;

@@ -12,8 +12,8 @@
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Shift+Tab, Right, Home, End,
-//                      Shift+Left, Shift+Right, Shift+End, Shift+F1, Ctrl+Tab, Escape, Alt,
-//                      Shift+F10, Menu or Ctrl+Menu where the focus is, or in the pop-up open
+//                      Shift+Left, Shift+Right, Shift+End, Shift+F1, Ctrl+Tab, Return, Escape,
+//                      Alt, Shift+F10, Menu or Ctrl+Menu where the focus is, or in the pop-up open
 //   fill <box> <text>  shows <text> in the box named <box> of the record dialog in sight, as the
 //                      program fills a box
 //   clipboard <text>   puts <text> on the clipboard
@@ -91,6 +91,7 @@ const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Shift+End"_s, Qt::ShiftModifier | Qt::Key_End},
                                            {u"Shift+F1"_s, Qt::ShiftModifier | Qt::Key_F1},
                                            {u"Ctrl+Tab"_s, Qt::ControlModifier | Qt::Key_Tab},
+                                           {u"Return"_s, Qt::Key_Return},
                                            {u"Escape"_s, Qt::Key_Escape},
                                            {u"Alt"_s, Qt::Key_Alt},
                                            {u"Shift+F10"_s, Qt::ShiftModifier | Qt::Key_F10},

@@ -59,6 +59,9 @@ private Q_SLOTS:
     void editedBoxTakesAWriteAsTyping_data();
     void editedBoxTakesAWriteAsTyping();
     void atualizarOutsideEditModeWritesNothing();
+    void hiddenRecordDialogRefusesEditMode();
+    void editarSelectsTheFirstBoxAndIsHeard_data();
+    void editarSelectsTheFirstBoxAndIsHeard();
     void caretIsToldAtTheSelectionsMovingEnd_data();
     void caretIsToldAtTheSelectionsMovingEnd();
     void findBoxIsHeardOnceWithItsText();
@@ -808,6 +811,80 @@ void TestReaderHears::atualizarOutsideEditModeWritesNothing()
     QCOMPARE(QString::fromLatin1(savedLines.value(CnpjLine - 1)),
              QString::fromLatin1(before.split('\n').value(CnpjLine - 1)));
     QVERIFY2(savedLines.join('\n') == before, "the saved file differs from the example");
+}
+
+// A voice-control tool presses "Editar" by its name, and the first in the tree is that of a dialog
+// left hidden from another file: nothing the tool presses or writes there reaches the file open.
+void TestReaderHears::hiddenRecordDialogRefusesEditMode()
+{
+    QVERIFY2(startFreshSubject(), qPrintable(m_subject->errorString()));
+    // A dialog left in edit mode would hold the document for the rows after.
+    const auto restart = qScopeGuard([&] {
+        if (QTest::currentTestFailed())
+            QVERIFY(restartSubject());
+    });
+    const QString copy = m_folder.filePath(u"hidden.txt"_s);
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(examplePath("31-99"), copy));
+    // Line 1's header dialog of another version stays behind, hidden.
+    QVERIFY(openFile(examplePath("142-02")));
+    const std::optional<AccessibilityListener::Event> box = focusRecordBox(copy, 1, 3);
+    QVERIFY2(box, "Ctrl+Tab gave no box the focus");
+    QList<AccessibilityListener::Event> editar
+            = m_reader.everyNamed(*box, u"push button"_s, u"Editar"_s, AnswerBound);
+    editar.removeIf([](const AccessibilityListener::Event &button) { return button.showing; });
+    QVERIFY2(!editar.isEmpty(), "no hidden \"Editar\" in the tree");
+    QVERIFY(m_reader.doAction(editar.constFirst(), u"Press"_s, AnswerBound).has_value());
+    QVERIFY(run(u"main"_s));
+    QVERIFY(m_reader.everyNamed(*box, u"push button"_s, u"Cancelar"_s, AnswerBound).isEmpty());
+    const std::optional<AccessibilityListener::Event> cnpj
+            = m_reader.nearby(editar.constFirst(), u"text"_s, u"CNPJ:"_s, 3, AnswerBound);
+    QVERIFY2(cnpj, "the hidden dialog has no box named \"CNPJ:\"");
+    QVERIFY(m_reader.write(*cnpj, u"SetTextContents"_s, {u"99999999000191"_s}, AnswerBound));
+    QVERIFY(pressByAction(*cnpj, u"Atualizar"_s));
+    QVERIFY(run(u"save"_s));
+    QFile example(examplePath("31-99"));
+    QFile saved(copy);
+    QVERIFY(example.open(QIODevice::ReadOnly) && saved.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromLatin1(saved.readLine()), QString::fromLatin1(example.readLine()));
+    QVERIFY2(saved.readAll() == example.readAll(), "the saved file differs from the example");
+}
+
+void TestReaderHears::editarSelectsTheFirstBoxAndIsHeard_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("column"); // of line 1, the header, whose box Ctrl+Tab enters
+    // The header of every example: CNPJ from column 3, Inscrição Estadual, the first box, from
+    // column 17.
+    for (const char *version : {"31-99", "66-98", "142-02", "76-03"}) {
+        QTest::addRow("%s, from CNPJ", version) << examplePath(version) << 3;
+        QTest::addRow("%s, from the first box", version) << examplePath(version) << 17;
+    }
+}
+
+// Enter presses "Editar" from a box: the first box takes the typing with its value selected, so
+// that what is typed replaces it, and a reader hears the box with its value, now editable, even
+// when the focus was there already.
+void TestReaderHears::editarSelectsTheFirstBoxAndIsHeard()
+{
+    QFETCH(QString, example);
+    QFETCH(int, column);
+    QVERIFY(focusRecordBox(example, 1, column));
+    m_reader.clear();
+    QVERIFY(run(u"key Return"_s));
+    // Esc cancels the edit, the file as it was, whatever the row found.
+    const auto cancel = qScopeGuard([&] {
+        if (!run(u"key Escape"_s))
+            QVERIFY(restartSubject());
+    });
+    QVERIFY2(!m_reader.focusGains().isEmpty(), "the reader heard no box");
+    const AccessibilityListener::Event heard = m_reader.focusGains().constLast();
+    QCOMPARE(heard.name, u"Inscrição Estadual:"_s);
+    QCOMPARE(heard.line, u"110042490114"_s);
+    const std::optional<AccessibilityListener::TextPiece> selection
+            = m_reader.selection(heard, AnswerBound);
+    QVERIFY2(selection, "the box told no selection");
+    QCOMPARE(QPoint(selection->start, selection->end), QPoint(0, 12));
 }
 
 void TestReaderHears::caretIsToldAtTheSelectionsMovingEnd_data()

@@ -10,12 +10,14 @@
 #include "core/document/DocumentView.h"
 #include "gui/app/frmMDI.h"
 #include "gui/common/DesignColours.h"
+#include "gui/common/RunState.h"
 #include "gui/common/FocusFramedTextEdit.h"
 #include "gui/common/WarningBox.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordEditing.h"
 
 #include <QAbstractScrollArea>
+#include <QAccessible>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHash>
@@ -581,21 +583,49 @@ void RecordDialog::setEscapeCancels(bool cancels)
     m_escapeCancels = cancels;
 }
 
+// Edit mode acts on the caret's line of the file open: only the dialog the user sees under the
+// document stands for it. A dialog left hidden from another line or another file (its frame
+// hidden, not the dialog) still answers a reader's press, and would write its record over that
+// line.
+bool RecordDialog::isOnScreen() const
+{
+    return modGeneral::gfrmTRAtual == this && isVisibleTo(QWidget::window());
+}
+
 void RecordDialog::cmdCancelar_Click()
 {
     if (m_cmdCancelar->text() == u"Editar") {
+        if (!isOnScreen())
+            return;
         modGeneral::HabilitaEdicao(this);
-        if (RecordBox *first = firstBox())
-            first->setFocus();
         m_cmdCancelar->setDefault(false);
         m_cmdAtualizar->setDefault(true);
         setEscapeCancels(true);
+        PreencheCampos();
+        enterFirstBox();
     } else {
         modGeneral::BloqueiaEdicao(this);
         focusDocument();
         setEscapeCancels(false);
+        PreencheCampos();
     }
-    PreencheCampos();
+}
+
+// What the user types first replaces the value, whichever box "Editar" was pressed from. The box
+// that had the focus already gets no focus event, so a reader is told it again: it hears the
+// box's name and value, now editable, as when the focus moves there.
+void RecordDialog::enterFirstBox()
+{
+    RecordBox *first = firstBox();
+    if (!first)
+        return;
+    first->selectAll();
+    if (first->hasFocus()) {
+        QAccessibleEvent focus(first, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    } else {
+        first->setFocus();
+    }
 }
 
 bool RecordDialog::ValidaCampos()
@@ -642,7 +672,7 @@ void RecordDialog::cmdAtualizar_Click()
 {
     // Only an edit writes its record back: a press that reaches the button hidden in view mode
     // (a reader's action, a click queued as the mode changed) leaves the record alone.
-    if (modGeneral::recordInEdit() != this)
+    if (modGeneral::recordInEdit() != this || !isOnScreen())
         return;
     if (!ValidaCampos())
         return;

@@ -125,13 +125,17 @@ public:
     /// The record type that the live dictionary binds to this dialog, or null.
     std::shared_ptr<const clsTR> recordType() const;
 
+    /// Whether the user sees the dialog: the current record dialog, shown under the document.
+    bool isOnScreen() const;
+
 public Q_SLOTS:
-    /// "Editar" enters edit mode, "Cancelar" leaves it; both refill the boxes from the line.
+    /// "Editar" enters edit mode, on the first box with its value selected, for the dialog on
+    /// screen only; "Cancelar" leaves it. Both refill the boxes from the line.
     virtual void cmdCancelar_Click();
-    /// Validates the boxes, rebuilds the line and writes it back, leaving the document's
-    /// selection and scroll as they were; stays in edit mode when a field is refused, the rebuilt
-    /// line is not a whole record or holds a character no record holds, or its document line is
-    /// gone.
+    /// For the dialog on screen in edit mode only: validates the boxes, rebuilds the line and
+    /// writes it back, leaving the document's selection and scroll as they were; stays in edit
+    /// mode when a field is refused, the rebuilt line is not a whole record or holds a character
+    /// no record holds, or its document line is gone.
     void cmdAtualizar_Click();
 
 protected:
@@ -186,6 +190,8 @@ private:
     /// and answers the whole line as it now reads; nothing (after a message) when refused.
     std::optional<QString> writeBack(const QString &record);
     void setEscapeCancels(bool cancels);
+    /// Gives the first box the focus with its value selected, told to a reader.
+    void enterFirstBox();
     /// Shift+F1: to the field's help, or from there back where it was pressed.
     void toggleHelpText();
     /// Names the help for a screen reader after the field whose help the panel shows.

@@ -3,6 +3,7 @@
 #include "core/dictionary/clsTR.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
+#include "gui/navigation/DictionaryNavigation.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -98,11 +99,11 @@ inline QWidget *focusAfterEditar(RecordDialog *form)
     QApplication::setActiveWindow(mainWindow);
     if (!QTest::qWaitForWindowActive(mainWindow))
         return nullptr;
-    form->parentWidget()->show();
+    modConvenios::showDialog(*form);
     form->findChild<QPushButton *>(u"cmdCancelar"_s)->click();
     QWidget *focused = QApplication::focusWidget();
     form->findChild<QPushButton *>(u"cmdCancelar"_s)->click();
-    form->parentWidget()->hide();
+    modConvenios::hideCurrentDialog();
     return focused;
 }
 

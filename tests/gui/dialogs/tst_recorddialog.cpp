@@ -22,6 +22,7 @@
 #include "gui/dialogs/v76_03/RecordDialogs7603.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/document/frmDocument.h"
+#include "gui/navigation/DictionaryNavigation.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -167,6 +168,8 @@ private Q_SLOTS:
     void rowsStandBetweenTheFramesBorderAndItsButtons();
     void showingLaysOutUnderDocument();
     void editarEntersEditModeOnFirstBox();
+    void dialogOutOfSightRefusesEditMode_data();
+    void dialogOutOfSightRefusesEditMode();
     void helpPanelFollowsFocus_data();
     void helpPanelFollowsFocus();
     void tabOrderFollowsDesign();
@@ -249,7 +252,7 @@ RecordDialog &TestRecordDialog::open(const RecordDialogDesign &design, qint32 li
         QVERIFY(m_dialog->parentWidget()->isHidden());
     }();
     m_dialog->fillFromLine(line, m_document->lineText(line - 1));
-    m_dialog->show();
+    modConvenios::showDialog(*m_dialog);
     frmMDI *main = frmMDI::instance();
     main->show();
     QApplication::setActiveWindow(main);
@@ -484,6 +487,35 @@ void TestRecordDialog::editarEntersEditModeOnFirstBox()
     QCOMPARE(cmdCancelar->text(), u"Editar"_s);
     QVERIFY(m_documentFrame->isEnabled());
     QCOMPARE(QApplication::focusWidget(), m_rtfText);
+}
+
+void TestRecordDialog::dialogOutOfSightRefusesEditMode_data()
+{
+    QTest::addColumn<bool>("frameHidden"); // else another dialog is the current one
+    QTest::newRow("its frame hidden") << true;
+    QTest::newRow("another dialog current") << false;
+}
+
+// Only the dialog the user sees under the document edits its line: one out of sight, whose
+// buttons a reader still presses, neither enters edit mode nor writes its record over the line.
+void TestRecordDialog::dialogOutOfSightRefusesEditMode()
+{
+    QFETCH(bool, frameHidden);
+    RecordDialog &dialog = open(Tr11, 2);
+    if (frameHidden)
+        modConvenios::hideCurrentDialog();
+    else
+        modConvenios::showDialog(*new RecordDialog(Tr60M, testRules()));
+    const QString line = m_document->lineText(1);
+
+    dialog.cmdCancelar()->click();
+    QCOMPARE(dialog.cmdCancelar()->text(), u"Editar"_s);
+    QVERIFY(dialog.boxNamed(u"txtNumero"_s)->isReadOnly());
+    QVERIFY(m_documentFrame->isEnabled());
+    dialog.boxNamed(u"txtNumero"_s)->setText(u"00999"_s);
+    dialog.cmdAtualizar()->click();
+    QCOMPARE(m_document->lineText(1), line);
+    QVERIFY(!modDocument::gbAlterado);
 }
 
 void TestRecordDialog::helpPanelFollowsFocus_data()

@@ -18,7 +18,7 @@ frm14202_Tr10::frm14202_Tr10(const RecordDialogDesign &design, RecordRules rules
 void frm14202_Tr10::cmdCancelar_Click()
 {
     DocumentView *document = activeDocument();
-    if (document && cmdCancelar()->text() == u"Editar")
+    if (document && isOnScreen() && cmdCancelar()->text() == u"Editar")
         document->setSelection(document->selectionStart(), 0);
     RecordDialog::cmdCancelar_Click();
 }

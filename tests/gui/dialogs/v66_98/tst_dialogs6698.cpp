@@ -2,6 +2,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/legacy/LegacyRecordDialog.h"
 #include "gui/dialogs/v66_98/RecordDialogs6698.h"
+#include "gui/navigation/DictionaryNavigation.h"
 #include "gui/navigation/Navigators.h"
 
 #include <QGroupBox>
@@ -168,7 +169,7 @@ void TestDialogs6698::editarFocusesTheFirstBox()
     window->show();
     QApplication::setActiveWindow(window);
     QVERIFY(QTest::qWaitForWindowActive(window));
-    dialog->show();
+    modConvenios::showDialog(*dialog);
     auto *cmdCancelar = dialog->findChild<QPushButton *>(u"cmdCancelar"_s);
     cmdCancelar->click();
     QCOMPARE(cmdCancelar->text(), u"Cancelar");
