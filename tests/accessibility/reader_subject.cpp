@@ -9,6 +9,10 @@
 //                      focus, and gives it back to the main window as it ends, as a window
 //                      manager does; the focus is left where the open puts it
 //   close              closes the open file through "Fechar"
+//   abrir <via> <path> opens the file as a user does, through "Abrir"'s key (Ctrl+O), menu item
+//                      (menu) or toolbar button (toolbar): the file dialog shows, takes the
+//                      focus and ends, and the window manager hands the focus back; done once
+//                      the document's text holds the focus, or 5 s on
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Right, Home, End, Shift+Left,
@@ -55,6 +59,7 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cstdio>
@@ -125,6 +130,56 @@ bool openThroughShownDialog(const QString &path)
         return showActive(mainWindow) ? dialog.result() : int(QDialog::Rejected);
     });
     return openThroughAbrir() != nullptr;
+}
+
+// The file dialog shown and ended with \a path chosen, as a user ends it.
+void answerFileDialogShown(const QString &path)
+{
+    ModalSeam::answerNext([path](QDialog &dialog) {
+        dialog.setWindowModality(Qt::ApplicationModal);
+        dialog.show();
+        if (!QTest::qWaitForWindowActive(&dialog))
+            return int(QDialog::Rejected);
+        static_cast<QFileDialog &>(dialog).selectFile(path);
+        dialog.accept();
+        return dialog.result();
+    });
+}
+
+// Clicks "Abrir" on a toolbar of the user's, made for it once.
+void clickAbrirOnAToolbar(CommandBar &bar)
+{
+    static const QString band = bar.addUserBand(u"Arquivos"_s);
+    QAction *abrir = bar.tool(band, u"Abrir");
+    if (!abrir)
+        abrir = bar.addToolToBand(band, u"Abrir");
+    auto *toolbar = qobject_cast<QToolBar *>(bar.band(band)->widget);
+    toolbar->show();
+    QTest::mouseClick(toolbar->widgetForAction(abrir), Qt::LeftButton);
+}
+
+bool openAsAUser(const QString &viaAndPath)
+{
+    const qsizetype blank = viaAndPath.indexOf(u' ');
+    const QString via = viaAndPath.left(blank);
+    CommandBar &bar = *frmMDI::instance()->ActiveBar();
+    if (blank < 0 || !QApplication::focusWidget())
+        return false;
+    answerFileDialogShown(viaAndPath.mid(blank + 1));
+    if (via == u"Ctrl+O")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+    else if (via == u"menu")
+        bar.tool(u"mnuArquivo", u"Abrir")->trigger();
+    else if (via == u"toolbar")
+        clickAbrirOnAToolbar(bar);
+    else
+        return false;
+    // Where the focus went instead, the test reads from what a reader was told.
+    static_cast<void>(QTest::qWaitFor([] {
+        const frmDocument *window = frmDocument::loaded();
+        return window && !dialogsLoadingInTurns() && window->rtfText()->hasFocus();
+    }));
+    return frmDocument::loaded() != nullptr;
 }
 
 bool openFindWindow()
@@ -212,6 +267,8 @@ public:
             frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Fechar")->trigger();
             return !frmDocument::loaded();
         }
+        if (command == u"abrir")
+            return openAsAUser(argument);
         if (command == u"open-cancelled") {
             DocumentTestSupport::cancelDialog();
             frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();

@@ -1,0 +1,151 @@
+#include "accessibility/AccessibilityBus.h"
+#include "accessibility/AccessibilityListener.h"
+#include "testing/ChildProcess.h"
+#include "testing/PrivateSessionBus.h"
+#include "testing/VirtualXServer.h"
+#include "testing/WindowManagedX.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+/// What a screen reader is told as a user opens a file through "Abrir", heard over the
+/// accessibility bus: reader_subject shows Lumis's main window on an X display under a window
+/// manager, which hands the focus back to the main window as the file dialog ends, as a desktop
+/// does.
+class TestOpenFocus : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void openGoesFromTheFileDialogToTheText_data();
+    void openGoesFromTheFileDialogToTheText();
+
+private:
+    bool run(const QString &command);
+
+    QTemporaryDir m_folder;
+    QString m_largeFile;
+    VirtualXServer m_display;
+    QProcess m_windowManager;
+    PrivateSessionBus m_sessionBus;
+    AccessibilityBus m_accessibilityBus;
+    AccessibilityListener m_reader;
+    QProcess m_subject;
+};
+
+void TestOpenFocus::initTestCase()
+{
+    const QString openbox = QStandardPaths::findExecutable(u"openbox"_s);
+    if (openbox.isEmpty())
+        QSKIP("openbox is needed (Debian package openbox): scripts/install-dependencies.sh test");
+    QVERIFY2(m_display.start({u"-screen"_s, u"0"_s, u"1280x1024x24"_s}, WindowManagedX::StartMs),
+             qPrintable(m_display.errorString()));
+    QProcessEnvironment environment = AccessibilityBus::withoutCallersAccessibility(
+            QProcessEnvironment::systemEnvironment());
+    environment.insert(u"DISPLAY"_s, m_display.display());
+    m_windowManager.setProcessEnvironment(environment);
+    m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithThisProcess(m_windowManager);
+    m_windowManager.start(openbox, {u"--sm-disable"_s});
+    QVERIFY2(m_windowManager.waitForStarted()
+                     && WindowManagedX::windowManagerRuns(m_display.display(),
+                                                          WindowManagedX::StartMs),
+             "openbox did not take the X screen");
+    QVERIFY(m_sessionBus.start());
+    QVERIFY2(m_accessibilityBus.start(m_display.display(), WindowManagedX::StartMs),
+             qPrintable(m_accessibilityBus.errorString()));
+    QVERIFY(m_reader.listen(m_accessibilityBus.address()));
+
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_sessionBus.address());
+    m_subject.setProcessEnvironment(environment);
+    m_subject.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithThisProcess(m_subject);
+    m_subject.start(QStringLiteral(LUMIS_READER_SUBJECT), {});
+    QVERIFY2(m_subject.waitForStarted(), qPrintable(m_subject.errorString()));
+    QVERIFY(run(u"main"_s));
+
+    // Large enough that the window manager hands the focus back while the file still loads.
+    QFile example(QStringLiteral(LUMIS_EXAMPLES_FOLDER "/exemplo-76-03.txt"));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = example.readAll().split('\n');
+    const QByteArray record50 = lines.at(2) + '\n';
+    m_largeFile = m_folder.filePath(u"large.txt"_s);
+    QFile large(m_largeFile);
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write(lines.mid(0, 2).join('\n') + '\n');
+    for (int copy = 0; copy < 200000; ++copy)
+        large.write(record50);
+    large.write(lines.mid(2).join('\n'));
+}
+
+void TestOpenFocus::cleanupTestCase()
+{
+    m_subject.closeWriteChannel();
+    QVERIFY(m_subject.state() == QProcess::NotRunning || m_subject.waitForFinished(60000));
+    m_windowManager.terminate();
+    m_windowManager.waitForFinished();
+}
+
+bool TestOpenFocus::run(const QString &command)
+{
+    m_subject.write(command.toUtf8() + '\n');
+    // A wait a busy machine does not outlast: the first command starts Qt's bridge.
+    if (!QTest::qWaitFor([this] { return m_subject.canReadLine(); }, 120000))
+        return false;
+    const bool done = m_subject.readLine().trimmed() == "done";
+    // What the command made the subject send left it before its answer.
+    m_reader.catchUp();
+    return done;
+}
+
+void TestOpenFocus::openGoesFromTheFileDialogToTheText_data()
+{
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<bool>("fileOpen");
+    for (const QString &via : {u"Ctrl+O"_s, u"menu"_s, u"toolbar"_s}) {
+        QTest::addRow("%s, no file open", qPrintable(via)) << via << false;
+        QTest::addRow("%s, a file open", qPrintable(via)) << via << true;
+    }
+}
+
+// A reader turns to whatever it is told focused: on the way from the file dialog to the opened
+// file's text it hears nothing else, neither the empty document area the file replaces nor a
+// frame or text of a window that comes or goes with the open.
+void TestOpenFocus::openGoesFromTheFileDialogToTheText()
+{
+    QFETCH(QString, via);
+    QFETCH(bool, fileOpen);
+    const QString example = m_largeFile;
+    QVERIFY(run(fileOpen ? u"abrir menu "_s + example : u"close"_s));
+    m_reader.clear();
+    QVERIFY2(run(u"abrir %1 %2"_s.arg(via, example)), "the file did not open");
+    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+    QStringList told;
+    QStringList wrong;
+    for (const AccessibilityListener::Event &gain : gains) {
+        const QString object = gain.role.isEmpty() ? u"an object gone"_s
+                                                   : u"%1 \"%2\""_s.arg(gain.role, gain.name);
+        told.append(object);
+        if (gain.name.isEmpty() || gain.name == u"Nenhum arquivo aberto")
+            wrong.append(object);
+    }
+    QVERIFY2(!gains.isEmpty() && gains.constLast().name == u"Documento",
+             qPrintable(u"the open left the focus away from the text; told focused: "_s
+                        + told.join(u", "_s)));
+    QVERIFY2(wrong.isEmpty(),
+             qPrintable(u"told focused on the way to the text: "_s + wrong.join(u", "_s)
+                        + u"; all told focused: "_s + told.join(u", "_s)));
+}
+
+QTEST_GUILESS_MAIN(TestOpenFocus)
+#include "tst_openfocus.moc"
