@@ -59,6 +59,8 @@
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTest>
+#include <QTimer>
+#include <QLineEdit>
 #include <QToolBar>
 
 #include <algorithm>
@@ -132,17 +134,21 @@ bool openThroughShownDialog(const QString &path)
     return openThroughAbrir() != nullptr;
 }
 
-// The file dialog shown and ended with \a path chosen, as a user ends it.
+// The file dialog runs as for a user, who types \a path in its name box once that holds the
+// focus, and ends it as Return there does.
 void answerFileDialogShown(const QString &path)
 {
     ModalSeam::answerNext([path](QDialog &dialog) {
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.show();
-        if (!QTest::qWaitForWindowActive(&dialog))
-            return int(QDialog::Rejected);
-        static_cast<QFileDialog &>(dialog).selectFile(path);
-        dialog.accept();
-        return dialog.result();
+        QTimer::singleShot(0, &dialog, [&dialog, path] {
+            auto *name = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
+            if (!name || !QTest::qWaitFor([&] { return name->hasFocus() && dialog.isActiveWindow(); })) {
+                dialog.reject();
+                return;
+            }
+            name->setText(path);
+            dialog.accept();
+        });
+        return dialog.exec();
     });
 }
 

@@ -118,32 +118,51 @@ void TestOpenFocus::openGoesFromTheFileDialogToTheText_data()
     }
 }
 
-// A reader turns to whatever it is told focused: on the way from the file dialog to the opened
-// file's text it hears nothing else, neither the empty document area the file replaces nor a
-// frame or text of a window that comes or goes with the open.
+namespace {
+
+/// An object told focused as a message names it.
+QString described(const AccessibilityListener::Event &gain)
+{
+    return gain.role.isEmpty() ? u"an object gone"_s : u"%1 \"%2\""_s.arg(gain.role, gain.name);
+}
+
+/// Whether \a event tells the file dialog, gone by the time it is read, deactivated.
+bool endsTheFileDialog(const AccessibilityListener::Event &event)
+{
+    return event.kind == u"Deactivate" && !event.name.startsWith(u"Lumis");
+}
+
+} // namespace
+
+// A reader turns to whatever it is told focused and reads it there: on the way from the file
+// dialog to the opened file's text it hears nothing else, neither the empty document area the
+// file replaces nor a frame or text of a window that comes or goes with the open.
 void TestOpenFocus::openGoesFromTheFileDialogToTheText()
 {
     QFETCH(QString, via);
     QFETCH(bool, fileOpen);
-    const QString example = m_largeFile;
-    QVERIFY(run(fileOpen ? u"abrir menu "_s + example : u"close"_s));
+    QVERIFY(run(fileOpen ? u"abrir menu "_s + m_largeFile : u"close"_s));
     m_reader.clear();
-    QVERIFY2(run(u"abrir %1 %2"_s.arg(via, example)), "the file did not open");
-    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+    QVERIFY2(run(u"abrir %1 %2"_s.arg(via, m_largeFile)), "the file did not open");
     QStringList told;
-    QStringList wrong;
-    for (const AccessibilityListener::Event &gain : gains) {
-        const QString object = gain.role.isEmpty() ? u"an object gone"_s
-                                                   : u"%1 \"%2\""_s.arg(gain.role, gain.name);
-        told.append(object);
-        if (gain.name.isEmpty() || gain.name == u"Nenhum arquivo aberto")
-            wrong.append(object);
+    QStringList onTheWay;
+    bool dialogEnded = false;
+    for (const AccessibilityListener::Event &event : m_reader.events()) {
+        dialogEnded = dialogEnded || endsTheFileDialog(event);
+        if (event.kind != u"StateChanged" || event.detail != u"focused" || event.detail1 != 1)
+            continue;
+        told.append(described(event));
+        const bool passedThrough = event.name.isEmpty() || event.name == u"Nenhum arquivo aberto"
+                                   || event.role == u"frame" || event.role == u"layered pane";
+        // The file dialog's own controls are gone before they can be read.
+        if (dialogEnded && passedThrough)
+            onTheWay.append(described(event));
     }
-    QVERIFY2(!gains.isEmpty() && gains.constLast().name == u"Documento",
+    QVERIFY2(!told.isEmpty() && told.constLast() == u"text \"Documento\"",
              qPrintable(u"the open left the focus away from the text; told focused: "_s
                         + told.join(u", "_s)));
-    QVERIFY2(wrong.isEmpty(),
-             qPrintable(u"told focused on the way to the text: "_s + wrong.join(u", "_s)
+    QVERIFY2(onTheWay.isEmpty(),
+             qPrintable(u"told focused on the way to the text: "_s + onTheWay.join(u", "_s)
                         + u"; all told focused: "_s + told.join(u", "_s)));
 }
 
