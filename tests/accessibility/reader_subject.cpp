@@ -10,9 +10,10 @@
 //                      manager does; the focus is left where the open puts it
 //   close              closes the open file through "Fechar"
 //   abrir <via> <path> opens the file as a user does, through "Abrir"'s key (Ctrl+O), menu item
-//                      (menu) or toolbar button (toolbar): the file dialog shows, takes the
-//                      focus and ends, and the window manager hands the focus back; done once
-//                      the document's text holds the focus, or 5 s on
+//                      (menu) or a toolbar button (toolbar): the file dialog runs its own loop
+//                      and, once its name box holds the focus, ends with <path> typed there as
+//                      Return ends it; the window manager hands the focus back. Done once the
+//                      document's text holds the focus, or 5 s on
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Right, Home, End, Shift+Left,
@@ -56,11 +57,11 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTest>
 #include <QTimer>
-#include <QLineEdit>
 #include <QToolBar>
 
 #include <algorithm>
@@ -136,12 +137,13 @@ bool openThroughShownDialog(const QString &path)
 
 // The file dialog runs as for a user, who types \a path in its name box once that holds the
 // focus, and ends it as Return there does.
-void answerFileDialogShown(const QString &path)
+void answerFileDialogAsAUser(const QString &path)
 {
     ModalSeam::answerNext([path](QDialog &dialog) {
         QTimer::singleShot(0, &dialog, [&dialog, path] {
             auto *name = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
-            if (!name || !QTest::qWaitFor([&] { return name->hasFocus() && dialog.isActiveWindow(); })) {
+            if (!name
+                || !QTest::qWaitFor([&] { return name->hasFocus() && dialog.isActiveWindow(); })) {
                 dialog.reject();
                 return;
             }
@@ -171,7 +173,7 @@ bool openAsAUser(const QString &viaAndPath)
     CommandBar &bar = *frmMDI::instance()->ActiveBar();
     if (blank < 0 || !QApplication::focusWidget())
         return false;
-    answerFileDialogShown(viaAndPath.mid(blank + 1));
+    answerFileDialogAsAUser(viaAndPath.mid(blank + 1));
     if (via == u"Ctrl+O")
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
     else if (via == u"menu")
