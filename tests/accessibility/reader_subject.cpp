@@ -13,7 +13,8 @@
 //                      (menu) or a toolbar button (toolbar): the file dialog runs its own loop
 //                      and, once its name box holds the focus, ends with <path> typed there as
 //                      Return ends it; the window manager hands the focus back. Done once the
-//                      document's text holds the focus, or 5 s on
+//                      document's text holds the focus, or 5 s on. A path "-" cancels the
+//                      dialog, as Esc does; done once the empty document area holds the focus
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Right, Home, End, Shift+Left,
@@ -58,6 +59,7 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTest>
@@ -136,7 +138,7 @@ bool openThroughShownDialog(const QString &path)
 }
 
 // The file dialog runs as for a user, who types \a path in its name box once that holds the
-// focus, and ends it as Return there does.
+// focus, and ends it as Return there does; "-" cancels it.
 void answerFileDialogAsAUser(const QString &path)
 {
     ModalSeam::answerNext([path](QDialog &dialog) {
@@ -144,6 +146,10 @@ void answerFileDialogAsAUser(const QString &path)
             auto *name = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
             if (!name
                 || !QTest::qWaitFor([&] { return name->hasFocus() && dialog.isActiveWindow(); })) {
+                dialog.reject();
+                return;
+            }
+            if (path == u"-") {
                 dialog.reject();
                 return;
             }
@@ -171,11 +177,14 @@ bool openAsAUser(const QString &viaAndPath)
     const qsizetype blank = viaAndPath.indexOf(u' ');
     const QString via = viaAndPath.left(blank);
     CommandBar &bar = *frmMDI::instance()->ActiveBar();
-    if (blank < 0 || !QApplication::focusWidget())
+    if (blank < 0)
         return false;
-    answerFileDialogAsAUser(viaAndPath.mid(blank + 1));
+    const QString path = viaAndPath.mid(blank + 1);
+    answerFileDialogAsAUser(path);
     if (via == u"Ctrl+O")
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : frmMDI::instance(),
+                        Qt::Key_O, Qt::ControlModifier);
     else if (via == u"menu")
         bar.tool(u"mnuArquivo", u"Abrir")->trigger();
     else if (via == u"toolbar")
@@ -183,11 +192,14 @@ bool openAsAUser(const QString &viaAndPath)
     else
         return false;
     // Where the focus went instead, the test reads from what a reader was told.
-    static_cast<void>(QTest::qWaitFor([] {
+    const bool cancelled = path == u"-";
+    static_cast<void>(QTest::qWaitFor([cancelled] {
         const frmDocument *window = frmDocument::loaded();
+        if (cancelled)
+            return frmMDI::instance()->mdiArea()->hasFocus();
         return window && !dialogsLoadingInTurns() && window->rtfText()->hasFocus();
     }));
-    return frmDocument::loaded() != nullptr;
+    return cancelled == !frmDocument::loaded();
 }
 
 bool openFindWindow()

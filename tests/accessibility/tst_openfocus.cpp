@@ -28,6 +28,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void openGoesFromTheFileDialogToTheText_data();
     void openGoesFromTheFileDialogToTheText();
+    void closeOrCancelGoesToTheEmptyArea_data();
+    void closeOrCancelGoesToTheEmptyArea();
 
 private:
     bool run(const QString &command);
@@ -163,6 +165,39 @@ void TestOpenFocus::openGoesFromTheFileDialogToTheText()
                         + told.join(u", "_s)));
     QVERIFY2(onTheWay.isEmpty(),
              qPrintable(u"told focused on the way to the text: "_s + onTheWay.join(u", "_s)
+                        + u"; all told focused: "_s + told.join(u", "_s)));
+}
+
+void TestOpenFocus::closeOrCancelGoesToTheEmptyArea_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Fechar") << u"close"_s;
+    QTest::newRow("Abrir cancelled") << u"abrir Ctrl+O -"_s;
+}
+
+// A file closed, or an open cancelled in its dialog, leaves a reader on the empty document area,
+// told by its name, with nothing without a name told focused on the way.
+void TestOpenFocus::closeOrCancelGoesToTheEmptyArea()
+{
+    QFETCH(QString, command);
+    QVERIFY(run(u"abrir menu "_s + m_largeFile));
+    m_reader.clear();
+    QVERIFY2(run(command), qPrintable(u"the subject did not run \"%1\""_s.arg(command)));
+    QStringList told;
+    QStringList nameless;
+    bool dialogEnded = command == u"close";
+    for (const AccessibilityListener::Event &event : m_reader.events()) {
+        dialogEnded = dialogEnded || endsTheFileDialog(event);
+        if (event.kind != u"StateChanged" || event.detail != u"focused" || event.detail1 != 1)
+            continue;
+        told.append(described(event));
+        if (dialogEnded && event.name.isEmpty())
+            nameless.append(described(event));
+    }
+    QVERIFY2(!told.isEmpty() && told.constLast() == u"layered pane \"Nenhum arquivo aberto\"",
+             qPrintable(u"told focused: "_s + told.join(u", "_s)));
+    QVERIFY2(nameless.isEmpty(),
+             qPrintable(u"told focused without a name: "_s + nameless.join(u", "_s)
                         + u"; all told focused: "_s + told.join(u", "_s)));
 }
 
