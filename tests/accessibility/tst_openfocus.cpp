@@ -134,6 +134,31 @@ bool endsTheFileDialog(const AccessibilityListener::Event &event)
     return event.kind == u"Deactivate" && !event.name.startsWith(u"Lumis");
 }
 
+/// What a reader was told focused among \a events: every object, and those told once the file
+/// dialog had ended (from the first event when \a dialogEnded), that \a wrong picks out; the
+/// dialog's own controls are gone before they can be read.
+struct FocusHeard
+{
+    QStringList told;
+    QStringList wrong;
+};
+
+template<typename Wrong>
+FocusHeard focusHeard(const QList<AccessibilityListener::Event> &events, bool dialogEnded,
+                      Wrong wrong)
+{
+    FocusHeard heard;
+    for (const AccessibilityListener::Event &event : events) {
+        dialogEnded = dialogEnded || endsTheFileDialog(event);
+        if (event.kind != u"StateChanged" || event.detail != u"focused" || event.detail1 != 1)
+            continue;
+        heard.told.append(described(event));
+        if (dialogEnded && wrong(event))
+            heard.wrong.append(described(event));
+    }
+    return heard;
+}
+
 } // namespace
 
 // A reader turns to whatever it is told focused and reads it there: on the way from the file
@@ -146,20 +171,10 @@ void TestOpenFocus::openGoesFromTheFileDialogToTheText()
     QVERIFY(run(fileOpen ? u"abrir menu "_s + m_largeFile : u"close"_s));
     m_reader.clear();
     QVERIFY2(run(u"abrir %1 %2"_s.arg(via, m_largeFile)), "the file did not open");
-    QStringList told;
-    QStringList onTheWay;
-    bool dialogEnded = false;
-    for (const AccessibilityListener::Event &event : m_reader.events()) {
-        dialogEnded = dialogEnded || endsTheFileDialog(event);
-        if (event.kind != u"StateChanged" || event.detail != u"focused" || event.detail1 != 1)
-            continue;
-        told.append(described(event));
-        const bool passedThrough = event.name.isEmpty() || event.name == u"Nenhum arquivo aberto"
-                                   || event.role == u"frame" || event.role == u"layered pane";
-        // The file dialog's own controls are gone before they can be read.
-        if (dialogEnded && passedThrough)
-            onTheWay.append(described(event));
-    }
+    const auto [told, onTheWay] = focusHeard(m_reader.events(), false, [](const auto &event) {
+        return event.name.isEmpty() || event.name == u"Nenhum arquivo aberto"
+               || event.role == u"frame" || event.role == u"layered pane";
+    });
     QVERIFY2(!told.isEmpty() && told.constLast() == u"text \"Documento\"",
              qPrintable(u"the open left the focus away from the text; told focused: "_s
                         + told.join(u", "_s)));
@@ -183,17 +198,9 @@ void TestOpenFocus::closeOrCancelGoesToTheEmptyArea()
     QVERIFY(run(u"abrir menu "_s + m_largeFile));
     m_reader.clear();
     QVERIFY2(run(command), qPrintable(u"the subject did not run \"%1\""_s.arg(command)));
-    QStringList told;
-    QStringList nameless;
-    bool dialogEnded = command == u"close";
-    for (const AccessibilityListener::Event &event : m_reader.events()) {
-        dialogEnded = dialogEnded || endsTheFileDialog(event);
-        if (event.kind != u"StateChanged" || event.detail != u"focused" || event.detail1 != 1)
-            continue;
-        told.append(described(event));
-        if (dialogEnded && event.name.isEmpty())
-            nameless.append(described(event));
-    }
+    const auto [told, nameless]
+            = focusHeard(m_reader.events(), command == u"close",
+                         [](const auto &event) { return event.name.isEmpty(); });
     QVERIFY2(!told.isEmpty() && told.constLast() == u"layered pane \"Nenhum arquivo aberto\"",
              qPrintable(u"told focused: "_s + told.join(u", "_s)));
     QVERIFY2(nameless.isEmpty(),
