@@ -9,6 +9,12 @@
 //                      focus, and gives it back to the main window as it ends, as a window
 //                      manager does; the focus is left where the open puts it
 //   close              closes the open file through "Fechar"
+//   abrir <via> <path> opens the file as a user does, through "Abrir"'s key (Ctrl+O), menu item
+//                      (menu) or a toolbar button (toolbar): the file dialog runs its own loop
+//                      and, once its name box holds the focus, ends with <path> typed there as
+//                      Return ends it; the window manager hands the focus back. Done once the
+//                      document's text holds the focus, or 5 s on. A path "-" cancels the
+//                      dialog, as Esc does; done once the empty document area holds the focus
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Shift+Tab, Right, Home, End,
@@ -65,10 +71,14 @@
 #include <QHash>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QPointer>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
 
 #include <algorithm>
 #include <cstdio>
@@ -146,6 +156,71 @@ bool openThroughShownDialog(const QString &path)
         return showActive(mainWindow) ? dialog.result() : int(QDialog::Rejected);
     });
     return openThroughAbrir() != nullptr;
+}
+
+// The file dialog runs as for a user, who types \a path in its name box once that holds the
+// focus, and ends it as Return there does; "-" cancels it.
+void answerFileDialogAsAUser(const QString &path)
+{
+    ModalSeam::answerNext([path](QDialog &dialog) {
+        QTimer::singleShot(0, &dialog, [&dialog, path] {
+            auto *name = dialog.findChild<QLineEdit *>(u"fileNameEdit"_s);
+            if (!name
+                || !QTest::qWaitFor([&] { return name->hasFocus() && dialog.isActiveWindow(); })) {
+                dialog.reject();
+                return;
+            }
+            if (path == u"-") {
+                dialog.reject();
+                return;
+            }
+            name->setText(path);
+            dialog.accept();
+        });
+        return dialog.exec();
+    });
+}
+
+// Clicks "Abrir" on a toolbar of the user's, made for it once.
+void clickAbrirOnAToolbar(CommandBar &bar)
+{
+    static const QString band = bar.addUserBand(u"Arquivos"_s);
+    QAction *abrir = bar.tool(band, u"Abrir");
+    if (!abrir)
+        abrir = bar.addToolToBand(band, u"Abrir");
+    auto *toolbar = qobject_cast<QToolBar *>(bar.band(band)->widget);
+    toolbar->show();
+    QTest::mouseClick(toolbar->widgetForAction(abrir), Qt::LeftButton);
+}
+
+bool openAsAUser(const QString &viaAndPath)
+{
+    const qsizetype blank = viaAndPath.indexOf(u' ');
+    const QString via = viaAndPath.left(blank);
+    CommandBar &bar = *frmMDI::instance()->ActiveBar();
+    if (blank < 0)
+        return false;
+    const QString path = viaAndPath.mid(blank + 1);
+    answerFileDialogAsAUser(path);
+    if (via == u"Ctrl+O")
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
+                                                    : frmMDI::instance(),
+                        Qt::Key_O, Qt::ControlModifier);
+    else if (via == u"menu")
+        bar.tool(u"mnuArquivo", u"Abrir")->trigger();
+    else if (via == u"toolbar")
+        clickAbrirOnAToolbar(bar);
+    else
+        return false;
+    // Where the focus went instead, the test reads from what a reader was told.
+    const bool cancelled = path == u"-";
+    static_cast<void>(QTest::qWaitFor([cancelled] {
+        const frmDocument *window = frmDocument::loaded();
+        if (cancelled)
+            return frmMDI::instance()->mdiArea()->hasFocus();
+        return window && !dialogsLoadingInTurns() && window->rtfText()->hasFocus();
+    }));
+    return cancelled == !frmDocument::loaded();
 }
 
 bool openFindWindow()
@@ -266,6 +341,8 @@ public:
             frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Fechar")->trigger();
             return !frmDocument::loaded();
         }
+        if (command == u"abrir")
+            return openAsAUser(argument);
         if (command == u"open-cancelled") {
             DocumentTestSupport::cancelDialog();
             frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();

@@ -360,6 +360,15 @@ bool frmMDI::ExecutaComandoTabela(const QString &nomeForm, const QString &comand
     return true;
 }
 
+bool frmMDI::event(QEvent *event)
+{
+    // Taking the focus back (a file dialog cancelled), the window would hand it to the first
+    // control that takes it, in a panel the closed file left.
+    if (event->type() == QEvent::WindowActivate && !frmDocument::loaded())
+        focusWithoutDocument();
+    return QMainWindow::event(event);
+}
+
 void frmMDI::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);

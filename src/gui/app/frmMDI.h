@@ -98,6 +98,7 @@ public:
     QMenu *createPopupMenu() override;
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     /// Opens the bars' menu, from a bar or the menu bar, with its first item current.

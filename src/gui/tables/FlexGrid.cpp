@@ -2,6 +2,7 @@
 
 #include "core/common/Twips.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QAbstractItemDelegate>
 #include <QScrollBar>
@@ -232,6 +233,27 @@ void FlexGrid::currentChanged(const QModelIndex &current, const QModelIndex &pre
 {
     QTableView::currentChanged(current, previous);
     Q_EMIT rowColChanged();
+}
+
+void FlexGrid::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    // Qt tells a reader of the focus on the table once this event has been handled, and a reader
+    // reads what took the focus last: the cell goes after it.
+    QMetaObject::invokeMethod(this, &FlexGrid::tellReaderOfCurrentCell, Qt::QueuedConnection);
+}
+
+void FlexGrid::tellReaderOfCurrentCell()
+{
+    const QModelIndex current = currentIndex();
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
+    if (!QAccessible::isActive() || !hasFocus() || !current.isValid() || !table
+        || !table->tableInterface())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(
+            table->indexOfChild(table->tableInterface()->cellAt(current.row(), current.column())));
+    QAccessible::updateAccessibility(&event);
 }
 
 void FlexGrid::followScrollBar(int value)

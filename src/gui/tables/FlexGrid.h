@@ -77,8 +77,12 @@ Q_SIGNALS:
 
 protected:
     void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    /// Tells a reader the current cell after the grid, as the grid takes the focus: the row a
+    /// search found, once the search dialog has closed.
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
+    void tellReaderOfCurrentCell();
     void followScrollBar(int value);
     int shownWidth(int column, double twips) const;
     /// The width in pixels a cell needs to show the widest value of \a column; 0 without rows.

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMessageBox>
 #include <QTest>
 #include <QWindow>
@@ -131,6 +132,11 @@ void TestStartup::splashStaysThreeSecondsWithoutADatabase()
     QVERIFY(!frmMDI::instance()->ActiveBar()->tool(u"mnuEditar", u"Copiar")->isEnabled());
     QVERIFY(frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->isEnabled());
     QCOMPARE(modGeneral::glVersaoLayout, frmMDI::instance()->ActiveBar()->VersaoAtual());
+    // A keyboard user starts from the empty document area, which a reader hears by its name.
+    const QMdiArea *area = frmMDI::instance()->mdiArea();
+    QVERIFY2(frmMDI::instance()->focusWidget() == area,
+             "the main window starts with its focus elsewhere than the empty document area");
+    QCOMPARE(area->accessibleName(), u"Nenhum arquivo aberto"_s);
 }
 
 void TestStartup::slowStepsAddNoWait()

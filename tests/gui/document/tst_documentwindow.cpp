@@ -56,6 +56,7 @@ private Q_SLOTS:
     void closeToolDisablesTheDocumentTools();
     void withoutDocumentTheMainWindowKeepsTheFocus_data();
     void withoutDocumentTheMainWindowKeepsTheFocus();
+    void aCloseWhoseSaveFailsKeepsTheFocusInTheText();
     void exitWithAFailedSaveKeepsRunning();
     void verifyCommandClearsTheMarkOnlyAfterASave_data();
     void verifyCommandClearsTheMarkOnlyAfterASave();
@@ -490,6 +491,24 @@ void TestDocumentWindow::withoutDocumentTheMainWindowKeepsTheFocus()
     QVERIFY(open(writeFile(m_folder, u"again.txt"_s, fiscalFile('2'))));
     QVERIFY2(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).isEmpty(),
              "the document area is still named \"Nenhum arquivo aberto\" with a file open");
+}
+
+// A close whose save fails keeps the file open and the focus in its text: the empty document area
+// takes the focus, and the name that says no file is open, only once the file is gone.
+void TestDocumentWindow::aCloseWhoseSaveFailsKeepsTheFocusInTheText()
+{
+    QVERIFY(showMainWindow(900, 700));
+    QVERIFY(openChanged(writeFile(m_folder, QString(255, u'd'), fiscalFile('2'))));
+    QWidget *text = frmDocument::loaded()->rtfText();
+    text->setFocus();
+    answerQuestion(true);
+    answerBox(QMessageBox::Ok);
+    tool(u"mnuArquivo", u"Fechar")->trigger();
+    QVERIFY(frmDocument::loaded());
+    QVERIFY2(QApplication::focusWidget() == text,
+             "the focus left the text of a file whose close failed");
+    QVERIFY2(frmMDI::instance()->mdiArea()->accessibleName().isEmpty(),
+             "the document area is named \"Nenhum arquivo aberto\" with the file still open");
 }
 
 void TestDocumentWindow::exitWithAFailedSaveKeepsRunning()

@@ -1,5 +1,6 @@
 #include "../../core/database/LookupInstanceFixture.h"
 #include "../ScreenLayouts.h"
+#include "../ScreenReader.h"
 #include "../TextContrast.h"
 
 #include "core/database/LookupInstanceSetup.h"
@@ -113,6 +114,14 @@ void activate(QWidget *window)
     QApplication::sendEvent(window, &activation);
 }
 
+// Shown and made the active window, as a window manager makes a window the user turns to.
+bool activated(QWidget *window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
 QPoint cellCentre(const FlexGrid *grid, int row, int column)
 {
     return grid->visualRect(grid->model()->index(row - 1, column)).center();
@@ -181,6 +190,7 @@ private Q_SLOTS:
     void columnLayoutPersistsPerWindow();
     void rowCountUsesTheThousandsSeparator();
     void findsByColumn();
+    void closingTheSearchTellsTheFoundRow();
     void findListsOnlyVisibleColumns();
     void findWithoutItsTableHides();
     void findDialogGoesToItsPlaceOnTheMainWindowsScreen_data();
@@ -675,6 +685,28 @@ void TestTableWindows::findsByColumn()
     text->setEditText(u"5"_s);
     next->click();
     QCOMPARE(grid->textMatrix(grid->row(), 0), u"55"_s);
+}
+
+// As the table's window takes the focus back, from the search dialog that Esc closed, a reader
+// hears the cell of the row found after the table, not the table alone.
+void TestTableWindows::closingTheSearchTellsTheFoundRow()
+{
+    const ScreenReader reader;
+    LookupTableWindow *window = open(u"TabModelos"_s, u"frmTabModelos"_s);
+    FlexGrid *grid = window->VSFlexGrid1();
+    grid->setCol(1);
+    QVERIFY(activated(grid->window()));
+    const int found = int(column(grid, 1).indexOf(u"nota fiscal eletrônica"_s)) + grid->fixedRows();
+    QVERIFY(found > grid->fixedRows());
+    window->Localizar(found);
+    // Where the search dialog held it.
+    grid->clearFocus();
+    ScreenReader::clear();
+    grid->setFocus(Qt::ActiveWindowFocusReason);
+    QTRY_VERIFY2(ScreenReader::lastFocused()
+                         && ScreenReader::lastFocused()->role() == QAccessible::Cell,
+                 "the table, not its current cell, was told focused last");
+    QCOMPARE(ScreenReader::lastFocused()->text(QAccessible::Name), u"nota fiscal eletrônica"_s);
 }
 
 void TestTableWindows::findListsOnlyVisibleColumns()

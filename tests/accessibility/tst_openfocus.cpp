@@ -1,0 +1,212 @@
+#include "accessibility/AccessibilityBus.h"
+#include "accessibility/AccessibilityListener.h"
+#include "testing/ChildProcess.h"
+#include "testing/PrivateSessionBus.h"
+#include "testing/VirtualXServer.h"
+#include "testing/WindowManagedX.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Qt::StringLiterals;
+
+/// What a screen reader is told as a user opens a file through "Abrir", heard over the
+/// accessibility bus: reader_subject shows Lumis's main window on an X display under a window
+/// manager, which hands the focus back to the main window as the file dialog ends, as a desktop
+/// does.
+class TestOpenFocus : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void openGoesFromTheFileDialogToTheText_data();
+    void openGoesFromTheFileDialogToTheText();
+    void closeOrCancelGoesToTheEmptyArea_data();
+    void closeOrCancelGoesToTheEmptyArea();
+
+private:
+    bool run(const QString &command);
+
+    QTemporaryDir m_folder;
+    QString m_largeFile;
+    VirtualXServer m_display;
+    QProcess m_windowManager;
+    PrivateSessionBus m_sessionBus;
+    AccessibilityBus m_accessibilityBus;
+    AccessibilityListener m_reader;
+    QProcess m_subject;
+};
+
+void TestOpenFocus::initTestCase()
+{
+    const QString openbox = QStandardPaths::findExecutable(u"openbox"_s);
+    if (openbox.isEmpty())
+        QSKIP("openbox is needed (Debian package openbox): scripts/install-dependencies.sh test");
+    QVERIFY2(m_display.start({u"-screen"_s, u"0"_s, u"1280x1024x24"_s}, WindowManagedX::StartMs),
+             qPrintable(m_display.errorString()));
+    QProcessEnvironment environment = AccessibilityBus::withoutCallersAccessibility(
+            QProcessEnvironment::systemEnvironment());
+    environment.insert(u"DISPLAY"_s, m_display.display());
+    m_windowManager.setProcessEnvironment(environment);
+    m_windowManager.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithThisProcess(m_windowManager);
+    m_windowManager.start(openbox, {u"--sm-disable"_s});
+    QVERIFY2(m_windowManager.waitForStarted()
+                     && WindowManagedX::windowManagerRuns(m_display.display(),
+                                                          WindowManagedX::StartMs),
+             "openbox did not take the X screen");
+    QVERIFY(m_sessionBus.start());
+    QVERIFY2(m_accessibilityBus.start(m_display.display(), WindowManagedX::StartMs),
+             qPrintable(m_accessibilityBus.errorString()));
+    QVERIFY(m_reader.listen(m_accessibilityBus.address()));
+
+    environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
+    environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_sessionBus.address());
+    m_subject.setProcessEnvironment(environment);
+    m_subject.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    endWithThisProcess(m_subject);
+    m_subject.start(QStringLiteral(LUMIS_READER_SUBJECT), {});
+    QVERIFY2(m_subject.waitForStarted(), qPrintable(m_subject.errorString()));
+    QVERIFY(run(u"main"_s));
+
+    // Large enough that the window manager hands the focus back while the file still loads.
+    QFile example(QStringLiteral(LUMIS_EXAMPLES_FOLDER "/exemplo-76-03.txt"));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    QList<QByteArray> lines = example.readAll().split('\n');
+    const QByteArray record50 = lines.at(2) + '\n';
+    m_largeFile = m_folder.filePath(u"large.txt"_s);
+    QFile large(m_largeFile);
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    large.write(lines.mid(0, 2).join('\n') + '\n');
+    for (int copy = 0; copy < 200000; ++copy)
+        large.write(record50);
+    large.write(lines.mid(2).join('\n'));
+}
+
+void TestOpenFocus::cleanupTestCase()
+{
+    m_subject.closeWriteChannel();
+    QVERIFY(m_subject.state() == QProcess::NotRunning || m_subject.waitForFinished(60000));
+    m_windowManager.terminate();
+    m_windowManager.waitForFinished();
+}
+
+bool TestOpenFocus::run(const QString &command)
+{
+    m_subject.write(command.toUtf8() + '\n');
+    // A wait a busy machine does not outlast: the first command starts Qt's bridge.
+    if (!QTest::qWaitFor([this] { return m_subject.canReadLine(); }, 120000))
+        return false;
+    const bool done = m_subject.readLine().trimmed() == "done";
+    // What the command made the subject send left it before its answer.
+    m_reader.catchUp();
+    return done;
+}
+
+void TestOpenFocus::openGoesFromTheFileDialogToTheText_data()
+{
+    QTest::addColumn<QString>("via");
+    QTest::addColumn<bool>("fileOpen");
+    for (const QString &via : {u"Ctrl+O"_s, u"menu"_s, u"toolbar"_s}) {
+        QTest::addRow("%s, no file open", qPrintable(via)) << via << false;
+        QTest::addRow("%s, a file open", qPrintable(via)) << via << true;
+    }
+}
+
+namespace {
+
+/// An object told focused as a message names it.
+QString described(const AccessibilityListener::Event &gain)
+{
+    return gain.role.isEmpty() ? u"an object gone"_s : u"%1 \"%2\""_s.arg(gain.role, gain.name);
+}
+
+/// Whether \a event tells the file dialog, gone by the time it is read, deactivated.
+bool endsTheFileDialog(const AccessibilityListener::Event &event)
+{
+    return event.kind == u"Deactivate" && !event.name.startsWith(u"Lumis");
+}
+
+/// What a reader was told focused among \a events: every object, and those told once the file
+/// dialog had ended (from the first event when \a dialogEnded), that \a wrong picks out; the
+/// dialog's own controls are gone before they can be read.
+struct FocusHeard
+{
+    QStringList told;
+    QStringList wrong;
+};
+
+template<typename Wrong>
+FocusHeard focusHeard(const QList<AccessibilityListener::Event> &events, bool dialogEnded,
+                      Wrong wrong)
+{
+    FocusHeard heard;
+    for (const AccessibilityListener::Event &event : events) {
+        dialogEnded = dialogEnded || endsTheFileDialog(event);
+        if (event.kind != u"StateChanged" || event.detail != u"focused" || event.detail1 != 1)
+            continue;
+        heard.told.append(described(event));
+        if (dialogEnded && wrong(event))
+            heard.wrong.append(described(event));
+    }
+    return heard;
+}
+
+} // namespace
+
+// A reader turns to whatever it is told focused and reads it there: on the way from the file
+// dialog to the opened file's text it hears nothing else, neither the empty document area the
+// file replaces nor a frame or text of a window that comes or goes with the open.
+void TestOpenFocus::openGoesFromTheFileDialogToTheText()
+{
+    QFETCH(QString, via);
+    QFETCH(bool, fileOpen);
+    QVERIFY(run(fileOpen ? u"abrir menu "_s + m_largeFile : u"close"_s));
+    m_reader.clear();
+    QVERIFY2(run(u"abrir %1 %2"_s.arg(via, m_largeFile)), "the file did not open");
+    const auto [told, onTheWay] = focusHeard(m_reader.events(), false, [](const auto &event) {
+        return event.name.isEmpty() || event.name == u"Nenhum arquivo aberto"
+               || event.role == u"frame" || event.role == u"layered pane";
+    });
+    QVERIFY2(!told.isEmpty() && told.constLast() == u"text \"Documento\"",
+             qPrintable(u"the open left the focus away from the text; told focused: "_s
+                        + told.join(u", "_s)));
+    QVERIFY2(onTheWay.isEmpty(),
+             qPrintable(u"told focused on the way to the text: "_s + onTheWay.join(u", "_s)
+                        + u"; all told focused: "_s + told.join(u", "_s)));
+}
+
+void TestOpenFocus::closeOrCancelGoesToTheEmptyArea_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Fechar") << u"close"_s;
+    QTest::newRow("Abrir cancelled") << u"abrir Ctrl+O -"_s;
+}
+
+// A file closed, or an open cancelled in its dialog, leaves a reader on the empty document area,
+// told by its name, with nothing without a name told focused on the way.
+void TestOpenFocus::closeOrCancelGoesToTheEmptyArea()
+{
+    QFETCH(QString, command);
+    QVERIFY(run(u"abrir menu "_s + m_largeFile));
+    m_reader.clear();
+    QVERIFY2(run(command), qPrintable(u"the subject did not run \"%1\""_s.arg(command)));
+    const auto [told, nameless]
+            = focusHeard(m_reader.events(), command == u"close",
+                         [](const auto &event) { return event.name.isEmpty(); });
+    QVERIFY2(!told.isEmpty() && told.constLast() == u"layered pane \"Nenhum arquivo aberto\"",
+             qPrintable(u"told focused: "_s + told.join(u", "_s)));
+    QVERIFY2(nameless.isEmpty(),
+             qPrintable(u"told focused without a name: "_s + nameless.join(u", "_s)
+                        + u"; all told focused: "_s + told.join(u", "_s)));
+}
+
+QTEST_GUILESS_MAIN(TestOpenFocus)
+#include "tst_openfocus.moc"
