@@ -1234,10 +1234,11 @@ void TestReaderHears::readOnlyTextRefusesEveryWrite_data()
     const QStringList toHelp{u"main"_s, u"caret 5 126"_s, u"key Shift+F1"_s};
     const std::pair<QString, QStringList> targets[]
             = {{u"Nro de linhas"_s, toLineCount}, {u"Ajuda do campo"_s, toHelp}};
-    for (const auto &[target, steps] : targets) {
+    for (const auto &target : targets) {
         addEveryWrite([&](const QString &write) -> QTestData & {
-            return QTest::newRow(qPrintable(target + u": "_s + write))
-                   << (steps == toHelp ? m_fixture : propertiesFilePath(m_folder)) << steps;
+            return QTest::newRow(qPrintable(target.first + u": "_s + write))
+                   << (target.second == toHelp ? m_fixture : propertiesFilePath(m_folder))
+                   << target.second;
         });
     }
 }
