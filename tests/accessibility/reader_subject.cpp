@@ -18,8 +18,9 @@
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Shift+Tab, Right, Home, End,
-//                      Shift+Left, Shift+Right, Shift+End, Shift+F1, Ctrl+Tab, Return, Escape,
-//                      Alt, Shift+F10, Menu or Ctrl+Menu where the focus is, or in the pop-up open
+//                      Shift+Left, Shift+Right, Shift+End, Shift+F1, Ctrl+Tab, Ctrl+O, Return,
+//                      Escape, Alt, Shift+F10, Menu or Ctrl+Menu where the focus is, or in the
+//                      pop-up open
 //   fill <box> <text>  shows <text> in the box named <box> of the record dialog in sight, as the
 //                      program fills a box
 //   clipboard <text>   puts <text> on the clipboard
@@ -101,6 +102,7 @@ const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Shift+End"_s, Qt::ShiftModifier | Qt::Key_End},
                                            {u"Shift+F1"_s, Qt::ShiftModifier | Qt::Key_F1},
                                            {u"Ctrl+Tab"_s, Qt::ControlModifier | Qt::Key_Tab},
+                                           {u"Ctrl+O"_s, Qt::ControlModifier | Qt::Key_O},
                                            {u"Return"_s, Qt::Key_Return},
                                            {u"Escape"_s, Qt::Key_Escape},
                                            {u"Alt"_s, Qt::Key_Alt},
@@ -193,36 +195,6 @@ void clickAbrirOnAToolbar(CommandBar &bar)
     QTest::mouseClick(toolbar->widgetForAction(abrir), Qt::LeftButton);
 }
 
-bool openAsAUser(const QString &viaAndPath)
-{
-    const qsizetype blank = viaAndPath.indexOf(u' ');
-    const QString via = viaAndPath.left(blank);
-    CommandBar &bar = *frmMDI::instance()->ActiveBar();
-    if (blank < 0)
-        return false;
-    const QString path = viaAndPath.mid(blank + 1);
-    answerFileDialogAsAUser(path);
-    if (via == u"Ctrl+O")
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget()
-                                                    : frmMDI::instance(),
-                        Qt::Key_O, Qt::ControlModifier);
-    else if (via == u"menu")
-        bar.tool(u"mnuArquivo", u"Abrir")->trigger();
-    else if (via == u"toolbar")
-        clickAbrirOnAToolbar(bar);
-    else
-        return false;
-    // Where the focus went instead, the test reads from what a reader was told.
-    const bool cancelled = path == u"-";
-    static_cast<void>(QTest::qWaitFor([cancelled] {
-        const frmDocument *window = frmDocument::loaded();
-        if (cancelled)
-            return frmMDI::instance()->mdiArea()->hasFocus();
-        return window && !dialogsLoadingInTurns() && window->rtfText()->hasFocus();
-    }));
-    return cancelled == !frmDocument::loaded();
-}
-
 bool openFindWindow()
 {
     frmMDI::instance()->ActiveBar()->tool(u"mnuEditar", u"Localizar")->trigger();
@@ -248,10 +220,14 @@ bool placeCaret(const QString &place)
 }
 
 // Where Qt's window sends a key: to the pop-up open, else to the focus widget.
+// With no widget focused (the main window not yet active again after a dialog), the window system
+// hands a key to the main window itself.
 QWidget *keyReceiver()
 {
-    QWidget *popUp = QApplication::activePopupWidget();
-    return popUp ? popUp : QApplication::focusWidget();
+    if (QWidget *popUp = QApplication::activePopupWidget())
+        return popUp;
+    QWidget *focused = QApplication::focusWidget();
+    return focused ? focused : frmMDI::instance();
 }
 
 // Sent as the window system sends a key: the release goes where the focus is after the press.
@@ -290,13 +266,41 @@ void sendMenuRequest(QKeyCombination key)
 bool pressKey(const QString &name)
 {
     const auto key = Keys.constFind(name);
-    if (key == Keys.cend() || !keyReceiver())
+    if (key == Keys.cend())
         return false;
     sendAltOverride(*key);
     sendKey(QEvent::KeyPress, *key);
     sendMenuRequest(*key);
     sendKey(QEvent::KeyRelease, *key);
     return true;
+}
+
+bool openAsAUser(const QString &viaAndPath)
+{
+    const qsizetype blank = viaAndPath.indexOf(u' ');
+    const QString via = viaAndPath.left(blank);
+    CommandBar &bar = *frmMDI::instance()->ActiveBar();
+    if (blank < 0)
+        return false;
+    const QString path = viaAndPath.mid(blank + 1);
+    answerFileDialogAsAUser(path);
+    if (via == u"Ctrl+O")
+        pressKey(via);
+    else if (via == u"menu")
+        bar.tool(u"mnuArquivo", u"Abrir")->trigger();
+    else if (via == u"toolbar")
+        clickAbrirOnAToolbar(bar);
+    else
+        return false;
+    // Where the focus went instead, the test reads from what a reader was told.
+    const bool cancelled = path == u"-";
+    static_cast<void>(QTest::qWaitFor([cancelled] {
+        const frmDocument *window = frmDocument::loaded();
+        if (cancelled)
+            return frmMDI::instance()->mdiArea()->hasFocus();
+        return window && !dialogsLoadingInTurns() && window->rtfText()->hasFocus();
+    }));
+    return cancelled == !frmDocument::loaded();
 }
 
 bool fillRecordBox(const QString &boxAndText)
