@@ -9,11 +9,17 @@
 //                      focus, and gives it back to the main window as it ends, as a window
 //                      manager does; the focus is left where the open puts it
 //   close              closes the open file through "Fechar"
+//   open-during-read <pipe> <path>
+//                      opens <pipe>, a named pipe, through "Abrir"; once the read waits on the
+//                      pipe, "Abrir" is triggered again, as a reader's action does (a file dialog
+//                      it asks for is cancelled), and then <path>'s lines go into the pipe. Done
+//                      when the first open ends with the file open and no second dialog was asked
 //   abrir <via> <path> opens the file as a user does, through "Abrir"'s key (Ctrl+O), menu item
 //                      (menu) or a toolbar button (toolbar): the file dialog runs its own loop
 //                      and, once its name box holds the focus, ends with <path> typed there as
-//                      Return ends it; the window manager hands the focus back. Done once the
-//                      document's text holds the focus, or 5 s on. A path "-" cancels the
+//                      Return ends it; the window manager hands the focus back before the open
+//                      goes on, as when a reader's questions make the dialog's end last. Done once
+//                      the document's text holds the focus, or 5 s on. A path "-" cancels the
 //                      dialog, as Esc does; done once the empty document area holds the focus
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
@@ -85,6 +91,9 @@
 #include <cstdio>
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace Lumis;
 using namespace Qt::StringLiterals;
 
@@ -129,6 +138,37 @@ frmDocument *openThroughAbrir()
     while (window && dialogsLoadingInTurns())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     return window;
+}
+
+// Once the read of \a pipe waits for a writer (the writer's open succeeds), triggers "Abrir"
+// again and then writes \a bytes into the pipe.
+void openAgainOnceTheReadWaits(const QString &pipe, const QByteArray &bytes)
+{
+    const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer < 0) {
+        QTimer::singleShot(10, [pipe, bytes] { openAgainOnceTheReadWaits(pipe, bytes); });
+        return;
+    }
+    frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();
+    const bool written = ::write(writer, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(writer);
+    if (!written)
+        qWarning("the pipe did not take the file's lines");
+}
+
+bool openTwiceDuringTheRead(const QString &pipeAndPath)
+{
+    const QStringList paths = pipeAndPath.split(u' ');
+    QFile source(paths.constLast());
+    if (paths.size() != 2 || !source.open(QIODevice::ReadOnly))
+        return false;
+    DocumentTestSupport::answerFileDialog(paths.constFirst());
+    DocumentTestSupport::cancelDialog();
+    openAgainOnceTheReadWaits(paths.constFirst(), source.readAll());
+    const bool opened = openThroughAbrir() != nullptr;
+    const bool secondDialogAsked = ModalSeam::pendingAnswers() == 0;
+    ModalSeam::clearAnswers();
+    return opened && !secondDialogAsked;
 }
 
 bool openDocument(const QString &path)
@@ -179,7 +219,12 @@ void answerFileDialogAsAUser(const QString &path)
             name->setText(path);
             dialog.accept();
         });
-        return dialog.exec();
+        const int result = dialog.exec();
+        // As a reader's questions make the dialog's end last, the window manager hands the focus
+        // back before the open goes on.
+        static_cast<void>(
+                QTest::qWaitFor([] { return frmMDI::instance()->isActiveWindow(); }, 5000));
+        return result;
     });
 }
 
@@ -347,6 +392,8 @@ public:
         }
         if (command == u"abrir")
             return openAsAUser(argument);
+        if (command == u"open-during-read")
+            return openTwiceDuringTheRead(argument);
         if (command == u"open-cancelled") {
             DocumentTestSupport::cancelDialog();
             frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 /// What a screen reader is told as a user opens a file through "Abrir", heard over the
@@ -30,12 +32,13 @@ private Q_SLOTS:
     void openGoesFromTheFileDialogToTheText();
     void closeOrCancelGoesToTheEmptyArea_data();
     void closeOrCancelGoesToTheEmptyArea();
+    void openDuringAReadDoesNothing();
 
 private:
     bool run(const QString &command);
 
     QTemporaryDir m_folder;
-    QString m_largeFile;
+    const QString m_example = QStringLiteral(LUMIS_EXAMPLES_FOLDER "/exemplo-142-02.txt");
     VirtualXServer m_display;
     QProcess m_windowManager;
     PrivateSessionBus m_sessionBus;
@@ -69,25 +72,14 @@ void TestOpenFocus::initTestCase()
 
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_sessionBus.address());
+    // What the program takes for its own fault (a focus passage that loops) ends the subject.
+    environment.insert(u"QT_FATAL_CRITICALS"_s, u"1"_s);
     m_subject.setProcessEnvironment(environment);
     m_subject.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     endWithThisProcess(m_subject);
     m_subject.start(QStringLiteral(LUMIS_READER_SUBJECT), {});
     QVERIFY2(m_subject.waitForStarted(), qPrintable(m_subject.errorString()));
     QVERIFY(run(u"main"_s));
-
-    // Large enough that the window manager hands the focus back while the file still loads.
-    QFile example(QStringLiteral(LUMIS_EXAMPLES_FOLDER "/exemplo-76-03.txt"));
-    QVERIFY(example.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = example.readAll().split('\n');
-    const QByteArray record50 = lines.at(2) + '\n';
-    m_largeFile = m_folder.filePath(u"large.txt"_s);
-    QFile large(m_largeFile);
-    QVERIFY(large.open(QIODevice::WriteOnly));
-    large.write(lines.mid(0, 2).join('\n') + '\n');
-    for (int copy = 0; copy < 200000; ++copy)
-        large.write(record50);
-    large.write(lines.mid(2).join('\n'));
 }
 
 void TestOpenFocus::cleanupTestCase()
@@ -102,7 +94,7 @@ bool TestOpenFocus::run(const QString &command)
 {
     m_subject.write(command.toUtf8() + '\n');
     // A wait a busy machine does not outlast: the first command starts Qt's bridge.
-    if (!QTest::qWaitFor([this] { return m_subject.canReadLine(); }, 120000))
+    if (!answersBeforeItEnds(m_subject, command, 120000))
         return false;
     const bool done = m_subject.readLine().trimmed() == "done";
     // What the command made the subject send left it before its answer.
@@ -168,9 +160,9 @@ void TestOpenFocus::openGoesFromTheFileDialogToTheText()
 {
     QFETCH(QString, via);
     QFETCH(bool, fileOpen);
-    QVERIFY(run(fileOpen ? u"abrir menu "_s + m_largeFile : u"close"_s));
+    QVERIFY(run(fileOpen ? u"abrir menu "_s + m_example : u"close"_s));
     m_reader.clear();
-    QVERIFY2(run(u"abrir %1 %2"_s.arg(via, m_largeFile)), "the file did not open");
+    QVERIFY2(run(u"abrir %1 %2"_s.arg(via, m_example)), "the file did not open");
     const auto [told, onTheWay] = focusHeard(m_reader.events(), false, [](const auto &event) {
         return event.name.isEmpty() || event.name == u"Nenhum arquivo aberto"
                || event.role == u"frame" || event.role == u"layered pane";
@@ -195,7 +187,7 @@ void TestOpenFocus::closeOrCancelGoesToTheEmptyArea_data()
 void TestOpenFocus::closeOrCancelGoesToTheEmptyArea()
 {
     QFETCH(QString, command);
-    QVERIFY(run(u"abrir menu "_s + m_largeFile));
+    QVERIFY(run(u"abrir menu "_s + m_example));
     m_reader.clear();
     QVERIFY2(run(command), qPrintable(u"the subject did not run \"%1\""_s.arg(command)));
     const auto [told, nameless]
@@ -206,6 +198,21 @@ void TestOpenFocus::closeOrCancelGoesToTheEmptyArea()
     QVERIFY2(nameless.isEmpty(),
              qPrintable(u"told focused without a name: "_s + nameless.join(u", "_s)
                         + u"; all told focused: "_s + told.join(u", "_s)));
+}
+
+// "Abrir" pressed by a reader's action while a file is read does nothing: the open under way ends
+// with its file open and the reader at its text, and no second file dialog is asked for.
+void TestOpenFocus::openDuringAReadDoesNothing()
+{
+    const QString pipe = m_folder.filePath(u"pipe.txt"_s);
+    QVERIFY2(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0, "no named pipe made");
+    m_reader.clear();
+    QVERIFY2(run(u"open-during-read %1 %2"_s.arg(pipe, m_example)),
+             "the open under way did not end with its file open, or a second one began");
+    const FocusHeard heard
+            = focusHeard(m_reader.events(), true, [](const auto &) { return false; });
+    QVERIFY2(!heard.told.isEmpty() && heard.told.constLast() == u"text \"Documento\"",
+             qPrintable(u"told focused: "_s + heard.told.join(u", "_s)));
 }
 
 QTEST_GUILESS_MAIN(TestOpenFocus)
