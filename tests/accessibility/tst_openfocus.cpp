@@ -33,6 +33,8 @@ private Q_SLOTS:
     void closeOrCancelGoesToTheEmptyArea_data();
     void closeOrCancelGoesToTheEmptyArea();
     void openDuringAReadDoesNothing();
+    void theWayToTheFocusHasNothingToldByRoleAlone_data();
+    void theWayToTheFocusHasNothingToldByRoleAlone();
 
 private:
     bool run(const QString &command);
@@ -193,7 +195,7 @@ void TestOpenFocus::closeOrCancelGoesToTheEmptyArea()
     const auto [told, nameless]
             = focusHeard(m_reader.events(), command == u"close",
                          [](const auto &event) { return event.name.isEmpty(); });
-    QVERIFY2(!told.isEmpty() && told.constLast() == u"layered pane \"Nenhum arquivo aberto\"",
+    QVERIFY2(!told.isEmpty() && told.constLast() == u"filler \"Nenhum arquivo aberto\"",
              qPrintable(u"told focused: "_s + told.join(u", "_s)));
     QVERIFY2(nameless.isEmpty(),
              qPrintable(u"told focused without a name: "_s + nameless.join(u", "_s)
@@ -213,6 +215,48 @@ void TestOpenFocus::openDuringAReadDoesNothing()
             = focusHeard(m_reader.events(), true, [](const auto &) { return false; });
     QVERIFY2(!heard.told.isEmpty() && heard.told.constLast() == u"text \"Documento\"",
              qPrintable(u"told focused: "_s + heard.told.join(u", "_s)));
+}
+
+void TestOpenFocus::theWayToTheFocusHasNothingToldByRoleAlone_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("focus");
+    const QString open = u"abrir menu "_s + m_example;
+    const QString text = u"text \"Documento\""_s;
+    QTest::newRow("open") << QStringList{u"close"_s, open} << text;
+    // Its first box, named by the text it holds.
+    QTest::newRow("find window opening") << QStringList{open, u"find"_s} << u"combo box"_s;
+    QTest::newRow("Esc from the find window")
+            << QStringList{open, u"find"_s, u"key Escape"_s} << text;
+}
+
+// A reader that turns to a focus in another window reads the way in: each container on the way
+// by its name, and a layered pane without a name by its role alone ("painel sobreposto"), which
+// tells a user nothing. Neither the document area, nameless while a file is open, nor the find
+// window's page stack is read so.
+void TestOpenFocus::theWayToTheFocusHasNothingToldByRoleAlone()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, focus);
+    const QString last = steps.takeLast();
+    for (const QString &step : std::as_const(steps))
+        QVERIFY2(run(step), qPrintable(u"the subject did not run \"%1\""_s.arg(step)));
+    m_reader.clear();
+    QVERIFY2(run(last), qPrintable(u"the subject did not run \"%1\""_s.arg(last)));
+    const auto toldLast = [this] {
+        const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+        return gains.isEmpty() ? AccessibilityListener::Event() : gains.constLast();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(described(toldLast()).startsWith(focus),
+                              qPrintable(u"told focused last: "_s + described(toldLast())), 10000);
+    QStringList byRoleAlone;
+    for (const AccessibilityListener::Event &ancestor : m_reader.ancestors(toldLast(), 10000)) {
+        if (ancestor.name.isEmpty() && ancestor.role == u"layered pane")
+            byRoleAlone.append(ancestor.role);
+    }
+    QVERIFY2(byRoleAlone.isEmpty(),
+             qPrintable(u"on the way to %1, read by role alone: "_s.arg(focus)
+                        + byRoleAlone.join(u", "_s)));
 }
 
 QTEST_GUILESS_MAIN(TestOpenFocus)
