@@ -21,6 +21,9 @@
 //                      goes on, as when a reader's questions make the dialog's end last. Done once
 //                      the document's text holds the focus, or 5 s on. A path "-" cancels the
 //                      dialog, as Esc does; done once the empty document area holds the focus
+//   abrir-changed <via> <path>
+//                      marks the open file changed and opens as abrir does: the question whether
+//                      to save the changes shows first, and is answered "Não" once it is active
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Shift+Tab, Right, Home, End,
@@ -49,6 +52,7 @@
 #include "accessibility/WindowDeactivation.h"
 #include "aux_program/frmMsg.h"
 #include "calendar_control/kvCal.h"
+#include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
@@ -81,6 +85,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
+#include <QPushButton>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
@@ -348,6 +353,27 @@ bool openAsAUser(const QString &viaAndPath)
     return cancelled == !frmDocument::loaded();
 }
 
+// Opens as openAsAUser does, over the open file marked changed: the question whether to save the
+// changes comes first, answered "Não" as a user answers it once it holds the focus.
+bool openOverAChangedFile(const QString &viaAndPath)
+{
+    if (!frmDocument::loaded())
+        return false;
+    modDocument::gbAlterado = true;
+    ModalSeam::answerNext([](QDialog &box) {
+        QTimer::singleShot(0, &box, [&box] {
+            auto *no = box.findChild<QPushButton *>(u"CmdNao"_s);
+            if (!no || !QTest::qWaitFor([&box] { return box.isActiveWindow(); })) {
+                box.reject();
+                return;
+            }
+            no->click();
+        });
+        return box.exec();
+    });
+    return openAsAUser(viaAndPath);
+}
+
 bool fillRecordBox(const QString &boxAndText)
 {
     auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
@@ -392,6 +418,8 @@ public:
         }
         if (command == u"abrir")
             return openAsAUser(argument);
+        if (command == u"abrir-changed")
+            return openOverAChangedFile(argument);
         if (command == u"open-during-read")
             return openTwiceDuringTheRead(argument);
         if (command == u"open-cancelled") {

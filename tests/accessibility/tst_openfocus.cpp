@@ -32,6 +32,7 @@ private Q_SLOTS:
     void openGoesFromTheFileDialogToTheText();
     void closeOrCancelGoesToTheEmptyArea_data();
     void closeOrCancelGoesToTheEmptyArea();
+    void openOverAChangedFileTellsNothingNameless();
     void openDuringAReadDoesNothing();
     void theWayToTheFocusHasNothingToldByRoleAlone_data();
     void theWayToTheFocusHasNothingToldByRoleAlone();
@@ -196,6 +197,24 @@ void TestOpenFocus::closeOrCancelGoesToTheEmptyArea()
             = focusHeard(m_reader.events(), command == u"close",
                          [](const auto &event) { return event.name.isEmpty(); });
     QVERIFY2(!told.isEmpty() && told.constLast() == u"filler \"Nenhum arquivo aberto\"",
+             qPrintable(u"told focused: "_s + told.join(u", "_s)));
+    QVERIFY2(nameless.isEmpty(),
+             qPrintable(u"told focused without a name: "_s + nameless.join(u", "_s)
+                        + u"; all told focused: "_s + told.join(u", "_s)));
+}
+
+// The question whether to save a changed file ends into the file dialog, and the main window
+// takes the focus back between them: nothing without a name is told focused on the way, from the
+// question to the opened file's text.
+void TestOpenFocus::openOverAChangedFileTellsNothingNameless()
+{
+    QVERIFY(run(u"abrir menu "_s + m_example));
+    m_reader.clear();
+    QVERIFY2(run(u"abrir-changed Ctrl+O "_s + m_example), "the file did not open");
+    const auto [told, nameless] = focusHeard(m_reader.events(), true, [](const auto &event) {
+        return !event.role.isEmpty() && event.name.isEmpty();
+    });
+    QVERIFY2(!told.isEmpty() && told.constLast() == u"text \"Documento\"",
              qPrintable(u"told focused: "_s + told.join(u", "_s)));
     QVERIFY2(nameless.isEmpty(),
              qPrintable(u"told focused without a name: "_s + nameless.join(u", "_s)
