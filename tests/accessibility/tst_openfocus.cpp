@@ -154,6 +154,18 @@ FocusHeard focusHeard(const QList<AccessibilityListener::Event> &events, bool di
     return heard;
 }
 
+/// Checks that a reader was told \a last focused last, and nothing \a heard picked out as wrong,
+/// which \a what describes.
+void verifyHeard(const FocusHeard &heard, const QString &last, const QString &what)
+{
+    QVERIFY2(!heard.told.isEmpty() && heard.told.constLast() == last,
+             qPrintable(u"told focused last not %1; told focused: "_s.arg(last)
+                        + heard.told.join(u", "_s)));
+    QVERIFY2(heard.wrong.isEmpty(),
+             qPrintable(u"told focused %1: "_s.arg(what) + heard.wrong.join(u", "_s)
+                        + u"; all told focused: "_s + heard.told.join(u", "_s)));
+}
+
 } // namespace
 
 // A reader turns to whatever it is told focused and reads it there: on the way from the file
@@ -166,16 +178,11 @@ void TestOpenFocus::openGoesFromTheFileDialogToTheText()
     QVERIFY(run(fileOpen ? u"abrir menu "_s + m_example : u"close"_s));
     m_reader.clear();
     QVERIFY2(run(u"abrir %1 %2"_s.arg(via, m_example)), "the file did not open");
-    const auto [told, onTheWay] = focusHeard(m_reader.events(), false, [](const auto &event) {
+    const FocusHeard heard = focusHeard(m_reader.events(), false, [](const auto &event) {
         return event.name.isEmpty() || event.name == u"Nenhum arquivo aberto"
                || event.role == u"frame" || event.role == u"layered pane";
     });
-    QVERIFY2(!told.isEmpty() && told.constLast() == u"text \"Documento\"",
-             qPrintable(u"the open left the focus away from the text; told focused: "_s
-                        + told.join(u", "_s)));
-    QVERIFY2(onTheWay.isEmpty(),
-             qPrintable(u"told focused on the way to the text: "_s + onTheWay.join(u", "_s)
-                        + u"; all told focused: "_s + told.join(u", "_s)));
+    verifyHeard(heard, u"text \"Documento\""_s, u"on the way to the text"_s);
 }
 
 void TestOpenFocus::closeOrCancelGoesToTheEmptyArea_data()
@@ -193,14 +200,9 @@ void TestOpenFocus::closeOrCancelGoesToTheEmptyArea()
     QVERIFY(run(u"abrir menu "_s + m_example));
     m_reader.clear();
     QVERIFY2(run(command), qPrintable(u"the subject did not run \"%1\""_s.arg(command)));
-    const auto [told, nameless]
-            = focusHeard(m_reader.events(), command == u"close",
-                         [](const auto &event) { return event.name.isEmpty(); });
-    QVERIFY2(!told.isEmpty() && told.constLast() == u"filler \"Nenhum arquivo aberto\"",
-             qPrintable(u"told focused: "_s + told.join(u", "_s)));
-    QVERIFY2(nameless.isEmpty(),
-             qPrintable(u"told focused without a name: "_s + nameless.join(u", "_s)
-                        + u"; all told focused: "_s + told.join(u", "_s)));
+    const FocusHeard heard = focusHeard(m_reader.events(), command == u"close",
+                                        [](const auto &event) { return event.name.isEmpty(); });
+    verifyHeard(heard, u"filler \"Nenhum arquivo aberto\""_s, u"without a name"_s);
 }
 
 // The question whether to save a changed file ends into the file dialog, and the main window
@@ -211,14 +213,11 @@ void TestOpenFocus::openOverAChangedFileTellsNothingNameless()
     QVERIFY(run(u"abrir menu "_s + m_example));
     m_reader.clear();
     QVERIFY2(run(u"abrir-changed Ctrl+O "_s + m_example), "the file did not open");
-    const auto [told, nameless] = focusHeard(m_reader.events(), true, [](const auto &event) {
+    // The file dialog's controls, gone by the time they are read, are left out.
+    const FocusHeard heard = focusHeard(m_reader.events(), true, [](const auto &event) {
         return !event.role.isEmpty() && event.name.isEmpty();
     });
-    QVERIFY2(!told.isEmpty() && told.constLast() == u"text \"Documento\"",
-             qPrintable(u"told focused: "_s + told.join(u", "_s)));
-    QVERIFY2(nameless.isEmpty(),
-             qPrintable(u"told focused without a name: "_s + nameless.join(u", "_s)
-                        + u"; all told focused: "_s + told.join(u", "_s)));
+    verifyHeard(heard, u"text \"Documento\""_s, u"without a name"_s);
 }
 
 // "Abrir" pressed by a reader's action while a file is read does nothing: the open under way ends
@@ -230,10 +229,8 @@ void TestOpenFocus::openDuringAReadDoesNothing()
     m_reader.clear();
     QVERIFY2(run(u"open-during-read %1 %2"_s.arg(pipe, m_example)),
              "the open under way did not end with its file open, or a second one began");
-    const FocusHeard heard
-            = focusHeard(m_reader.events(), true, [](const auto &) { return false; });
-    QVERIFY2(!heard.told.isEmpty() && heard.told.constLast() == u"text \"Documento\"",
-             qPrintable(u"told focused: "_s + heard.told.join(u", "_s)));
+    verifyHeard(focusHeard(m_reader.events(), true, [](const auto &) { return false; }),
+                u"text \"Documento\""_s, QString());
 }
 
 void TestOpenFocus::theWayToTheFocusHasNothingToldByRoleAlone_data()
