@@ -1,6 +1,7 @@
 #include "gui/app/LookupDatabaseStartup.h"
 
 #include "../../core/database/FakeDatabaseServer.h"
+#include "../../core/database/SetUpChild.h"
 
 #include "core/database/DatabaseCredentials.h"
 #include "core/database/EmbeddedInstance.h"
@@ -29,7 +30,7 @@
 #include <chrono>
 
 using namespace Lumis;
-using Lumis::Testing::FakeWaitClock;
+using namespace Lumis::Testing;
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -94,7 +95,7 @@ bool prepare(Instance instance)
         QTest::ignoreMessage(
                 QtWarningMsg,
                 qPrintable(u"The lookup database could not be created: "_s
-                           + tablesUnavailable(u"Gave up after 0 s waiting for another set-up:"_s,
+                           + tablesUnavailable(u"Gave up after 120 s waiting for another set-up:"_s,
                                                lockFile)
                                      .section(u". "_s, 1, -1)));
         return !lockFile.isEmpty();
@@ -111,6 +112,17 @@ bool prepare(Instance instance)
     if (instance == Instance::NeedsNewerProgram)
         return raiseMinimumVersionAbove(ProgramVersion::current().number());
     return true;
+}
+
+// A wait for another set-up on \a clock, as shipped but for the clock. A wait that never runs
+// out ends the test, saying so.
+BuildingLockWait boundedWaitOn(FakeWaitClock &clock)
+{
+    BuildingLockWait wait;
+    wait.clock = &clock;
+    boundThePlayedWait(clock, wait.boundMilliseconds,
+                       [](const QString &why) { qFatal("%s", qPrintable(why)); });
+    return wait;
 }
 
 frmSplash *splashUp()
@@ -150,9 +162,7 @@ QString noticeOfAnInstalledStart(FakeWaitClock &clock)
     StartupEnvironment environment;
     environment.now = [&] { return start.addMSecs(elapsed += 1000); };
     environment.openDatabase = [&] {
-        BuildingLockWait wait;
-        wait.clock = &clock;
-        return openInstalledLookupDatabase(QStringLiteral(LUMIS_LOOKUP_DATA), wait);
+        return openInstalledLookupDatabase(QStringLiteral(LUMIS_LOOKUP_DATA), boundedWaitOn(clock));
     };
     modGeneral::Main(environment);
     return shown;
@@ -230,7 +240,7 @@ void TestLookupDatabaseStartup::startsWithTheLookupDatabase_data()
             << Instance::Missing << u"/nonexistent"_s << false << false << QString() << false;
     QTest::newRow("installed: a set-up of another host holds the lock, told")
             << Instance::SetUpOfAnotherHost << data << false << false
-            << tablesUnavailable(u"Gave up after 0 s waiting for another set-up:"_s,
+            << tablesUnavailable(u"Gave up after 120 s waiting for another set-up:"_s,
                                  EmbeddedInstance::defaultServersFolder() + u"/.building.lock"_s)
             << false;
     // clang-format on
@@ -255,13 +265,10 @@ void TestLookupDatabaseStartup::startsWithTheLookupDatabase()
     environment.now = [&] { return start.addMSecs(elapsed += 1000); };
     QFETCH(QString, installedData);
     environment.openDatabase = openLookupDatabase;
+    FakeWaitClock clock;
     if (!installedData.isEmpty())
-        environment.openDatabase = [&] {
-            // Another set-up is not waited for: the bound passes at once.
-            BuildingLockWait noWait;
-            noWait.boundMilliseconds = 0;
-            return openInstalledLookupDatabase(installedData, noWait);
-        };
+        environment.openDatabase
+                = [&] { return openInstalledLookupDatabase(installedData, boundedWaitOn(clock)); };
     modGeneral::Main(environment);
 
     QVERIFY(frmMDI::instance()->isVisible());
