@@ -219,13 +219,6 @@ std::optional<qint64> waitedInVainFor(const QString &lockFile)
     return milliseconds;
 }
 
-Result<void> giveUp(const BuildingLockWait &wait, const QString &text)
-{
-    if (wait.tellGivingUp)
-        wait.tellGivingUp(text);
-    return Result<void>::failure(text);
-}
-
 // Takes \a lock, waiting for the set-up that holds it as \a wait says.
 Result<void> takeWaiting(QLockFile &lock, const BuildingLockWait &wait)
 {
@@ -251,15 +244,15 @@ Result<void> takeWaiting(QLockFile &lock, const BuildingLockWait &wait)
         }
         const QString holding = describeHolding(holder, lock.fileName());
         if (const auto waited = waitedInVainFor(lock.fileName())) {
-            return giveUp(wait,
-                          u"Gave up at once on another set-up, as an earlier set-up did after "_s
-                                  + seconds(*waited) + u": "_s + holding + mayBeRemoved);
+            return Result<void>::failure(
+                    u"Gave up at once on another set-up, as an earlier set-up did after "_s
+                    + seconds(*waited) + u": "_s + holding + mayBeRemoved);
         }
         if (clock.currentMilliseconds() - start >= wait.boundMilliseconds) {
             noteGivingUp(lock.fileName(), wait.boundMilliseconds);
-            return giveUp(wait, u"Gave up after "_s + seconds(wait.boundMilliseconds)
-                                        + u" waiting for another set-up: "_s + holding
-                                        + mayBeRemoved);
+            return Result<void>::failure(u"Gave up after "_s + seconds(wait.boundMilliseconds)
+                                         + u" waiting for another set-up: "_s + holding
+                                         + mayBeRemoved);
         }
         if (!toldWaiting && wait.tellWaiting) {
             wait.tellWaiting(u"Waiting up to "_s + seconds(wait.boundMilliseconds)

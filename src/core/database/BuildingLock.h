@@ -27,9 +27,6 @@ struct BuildingLockWait
     int pollMilliseconds = 250;
     /// Told once, as the set-up starts to wait, whom it waits for.
     std::function<void(const QString &text)> tellWaiting;
-    /// Told as the set-up gives up on the lock, with the failure's message, which names the lock
-    /// file that may be removed.
-    std::function<void(const QString &text)> tellGivingUp;
     /// The clock the wait runs on; the real one when null.
     WaitClock *clock = nullptr;
 };

@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -36,6 +38,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 enum class Instance { Missing, AsShipped, ServerVersion9, NeedsNewerProgram, SetUpOfAnotherHost };
+
+// What keeps a first start's set-up from writing the user's files.
+enum class Confinement { FullDisk, DiskFilledAsItBuilds, ReadOnlyHome, FolderNotWritable };
 
 QString ownServerName()
 {
@@ -180,6 +185,7 @@ QList<bool> tableToolStates()
 } // namespace
 
 Q_DECLARE_METATYPE(Instance)
+Q_DECLARE_METATYPE(Confinement)
 
 class TestLookupDatabaseStartup : public QObject
 {
@@ -191,6 +197,8 @@ private Q_SLOTS:
     void startsWithTheLookupDatabase_data();
     void startsWithTheLookupDatabase();
     void saysOnScreenWhyItStartsWithoutTheTables();
+    void namesWhySetUpFailedOnTheUsersFiles_data();
+    void namesWhySetUpFailedOnTheUsersFiles();
 };
 
 void TestLookupDatabaseStartup::initTestCase()
@@ -236,8 +244,10 @@ void TestLookupDatabaseStartup::startsWithTheLookupDatabase_data()
             << Instance::Missing << data << true << true << QString() << false;
     QTest::newRow("installed: an existing instance is kept")
             << Instance::ServerVersion9 << data << false << false << serverVersionWarning << true;
-    QTest::newRow("installed: unusable data, silent")
-            << Instance::Missing << u"/nonexistent"_s << false << false << QString() << false;
+    QTest::newRow("installed: unusable data, told")
+            << Instance::Missing << u"/nonexistent"_s << false << false
+            << u"The lookup tables are not available. /nonexistent/schema.sql: No such file or directory"_s
+            << false;
     QTest::newRow("installed: a set-up of another host holds the lock, told")
             << Instance::SetUpOfAnotherHost << data << false << false
             << tablesUnavailable(u"Gave up after 120 s waiting for another set-up:"_s,
@@ -318,6 +328,79 @@ void TestLookupDatabaseStartup::saysOnScreenWhyItStartsWithoutTheTables()
                                "after 120 s:"_s,
                                lockFile));
     QVERIFY2(later.sleeps.isEmpty(), "a later start waited again for a lock given up on");
+}
+
+void TestLookupDatabaseStartup::namesWhySetUpFailedOnTheUsersFiles_data()
+{
+    QTest::addColumn<Confinement>("confinement");
+    // What the warning box says, as a pattern; %1 stands for the folder of the user's instances.
+    QTest::addColumn<QString>("notice");
+    const QString unavailable = u"The lookup tables are not available. "_s;
+    const auto told
+            = [&](const QString &why) { return QRegularExpression::escape(unavailable + why); };
+    // Where the disk fills depends on the database's pages: some line of some table.
+    const QString someLine = QRegularExpression::escape(QStringLiteral(LUMIS_LOOKUP_DATA))
+                             + uR"(/\w+\.tsv:\d+: )"_s;
+    // clang-format off
+    QTest::newRow("a full disk")
+            << Confinement::FullDisk << told(u"Cannot lock %1/.building.lock: No space left on device"_s);
+    QTest::newRow("a disk that fills as the set-up builds")
+            << Confinement::DiskFilledAsItBuilds
+            << QRegularExpression::escape(unavailable) + someLine + u"database or disk is full.*"_s;
+    QTest::newRow("a read-only home")
+            << Confinement::ReadOnlyHome << told(u"Cannot create %1"_s);
+    QTest::newRow("a folder the user may not write")
+            << Confinement::FolderNotWritable
+            << told(u"Cannot lock %1/.building.lock: no permission to write in its folder"_s);
+    // clang-format on
+}
+
+// A first start whose set-up cannot write the user's files says why: an installed start's notice,
+// which the warning box shows as it is, names the reason. Each start runs in a child of its own,
+// which alone sees the file system it is given.
+void TestLookupDatabaseStartup::namesWhySetUpFailedOnTheUsersFiles()
+{
+    QFETCH(Confinement, confinement);
+    const QString servers = EmbeddedInstance::defaultServersFolder();
+    QVERIFY(confinement == Confinement::ReadOnlyHome || QDir().mkpath(servers));
+    const auto writableAgain = qScopeGuard([&] {
+        QFile::setPermissions(servers, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    QVERIFY(confinement != Confinement::FolderNotWritable || makeUnwritable(servers));
+
+    const QStringList said = answerOfChild([&] {
+        QString refused;
+        switch (confinement) {
+        case Confinement::FullDisk:
+            refused = mountFull(servers);
+            break;
+        case Confinement::DiskFilledAsItBuilds:
+            refused = mountSmall(servers);
+            break;
+        case Confinement::ReadOnlyHome:
+            refused = mountReadOnly(qEnvironmentVariable("HOME"));
+            break;
+        case Confinement::FolderNotWritable:
+            if (!dropRoot())
+                refused = u"cannot run as a user who may not write"_s;
+            break;
+        }
+        if (!refused.isEmpty())
+            return QStringList{refused};
+        FakeWaitClock clock;
+        return QStringList{
+                openInstalledLookupDatabase(QStringLiteral(LUMIS_LOOKUP_DATA), boundedWaitOn(clock))
+                        .unavailableNotice};
+    });
+    if (said.value(0).startsWith(u"no "_s))
+        QSKIP(qPrintable(u"this machine gives a test no file system of its own: "_s
+                         + said.value(0)));
+    QFETCH(QString, notice);
+    notice.replace(QRegularExpression::escape(u"%1"_s), QRegularExpression::escape(servers));
+    const QRegularExpression expected(QRegularExpression::anchoredPattern(notice));
+    QVERIFY2(expected.match(said.join(u'\n')).hasMatch(),
+             qPrintable(u"the notice was \""_s + said.join(u'\n') + u"\", not one matching "_s
+                        + expected.pattern()));
 }
 
 QTEST_MAIN(TestLookupDatabaseStartup)
