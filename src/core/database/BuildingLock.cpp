@@ -219,13 +219,37 @@ std::optional<qint64> waitedInVainFor(const QString &lockFile)
     return milliseconds;
 }
 
+const QString MayBeRemoved = u". If no set-up runs, that file may be removed."_s;
+
+// Whether \a holder is a set-up of this machine that runs: it builds still, and ends in its time.
+bool runsHere(const LockHolder &holder)
+{
+    return holder.isOfThisMachine && holder.runState.isEmpty();
+}
+
+// The failure of a set-up that waited \a boundMilliseconds in vain for \a holder of \a lockFile.
+// Only a lock that cannot be judged is noted, so that a later set-up gives up on it at once; one
+// whose set-up still runs is waited for again.
+Result<void> giveUpAfterTheBound(const QString &lockFile, const LockHolder &holder,
+                                 int boundMilliseconds)
+{
+    const QString gaveUp = u"Gave up after "_s + seconds(boundMilliseconds)
+                           + u" waiting for another set-up: "_s + describeHolding(holder, lockFile);
+    if (runsHere(holder)) {
+        QFile::remove(givenUpNoteOf(lockFile));
+        return Result<void>::failure(gaveUp
+                                     + u". That set-up still runs; try again once it has ended."_s);
+    }
+    noteGivingUp(lockFile, boundMilliseconds);
+    return Result<void>::failure(gaveUp + MayBeRemoved);
+}
+
 // Takes \a lock, waiting for the set-up that holds it as \a wait says.
 Result<void> takeWaiting(QLockFile &lock, const BuildingLockWait &wait)
 {
     SystemWaitClock systemClock;
     WaitClock &clock = wait.clock ? *wait.clock : systemClock;
     const qint64 start = clock.currentMilliseconds();
-    const QString mayBeRemoved = u". If no set-up runs, that file may be removed."_s;
     bool toldWaiting = false;
     while (!lock.tryLock(0)) {
         if (lock.error() != QLockFile::LockFailedError)
@@ -243,17 +267,14 @@ Result<void> takeWaiting(QLockFile &lock, const BuildingLockWait &wait)
             }
         }
         const QString holding = describeHolding(holder, lock.fileName());
-        if (const auto waited = waitedInVainFor(lock.fileName())) {
+        const auto waited = runsHere(holder) ? std::nullopt : waitedInVainFor(lock.fileName());
+        if (waited) {
             return Result<void>::failure(
                     u"Gave up at once on another set-up, as an earlier set-up did after "_s
-                    + seconds(*waited) + u": "_s + holding + mayBeRemoved);
+                    + seconds(*waited) + u": "_s + holding + MayBeRemoved);
         }
-        if (clock.currentMilliseconds() - start >= wait.boundMilliseconds) {
-            noteGivingUp(lock.fileName(), wait.boundMilliseconds);
-            return Result<void>::failure(u"Gave up after "_s + seconds(wait.boundMilliseconds)
-                                         + u" waiting for another set-up: "_s + holding
-                                         + mayBeRemoved);
-        }
+        if (clock.currentMilliseconds() - start >= wait.boundMilliseconds)
+            return giveUpAfterTheBound(lock.fileName(), holder, wait.boundMilliseconds);
         if (!toldWaiting && wait.tellWaiting) {
             wait.tellWaiting(u"Waiting up to "_s + seconds(wait.boundMilliseconds)
                              + u" for another set-up: "_s + holding + u'.');

@@ -11,10 +11,11 @@ namespace Lumis {
 
 class WaitClock;
 
-/// How a set-up waits for another that holds the building lock. Every wait is bounded: a lock
-/// whose holder cannot be judged (another machine, a stopped process) is given up on, as a live
-/// set-up that takes too long is, and a later set-up that finds that lock unchanged gives up at
-/// once. A stale lock is removed, or fails the set-up at once where its folder cannot be written.
+/// How a set-up waits for another that holds the building lock. Every wait is bounded. A lock
+/// whose holder cannot be judged (another machine, a stopped process) is noted as given up on, and
+/// a later set-up that finds it unchanged gives up at once; a set-up of this machine that still
+/// runs is waited for again by each. A stale lock is removed, or fails the set-up at once where
+/// its folder cannot be written.
 struct BuildingLockWait
 {
     /// How long a set-up waits for the lock before it fails. A set-up of the shipped data takes

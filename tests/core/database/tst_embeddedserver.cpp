@@ -125,7 +125,8 @@ bool leaveLockFile(const QString &serversFolder, const QByteArray &contents,
 }
 
 // A set-up of this machine stopped as Ctrl+Z stops it: as it holds the building lock in a folder,
-// or between making the lock file and locking it. It is killed as this ends.
+// or between making the lock file and locking it. Once it goes on (fg), it holds on as a set-up
+// that builds. It is killed as this ends.
 class StoppedSetUp
 {
 public:
@@ -137,8 +138,11 @@ public:
         if (m_pid == 0) {
             QLockFile lock(buildingLockOf(serversFolder));
             QFile made(buildingLockOf(serversFolder));
-            if (step == Step::Locked ? lock.tryLock() : made.open(QIODevice::NewOnly))
+            if (step == Step::Locked ? lock.tryLock() : made.open(QIODevice::NewOnly)) {
                 ::raise(SIGSTOP);
+                for (;;)
+                    ::pause();
+            }
             ::_exit(1);
         }
     }
@@ -154,6 +158,12 @@ public:
     {
         int status = 0;
         return m_pid > 0 && ::waitpid(m_pid, &status, WUNTRACED) == m_pid && WIFSTOPPED(status);
+    }
+    bool goesOn()
+    {
+        int status = 0;
+        return ::kill(m_pid, SIGCONT) == 0 && ::waitpid(m_pid, &status, WCONTINUED) == m_pid
+               && WIFCONTINUED(status);
     }
 
 private:
@@ -223,6 +233,8 @@ private Q_SLOTS:
     void givesUpAtOnceOnALockGivenUpOnBefore_data();
     void givesUpAtOnceOnALockGivenUpOnBefore();
     void forgetsALockGivenUpOnOnceItTakesTheLock();
+    void waitsAgainForASetUpThatStillRuns_data();
+    void waitsAgainForASetUpThatStillRuns();
     void leavesAFolderBeingBuiltAlone();
     void waitsBoundedForALockLeftBehind_data();
     void waitsBoundedForALockLeftBehind();
@@ -588,6 +600,40 @@ void TestEmbeddedServer::forgetsALockGivenUpOnOnceItTakesTheLock()
     QCOMPARE(setUpWaitingTwoSeconds(servers.path()), u"created"_s);
     QVERIFY2(!QFile::exists(givenUpNoteIn(servers.path())),
              "the note of a lock given up on stayed once a set-up took the lock");
+}
+
+void TestEmbeddedServer::waitsAgainForASetUpThatStillRuns_data()
+{
+    QTest::addColumn<bool>("ranWhenGivenUpOn");
+    QTest::newRow("running all along") << true;
+    QTest::newRow("stopped by Ctrl+Z when given up on, gone on since") << false;
+}
+
+// A set-up of this machine that still runs past the bound is said to run, and its lock is not
+// offered for removal; a later set-up waits for it again.
+void TestEmbeddedServer::waitsAgainForASetUpThatStillRuns()
+{
+    QFETCH(bool, ranWhenGivenUpOn);
+    QTemporaryDir servers;
+    StoppedSetUp holder(servers.path(), StoppedSetUp::Step::Locked);
+    QVERIFY2(holder.hasStoppedAtItsStep(), "the stand-in set-up did not take the lock");
+    QVERIFY(!ranWhenGivenUpOn || holder.goesOn());
+    const QString first = setUpWaitingTwoSeconds(servers.path());
+    QVERIFY(ranWhenGivenUpOn || holder.goesOn());
+
+    const QString holding = u"process "_s + QString::number(holder.pid())
+                            + u" (tst_embeddedserver) on host "_s + QSysInfo::machineHostName()
+                            + u" holds "_s + buildingLockOf(servers.path());
+    const QString stillRuns
+            = QStringList{u"Waiting up to 2 s for another set-up: "_s + holding + u'.',
+                          u"Gave up after 2 s waiting for another set-up: "_s + holding
+                                  + u". That set-up still runs; try again once it has ended."_s}
+                      .join(u'\n');
+    if (ranWhenGivenUpOn)
+        QCOMPARE(first, stillRuns);
+    QCOMPARE(setUpWaitingTwoSeconds(servers.path()), stillRuns);
+    QVERIFY2(!QFile::exists(givenUpNoteIn(servers.path())),
+             "a note of a lock given up on stays while its set-up runs");
 }
 
 // A set-up waits for the one that holds the lock, says so once, leaves what that one builds
