@@ -9,23 +9,25 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace Lumis {
 
 namespace {
 
-/// A request of a reader being answered: where the focus was as it came, and what its answer
-/// may not change.
+/// A reader's request being answered: where the focus was as it came.
 struct Request
 {
     QPointer<QWidget> focusBefore;
-    QAccessible::UpdateHandler previousHandler = nullptr;
     bool restoring = false;
-    // Deleted as the request ends, it ends the request at an event loop run before.
+    // Deleted as the request ends; an event loop run before ends the request.
     std::unique_ptr<QObject> loopProbe;
 };
 
 std::unique_ptr<Request> g_request;
+// While a focus told to a reader is filtered: the handler found installed then.
+std::optional<QAccessible::UpdateHandler> g_handedTo;
 
 bool isShown(const QWidget *widget)
 {
@@ -38,15 +40,32 @@ bool isFocusEvent(QEvent::Type type)
            || type == QEvent::FocusAboutToChange;
 }
 
-// A focus told while the request moves it to a hidden widget, or takes it back, reaches no
-// reader.
-void dropHiddenFocus(QAccessibleEvent *event)
+void stopFilteringTheFocus()
 {
-    const bool hidden
-            = event->type() == QAccessible::Focus
-              && (g_request->restoring || !isShown(qobject_cast<QWidget *>(event->object())));
-    if (!hidden)
-        handOn(g_request->previousHandler, event);
+    if (g_handedTo)
+        QAccessible::installUpdateHandler(*std::exchange(g_handedTo, std::nullopt));
+}
+
+// The focus a request moves to a hidden widget, or takes back from it, reaches no reader; Qt
+// tells it even where it left the focus (a widget hidden itself).
+void filterTheFocus(QAccessibleEvent *event)
+{
+    const QAccessible::UpdateHandler handedTo = g_handedTo.value_or(nullptr);
+    if (event->type() == QAccessible::Focus) {
+        stopFilteringTheFocus();
+        if (g_request
+            && (g_request->restoring || !isShown(qobject_cast<QWidget *>(event->object()))))
+            return;
+    }
+    handOn(handedTo, event);
+}
+
+// Only while the focus moves: every event a filter hands on reaches Qt's accessibility again,
+// which would apply a table's change twice.
+void filterTheNextFocus()
+{
+    if (!g_handedTo)
+        g_handedTo = QAccessible::installUpdateHandler(&filterTheFocus);
 }
 
 // The focus a request gave a hidden widget goes back where it was, as if it had never left.
@@ -55,12 +74,13 @@ void endRequest()
     QWidget *focused = QApplication::focusWidget();
     if (!isShown(focused) && focused != g_request->focusBefore) {
         g_request->restoring = true;
+        filterTheNextFocus();
         if (g_request->focusBefore)
             g_request->focusBefore->setFocus(Qt::OtherFocusReason);
         else
             focused->clearFocus();
     }
-    QAccessible::installUpdateHandler(g_request->previousHandler);
+    stopFilteringTheFocus();
     g_request.reset();
 }
 
@@ -68,7 +88,6 @@ void beginRequest()
 {
     g_request = std::make_unique<Request>();
     g_request->focusBefore = QApplication::focusWidget();
-    g_request->previousHandler = QAccessible::installUpdateHandler(&dropHiddenFocus);
     g_request->loopProbe = std::make_unique<QObject>();
     QTimer::singleShot(0, g_request->loopProbe.get(), &endRequest);
 }
@@ -88,9 +107,13 @@ protected:
                 endRequest();
             return true;
         }
+        if (!g_request || !isFocusEvent(event->type()))
+            return false;
+        // Sent to the widget that holds the focus before Qt moves it, and tells the reader.
+        if (event->type() == QEvent::FocusAboutToChange)
+            filterTheNextFocus();
         // Neither the hidden widget nor the one that keeps the focus learns of the passage.
-        return g_request && isFocusEvent(event->type())
-               && (g_request->restoring || !isShown(QApplication::focusWidget()));
+        return g_request->restoring || !isShown(QApplication::focusWidget());
     }
 
 private:
