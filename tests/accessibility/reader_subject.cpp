@@ -40,6 +40,7 @@
 //
 // A command starts once the buttons pressed by a reader's action have been clicked: an action
 // presses a button at once and clicks it a moment later.
+#include "accessibility/HiddenFocusRefusal.h"
 #include "accessibility/WindowDeactivation.h"
 #include "aux_program/frmMsg.h"
 #include "calendar_control/kvCal.h"
@@ -469,6 +470,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     tellReadersOnlyTheDeactivationOfWindowsLosingTheFocus(application);
+    refuseReadersFocusOnHiddenWidgets(application);
     registerLayoutVersions();
     Subject subject;
     QFile input;

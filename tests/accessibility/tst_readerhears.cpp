@@ -60,6 +60,8 @@ private Q_SLOTS:
     void editedBoxTakesAWriteAsTyping();
     void atualizarOutsideEditModeWritesNothing();
     void hiddenRecordDialogRefusesEditMode();
+    void readerFocusesOnlyWhatTheScreenShows_data();
+    void readerFocusesOnlyWhatTheScreenShows();
     void editarSelectsTheFirstBoxAndIsHeard_data();
     void editarSelectsTheFirstBoxAndIsHeard();
     void caretIsToldAtTheSelectionsMovingEnd_data();
@@ -848,6 +850,80 @@ void TestReaderHears::hiddenRecordDialogRefusesEditMode()
     QVERIFY(example.open(QIODevice::ReadOnly) && saved.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLatin1(saved.readLine()), QString::fromLatin1(example.readLine()));
     QVERIFY2(saved.readAll() == example.readAll(), "the saved file differs from the example");
+}
+
+void TestReaderHears::readerFocusesOnlyWhatTheScreenShows_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("byAction"); // the action "SetFocus", else Component's GrabFocus
+    // Whether a hidden one answers that it refused: Qt's own interface of a button answers that
+    // it took the focus, whatever became of it.
+    QTest::addColumn<bool>("answersRefusal");
+    // Line 1 shows record 10's dialog; line 2's record 11 dialog waits hidden, built as the file
+    // opened.
+    for (const bool byAction : {false, true}) {
+        const char *how = byAction ? "SetFocus" : "GrabFocus";
+        QTest::addRow("hidden box, %s", how)
+                << u"text"_s << u"Logradouro:"_s << false << byAction << true;
+        QTest::addRow("hidden button, %s", how)
+                << u"push button"_s << u"Editar"_s << false << byAction << false;
+        // Hidden itself in view mode: Qt leaves the focus, but told a reader it moved there.
+        QTest::addRow("button hidden itself, %s", how)
+                << u"push button"_s << u"Atualizar"_s << false << byAction << false;
+        QTest::addRow("shown box, %s", how)
+                << u"text"_s << u"Inscrição Estadual:"_s << true << byAction << false;
+    }
+}
+
+// A voice-control tool focuses an object by its name, and the first in the tree may belong to a
+// dialog no one sees: a hidden object refuses the focus, which stays where the user left it, and
+// a reader hears nothing; an object in sight takes it and is heard.
+void TestReaderHears::readerFocusesOnlyWhatTheScreenShows()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    QFETCH(bool, byAction);
+    QFETCH(bool, answersRefusal);
+    // A focus left in a hidden dialog would hold the keys of the rows after.
+    const auto restart = qScopeGuard([&] {
+        if (QTest::currentTestFailed())
+            QVERIFY(restartSubject());
+    });
+    const std::optional<AccessibilityListener::Event> box = focusRecordBox(m_fixture, 1, 3);
+    QVERIFY2(box, "Ctrl+Tab gave no box the focus");
+    QList<AccessibilityListener::Event> targets
+            = m_reader.everyNamed(*box, role, name, AnswerBound);
+    targets.removeIf(
+            [&](const AccessibilityListener::Event &target) { return target.showing != shown; });
+    QVERIFY2(!targets.isEmpty(), qPrintable(u"no such %1 \"%2\" in the tree"_s.arg(role, name)));
+    const AccessibilityListener::Event target = targets.constFirst();
+    m_reader.clear();
+    const std::optional<bool> answer
+            = byAction ? m_reader.doAction(target, u"SetFocus"_s, AnswerBound)
+                       : m_reader.grabFocus(target, AnswerBound);
+    QVERIFY(run(u"main"_s));
+    if (shown) {
+        QCOMPARE(answer, std::optional<bool>(true));
+        QVERIFY2(!m_reader.focusGains().isEmpty(), "the reader heard no focus");
+        QCOMPARE(m_reader.focusGains().constLast().name, name);
+        QVERIFY(holdsFocusedState(target));
+        return;
+    }
+    const QStringList heard = [&] {
+        QStringList names;
+        for (const AccessibilityListener::Event &gain : m_reader.focusGains())
+            names.append(gain.role + u' ' + gain.name);
+        return names;
+    }();
+    QVERIFY2(heard.isEmpty(), qPrintable(u"the reader heard "_s + heard.join(u" | "_s)));
+    QVERIFY2(!holdsFocusedState(target), "the hidden object took the focus");
+    QVERIFY2(holdsFocusedState(*box), "the box in sight lost the focus");
+    // A bus call that answers says it refused; the action is not offered at all.
+    if (answersRefusal)
+        QVERIFY2(answer != std::optional<bool>(true), "the hidden object answered that it took it");
 }
 
 void TestReaderHears::editarSelectsTheFirstBoxAndIsHeard_data()
