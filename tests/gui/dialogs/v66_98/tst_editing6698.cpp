@@ -1,5 +1,6 @@
 #include "gui/document/DocumentTestSupport.h"
 
+#include "core/common/Blanks.h"
 #include "core/dictionary/CurrentRecord.h"
 #include "core/document/TextDocument.h"
 #include "core/validators/FieldValidators.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void fieldUnderTheCaretIsSelected();
     void caretPastTheLineSelectsNothing();
     void headerAndAddressAreNotRefilledWhileShown();
+    void headerAndAddressShowAnotherLineOfTheirType_data();
+    void headerAndAddressShowAnotherLineOfTheirType();
     void otherRecordsAreRefilledOnEveryMove();
     void headerDeclaresThePeriod();
     void headerWithoutDatesShowsNoDialog();
@@ -225,6 +228,49 @@ void TestEditing6698::headerAndAddressAreNotRefilledWhileShown()
     showLine(3);
     QCOMPARE(showLine(2), dialog); // shown anew: filled again
     QCOMPARE(dialog->boxNamed(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES");
+}
+
+void TestEditing6698::headerAndAddressShowAnotherLineOfTheirType_data()
+{
+    QTest::addColumn<int>("line"); // of the fixture, whose record a last line repeats, changed
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("start");      // 1-based, of the box's field
+    QTest::addColumn<QString>("value");  // of the field in the last line
+    QTest::addColumn<QString>("edited"); // what an edit then writes there
+    QTest::newRow("header") << 1 << u"txtDtInicial"_s << 108 << u"20020201"_s << u"20020115"_s;
+    QTest::newRow("address") << 2 << u"txtLogradouro"_s << 3 << u"RUA DOS LIRIOS"_s
+                             << u"RUA NOVA      "_s;
+}
+
+// Ctrl+End takes the caret to another line of the type the dialog shows: the dialog shows that
+// line, and an edit lands there. The header's dialog, current already, leaves the period it
+// declared as it came up.
+void TestEditing6698::headerAndAddressShowAnotherLineOfTheirType()
+{
+    QFETCH(int, line);
+    QFETCH(QString, box);
+    QFETCH(int, start);
+    QFETCH(QString, value);
+    QFETCH(QString, edited);
+    QByteArray last = fixture().mid((line - 1) * 128, 126);
+    last.replace(start - 1, value.size(), value.toLatin1());
+    openFile(fixture() + last);
+    LegacyRecordDialog *dialog = showLine(line);
+    const QDate periodStart = modGeneral::gDtInicial;
+
+    QTest::keyClick(frmDocument::loaded()->rtfText(), Qt::Key_End, Qt::ControlModifier);
+
+    QCOMPARE(modGeneral::gfrmTRAtual.data(), dialog);
+    QVERIFY2(dialog->boxNamed(box)->text() == trimBlanks(value),
+             qPrintable(u"the dialog still shows line %1: %2"_s.arg(line).arg(
+                     dialog->boxNamed(box)->text())));
+    QCOMPARE(modGeneral::gDtInicial, periodStart);
+    button(dialog, u"cmdCancelar"_s)->click();
+    dialog->boxNamed(box)->setText(edited);
+    QCOMPARE(atualizar(dialog), QString());
+    QVERIFY2(document().lineText(line - 1).toLatin1() == fixture().mid((line - 1) * 128, 126),
+             "the edit of the last line landed on the line the dialog was first filled from");
+    QCOMPARE(document().lineText(13).mid(start - 1, edited.size()), edited);
 }
 
 void TestEditing6698::otherRecordsAreRefilledOnEveryMove()
