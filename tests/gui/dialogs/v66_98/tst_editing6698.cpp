@@ -14,6 +14,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+#include <vector>
 
 using namespace Lumis;
 using namespace Lumis::DocumentTestSupport;
@@ -70,6 +74,7 @@ private Q_SLOTS:
     void refusedFieldKeepsEditMode();
     void cancelarRestoresTheLine();
     void totalsWriteEmptyPairsAsBlanks();
+    void atualizarShowsTheValuesAsTheLineFillsThem();
 
 private:
     void openFile(const QByteArray &bytes);
@@ -368,7 +373,7 @@ void TestEditing6698::totalsWriteEmptyPairsAsBlanks()
     QCOMPARE(line.size(), 126);
     QCOMPARE(line.mid(40, 10), u"0000000012");
     QCOMPARE(line.mid(50, 10), QString(10, u' '));
-    QCOMPARE(dialog->boxNamed(u"txtTotTipo3"_s)->text(), QString(8, u' '));
+    QCOMPARE(dialog->boxNamed(u"txtTotTipo3"_s)->text(), QString());
 
     dialog = edit(13);
     dialog->boxNamed(u"txtTipo4"_s)->setText(u"0"_s);
@@ -376,6 +381,30 @@ void TestEditing6698::totalsWriteEmptyPairsAsBlanks()
     QCOMPARE(atualizar(dialog), u"Informe o Total do 4º Tipo");
     QCOMPARE(QApplication::focusWidget(), dialog->boxNamed(u"txtTotTipo4"_s));
     button(dialog, u"cmdCancelar"_s)->click();
+}
+
+// After "Atualizar" each box shows its value as the line fills it, blanks trimmed: "Editar" then
+// finds every box as it refills it, and a reader is told no box's text replaced.
+void TestEditing6698::atualizarShowsTheValuesAsTheLineFillsThem()
+{
+    for (qint32 line = 1; line <= 13; ++line) {
+        LegacyRecordDialog *dialog = edit(line);
+        QVERIFY2(dialog, qPrintable(QString::number(line)));
+        QCOMPARE(atualizar(dialog), QString());
+        std::vector<std::unique_ptr<QSignalSpy>> changes;
+        for (RecordBox *box : dialog->boxes())
+            changes.push_back(std::make_unique<QSignalSpy>(box, &QLineEdit::textChanged));
+        button(dialog, u"cmdCancelar"_s)->click();
+        QStringList refilled;
+        for (qsizetype i = 0; i < dialog->boxes().size(); ++i) {
+            if (!changes.at(i)->isEmpty())
+                refilled.append(dialog->boxes().at(i)->objectName());
+        }
+        QVERIFY2(refilled.isEmpty(),
+                 qPrintable(u"line %1: \"Editar\" after \"Atualizar\" refilled %2"_s.arg(line).arg(
+                         refilled.join(u", "_s))));
+        button(dialog, u"cmdCancelar"_s)->click();
+    }
 }
 
 QTEST_MAIN(TestEditing6698)
