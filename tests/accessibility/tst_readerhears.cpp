@@ -885,7 +885,10 @@ void TestReaderHears::editarSelectsTheFirstBoxAndIsHeard()
                                                [](const AccessibilityListener::Event &event) {
                                                    return event.kind == u"TextSelectionChanged";
                                                });
-    QVERIFY2(selections == 0, qPrintable(u"%1 selection changes told"_s.arg(selections)));
+    QVERIFY2(
+            selections == 0,
+            qPrintable(u"%1 selection changes told apart from the box, heard as a bare value"_s.arg(
+                    selections)));
     const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
     const AccessibilityListener::Event heard = gains.isEmpty() ? *pressedIn : gains.constLast();
     QCOMPARE(heard.name, u"Inscrição Estadual:"_s);
