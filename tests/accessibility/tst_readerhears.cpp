@@ -940,12 +940,15 @@ void TestReaderHears::editarSelectsTheFirstBoxAndIsHeard_data()
 
 // Enter presses "Editar" from a box: the first box takes the typing with its value selected, so
 // that what is typed replaces it, and a reader hears the box with its value, now editable, even
-// when the focus was there already.
+// when the focus was there already: a reader speaks no focus given to the object it is on, so the
+// box is then told in a notice.
 void TestReaderHears::editarSelectsTheFirstBoxAndIsHeard()
 {
     QFETCH(QString, example);
     QFETCH(int, column);
-    QVERIFY(focusRecordBox(example, 1, column));
+    const std::optional<AccessibilityListener::Event> pressedIn
+            = focusRecordBox(example, 1, column);
+    QVERIFY2(pressedIn, "Ctrl+Tab gave no box the focus");
     m_reader.clear();
     QVERIFY(run(u"key Return"_s));
     // Esc cancels the edit, the file as it was, whatever the row found.
@@ -953,10 +956,25 @@ void TestReaderHears::editarSelectsTheFirstBoxAndIsHeard()
         if (!run(u"key Escape"_s))
             QVERIFY(restartSubject());
     });
-    QVERIFY2(!m_reader.focusGains().isEmpty(), "the reader heard no box");
-    const AccessibilityListener::Event heard = m_reader.focusGains().constLast();
+    // A selection told on its own is heard before the box, as a bare value.
+    const qsizetype selections = std::count_if(m_reader.events().cbegin(), m_reader.events().cend(),
+                                               [](const AccessibilityListener::Event &event) {
+                                                   return event.kind == u"TextSelectionChanged";
+                                               });
+    QVERIFY2(
+            selections == 0,
+            qPrintable(u"%1 selection changes told apart from the box, heard as a bare value"_s.arg(
+                    selections)));
+    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+    const AccessibilityListener::Event heard = gains.isEmpty() ? *pressedIn : gains.constLast();
     QCOMPARE(heard.name, u"Inscrição Estadual:"_s);
-    QCOMPARE(heard.line, u"110042490114"_s);
+    if (heard.path == pressedIn->path) {
+        QVERIFY2(m_reader.notifications().contains(u"Inscrição Estadual, editável, 110042490114"_s),
+                 qPrintable(u"the box kept the focus and no notice told it editable; told: "_s
+                            + m_reader.notifications().join(u" | "_s)));
+    } else {
+        QCOMPARE(heard.line, u"110042490114"_s);
+    }
     const std::optional<AccessibilityListener::TextPiece> selection
             = m_reader.selection(heard, AnswerBound);
     QVERIFY2(selection, "the box told no selection");
@@ -1102,18 +1120,35 @@ void TestReaderHears::frameIsNeverFocusedForItsBox()
 
 void TestReaderHears::tabHearsEachStopOnce_data()
 {
-    addExampleOfEachVersion();
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<bool>("editing");
+    for (const char *version : {"31-99", "66-98", "142-02", "76-03"}) {
+        QTest::addRow("%s, view mode", version) << examplePath(version) << false;
+        QTest::addRow("%s, edit mode", version) << examplePath(version) << true;
+    }
 }
 
-// Tab round a record dialog in view mode: a reader hears each stop once, as it takes the focus,
-// by its name and value. A read-only box that took the focus with its value selected was heard
-// as a selection too, and as a selection dropped as Tab left it: each value two or three times.
+// Tab round a record dialog: a reader hears each stop once, as it takes the focus, by its name and
+// value. A box that took the focus with its value selected was heard as a selection too, and as a
+// selection dropped as Tab left it: each value two or three times. In edit mode the value entered
+// stays selected, so that what is typed replaces it; the reader reads that as the focus comes.
 void TestReaderHears::tabHearsEachStopOnce()
 {
     QFETCH(QString, example);
+    QFETCH(bool, editing);
     // Line 3 holds a record 50; column 41 its Modelo.
-    const std::optional<AccessibilityListener::Event> first = focusRecordBox(example, 3, 41);
+    std::optional<AccessibilityListener::Event> first = focusRecordBox(example, 3, 41);
     QVERIFY2(first, "Ctrl+Tab gave no box the focus");
+    if (editing) {
+        QVERIFY(run(u"key Return"_s));
+        QVERIFY2(!m_reader.focusGains().isEmpty(), "\"Editar\" gave no box the focus");
+        first = m_reader.focusGains().constLast();
+    }
+    // Esc cancels the edit, the file as it was, whatever the row found.
+    const auto cancel = qScopeGuard([&] {
+        if (editing && !run(u"key Escape"_s))
+            QVERIFY(restartSubject());
+    });
     constexpr int MostStops = 40;
     QStringList faults;
     QString reached;
@@ -1134,6 +1169,14 @@ void TestReaderHears::tabHearsEachStopOnce()
                     u"stop %1 (%2): %3 selection changes"_s.arg(stop).arg(name).arg(selections));
         if (gains.isEmpty())
             break;
+        // The field's help, read-only, is entered unselected.
+        if (editing && gains.constLast().role == u"text" && !gains.constLast().line.isEmpty()
+            && !name.startsWith(u"Ajuda do campo")) {
+            const std::optional<AccessibilityListener::TextPiece> selected
+                    = m_reader.selection(gains.constLast(), AnswerBound);
+            if (!selected || selected->start != 0 || selected->end != gains.constLast().line.size())
+                faults.append(u"stop %1 (%2): the value is not selected"_s.arg(stop).arg(name));
+        }
         reached = gains.constLast().path;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));
