@@ -66,6 +66,8 @@ private Q_SLOTS:
     void editarSelectsTheFirstBoxAndIsHeard();
     void caretIsToldAtTheSelectionsMovingEnd_data();
     void caretIsToldAtTheSelectionsMovingEnd();
+    void caretMoveIsHeardOnce_data();
+    void caretMoveIsHeardOnce();
     void findBoxIsHeardOnceWithItsText();
     void closeTellsTheRecordDialogGone_data();
     void closeTellsTheRecordDialogGone();
@@ -1012,6 +1014,80 @@ void TestReaderHears::caretIsToldAtTheSelectionsMovingEnd()
     QVERIFY2(selection, "the box told no selection");
     QCOMPARE(QPoint(selection->start, selection->end), QPoint(start, end));
     QCOMPARE(m_reader.caret(*box, AnswerBound).value_or(-1), caret);
+}
+
+void TestReaderHears::caretMoveIsHeardOnce_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QString>("start"); // the caret's line and column, or "open" for a fresh open
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("selected"); // what a reader that asks reads as selected
+    QTest::addColumn<bool>("selects");     // the key makes a selection of its own
+    const QString v31 = examplePath("31-99");
+    // Line 1 holds the header, line 2 the address (Logradouro from column 3, Número "00450" from
+    // 37, Complemento "GALPAO 2" from 42), line 3 a record 50; the last line is empty.
+    // clang-format off
+    QTest::newRow("31/99, first Down after an open") << v31 << u"open"_s << u"Down"_s      << u"TR, 11"_s << u"11"_s << false;
+    QTest::newRow("31/99, Down")                     << v31 << u"2 1"_s  << u"Down"_s      << u"TR, 50"_s << u"50"_s << false;
+    QTest::newRow("31/99, Up")                       << v31 << u"3 1"_s  << u"Up"_s        << u"TR, 11"_s << u"11"_s << false;
+    QTest::newRow("31/99, Tab")                      << v31 << u"1 1"_s  << u"Tab"_s       << u"CNPJ, 11222333000181"_s << u"11222333000181"_s << false;
+    QTest::newRow("31/99, Shift+Tab")                << v31 << u"2 38"_s << u"Shift+Tab"_s << u"Complemento, GALPAO 2"_s << u"GALPAO 2"_s << false;
+    QTest::newRow("31/99, Right")                    << v31 << u"2 3"_s  << u"Right"_s     << u"Número, 00450"_s << u"00450"_s << false;
+    QTest::newRow("31/99, Left")                     << v31 << u"2 45"_s << u"Left"_s      << u"Número, 00450"_s << u"00450"_s << false;
+    QTest::newRow("31/99, Ctrl+Home")                << v31 << u"3 45"_s << u"Ctrl+Home"_s << u"TR, 10"_s << u"10"_s << false;
+    QTest::newRow("31/99, Ctrl+End")                 << v31 << u"3 45"_s << u"Ctrl+End"_s  << u"Tipo de Registro Inválido"_s << u""_s << false;
+    QTest::newRow("66/98, Down")                     << examplePath("66-98")  << u"1 1"_s << u"Down"_s << u"TR, 11"_s << u"11"_s << false;
+    QTest::newRow("142/02, Down")                    << examplePath("142-02") << u"2 1"_s << u"Down"_s << u"Tipo, 50"_s << u"50"_s << false;
+    QTest::newRow("76/03, Tab")                      << examplePath("76-03")  << u"2 1"_s << u"Tab"_s  << u"Logradouro, RUA DAS INDUSTRIAS"_s << u"RUA DAS INDUSTRIAS"_s << false;
+    // The release selects the field again, and names it again.
+    QTest::newRow("31/99, Shift+Right")              << v31 << u"2 38"_s << u"Shift+Right"_s << u"Número, 00450"_s << u"00450"_s << true;
+    // clang-format on
+}
+
+// A reader hears a key's move in the text once: the notice naming the field reached with its
+// value. Told as a text selection (or as a caret move with the field selected, which a reader
+// reads the selection from), the move was heard three times over: the field left "desmarcado",
+// the one reached "selecionado", then the notice. A selection the keys make is still told as
+// one, and a reader that asks reads the field as the selection.
+void TestReaderHears::caretMoveIsHeardOnce()
+{
+    QFETCH(QString, example);
+    QFETCH(QString, start);
+    QFETCH(QString, key);
+    QFETCH(QString, spoken);
+    QFETCH(QString, selected);
+    QFETCH(bool, selects);
+    if (start == u"open") {
+        QVERIFY(run(u"open "_s + example));
+        m_openFile = example;
+    } else {
+        QVERIFY(openFile(example));
+        QVERIFY(run(u"caret "_s + start));
+    }
+    m_reader.clear();
+    QVERIFY(run(u"key "_s + key));
+    QCOMPARE(m_reader.notifications().join(u" | "), spoken);
+    QStringList toldMarks;
+    for (const AccessibilityListener::Event &event : m_reader.events()) {
+        if (event.name == u"Documento"
+            && (event.kind == u"TextSelectionChanged" || event.kind == u"TextCaretMoved"))
+            toldMarks.append(event.kind);
+    }
+    if (selects)
+        QVERIFY2(toldMarks.contains(u"TextSelectionChanged"_s), "the selection was not told");
+    else
+        QVERIFY2(toldMarks.isEmpty(),
+                 qPrintable(u"the move was told beside its notice: "_s + toldMarks.join(u", ")));
+    const QList<AccessibilityListener::Event> texts = m_reader.everyNamed(
+            m_reader.shownNotifications().constFirst(), u"text"_s, u"Documento"_s, AnswerBound);
+    QVERIFY2(texts.size() == 1, "the reader found no one text named \"Documento\"");
+    const std::optional<AccessibilityListener::TextPiece> selection
+            = m_reader.selection(texts.constFirst(), AnswerBound);
+    const std::optional<QString> text = m_reader.text(texts.constFirst(), AnswerBound);
+    QVERIFY2(selection && text, "the text did not answer");
+    const qsizetype length = std::max(selection->end - selection->start, 0);
+    QCOMPARE(text->mid(selection->start, length).trimmed(), selected);
 }
 
 // The find window opens at its find box, holding the text of the caret's field: a reader reads
