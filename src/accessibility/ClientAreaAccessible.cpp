@@ -9,7 +9,7 @@
 namespace Lumis {
 
 ClientAreaAccessible::ClientAreaAccessible(QWidget *area)
-    : QAccessibleWidget(area, QAccessible::Client)
+    : ShownWidgetAccessible(area, QAccessible::Client)
 { }
 
 void ClientAreaAccessible::install()

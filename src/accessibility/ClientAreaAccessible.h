@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "accessibility/ShownWidgetAccessible.h"
 
 class QMdiArea;
 
@@ -13,7 +13,7 @@ namespace Lumis {
 /// as the main window takes the focus back, and before the find window's first box as it opens.
 /// A reader passes a client area without a name in silence; one with a name (the empty document
 /// area, "Nenhum arquivo aberto") it reads by its name.
-class ClientAreaAccessible : public QAccessibleWidget
+class ClientAreaAccessible : public ShownWidgetAccessible
 {
 public:
     explicit ClientAreaAccessible(QWidget *area);

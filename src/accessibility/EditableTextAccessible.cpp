@@ -5,7 +5,7 @@
 namespace Lumis {
 
 EditableTextAccessible::EditableTextAccessible(QWidget *widget)
-    : QAccessibleWidget(widget, QAccessible::EditableText)
+    : ShownWidgetAccessible(widget, QAccessible::EditableText)
 { }
 
 void *EditableTextAccessible::interface_cast(QAccessible::InterfaceType type)

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "accessibility/ShownWidgetAccessible.h"
 #include "accessibility/TextBoundaryInterface.h"
 
-#include <QAccessibleWidget>
 
 #include <utility>
 
@@ -10,9 +10,10 @@ namespace Lumis {
 
 /// What the reader interfaces of Lumis's text widgets share: the text's pieces answered through
 /// TextBoundaryInterface, and every write of a reader (the whole value, an insertion, a deletion)
-/// made through replaceText(), where a read-only text refuses it.
+/// made through replaceText(), where a read-only text refuses it; hidden, they refuse a reader's
+/// focus (ShownWidgetAccessible).
 class EditableTextAccessible
-    : public QAccessibleWidget
+    : public ShownWidgetAccessible
     , public TextBoundaryInterface
     , public QAccessibleEditableTextInterface
 {

@@ -1,5 +1,7 @@
 #include "accessibility/FocusPassage.h"
 
+#include "accessibility/UpdateHandlerChain.h"
+
 #include <QApplication>
 #include <QScopedValueRollback>
 
@@ -45,9 +47,6 @@ void FocusPassage::filter(QAccessibleEvent *event)
     pass(event);
 }
 
-// On to the handler found installed, else to the platform's bridge, as Qt hands an event when no
-// handler is installed; whatever handler is installed now (a scope that began inside this one)
-// stays so.
 void FocusPassage::pass(QAccessibleEvent *event)
 {
     // An event handed back to the passage as it passes it on would go round for ever.
@@ -57,13 +56,7 @@ void FocusPassage::pass(QAccessibleEvent *event)
         return;
     }
     const QScopedValueRollback<const QAccessibleEvent *> passingOn(passing, event);
-    if (g_passage->m_previous) {
-        g_passage->m_previous(event);
-        return;
-    }
-    const QAccessible::UpdateHandler installed = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(installed);
+    handOn(g_passage->m_previous, event);
 }
 
 } // namespace Lumis

@@ -2,6 +2,7 @@
 
 #include "accessibility/InterfaceFactory.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetricsF>
@@ -73,6 +74,11 @@ void LineEditAccessible::install()
         return qApp != nullptr;
     }();
     Q_UNUSED(filtering)
+}
+
+bool LineEditAccessible::serves(const QLineEdit &box)
+{
+    return !qobject_cast<const QAbstractSpinBox *>(box.parentWidget());
 }
 
 QLineEdit *LineEditAccessible::lineEdit() const

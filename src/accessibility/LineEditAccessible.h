@@ -24,6 +24,11 @@ public:
     /// value as a selection beside the value the focus reads, and its dropping as Tab leaves.
     static void install();
 
+    /// Whether a line edit answers through this interface: not the one inside a spin box (or a
+    /// date box), whose text the spin box's own interface answers, as Qt gives that line edit
+    /// no interface. One of its own would stand in the tree as a second object for one value.
+    static bool serves(const QLineEdit &box);
+
     QAccessible::State state() const override;
     QString text(QAccessible::Text type) const override;
 

@@ -7,7 +7,7 @@
 namespace Lumis {
 
 MdiFrameAccessible::MdiFrameAccessible(QMdiSubWindow *frame)
-    : QAccessibleWidget(frame, QAccessible::Window)
+    : ShownWidgetAccessible(frame, QAccessible::Window)
 { }
 
 void MdiFrameAccessible::install()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "accessibility/ShownWidgetAccessible.h"
 
 class QMdiSubWindow;
 
@@ -12,7 +12,7 @@ namespace Lumis {
 /// its focused object (as one does on a key pressed before it heard where the focus went) finds
 /// the frame, which the frameless record dialogs and the document leave without a name, and
 /// stays on it instead of the control that holds the focus.
-class MdiFrameAccessible : public QAccessibleWidget
+class MdiFrameAccessible : public ShownWidgetAccessible
 {
 public:
     explicit MdiFrameAccessible(QMdiSubWindow *frame);

@@ -1,3 +1,4 @@
+#include "accessibility/HiddenFocusRefusal.h"
 #include "accessibility/WindowDeactivation.h"
 #include "core/common/ProgramVersion.h"
 #include "core/database/LookupQueries.h"
@@ -31,6 +32,7 @@ int main(int argc, char *argv[])
     QApplication application(commandLine.argc(), commandLine.argv());
     commandLine.applicationStarted();
     Lumis::tellReadersOnlyTheDeactivationOfWindowsLosingTheFocus(application);
+    Lumis::refuseReadersFocusOnHiddenWidgets(application);
     QApplication::setOrganizationName(QStringLiteral("Lumis"));
     QApplication::setApplicationName(QStringLiteral("Lumis"));
     QApplication::setApplicationVersion(Lumis::ProgramVersion::current().text());

@@ -1,3 +1,4 @@
+#include "accessibility/HiddenFocusRefusal.h"
 #include "accessibility/WindowDeactivation.h"
 #include "aux_program/AuxService.h"
 #include "aux_program/AuxWindows.h"
@@ -30,6 +31,7 @@ int main(int argc, char *argv[])
     QApplication application(commandLine.argc(), commandLine.argv());
     commandLine.applicationStarted();
     Lumis::tellReadersOnlyTheDeactivationOfWindowsLosingTheFocus(application);
+    Lumis::refuseReadersFocusOnHiddenWidgets(application);
     QApplication::setApplicationName(QStringLiteral("NorvikAux"));
     QApplication::setQuitOnLastWindowClosed(false);
 

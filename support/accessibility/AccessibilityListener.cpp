@@ -330,6 +330,15 @@ std::optional<bool> AccessibilityListener::doAction(const Event &event, const QS
     return done.arguments().constFirst().toBool();
 }
 
+std::optional<bool> AccessibilityListener::grabFocus(const Event &event, int timeoutMs) const
+{
+    const QDBusMessage reply = ask(event.service, event.path, u"org.a11y.atspi.Component"_s,
+                                   u"GrabFocus"_s, {}, timeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().constFirst().toBool();
+}
+
 QString AccessibilityListener::roleName(const QString &service, const QString &path) const
 {
     const QDBusMessage reply = ask(service, path, Accessible, u"GetRoleName"_s);

@@ -117,6 +117,9 @@ public:
     /// Does the action named \a action of \a event's object, as a voice-control tool presses a
     /// button; its answer, or nothing when the object has no such action or gave no answer.
     std::optional<bool> doAction(const Event &event, const QString &action, int timeoutMs) const;
+    /// Asks \a event's object to take the focus, as a voice-control tool does (Component's
+    /// GrabFocus); its answer, or nothing without one.
+    std::optional<bool> grabFocus(const Event &event, int timeoutMs) const;
 
 private Q_SLOTS:
     void receive(const QDBusMessage &message);

@@ -26,10 +26,10 @@
 //                      to save the changes shows first, and is answered "Não" once it is active
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
-//   key <name>         presses and releases Down, Up, Tab, Shift+Tab, Right, Home, End,
-//                      Shift+Left, Shift+Right, Shift+End, Shift+F1, Ctrl+Tab, Ctrl+O, Return,
-//                      Escape, Alt, Shift+F10, Menu or Ctrl+Menu where the focus is, or in the
-//                      pop-up open
+//   key <name>         presses and releases Down, Up, Tab, Shift+Tab, Right, Left, Home, End,
+//                      Ctrl+Home, Ctrl+End, Shift+Left, Shift+Right, Shift+End, Shift+F1,
+//                      Ctrl+Tab, Ctrl+O, Return, Escape, Alt, Shift+F10, Menu or Ctrl+Menu where
+//                      the focus is, or in the pop-up open
 //   fill <box> <text>  shows <text> in the box named <box> of the record dialog in sight, as the
 //                      program fills a box
 //   clipboard <text>   puts <text> on the clipboard
@@ -49,6 +49,7 @@
 //
 // A command starts once the buttons pressed by a reader's action have been clicked: an action
 // presses a button at once and clicks it a moment later.
+#include "accessibility/HiddenFocusRefusal.h"
 #include "accessibility/WindowDeactivation.h"
 #include "aux_program/frmMsg.h"
 #include "calendar_control/kvCal.h"
@@ -109,8 +110,11 @@ const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Tab"_s, Qt::Key_Tab},
                                            {u"Shift+Tab"_s, Qt::ShiftModifier | Qt::Key_Tab},
                                            {u"Right"_s, Qt::Key_Right},
+                                           {u"Left"_s, Qt::Key_Left},
                                            {u"Home"_s, Qt::Key_Home},
                                            {u"End"_s, Qt::Key_End},
+                                           {u"Ctrl+Home"_s, Qt::ControlModifier | Qt::Key_Home},
+                                           {u"Ctrl+End"_s, Qt::ControlModifier | Qt::Key_End},
                                            {u"Shift+Left"_s, Qt::ShiftModifier | Qt::Key_Left},
                                            {u"Shift+Right"_s, Qt::ShiftModifier | Qt::Key_Right},
                                            {u"Shift+End"_s, Qt::ShiftModifier | Qt::Key_End},
@@ -544,6 +548,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     tellReadersOnlyTheDeactivationOfWindowsLosingTheFocus(application);
+    refuseReadersFocusOnHiddenWidgets(application);
     registerLayoutVersions();
     Subject subject;
     QFile input;

@@ -60,10 +60,14 @@ private Q_SLOTS:
     void editedBoxTakesAWriteAsTyping();
     void atualizarOutsideEditModeWritesNothing();
     void hiddenRecordDialogRefusesEditMode();
+    void readerFocusesOnlyWhatTheScreenShows_data();
+    void readerFocusesOnlyWhatTheScreenShows();
     void editarSelectsTheFirstBoxAndIsHeard_data();
     void editarSelectsTheFirstBoxAndIsHeard();
     void caretIsToldAtTheSelectionsMovingEnd_data();
     void caretIsToldAtTheSelectionsMovingEnd();
+    void caretMoveIsHeardOnce_data();
+    void caretMoveIsHeardOnce();
     void findBoxIsHeardOnceWithItsText();
     void closeTellsTheRecordDialogGone_data();
     void closeTellsTheRecordDialogGone();
@@ -852,6 +856,80 @@ void TestReaderHears::hiddenRecordDialogRefusesEditMode()
     QVERIFY2(saved.readAll() == example.readAll(), "the saved file differs from the example");
 }
 
+void TestReaderHears::readerFocusesOnlyWhatTheScreenShows_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<bool>("byAction"); // the action "SetFocus", else Component's GrabFocus
+    // Whether a hidden one answers that it refused: Qt's own interface of a button answers that
+    // it took the focus, whatever became of it.
+    QTest::addColumn<bool>("answersRefusal");
+    // Line 1 shows record 10's dialog; line 2's record 11 dialog waits hidden, built as the file
+    // opened.
+    for (const bool byAction : {false, true}) {
+        const char *how = byAction ? "SetFocus" : "GrabFocus";
+        QTest::addRow("hidden box, %s", how)
+                << u"text"_s << u"Logradouro:"_s << false << byAction << true;
+        QTest::addRow("hidden button, %s", how)
+                << u"push button"_s << u"Editar"_s << false << byAction << false;
+        // Hidden itself in view mode: Qt leaves the focus, but told a reader it moved there.
+        QTest::addRow("button hidden itself, %s", how)
+                << u"push button"_s << u"Atualizar"_s << false << byAction << false;
+        QTest::addRow("shown box, %s", how)
+                << u"text"_s << u"Inscrição Estadual:"_s << true << byAction << false;
+    }
+}
+
+// A voice-control tool focuses an object by its name, and the first in the tree may belong to a
+// dialog no one sees: a hidden object refuses the focus, which stays where the user left it, and
+// a reader hears nothing; an object in sight takes it and is heard.
+void TestReaderHears::readerFocusesOnlyWhatTheScreenShows()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, name);
+    QFETCH(bool, shown);
+    QFETCH(bool, byAction);
+    QFETCH(bool, answersRefusal);
+    // A focus left in a hidden dialog would hold the keys of the rows after.
+    const auto restart = qScopeGuard([&] {
+        if (QTest::currentTestFailed())
+            QVERIFY(restartSubject());
+    });
+    const std::optional<AccessibilityListener::Event> box = focusRecordBox(m_fixture, 1, 3);
+    QVERIFY2(box, "Ctrl+Tab gave no box the focus");
+    QList<AccessibilityListener::Event> targets
+            = m_reader.everyNamed(*box, role, name, AnswerBound);
+    targets.removeIf(
+            [&](const AccessibilityListener::Event &target) { return target.showing != shown; });
+    QVERIFY2(!targets.isEmpty(), qPrintable(u"no such %1 \"%2\" in the tree"_s.arg(role, name)));
+    const AccessibilityListener::Event target = targets.constFirst();
+    m_reader.clear();
+    const std::optional<bool> answer
+            = byAction ? m_reader.doAction(target, u"SetFocus"_s, AnswerBound)
+                       : m_reader.grabFocus(target, AnswerBound);
+    QVERIFY(run(u"main"_s));
+    if (shown) {
+        QCOMPARE(answer, std::optional<bool>(true));
+        QVERIFY2(!m_reader.focusGains().isEmpty(), "the reader heard no focus");
+        QCOMPARE(m_reader.focusGains().constLast().name, name);
+        QVERIFY(holdsFocusedState(target));
+        return;
+    }
+    const QStringList heard = [&] {
+        QStringList names;
+        for (const AccessibilityListener::Event &gain : m_reader.focusGains())
+            names.append(gain.role + u' ' + gain.name);
+        return names;
+    }();
+    QVERIFY2(heard.isEmpty(), qPrintable(u"the reader heard "_s + heard.join(u" | "_s)));
+    QVERIFY2(!holdsFocusedState(target), "the hidden object took the focus");
+    QVERIFY2(holdsFocusedState(*box), "the box in sight lost the focus");
+    // A bus call that answers says it refused; the action is not offered at all.
+    if (answersRefusal)
+        QVERIFY2(answer != std::optional<bool>(true), "the hidden object answered that it took it");
+}
+
 void TestReaderHears::editarSelectsTheFirstBoxAndIsHeard_data()
 {
     QTest::addColumn<QString>("example");
@@ -866,12 +944,15 @@ void TestReaderHears::editarSelectsTheFirstBoxAndIsHeard_data()
 
 // Enter presses "Editar" from a box: the first box takes the typing with its value selected, so
 // that what is typed replaces it, and a reader hears the box with its value, now editable, even
-// when the focus was there already.
+// when the focus was there already: a reader speaks no focus given to the object it is on, so the
+// box is then told in a notice.
 void TestReaderHears::editarSelectsTheFirstBoxAndIsHeard()
 {
     QFETCH(QString, example);
     QFETCH(int, column);
-    QVERIFY(focusRecordBox(example, 1, column));
+    const std::optional<AccessibilityListener::Event> pressedIn
+            = focusRecordBox(example, 1, column);
+    QVERIFY2(pressedIn, "Ctrl+Tab gave no box the focus");
     m_reader.clear();
     QVERIFY(run(u"key Return"_s));
     // Esc cancels the edit, the file as it was, whatever the row found.
@@ -879,10 +960,25 @@ void TestReaderHears::editarSelectsTheFirstBoxAndIsHeard()
         if (!run(u"key Escape"_s))
             QVERIFY(restartSubject());
     });
-    QVERIFY2(!m_reader.focusGains().isEmpty(), "the reader heard no box");
-    const AccessibilityListener::Event heard = m_reader.focusGains().constLast();
+    // A selection told on its own is heard before the box, as a bare value.
+    const qsizetype selections = std::count_if(m_reader.events().cbegin(), m_reader.events().cend(),
+                                               [](const AccessibilityListener::Event &event) {
+                                                   return event.kind == u"TextSelectionChanged";
+                                               });
+    QVERIFY2(
+            selections == 0,
+            qPrintable(u"%1 selection changes told apart from the box, heard as a bare value"_s.arg(
+                    selections)));
+    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+    const AccessibilityListener::Event heard = gains.isEmpty() ? *pressedIn : gains.constLast();
     QCOMPARE(heard.name, u"Inscrição Estadual:"_s);
-    QCOMPARE(heard.line, u"110042490114"_s);
+    if (heard.path == pressedIn->path) {
+        QVERIFY2(m_reader.notifications().contains(u"Inscrição Estadual, editável, 110042490114"_s),
+                 qPrintable(u"the box kept the focus and no notice told it editable; told: "_s
+                            + m_reader.notifications().join(u" | "_s)));
+    } else {
+        QCOMPARE(heard.line, u"110042490114"_s);
+    }
     const std::optional<AccessibilityListener::TextPiece> selection
             = m_reader.selection(heard, AnswerBound);
     QVERIFY2(selection, "the box told no selection");
@@ -920,6 +1016,80 @@ void TestReaderHears::caretIsToldAtTheSelectionsMovingEnd()
     QVERIFY2(selection, "the box told no selection");
     QCOMPARE(QPoint(selection->start, selection->end), QPoint(start, end));
     QCOMPARE(m_reader.caret(*box, AnswerBound).value_or(-1), caret);
+}
+
+void TestReaderHears::caretMoveIsHeardOnce_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QString>("start"); // the caret's line and column, or "open" for a fresh open
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("spoken");
+    QTest::addColumn<QString>("selected"); // what a reader that asks reads as selected
+    QTest::addColumn<bool>("selects");     // the key makes a selection of its own
+    const QString v31 = examplePath("31-99");
+    // Line 1 holds the header, line 2 the address (Logradouro from column 3, Número "00450" from
+    // 37, Complemento "GALPAO 2" from 42), line 3 a record 50; the last line is empty.
+    // clang-format off
+    QTest::newRow("31/99, first Down after an open") << v31 << u"open"_s << u"Down"_s      << u"TR, 11"_s << u"11"_s << false;
+    QTest::newRow("31/99, Down")                     << v31 << u"2 1"_s  << u"Down"_s      << u"TR, 50"_s << u"50"_s << false;
+    QTest::newRow("31/99, Up")                       << v31 << u"3 1"_s  << u"Up"_s        << u"TR, 11"_s << u"11"_s << false;
+    QTest::newRow("31/99, Tab")                      << v31 << u"1 1"_s  << u"Tab"_s       << u"CNPJ, 11222333000181"_s << u"11222333000181"_s << false;
+    QTest::newRow("31/99, Shift+Tab")                << v31 << u"2 38"_s << u"Shift+Tab"_s << u"Complemento, GALPAO 2"_s << u"GALPAO 2"_s << false;
+    QTest::newRow("31/99, Right")                    << v31 << u"2 3"_s  << u"Right"_s     << u"Número, 00450"_s << u"00450"_s << false;
+    QTest::newRow("31/99, Left")                     << v31 << u"2 45"_s << u"Left"_s      << u"Número, 00450"_s << u"00450"_s << false;
+    QTest::newRow("31/99, Ctrl+Home")                << v31 << u"3 45"_s << u"Ctrl+Home"_s << u"TR, 10"_s << u"10"_s << false;
+    QTest::newRow("31/99, Ctrl+End")                 << v31 << u"3 45"_s << u"Ctrl+End"_s  << u"Tipo de Registro Inválido"_s << u""_s << false;
+    QTest::newRow("66/98, Down")                     << examplePath("66-98")  << u"1 1"_s << u"Down"_s << u"TR, 11"_s << u"11"_s << false;
+    QTest::newRow("142/02, Down")                    << examplePath("142-02") << u"2 1"_s << u"Down"_s << u"Tipo, 50"_s << u"50"_s << false;
+    QTest::newRow("76/03, Tab")                      << examplePath("76-03")  << u"2 1"_s << u"Tab"_s  << u"Logradouro, RUA DAS INDUSTRIAS"_s << u"RUA DAS INDUSTRIAS"_s << false;
+    // The release selects the field again, and names it again.
+    QTest::newRow("31/99, Shift+Right")              << v31 << u"2 38"_s << u"Shift+Right"_s << u"Número, 00450"_s << u"00450"_s << true;
+    // clang-format on
+}
+
+// A reader hears a key's move in the text once: the notice naming the field reached with its
+// value. Told as a text selection (or as a caret move with the field selected, which a reader
+// reads the selection from), the move was heard three times over: the field left "desmarcado",
+// the one reached "selecionado", then the notice. A selection the keys make is still told as
+// one, and a reader that asks reads the field as the selection.
+void TestReaderHears::caretMoveIsHeardOnce()
+{
+    QFETCH(QString, example);
+    QFETCH(QString, start);
+    QFETCH(QString, key);
+    QFETCH(QString, spoken);
+    QFETCH(QString, selected);
+    QFETCH(bool, selects);
+    if (start == u"open") {
+        QVERIFY(run(u"open "_s + example));
+        m_openFile = example;
+    } else {
+        QVERIFY(openFile(example));
+        QVERIFY(run(u"caret "_s + start));
+    }
+    m_reader.clear();
+    QVERIFY(run(u"key "_s + key));
+    QCOMPARE(m_reader.notifications().join(u" | "), spoken);
+    QStringList toldMarks;
+    for (const AccessibilityListener::Event &event : m_reader.events()) {
+        if (event.name == u"Documento"
+            && (event.kind == u"TextSelectionChanged" || event.kind == u"TextCaretMoved"))
+            toldMarks.append(event.kind);
+    }
+    if (selects)
+        QVERIFY2(toldMarks.contains(u"TextSelectionChanged"_s), "the selection was not told");
+    else
+        QVERIFY2(toldMarks.isEmpty(),
+                 qPrintable(u"the move was told beside its notice: "_s + toldMarks.join(u", ")));
+    const QList<AccessibilityListener::Event> texts = m_reader.everyNamed(
+            m_reader.shownNotifications().constFirst(), u"text"_s, u"Documento"_s, AnswerBound);
+    QVERIFY2(texts.size() == 1, "the reader found no one text named \"Documento\"");
+    const std::optional<AccessibilityListener::TextPiece> selection
+            = m_reader.selection(texts.constFirst(), AnswerBound);
+    const std::optional<QString> text = m_reader.text(texts.constFirst(), AnswerBound);
+    QVERIFY2(selection && text, "the text did not answer");
+    const qsizetype length = std::max(selection->end - selection->start, 0);
+    QCOMPARE(text->mid(selection->start, length).trimmed(), selected);
 }
 
 // The find window opens at its find box, holding the text of the caret's field: a reader reads
@@ -1028,18 +1198,35 @@ void TestReaderHears::frameIsNeverFocusedForItsBox()
 
 void TestReaderHears::tabHearsEachStopOnce_data()
 {
-    addExampleOfEachVersion();
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<bool>("editing");
+    for (const char *version : {"31-99", "66-98", "142-02", "76-03"}) {
+        QTest::addRow("%s, view mode", version) << examplePath(version) << false;
+        QTest::addRow("%s, edit mode", version) << examplePath(version) << true;
+    }
 }
 
-// Tab round a record dialog in view mode: a reader hears each stop once, as it takes the focus,
-// by its name and value. A read-only box that took the focus with its value selected was heard
-// as a selection too, and as a selection dropped as Tab left it: each value two or three times.
+// Tab round a record dialog: a reader hears each stop once, as it takes the focus, by its name and
+// value. A box that took the focus with its value selected was heard as a selection too, and as a
+// selection dropped as Tab left it: each value two or three times. In edit mode the value entered
+// stays selected, so that what is typed replaces it; the reader reads that as the focus comes.
 void TestReaderHears::tabHearsEachStopOnce()
 {
     QFETCH(QString, example);
+    QFETCH(bool, editing);
     // Line 3 holds a record 50; column 41 its Modelo.
-    const std::optional<AccessibilityListener::Event> first = focusRecordBox(example, 3, 41);
+    std::optional<AccessibilityListener::Event> first = focusRecordBox(example, 3, 41);
     QVERIFY2(first, "Ctrl+Tab gave no box the focus");
+    if (editing) {
+        QVERIFY(run(u"key Return"_s));
+        QVERIFY2(!m_reader.focusGains().isEmpty(), "\"Editar\" gave no box the focus");
+        first = m_reader.focusGains().constLast();
+    }
+    // Esc cancels the edit, the file as it was, whatever the row found.
+    const auto cancel = qScopeGuard([&] {
+        if (editing && !run(u"key Escape"_s))
+            QVERIFY(restartSubject());
+    });
     constexpr int MostStops = 40;
     QStringList faults;
     QString reached;
@@ -1060,6 +1247,14 @@ void TestReaderHears::tabHearsEachStopOnce()
                     u"stop %1 (%2): %3 selection changes"_s.arg(stop).arg(name).arg(selections));
         if (gains.isEmpty())
             break;
+        // The field's help, read-only, is entered unselected.
+        if (editing && gains.constLast().role == u"text" && !gains.constLast().line.isEmpty()
+            && !name.startsWith(u"Ajuda do campo")) {
+            const std::optional<AccessibilityListener::TextPiece> selected
+                    = m_reader.selection(gains.constLast(), AnswerBound);
+            if (!selected || selected->start != 0 || selected->end != gains.constLast().line.size())
+                faults.append(u"stop %1 (%2): the value is not selected"_s.arg(stop).arg(name));
+        }
         reached = gains.constLast().path;
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u"; "_s)));

@@ -1,16 +1,13 @@
 #pragma once
 
 #include "core/common/Result.h"
+#include "core/database/BuildingLock.h"
 #include "core/database/DatabaseCredentials.h"
 
 #include <QString>
 #include <QStringList>
 
-#include <functional>
-
 namespace Lumis {
-
-class WaitClock;
 
 /// What setting up the lookup instance did.
 enum class LookupSetupOutcome {
@@ -21,29 +18,6 @@ enum class LookupSetupOutcome {
 
 /// The major version a new embedded instance states.
 inline constexpr int EmbeddedServerVersionMajor = 10;
-
-/// How a set-up waits for another that holds the building lock. Every wait is bounded: a lock
-/// whose holder cannot be judged (another machine, a stopped process) is given up on, as a live
-/// set-up that takes too long is, and a later set-up that finds that lock unchanged gives up at
-/// once. A stale lock is removed, or fails the set-up at once where its folder cannot be written.
-struct BuildingLockWait
-{
-    /// How long a set-up waits for the lock before it fails. A set-up of the shipped data takes
-    /// about a second, under 20 s at the lowest priority beside two busy loops a core; this
-    /// leaves a slower or busier machine room to spare.
-    int boundMilliseconds = 120'000;
-    /// A set-up writes the lock file as it makes it: an empty one this much older was left by a
-    /// set-up that ended before it wrote (the machine went down) and is taken for stale.
-    int emptyLockGraceMilliseconds = 10'000;
-    int pollMilliseconds = 250;
-    /// Told once, as the set-up starts to wait, whom it waits for.
-    std::function<void(const QString &text)> tellWaiting;
-    /// Told as the set-up gives up on the lock, with the failure's message, which names the lock
-    /// file that may be removed.
-    std::function<void(const QString &text)> tellGivingUp;
-    /// The clock the wait runs on; the real one when null.
-    WaitClock *clock = nullptr;
-};
 
 /// Creates the embedded server instance \a serverName under \a serversFolder with database
 /// "Sys" built from the lookup data in \a dataFolder (schema.sql, globais.sql, modelos.sql and

@@ -58,16 +58,14 @@ DatabaseGate openLookupDatabase()
 
 DatabaseGate openInstalledLookupDatabase(const QString &installedData, BuildingLockWait wait)
 {
-    QString givenUp;
     wait.tellWaiting = tellWhatStartupWaitsFor;
-    wait.tellGivingUp = [&givenUp](const QString &text) { givenUp = text; };
     const auto setUp
             = runWhileEventsGoOn([&] { return setUpOwnLookupInstance(installedData, wait); });
     if (!setUp)
         qWarning().noquote() << "The lookup database could not be created:" << setUp.message();
     DatabaseGate gate = openLookupDatabase();
-    if (!givenUp.isEmpty())
-        gate.unavailableNotice = u"The lookup tables are not available. "_s + givenUp;
+    if (!setUp)
+        gate.unavailableNotice = u"The lookup tables are not available. "_s + setUp.message();
     return gate;
 }
 

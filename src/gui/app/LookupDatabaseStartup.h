@@ -16,8 +16,8 @@ DatabaseGate openLookupDatabase();
 /// start does what an installer's database step would). The set-up runs on a thread of its own
 /// while the splash stays live; a wait for another set-up is logged and shown on the splash as it
 /// starts (\a wait bounds it). A failure to create the instance is logged and the program starts
-/// without the database, as with no instance; when the set-up gave up on another's lock, the
-/// gate's notice says so and names the lock file.
+/// without the database, as with no instance; the gate's notice says that the lookup tables are
+/// not available, and why.
 DatabaseGate openInstalledLookupDatabase(const QString &installedData, BuildingLockWait wait = {});
 
 } // namespace Lumis

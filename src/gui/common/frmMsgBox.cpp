@@ -1,5 +1,6 @@
 #include "gui/common/frmMsgBox.h"
 
+#include "accessibility/ShownWidgetAccessible.h"
 #include "core/common/Rounding.h"
 #include "core/common/Twips.h"
 #include "gui/common/ApplicationTitle.h"
@@ -7,7 +8,6 @@
 #include "gui/common/ScreenPointer.h"
 #include "gui/common/WindowScreens.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QFrame>
@@ -25,11 +25,11 @@ constexpr int ButtonHeight = 385;
 const QString CrLf = QStringLiteral("\r\n");
 
 /// What a screen reader gets of the box, as of a QMessageBox: an alert, the question its text.
-class QuestionBoxAccessible : public QAccessibleWidget
+class QuestionBoxAccessible : public ShownWidgetAccessible
 {
 public:
     explicit QuestionBoxAccessible(frmMsgBox *box)
-        : QAccessibleWidget(box, QAccessible::AlertMessage)
+        : ShownWidgetAccessible(box, QAccessible::AlertMessage)
     { }
 
     QString text(QAccessible::Text kind) const override

@@ -1,5 +1,6 @@
 #include "gui/dialogs/RecordBox.h"
 
+#include "accessibility/QuietPanelChange.h"
 #include "core/document/RecordCharacters.h"
 #include "core/document/Windows1252.h"
 #include "core/validators/FieldValidators.h"
@@ -145,10 +146,22 @@ int RecordBox::widthToShow(int characters) const
     return style()->sizeFromContents(QStyle::CT_LineEdit, &panel, contents, this).width();
 }
 
+// A reader reads the box entered, its value and whether it is selected, as the focus comes, after
+// this handler: the selection Qt makes as Tab enters an editable box, and the one its help panel
+// makes, would be heard before, as a selection of the box it has not yet heard named.
 void RecordBox::focusInEvent(QFocusEvent *event)
 {
+    const QuietPanelChange entered({this});
     QLineEdit::focusInEvent(event);
     Q_EMIT focusReceived();
+}
+
+// The value Qt unselects as the focus leaves is no news either: the reader turns to where the focus
+// goes.
+void RecordBox::focusOutEvent(QFocusEvent *event)
+{
+    const QuietPanelChange left({this});
+    QLineEdit::focusOutEvent(event);
 }
 
 void RecordBox::keyPressEvent(QKeyEvent *event)

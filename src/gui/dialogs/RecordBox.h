@@ -17,7 +17,9 @@ namespace Lumis {
 /// Its text is in the system's fixed-pitch font, each character as wide as the next, as in the
 /// record's columns: a box as wide as widthToShow() asks for its field's width holds any value
 /// of the field. A read-only box takes the focus with its text unselected, however it is entered,
-/// as every read-only line edit does (LineEditAccessible::install).
+/// as every read-only line edit does (LineEditAccessible::install); an editable one entered by Tab
+/// selects it, as Qt's line edit does. A screen reader hears the value, selected or not, as the
+/// focus comes, and is told no selection change as the focus enters or leaves a box.
 class RecordBox : public QLineEdit
 {
     Q_OBJECT
@@ -47,6 +49,7 @@ Q_SIGNALS:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:

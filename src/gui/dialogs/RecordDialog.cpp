@@ -17,7 +17,6 @@
 #include "gui/dialogs/RecordEditing.h"
 
 #include <QAbstractScrollArea>
-#include <QAccessible>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHash>
@@ -46,6 +45,7 @@ constexpr int BoxHeight = 285;
 
 const QString EditsKeptMessage = u"As alterações continuam no registro."_s;
 const QString HelpTextName = u"Ajuda do campo"_s;
+const QString EditableNotice = u", editável"_s;
 
 QRect twips(int left, int top, int width, int height)
 {
@@ -611,21 +611,29 @@ void RecordDialog::cmdCancelar_Click()
     }
 }
 
-// What the user types first replaces the value, whichever box "Editar" was pressed from. The box
-// that had the focus already gets no focus event, so a reader is told it again: it hears the
-// box's name and value, now editable, as when the focus moves there.
+// What the user types first replaces the value, whichever box "Editar" was pressed from. A reader
+// hears the box entered, its value selected, as the focus comes; it speaks no focus given to the
+// object it is on, so the box that had the focus already is told in a notice, named as its help
+// names it, now editable.
 void RecordDialog::enterFirstBox()
 {
     RecordBox *first = firstBox();
     if (!first)
         return;
-    first->selectAll();
-    if (first->hasFocus()) {
-        QAccessibleEvent focus(first, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    } else {
-        first->setFocus();
+    {
+        // Shown with its help, which selects an editable box's value too, before the reader hears
+        // it.
+        const QuietPanelChange selecting({first});
+        showCurrentBox(*first);
+        first->selectAll();
     }
+    if (!first->hasFocus()) {
+        first->setFocus();
+        return;
+    }
+    const QString value = first->text();
+    frmMDI::instance()->announce(m_lblCampo->text() + EditableNotice
+                                 + (value.isEmpty() ? QString() : u", "_s + value));
 }
 
 bool RecordDialog::ValidaCampos()

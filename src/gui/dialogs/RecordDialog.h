@@ -80,6 +80,8 @@ public:
     /// the text in modTRs::gsLinha; a later write-back replaces that line. Each box takes its
     /// field's width in the live dictionary as its maximum length.
     void fillFromLine(qint32 line, const QString &texto);
+    /// The 1-based document line the boxes were last filled from; 0 before any.
+    qint32 filledLine() const { return m_line; }
 
     /// Refills the boxes from the document line they were filled from when a replacement or
     /// an undo has changed it; a dialog in edit mode keeps the user's edits.

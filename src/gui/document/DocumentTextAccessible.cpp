@@ -19,7 +19,7 @@ int toOffset(qint64 position)
 } // namespace
 
 DocumentTextAccessible::DocumentTextAccessible(DocumentTextView *view)
-    : QAccessibleWidget(view, QAccessible::EditableText)
+    : ShownWidgetAccessible(view, QAccessible::EditableText)
 { }
 
 void DocumentTextAccessible::install()

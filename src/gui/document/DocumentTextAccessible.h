@@ -1,8 +1,8 @@
 #pragma once
 
+#include "accessibility/ShownWidgetAccessible.h"
 #include "accessibility/TextBoundaryInterface.h"
 
-#include <QAccessibleWidget>
 
 namespace Lumis {
 
@@ -14,7 +14,7 @@ class TextDocument;
 /// character positions, a line break counting as one character ("\n"). Every answer reads only
 /// the lines it needs, so a file of millions of lines costs no more than one of ten.
 class DocumentTextAccessible
-    : public QAccessibleWidget
+    : public ShownWidgetAccessible
     , public TextBoundaryInterface
 {
 public:

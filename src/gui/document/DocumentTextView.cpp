@@ -173,7 +173,7 @@ void DocumentTextView::updateChangedMarks()
 
 void DocumentTextView::announceMarks()
 {
-    if (!QAccessible::isActive())
+    if (m_marksHeld || !QAccessible::isActive())
         return;
     const Marks before = std::exchange(m_announcedMarks, currentMarks());
     const Marks &now = m_announcedMarks;
@@ -190,6 +190,24 @@ void DocumentTextView::announceMarks()
         QAccessibleTextCursorEvent event(this, int(now.caret));
         QAccessible::updateAccessibility(&event);
     }
+}
+
+void DocumentTextView::holdMarks()
+{
+    m_marksHeld = true;
+}
+
+void DocumentTextView::tellHeldMarks()
+{
+    if (!std::exchange(m_marksHeld, false))
+        return;
+    announceMarks();
+}
+
+void DocumentTextView::passHeldMarks()
+{
+    if (std::exchange(m_marksHeld, false))
+        m_announcedMarks = currentMarks();
 }
 
 void DocumentTextView::announceReplacement(qint64 position, qint64 removedLength,
@@ -348,6 +366,12 @@ qint64 DocumentTextView::positionAt(const QPoint &point) const
     return positionOnLine(line, qFloor(x / characterWidth() + 0.5));
 }
 
+bool DocumentTextView::movesCaret(int key)
+{
+    return movesVertically(key) || key == Qt::Key_Left || key == Qt::Key_Right
+           || key == Qt::Key_Home || key == Qt::Key_End;
+}
+
 bool DocumentTextView::movesVertically(int key)
 {
     return key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_PageUp
@@ -462,6 +486,7 @@ void DocumentTextView::focusInEvent(QFocusEvent *event)
 void DocumentTextView::focusOutEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusOutEvent(event);
+    tellHeldMarks();
     viewport()->update();
 }
 

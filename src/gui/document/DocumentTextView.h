@@ -12,8 +12,8 @@ class TextDocument;
 /// only the lines in sight, so files of a million lines open and scroll at once. It moves the
 /// caret and selection with the mouse and the keyboard, copies the selection and takes back
 /// replacements with Ctrl+Z; typed text is refused. A screen reader reads it through
-/// DocumentTextAccessible, told of every move of the caret and selection and every change of
-/// the text.
+/// DocumentTextAccessible, told of every change of the text and every move of the caret and
+/// selection that holdMarks() does not keep from it.
 class DocumentTextView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -27,8 +27,17 @@ public:
     /// selection, Ctrl with Home and End goes to the ends of the text). Answers whether
     /// \a key moves the caret.
     bool moveCaretByKey(int key, Qt::KeyboardModifiers modifiers);
+    /// Whether \a key moves the caret (arrows, Home, End, PageUp, PageDown).
+    static bool movesCaret(int key);
     /// Whether \a key moves the caret to another line (Up, Down, PageUp, PageDown).
     static bool movesVertically(int key);
+    /// Keeps the caret's and selection's moves from a screen reader until tellHeldMarks() or
+    /// passHeldMarks(), or until the view loses the focus, which tells them.
+    void holdMarks();
+    /// Tells a screen reader the moves held since holdMarks().
+    void tellHeldMarks();
+    /// Takes the moves held since holdMarks() as told: the reader heard where they end otherwise.
+    void passHeldMarks();
     /// Puts the selected text on the clipboard.
     void copy() const;
     /// The character position under a point of the viewport.
@@ -105,6 +114,7 @@ private:
     TextDocument &m_document;
     Marks m_marks;
     Marks m_announcedMarks;
+    bool m_marksHeld = false;
     VerticalMove m_verticalMove;
     /// The stretch of large changes whose text in sight is not yet told; start -1 for none.
     DocumentBuffer::Span m_changeNotInSight{-1, 0};

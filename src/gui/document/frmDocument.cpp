@@ -63,6 +63,22 @@ bool movesToTheOtherPane(const QKeyEvent &event)
     return (tab && event.modifiers() & Qt::ControlModifier) || event.key() == Qt::Key_F6;
 }
 
+// The arrows, Page Up/Down, Home and End without Shift, and the keys the text turns into Right
+// and Left whatever the Shift (Tab, Shift+Tab, Backspace, Delete).
+bool movesCaretWithoutSelecting(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        return true;
+    default:
+        return DocumentTextView::movesCaret(event.key())
+               && !(event.modifiers() & Qt::ShiftModifier);
+    }
+}
+
 bool opensThePopUp(const QKeyEvent &event)
 {
     return event.key() == Qt::Key_Menu
@@ -320,8 +336,10 @@ bool frmDocument::eventFilter(QObject *watched, QEvent *event)
         // A key pressed elsewhere (the Enter that closed a message box) moves nothing here.
         if (event->type() == QEvent::KeyRelease) {
             const auto *keyEvent = static_cast<QKeyEvent *>(event);
-            if (!keyEvent->isAutoRepeat() && m_keysPressedHere.remove(keyEvent->key()))
+            if (!keyEvent->isAutoRepeat() && m_keysPressedHere.remove(keyEvent->key())) {
                 handleKeyRelease(keyEvent->key());
+                endHeldMove();
+            }
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -350,6 +368,12 @@ bool frmDocument::leaveTheText(const QKeyEvent &event)
 
 bool frmDocument::handleKeyPress(QKeyEvent *event)
 {
+    // The key's release shows the record of the field the caret reaches, which a notice names;
+    // the caret's and selection's moves on the way wait until then (endHeldMove).
+    if (movesCaretWithoutSelecting(*event)) {
+        m_rtfText->holdMarks();
+        m_lineBeforeHeldMove = m_caretLine;
+    }
     int key = event->key();
     if (key == Qt::Key_Backspace) {
         key = Qt::Key_Left;
@@ -386,6 +410,20 @@ void frmDocument::handleKeyRelease(int key)
     const qint64 landing = m_document->caretPosition();
     showRecord(key == Qt::Key_Left);
     m_verticalRunLanding = DocumentTextView::movesVertically(key) ? landing : -1;
+}
+
+// A move onto another line or field is heard by the notice that names where it lands: the field
+// with its value, or a line that is no record. Told as well, it was heard twice more: a reader
+// says the field left "desmarcado" and the one reached "selecionado", and, when it looks before
+// the release selects the field, "Texto não selecionado" and the whole line reached. A move along
+// a line that names nothing new is told as it is.
+void frmDocument::endHeldMove()
+{
+    const bool fieldNamed = m_document->selectionLength() > 0 && selectedSpan() == m_announcedField;
+    if (fieldNamed || m_caretLine != m_lineBeforeHeldMove)
+        m_rtfText->passHeldMarks();
+    else
+        m_rtfText->tellHeldMarks();
 }
 
 void frmDocument::showPopUp(const QPoint &globalPlace)

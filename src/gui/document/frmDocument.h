@@ -78,6 +78,8 @@ private:
     bool leaveTheText(const QKeyEvent &event);
     bool handleKeyPress(QKeyEvent *event);
     void handleKeyRelease(int key);
+    /// Ends the hold a caret key put on what a screen reader is told of the caret's moves.
+    void endHeldMove();
     /// Where a vertical key starts from when a field is selected.
     qint64 verticalKeyStart() const;
     void showPopUp(const QPoint &globalPlace);
@@ -98,6 +100,8 @@ private:
     /// stands in no field.
     std::pair<qint64, qint64> m_announcedField;
     QSet<int> m_keysPressedHere;
+    /// The caret's line as a caret key's held move began.
+    qint32 m_lineBeforeHeldMove = 0;
     /// Where the last vertical key left the caret; the next vertical key goes on from there while
     /// the selection that key left stands. -1 when no run of vertical keys goes on.
     qint64 m_verticalRunLanding = -1;

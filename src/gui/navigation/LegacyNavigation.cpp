@@ -78,7 +78,8 @@ void navigateLegacyRecord(const LegacyNavigationTarget &target, QStringView modu
     const bool isCurrent = modGeneral::gfrmTRAtual == &dialog;
     if (!isCurrent)
         modConvenios::hideCurrentDialog();
-    if (!isCurrent || !target.fillOnlyWhenShown)
+    // A current dialog of records 10 and 11 keeps what it shows while the caret stays on its line.
+    if (!isCurrent || !target.fillOnlyWhenShown || dialog.filledLine() != line)
         fill(dialog, box, line);
     if (!isCurrent && target.declaresPeriod) {
         if (const std::optional<QString> error = declarePeriod(dialog, module)) {

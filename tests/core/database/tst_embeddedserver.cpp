@@ -1,5 +1,6 @@
 #include "FakeDatabaseServer.h"
 #include "LookupInstanceFixture.h"
+#include "SetUpChild.h"
 
 #include "core/common/ProgramVersion.h"
 #include "core/database/EmbeddedServer.h"
@@ -10,7 +11,6 @@
 #include "core/database/ServerStartup.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDirIterator>
 #include <QLockFile>
 #include <QScopeGuard>
@@ -24,11 +24,7 @@
 #include <optional>
 #include <thread>
 
-#include <poll.h>
-#include <sched.h>
 #include <signal.h>
-#include <sys/mount.h>
-#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -129,7 +125,8 @@ bool leaveLockFile(const QString &serversFolder, const QByteArray &contents,
 }
 
 // A set-up of this machine stopped as Ctrl+Z stops it: as it holds the building lock in a folder,
-// or between making the lock file and locking it. It is killed as this ends.
+// or between making the lock file and locking it. Once it goes on (fg), it holds on as a set-up
+// that builds. It is killed as this ends.
 class StoppedSetUp
 {
 public:
@@ -141,8 +138,11 @@ public:
         if (m_pid == 0) {
             QLockFile lock(buildingLockOf(serversFolder));
             QFile made(buildingLockOf(serversFolder));
-            if (step == Step::Locked ? lock.tryLock() : made.open(QIODevice::NewOnly))
+            if (step == Step::Locked ? lock.tryLock() : made.open(QIODevice::NewOnly)) {
                 ::raise(SIGSTOP);
+                for (;;)
+                    ::pause();
+            }
             ::_exit(1);
         }
     }
@@ -159,78 +159,16 @@ public:
         int status = 0;
         return m_pid > 0 && ::waitpid(m_pid, &status, WUNTRACED) == m_pid && WIFSTOPPED(status);
     }
+    bool goesOn()
+    {
+        int status = 0;
+        return ::kill(m_pid, SIGCONT) == 0 && ::waitpid(m_pid, &status, WCONTINUED) == m_pid
+               && WIFCONTINUED(status);
+    }
 
 private:
     pid_t m_pid;
 };
-
-// In a child of answerOfChild, its end of the pipe to the test.
-int g_toTheTest = -1;
-
-// Passes \a line on to the test at once, so that what a child said reaches the test however the
-// child ends.
-void tellTheTest(const QString &line)
-{
-    const QByteArray text = line.toUtf8() + '\n';
-    if (::write(g_toTheTest, text.constData(), size_t(text.size())) != text.size())
-        ::_exit(1);
-}
-
-// A wait on \a clock for at most \a boundMilliseconds that passes on what it tells. A wait still
-// going a played minute past its bound will never end: the child says so and ends.
-BuildingLockWait playedWait(FakeWaitClock &clock, int boundMilliseconds)
-{
-    BuildingLockWait wait;
-    wait.clock = &clock;
-    wait.boundMilliseconds = boundMilliseconds;
-    wait.tellWaiting = tellTheTest;
-    clock.whileAsleep = [&clock, boundMilliseconds, elsewhere = std::move(clock.whileAsleep)] {
-        if (elsewhere)
-            elsewhere();
-        if (clock.now > boundMilliseconds + 60'000) {
-            tellTheTest(u"the set-up still waited a minute past its bound of "_s
-                        + QString::number(boundMilliseconds) + u" ms"_s);
-            ::_exit(1);
-        }
-    };
-    return wait;
-}
-
-// Runs \a work in a child process and answers the lines it told (tellTheTest), then those it
-// answers. A child that has not ended within a minute (a set-up that waits for ever) is killed,
-// and the answer says so.
-QStringList answerOfChild(const std::function<QStringList()> &work)
-{
-    int answer[2];
-    if (::pipe(answer) != 0)
-        return {u"no pipe to the child"_s};
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(answer[0]);
-        g_toTheTest = answer[1];
-        for (const QString &line : work())
-            tellTheTest(line);
-        ::_exit(0);
-    }
-    ::close(answer[1]);
-    QByteArray text;
-    char buffer[4096];
-    const QDeadlineTimer deadline(std::chrono::minutes(1));
-    pollfd reading{answer[0], POLLIN, 0};
-    ssize_t size = 0;
-    while (::poll(&reading, 1, int(deadline.remainingTime())) == 1
-           && (size = ::read(answer[0], buffer, sizeof buffer)) > 0)
-        text.append(buffer, size);
-    ::close(answer[0]);
-    const bool ended = size == 0;
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    QStringList lines = QString::fromUtf8(text).split(u'\n');
-    lines.removeLast(); // after the last line's end
-    if (!ended)
-        lines << u"(the child had not ended after a minute)"_s;
-    return lines;
-}
 
 // What a set-up did, as its lines in a test's answer: "created", "left alone" or its failure.
 QString outcomeText(const Result<LookupSetupOutcome> &outcome)
@@ -240,90 +178,23 @@ QString outcomeText(const Result<LookupSetupOutcome> &outcome)
     return *outcome == LookupSetupOutcome::Created ? u"created"_s : u"left alone"_s;
 }
 
-// Makes \a serversFolder one that every user may read and search but none may write, root
-// aside; the folder above it is opened to all for searching where it is not.
-bool makeUnwritable(const QString &serversFolder)
+// What a set-up in \a serversFolder, in a child of its own, says and does on a played wait of 2 s,
+// a line each.
+QString setUpWaitingTwoSeconds(const QString &serversFolder)
 {
-    const QString parent = QFileInfo(serversFolder).path();
-    const QFile::Permissions aboveIt = QFile::permissions(parent);
-    return (aboveIt.testFlag(QFile::ExeOther)
-            || QFile::setPermissions(parent, aboveIt | QFile::ExeOther))
-           && QFile::setPermissions(serversFolder, QFile::ReadOwner | QFile::ExeOwner
-                                                           | QFile::ReadGroup | QFile::ExeGroup
-                                                           | QFile::ReadOther | QFile::ExeOther);
+    return answerOfChild([&] {
+               FakeWaitClock clock;
+               const auto outcome = setUpLookupInstance(serversFolder, ServerName, LookupData,
+                                                        ProgramLogin, playedWait(clock, 2000));
+               return QStringList{outcomeText(outcome)};
+           })
+            .join(u'\n');
 }
 
-// For a test run by root, the child process goes on as user "nobody", whom a read-only folder
-// binds.
-bool dropRoot()
+// The note a set-up that gave up on the building lock in \a serversFolder leaves beside it.
+QString givenUpNoteIn(const QString &serversFolder)
 {
-    return ::geteuid() != 0 || ::setuid(65534) == 0;
-}
-
-bool writeProcFile(const char *path, const QByteArray &text)
-{
-    QFile file(QString::fromLatin1(path));
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
-// Gives the calling process (a child of the test) a user and mount namespace of its own, in which
-// it may mount. Answers why it could not; nothing when it did.
-QString enterNamespacesOfItsOwn()
-{
-    const QByteArray uid = QByteArray::number(::getuid());
-    const QByteArray gid = QByteArray::number(::getgid());
-    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0
-        || !writeProcFile("/proc/self/setgroups", "deny")
-        || !writeProcFile("/proc/self/uid_map", "0 " + uid + " 1")
-        || !writeProcFile("/proc/self/gid_map", "0 " + gid + " 1")
-        || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return u"no namespace of its own: "_s + QString::fromLocal8Bit(::strerror(errno));
-    return {};
-}
-
-// Mounts \a folder read-only for the calling process (a child of the test) alone. Answers why it
-// could not; nothing when it did.
-QString mountReadOnly(const QString &folder)
-{
-    const QByteArray path = QFile::encodeName(folder);
-    struct statvfs mounted
-    { };
-    if (::statvfs(path.constData(), &mounted) != 0)
-        return u"no namespace of its own: "_s + QString::fromLocal8Bit(::strerror(errno));
-    if (const QString refused = enterNamespacesOfItsOwn(); !refused.isEmpty())
-        return refused;
-    // A remount keeps the flags of the mount it copies, or is refused.
-    unsigned long flags = MS_REMOUNT | MS_BIND | MS_RDONLY;
-    for (const auto &[kept, flag] : {std::pair{ST_NOSUID, MS_NOSUID},
-                                     {ST_NODEV, MS_NODEV},
-                                     {ST_NOEXEC, MS_NOEXEC},
-                                     {ST_NOATIME, MS_NOATIME},
-                                     {ST_NODIRATIME, MS_NODIRATIME},
-                                     {ST_RELATIME, MS_RELATIME}}) {
-        if (mounted.f_flag & kept)
-            flags |= flag;
-    }
-    if (::mount(path.constData(), path.constData(), nullptr, MS_BIND, nullptr) != 0
-        || ::mount(nullptr, path.constData(), nullptr, flags, nullptr) != 0)
-        return u"no read-only mount: "_s + QString::fromLocal8Bit(::strerror(errno));
-    return {};
-}
-
-// Mounts a small file system over \a folder for the calling process (a child of the test) alone,
-// and fills it. Answers why it could not; nothing when it did.
-QString mountFull(const QString &folder)
-{
-    if (const QString refused = enterNamespacesOfItsOwn(); !refused.isEmpty())
-        return refused;
-    const QByteArray path = QFile::encodeName(folder);
-    if (::mount("tmpfs", path.constData(), "tmpfs", 0, "size=64k") != 0)
-        return u"no full file system: "_s + QString::fromLocal8Bit(::strerror(errno));
-    QFile filler(folder + u"/filler"_s);
-    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return u"no full file system: "_s + filler.errorString();
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size()) { }
-    return {};
+    return buildingLockOf(serversFolder) + u".given-up"_s;
 }
 
 QStringList entriesOf(const QString &folder)
@@ -361,6 +232,9 @@ private Q_SLOTS:
     void waitsForASetUpThatBuildsForASecond();
     void givesUpAtOnceOnALockGivenUpOnBefore_data();
     void givesUpAtOnceOnALockGivenUpOnBefore();
+    void forgetsALockGivenUpOnOnceItTakesTheLock();
+    void waitsAgainForASetUpThatStillRuns_data();
+    void waitsAgainForASetUpThatStillRuns();
     void leavesAFolderBeingBuiltAlone();
     void waitsBoundedForALockLeftBehind_data();
     void waitsBoundedForALockLeftBehind();
@@ -689,15 +563,7 @@ void TestEmbeddedServer::givesUpAtOnceOnALockGivenUpOnBefore()
     QFETCH(QByteArray, laterLock);
     QTemporaryDir servers;
     QVERIFY(leaveLockFile(servers.path(), LockOfAnotherHost, std::chrono::hours(1)));
-    const auto setUpOnAPlayedClock = [&] {
-        return answerOfChild([&] {
-            FakeWaitClock clock;
-            const auto outcome = setUpLookupInstance(servers.path(), ServerName, LookupData,
-                                                     ProgramLogin, playedWait(clock, 2000));
-            return QStringList{outcomeText(outcome)};
-        });
-    };
-    const QString first = setUpOnAPlayedClock().join(u'\n');
+    const QString first = setUpWaitingTwoSeconds(servers.path());
     QVERIFY2(first.contains(u"Gave up after 2 s"_s), qPrintable(first));
     QVERIFY(laterLock.isEmpty()
             || leaveLockFile(servers.path(), laterLock, std::chrono::seconds(0)));
@@ -717,7 +583,57 @@ void TestEmbeddedServer::givesUpAtOnceOnALockGivenUpOnBefore()
                       : QStringList{u"Waiting up to 2 s for another set-up: "_s + holding + u'.',
                                     u"Gave up after 2 s waiting for another set-up: "_s + holding
                                             + mayBeRemoved};
-    QCOMPARE(setUpOnAPlayedClock().join(u'\n'), expected.join(u'\n'));
+    QCOMPARE(setUpWaitingTwoSeconds(servers.path()), expected.join(u'\n'));
+}
+
+// A set-up that takes the lock forgets the lock an earlier one gave up on: a later lock that
+// matches the note is a lock to wait for.
+void TestEmbeddedServer::forgetsALockGivenUpOnOnceItTakesTheLock()
+{
+    QTemporaryDir servers;
+    QVERIFY(leaveLockFile(servers.path(), LockOfAnotherHost, std::chrono::hours(1)));
+    const QString first = setUpWaitingTwoSeconds(servers.path());
+    QVERIFY2(first.contains(u"Gave up after 2 s"_s), qPrintable(first));
+    QVERIFY2(QFile::exists(givenUpNoteIn(servers.path())), "the set-up noted no lock given up on");
+    QVERIFY(QFile::remove(buildingLockOf(servers.path()))); // as its line allows
+
+    QCOMPARE(setUpWaitingTwoSeconds(servers.path()), u"created"_s);
+    QVERIFY2(!QFile::exists(givenUpNoteIn(servers.path())),
+             "the note of a lock given up on stayed once a set-up took the lock");
+}
+
+void TestEmbeddedServer::waitsAgainForASetUpThatStillRuns_data()
+{
+    QTest::addColumn<bool>("ranWhenGivenUpOn");
+    QTest::newRow("running all along") << true;
+    QTest::newRow("stopped by Ctrl+Z when given up on, gone on since") << false;
+}
+
+// A set-up of this machine that still runs past the bound is said to run, and its lock is not
+// offered for removal; a later set-up waits for it again.
+void TestEmbeddedServer::waitsAgainForASetUpThatStillRuns()
+{
+    QFETCH(bool, ranWhenGivenUpOn);
+    QTemporaryDir servers;
+    StoppedSetUp holder(servers.path(), StoppedSetUp::Step::Locked);
+    QVERIFY2(holder.hasStoppedAtItsStep(), "the stand-in set-up did not take the lock");
+    QVERIFY(!ranWhenGivenUpOn || holder.goesOn());
+    const QString first = setUpWaitingTwoSeconds(servers.path());
+    QVERIFY(ranWhenGivenUpOn || holder.goesOn());
+
+    const QString holding = u"process "_s + QString::number(holder.pid())
+                            + u" (tst_embeddedserver) on host "_s + QSysInfo::machineHostName()
+                            + u" holds "_s + buildingLockOf(servers.path());
+    const QString stillRuns
+            = QStringList{u"Waiting up to 2 s for another set-up: "_s + holding + u'.',
+                          u"Gave up after 2 s waiting for another set-up: "_s + holding
+                                  + u". That set-up still runs; try again once it has ended."_s}
+                      .join(u'\n');
+    if (ranWhenGivenUpOn)
+        QCOMPARE(first, stillRuns);
+    QCOMPARE(setUpWaitingTwoSeconds(servers.path()), stillRuns);
+    QVERIFY2(!QFile::exists(givenUpNoteIn(servers.path())),
+             "a note of a lock given up on stays while its set-up runs");
 }
 
 // A set-up waits for the one that holds the lock, says so once, leaves what that one builds

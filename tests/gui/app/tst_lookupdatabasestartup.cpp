@@ -1,6 +1,7 @@
 #include "gui/app/LookupDatabaseStartup.h"
 
 #include "../../core/database/FakeDatabaseServer.h"
+#include "../../core/database/SetUpChild.h"
 
 #include "core/database/DatabaseCredentials.h"
 #include "core/database/EmbeddedInstance.h"
@@ -18,6 +19,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -29,12 +32,15 @@
 #include <chrono>
 
 using namespace Lumis;
-using Lumis::Testing::FakeWaitClock;
+using namespace Lumis::Testing;
 using namespace Qt::StringLiterals;
 
 namespace {
 
 enum class Instance { Missing, AsShipped, ServerVersion9, NeedsNewerProgram, SetUpOfAnotherHost };
+
+// What keeps a first start's set-up from writing the user's files.
+enum class Confinement { FullDisk, DiskFilledAsItBuilds, ReadOnlyHome, FolderNotWritable };
 
 QString ownServerName()
 {
@@ -94,7 +100,7 @@ bool prepare(Instance instance)
         QTest::ignoreMessage(
                 QtWarningMsg,
                 qPrintable(u"The lookup database could not be created: "_s
-                           + tablesUnavailable(u"Gave up after 0 s waiting for another set-up:"_s,
+                           + tablesUnavailable(u"Gave up after 120 s waiting for another set-up:"_s,
                                                lockFile)
                                      .section(u". "_s, 1, -1)));
         return !lockFile.isEmpty();
@@ -111,6 +117,17 @@ bool prepare(Instance instance)
     if (instance == Instance::NeedsNewerProgram)
         return raiseMinimumVersionAbove(ProgramVersion::current().number());
     return true;
+}
+
+// A wait for another set-up on \a clock, as shipped but for the clock. A wait that never runs
+// out ends the test, saying so.
+BuildingLockWait boundedWaitOn(FakeWaitClock &clock)
+{
+    BuildingLockWait wait;
+    wait.clock = &clock;
+    boundThePlayedWait(clock, wait.boundMilliseconds,
+                       [](const QString &why) { qFatal("%s", qPrintable(why)); });
+    return wait;
 }
 
 frmSplash *splashUp()
@@ -150,9 +167,7 @@ QString noticeOfAnInstalledStart(FakeWaitClock &clock)
     StartupEnvironment environment;
     environment.now = [&] { return start.addMSecs(elapsed += 1000); };
     environment.openDatabase = [&] {
-        BuildingLockWait wait;
-        wait.clock = &clock;
-        return openInstalledLookupDatabase(QStringLiteral(LUMIS_LOOKUP_DATA), wait);
+        return openInstalledLookupDatabase(QStringLiteral(LUMIS_LOOKUP_DATA), boundedWaitOn(clock));
     };
     modGeneral::Main(environment);
     return shown;
@@ -170,6 +185,7 @@ QList<bool> tableToolStates()
 } // namespace
 
 Q_DECLARE_METATYPE(Instance)
+Q_DECLARE_METATYPE(Confinement)
 
 class TestLookupDatabaseStartup : public QObject
 {
@@ -181,6 +197,8 @@ private Q_SLOTS:
     void startsWithTheLookupDatabase_data();
     void startsWithTheLookupDatabase();
     void saysOnScreenWhyItStartsWithoutTheTables();
+    void namesWhySetUpFailedOnTheUsersFiles_data();
+    void namesWhySetUpFailedOnTheUsersFiles();
 };
 
 void TestLookupDatabaseStartup::initTestCase()
@@ -226,11 +244,13 @@ void TestLookupDatabaseStartup::startsWithTheLookupDatabase_data()
             << Instance::Missing << data << true << true << QString() << false;
     QTest::newRow("installed: an existing instance is kept")
             << Instance::ServerVersion9 << data << false << false << serverVersionWarning << true;
-    QTest::newRow("installed: unusable data, silent")
-            << Instance::Missing << u"/nonexistent"_s << false << false << QString() << false;
+    QTest::newRow("installed: unusable data, told")
+            << Instance::Missing << u"/nonexistent"_s << false << false
+            << u"The lookup tables are not available. /nonexistent/schema.sql: No such file or directory"_s
+            << false;
     QTest::newRow("installed: a set-up of another host holds the lock, told")
             << Instance::SetUpOfAnotherHost << data << false << false
-            << tablesUnavailable(u"Gave up after 0 s waiting for another set-up:"_s,
+            << tablesUnavailable(u"Gave up after 120 s waiting for another set-up:"_s,
                                  EmbeddedInstance::defaultServersFolder() + u"/.building.lock"_s)
             << false;
     // clang-format on
@@ -255,13 +275,10 @@ void TestLookupDatabaseStartup::startsWithTheLookupDatabase()
     environment.now = [&] { return start.addMSecs(elapsed += 1000); };
     QFETCH(QString, installedData);
     environment.openDatabase = openLookupDatabase;
+    FakeWaitClock clock;
     if (!installedData.isEmpty())
-        environment.openDatabase = [&] {
-            // Another set-up is not waited for: the bound passes at once.
-            BuildingLockWait noWait;
-            noWait.boundMilliseconds = 0;
-            return openInstalledLookupDatabase(installedData, noWait);
-        };
+        environment.openDatabase
+                = [&] { return openInstalledLookupDatabase(installedData, boundedWaitOn(clock)); };
     modGeneral::Main(environment);
 
     QVERIFY(frmMDI::instance()->isVisible());
@@ -311,6 +328,79 @@ void TestLookupDatabaseStartup::saysOnScreenWhyItStartsWithoutTheTables()
                                "after 120 s:"_s,
                                lockFile));
     QVERIFY2(later.sleeps.isEmpty(), "a later start waited again for a lock given up on");
+}
+
+void TestLookupDatabaseStartup::namesWhySetUpFailedOnTheUsersFiles_data()
+{
+    QTest::addColumn<Confinement>("confinement");
+    // What the warning box says, as a pattern; %1 stands for the folder of the user's instances.
+    QTest::addColumn<QString>("notice");
+    const QString unavailable = u"The lookup tables are not available. "_s;
+    const auto told
+            = [&](const QString &why) { return QRegularExpression::escape(unavailable + why); };
+    // Where the disk fills depends on the database's pages: some line of some table.
+    const QString someLine = QRegularExpression::escape(QStringLiteral(LUMIS_LOOKUP_DATA))
+                             + uR"(/\w+\.tsv:\d+: )"_s;
+    // clang-format off
+    QTest::newRow("a full disk")
+            << Confinement::FullDisk << told(u"Cannot lock %1/.building.lock: No space left on device"_s);
+    QTest::newRow("a disk that fills as the set-up builds")
+            << Confinement::DiskFilledAsItBuilds
+            << QRegularExpression::escape(unavailable) + someLine + u"database or disk is full.*"_s;
+    QTest::newRow("a read-only home")
+            << Confinement::ReadOnlyHome << told(u"Cannot create %1"_s);
+    QTest::newRow("a folder the user may not write")
+            << Confinement::FolderNotWritable
+            << told(u"Cannot lock %1/.building.lock: no permission to write in its folder"_s);
+    // clang-format on
+}
+
+// A first start whose set-up cannot write the user's files says why: an installed start's notice,
+// which the warning box shows as it is, names the reason. Each start runs in a child of its own,
+// which alone sees the file system it is given.
+void TestLookupDatabaseStartup::namesWhySetUpFailedOnTheUsersFiles()
+{
+    QFETCH(Confinement, confinement);
+    const QString servers = EmbeddedInstance::defaultServersFolder();
+    QVERIFY(confinement == Confinement::ReadOnlyHome || QDir().mkpath(servers));
+    const auto writableAgain = qScopeGuard([&] {
+        QFile::setPermissions(servers, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    });
+    QVERIFY(confinement != Confinement::FolderNotWritable || makeUnwritable(servers));
+
+    const QStringList said = answerOfChild([&] {
+        QString refused;
+        switch (confinement) {
+        case Confinement::FullDisk:
+            refused = mountFull(servers);
+            break;
+        case Confinement::DiskFilledAsItBuilds:
+            refused = mountSmall(servers);
+            break;
+        case Confinement::ReadOnlyHome:
+            refused = mountReadOnly(qEnvironmentVariable("HOME"));
+            break;
+        case Confinement::FolderNotWritable:
+            if (!dropRoot())
+                refused = u"cannot run as a user who may not write"_s;
+            break;
+        }
+        if (!refused.isEmpty())
+            return QStringList{refused};
+        FakeWaitClock clock;
+        return QStringList{
+                openInstalledLookupDatabase(QStringLiteral(LUMIS_LOOKUP_DATA), boundedWaitOn(clock))
+                        .unavailableNotice};
+    });
+    if (said.value(0).startsWith(u"no "_s))
+        QSKIP(qPrintable(u"this machine gives a test no file system of its own: "_s
+                         + said.value(0)));
+    QFETCH(QString, notice);
+    notice.replace(QRegularExpression::escape(u"%1"_s), QRegularExpression::escape(servers));
+    const QRegularExpression expected(QRegularExpression::anchoredPattern(notice));
+    QVERIFY2(expected.match(said.join(u'\n')).hasMatch(),
+             qPrintable(u"the notice was \""_s + said.join(u'\n') + u"\", not one matching "_s
+                        + expected.pattern()));
 }
 
 QTEST_MAIN(TestLookupDatabaseStartup)

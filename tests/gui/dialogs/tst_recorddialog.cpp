@@ -492,29 +492,39 @@ void TestRecordDialog::editarEntersEditModeOnFirstBox()
 void TestRecordDialog::dialogOutOfSightRefusesEditMode_data()
 {
     QTest::addColumn<bool>("frameHidden"); // else another dialog is the current one
-    QTest::newRow("its frame hidden") << true;
-    QTest::newRow("another dialog current") << false;
+    QTest::addColumn<bool>("leftEditing"); // put out of sight in edit mode
+    QTest::newRow("its frame hidden") << true << false;
+    QTest::newRow("another dialog current") << false << false;
+    QTest::newRow("left in edit mode, its frame hidden") << true << true;
+    QTest::newRow("left in edit mode, another dialog current") << false << true;
 }
 
 // Only the dialog the user sees under the document edits its line: one out of sight, whose
-// buttons a reader still presses, neither enters edit mode nor writes its record over the line.
+// buttons a reader still presses, neither enters edit mode nor writes its record over the line,
+// not even when it was put out of sight in edit mode.
 void TestRecordDialog::dialogOutOfSightRefusesEditMode()
 {
     QFETCH(bool, frameHidden);
+    QFETCH(bool, leftEditing);
     RecordDialog &dialog = open(Tr11, 2);
+    const QString line = m_document->lineText(1);
+    if (leftEditing)
+        dialog.cmdCancelar()->click();
     if (frameHidden)
         modConvenios::hideCurrentDialog();
     else
         modConvenios::showDialog(*new RecordDialog(Tr60M, testRules()));
-    const QString line = m_document->lineText(1);
 
-    dialog.cmdCancelar()->click();
-    QCOMPARE(dialog.cmdCancelar()->text(), u"Editar"_s);
-    QVERIFY(dialog.boxNamed(u"txtNumero"_s)->isReadOnly());
-    QVERIFY(m_documentFrame->isEnabled());
+    if (!leftEditing) {
+        dialog.cmdCancelar()->click();
+        QCOMPARE(dialog.cmdCancelar()->text(), u"Editar"_s);
+        QVERIFY(dialog.boxNamed(u"txtNumero"_s)->isReadOnly());
+        QVERIFY(m_documentFrame->isEnabled());
+    }
     dialog.boxNamed(u"txtNumero"_s)->setText(u"00999"_s);
     dialog.cmdAtualizar()->click();
-    QCOMPARE(m_document->lineText(1), line);
+    QVERIFY2(m_document->lineText(1) == line,
+             "\"Atualizar\" of a dialog out of sight wrote its record over the line");
     QVERIFY(!modDocument::gbAlterado);
 }
 

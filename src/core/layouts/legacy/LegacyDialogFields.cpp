@@ -165,7 +165,7 @@ BuiltLine legacyBuildLine(const LegacyRecordFields &record, QStringView prefix,
         const LegacyFieldKind kind
                 = record.writtenKind ? record.writtenKind(field, texto) : field.kind;
         const QString padded = writeLegacyField(kind, field.width, texto);
-        built.boxes.insert(box, padded);
+        built.boxes.insert(box, trimBlanks(padded));
         built.line += padded;
     }
     return built;

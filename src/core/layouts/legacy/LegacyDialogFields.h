@@ -156,7 +156,8 @@ BoxTexts legacyBoxTexts(const LegacyRecordFields &record, QStringView line);
 
 /// The line rebuilt from \a boxes: \a prefix (the record key, and the subtype letter where the
 /// record has one), then every field in line order filled to its width by its kind; and every
-/// box's padded text. A missing box reads as empty.
+/// box's text as that line fills it (its field without surrounding blanks, as legacyBoxTexts
+/// reads it). A missing box reads as empty.
 BuiltLine legacyBuildLine(const LegacyRecordFields &record, QStringView prefix,
                           const BoxTexts &boxes);
 

@@ -1,5 +1,6 @@
 #include "gui/dialogs/v142_02/frm14202_Tr10.h"
 
+#include "accessibility/QuietPanelChange.h"
 #include "core/document/DocumentView.h"
 #include "core/layouts/Navigation.h"
 #include "gui/dialogs/RecordBox.h"
@@ -15,11 +16,14 @@ frm14202_Tr10::frm14202_Tr10(const RecordDialogDesign &design, RecordRules rules
     : RecordDialog(design, std::move(rules), parent)
 { }
 
+// The highlight dropped is no news to a reader, who is in the dialog: it hears the box entered.
 void frm14202_Tr10::cmdCancelar_Click()
 {
     DocumentView *document = activeDocument();
-    if (document && isOnScreen() && cmdCancelar()->text() == u"Editar")
+    if (document && isOnScreen() && cmdCancelar()->text() == u"Editar") {
+        const QuietPanelChange dropped;
         document->setSelection(document->selectionStart(), 0);
+    }
     RecordDialog::cmdCancelar_Click();
 }
 

@@ -95,7 +95,7 @@ void tst_LegacyDialogFields::buildLine()
     QCOMPARE(built.line, u"1100000000MARIA"_s + QString(111, u' '));
     QCOMPARE(built.boxes.value(u"txtCEP"_s), u"00000000");
     QCOMPARE(built.boxes.value(u"txtNome"_s), u"MARIA");
-    QCOMPARE(built.boxes.value(u"txtBrancos"_s), QString(111, u' '));
+    QCOMPARE(built.boxes.value(u"txtBrancos"_s), QString());
     // A longer number keeps its last digits.
     QCOMPARE(legacyBuildLine(Registro, u"11", {{u"txtCEP"_s, u"1234567890"_s}}).line.mid(2, 8),
              u"34567890");

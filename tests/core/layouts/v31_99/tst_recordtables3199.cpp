@@ -270,7 +270,7 @@ void tst_RecordTables3199::totalsWriteEmptyPairsAsBlanks()
     const BuiltLine built = legacyBuildLine(record, u"90", boxes);
     QCOMPARE(built.line.mid(30, 20), u"0500000007          ");
     QCOMPARE(built.line.mid(120, 5), u"     ");
-    QCOMPARE(built.boxes.value(u"txtTipo2"_s), u"  ");
+    QCOMPARE(built.boxes.value(u"txtTipo2"_s), QString());
     QCOMPARE(built.line.size(), 126);
 }
 

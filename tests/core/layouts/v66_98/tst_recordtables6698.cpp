@@ -1,3 +1,4 @@
+#include "core/common/Blanks.h"
 #include "core/document/Windows1252.h"
 #include "core/layouts/LayoutTestSupport.h"
 #include "core/layouts/CodeChecks.h"
@@ -355,7 +356,8 @@ void TestRecordTables6698::lineBuilderFillsByKind()
     const BuiltLine built = builtLine(key, boxes);
     QCOMPARE(built.line.size(), 126);
     QCOMPARE(built.line.mid(start - 1, written.size()), written);
-    QCOMPARE(built.boxes.value(box), written); // the box shows what the line holds
+    // The box shows what the line holds, as the line fills it.
+    QCOMPARE(built.boxes.value(box), trimBlanks(written));
 }
 
 QTEST_GUILESS_MAIN(TestRecordTables6698)

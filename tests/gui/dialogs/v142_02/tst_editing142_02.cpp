@@ -64,6 +64,7 @@ private Q_SLOTS:
     void dictionaryIsKeptForTheSameVersion();
     void anotherFileOpensAtTheAreasTopLeft();
     void headerRefusesFinalDateBeforeInitial();
+    void hiddenHeaderLeavesTheSelectionAlone();
     void headerDeclaresThePeriod();
     void totalsWriteEmptyPairsAsBlanks();
     void totalsRefuseHalfFilledPair();
@@ -263,6 +264,23 @@ void TestEditing142_02::headerRefusesFinalDateBeforeInitial()
     QCOMPARE(button(dialog, u"cmdCancelar"_s)->text(), u"Cancelar");
     QCOMPARE(modGeneral::gDtInicial, QDate(2024, 1, 1));
     button(dialog, u"cmdCancelar"_s)->click();
+}
+
+// The header's "Editar" drops the field the navigator highlighted, for the header on screen only:
+// pressed by a reader on the header left hidden from line 1, it leaves the user's selection alone.
+void TestEditing142_02::hiddenHeaderLeavesTheSelectionAlone()
+{
+    RecordDialog *header = showLine(1);
+    showLine(3);
+    QVERIFY(header->isHidden() || !DocumentNavigators::frameOf(header)->isVisible());
+    const qint64 start = document().lineStart(2) + 2;
+    document().setSelection(start, 14);
+
+    button(header, u"cmdCancelar"_s)->click();
+
+    QCOMPARE(button(header, u"cmdCancelar"_s)->text(), u"Editar");
+    QVERIFY2(document().selectionStart() == start && document().selectionLength() == 14,
+             "the hidden header's \"Editar\" changed the selection in the text");
 }
 
 void TestEditing142_02::headerDeclaresThePeriod()

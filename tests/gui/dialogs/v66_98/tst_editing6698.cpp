@@ -1,5 +1,6 @@
 #include "gui/document/DocumentTestSupport.h"
 
+#include "core/common/Blanks.h"
 #include "core/dictionary/CurrentRecord.h"
 #include "core/document/TextDocument.h"
 #include "core/validators/FieldValidators.h"
@@ -13,6 +14,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+
+#include <memory>
+#include <vector>
 
 using namespace Lumis;
 using namespace Lumis::DocumentTestSupport;
@@ -60,6 +65,8 @@ private Q_SLOTS:
     void fieldUnderTheCaretIsSelected();
     void caretPastTheLineSelectsNothing();
     void headerAndAddressAreNotRefilledWhileShown();
+    void headerAndAddressShowAnotherLineOfTheirType_data();
+    void headerAndAddressShowAnotherLineOfTheirType();
     void otherRecordsAreRefilledOnEveryMove();
     void headerDeclaresThePeriod();
     void headerWithoutDatesShowsNoDialog();
@@ -67,6 +74,7 @@ private Q_SLOTS:
     void refusedFieldKeepsEditMode();
     void cancelarRestoresTheLine();
     void totalsWriteEmptyPairsAsBlanks();
+    void atualizarShowsTheValuesAsTheLineFillsThem();
 
 private:
     void openFile(const QByteArray &bytes);
@@ -227,6 +235,49 @@ void TestEditing6698::headerAndAddressAreNotRefilledWhileShown()
     QCOMPARE(dialog->boxNamed(u"txtLogradouro"_s)->text(), u"RUA DAS FLORES");
 }
 
+void TestEditing6698::headerAndAddressShowAnotherLineOfTheirType_data()
+{
+    QTest::addColumn<int>("line"); // of the fixture, whose record a last line repeats, changed
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("start");      // 1-based, of the box's field
+    QTest::addColumn<QString>("value");  // of the field in the last line
+    QTest::addColumn<QString>("edited"); // what an edit then writes there
+    QTest::newRow("header") << 1 << u"txtDtInicial"_s << 108 << u"20020201"_s << u"20020115"_s;
+    QTest::newRow("address") << 2 << u"txtLogradouro"_s << 3 << u"RUA DOS LIRIOS"_s
+                             << u"RUA NOVA      "_s;
+}
+
+// Ctrl+End takes the caret to another line of the type the dialog shows: the dialog shows that
+// line, and an edit lands there. The header's dialog, current already, leaves the period it
+// declared as it came up.
+void TestEditing6698::headerAndAddressShowAnotherLineOfTheirType()
+{
+    QFETCH(int, line);
+    QFETCH(QString, box);
+    QFETCH(int, start);
+    QFETCH(QString, value);
+    QFETCH(QString, edited);
+    QByteArray last = fixture().mid((line - 1) * 128, 126);
+    last.replace(start - 1, value.size(), value.toLatin1());
+    openFile(fixture() + last);
+    LegacyRecordDialog *dialog = showLine(line);
+    const QDate periodStart = modGeneral::gDtInicial;
+
+    QTest::keyClick(frmDocument::loaded()->rtfText(), Qt::Key_End, Qt::ControlModifier);
+
+    QCOMPARE(modGeneral::gfrmTRAtual.data(), dialog);
+    QVERIFY2(dialog->boxNamed(box)->text() == trimBlanks(value),
+             qPrintable(u"the dialog still shows line %1: %2"_s.arg(line).arg(
+                     dialog->boxNamed(box)->text())));
+    QCOMPARE(modGeneral::gDtInicial, periodStart);
+    button(dialog, u"cmdCancelar"_s)->click();
+    dialog->boxNamed(box)->setText(edited);
+    QCOMPARE(atualizar(dialog), QString());
+    QVERIFY2(document().lineText(line - 1).toLatin1() == fixture().mid((line - 1) * 128, 126),
+             "the edit of the last line landed on the line the dialog was first filled from");
+    QCOMPARE(document().lineText(13).mid(start - 1, edited.size()), edited);
+}
+
 void TestEditing6698::otherRecordsAreRefilledOnEveryMove()
 {
     LegacyRecordDialog *dialog = showLine(3);
@@ -322,7 +373,7 @@ void TestEditing6698::totalsWriteEmptyPairsAsBlanks()
     QCOMPARE(line.size(), 126);
     QCOMPARE(line.mid(40, 10), u"0000000012");
     QCOMPARE(line.mid(50, 10), QString(10, u' '));
-    QCOMPARE(dialog->boxNamed(u"txtTotTipo3"_s)->text(), QString(8, u' '));
+    QCOMPARE(dialog->boxNamed(u"txtTotTipo3"_s)->text(), QString());
 
     dialog = edit(13);
     dialog->boxNamed(u"txtTipo4"_s)->setText(u"0"_s);
@@ -330,6 +381,30 @@ void TestEditing6698::totalsWriteEmptyPairsAsBlanks()
     QCOMPARE(atualizar(dialog), u"Informe o Total do 4º Tipo");
     QCOMPARE(QApplication::focusWidget(), dialog->boxNamed(u"txtTotTipo4"_s));
     button(dialog, u"cmdCancelar"_s)->click();
+}
+
+// After "Atualizar" each box shows its value as the line fills it, blanks trimmed: "Editar" then
+// finds every box as it refills it, and a reader is told no box's text replaced.
+void TestEditing6698::atualizarShowsTheValuesAsTheLineFillsThem()
+{
+    for (qint32 line = 1; line <= 13; ++line) {
+        LegacyRecordDialog *dialog = edit(line);
+        QVERIFY2(dialog, qPrintable(QString::number(line)));
+        QCOMPARE(atualizar(dialog), QString());
+        std::vector<std::unique_ptr<QSignalSpy>> changes;
+        for (RecordBox *box : dialog->boxes())
+            changes.push_back(std::make_unique<QSignalSpy>(box, &QLineEdit::textChanged));
+        button(dialog, u"cmdCancelar"_s)->click();
+        QStringList refilled;
+        for (qsizetype i = 0; i < dialog->boxes().size(); ++i) {
+            if (!changes.at(i)->isEmpty())
+                refilled.append(dialog->boxes().at(i)->objectName());
+        }
+        QVERIFY2(refilled.isEmpty(),
+                 qPrintable(u"line %1: \"Editar\" after \"Atualizar\" refilled %2"_s.arg(line).arg(
+                         refilled.join(u", "_s))));
+        button(dialog, u"cmdCancelar"_s)->click();
+    }
 }
 
 QTEST_MAIN(TestEditing6698)
