@@ -17,6 +17,7 @@
 #include "gui/tables/frmLocalizar.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -272,6 +273,9 @@ void TestTableWindows::windowsFillFromTheirTables()
     QCOMPARE(window->parentWidget(), frmMDI::instance());
     QCOMPARE(window->windowTitle(), title);
     const FlexGrid *grid = window->VSFlexGrid1();
+    // A reader names the table as the title names it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->VSFlexGrid1())->text(QAccessible::Name),
+             title);
     QCOMPARE(visibleCaptions(grid), captions);
     QCOMPARE(grid->cols(), captions.size());
     QCOMPARE(column(grid, grid->cols() - 1), lastColumn);
