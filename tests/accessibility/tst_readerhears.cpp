@@ -1122,6 +1122,8 @@ void TestReaderHears::menuOpenedByAKeyIsHeardAtItsFirstItem_data()
             << true << inRecordBox << menuKey << u"Select All\tCtrl+A"_s;
     QTest::newRow("Shift+F10 in a record box")
             << true << inRecordBox << QStringList{u"Shift+F10"_s} << u"Select All\tCtrl+A"_s;
+    QTest::newRow("Shift+F10 in the find box")
+            << true << inFindBox << QStringList{u"Shift+F10"_s} << u"Cut\tCtrl+X"_s;
     QTest::newRow("Ctrl+Menu in the find box")
             << true << inFindBox << QStringList{u"Ctrl+Menu"_s} << u"Cut\tCtrl+X"_s;
     // F10 leads to the menu bar as Alt does, at its first title.

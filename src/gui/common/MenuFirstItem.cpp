@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -41,13 +42,20 @@ void forgetItemsToldForOtherMenus(QMenu &menu)
     }
 }
 
+// A box one types in: a line edit, or a combo box that holds one and hands it its keys and menu.
+bool isBox(const QObject *watched)
+{
+    const auto *combo = qobject_cast<const QComboBox *>(watched);
+    return qobject_cast<const QLineEdit *>(watched) || (combo && combo->isEditable());
+}
+
 // Qt opens a box's menu for the Menu key only; Shift+F10, the other key for it, opens it too,
 // where the keys are.
 bool opensTheMenuOfABox(QObject *watched, const QKeyEvent &key)
 {
-    auto *box = qobject_cast<QLineEdit *>(watched);
-    if (!box || key.key() != Qt::Key_F10 || key.modifiers() != Qt::ShiftModifier)
+    if (!isBox(watched) || key.key() != Qt::Key_F10 || key.modifiers() != Qt::ShiftModifier)
         return false;
+    auto *box = static_cast<QWidget *>(watched);
     const QPoint at = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, at, box->mapToGlobal(at));
     QCoreApplication::sendEvent(box, &request);
