@@ -130,9 +130,12 @@ frmMDI::frmMDI()
     PlainTextEditAccessible::install();
     // Every menu, Qt's of a box too, opens at an item a reader is told.
     openEveryMenuAtItsFirstItem(this);
-    // F10, which desktops give the menu bar, leads to it as Alt does.
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
-            [this] { enterAsAltDoes(*menuBar()); });
+    // F10, which desktops give the menu bar, leads to it as Alt does: from this window, not from
+    // a tool window over it, where the main window's shortcuts answer too but Alt does not.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        if (isActiveWindow())
+            enterAsAltDoes(*menuBar());
+    });
     // A record dialog below the document stays within reach in a small window.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
