@@ -1,13 +1,14 @@
 # lumis_add_test(<name> SOURCES <files...> LIBS <targets...> [DBUS] [RATIOS <ratios...>])
 #
-# Builds one QtTest executable and registers it with CTest. Every test runs on the offscreen
-# platform with a pinned locale and a private home, so no test reads or writes the user's
-# settings, configuration or lookup database; its temporary files go in that home too (TMPDIR),
-# where a test ended by a signal (Ctrl+C reaches every test) leaves what it had not removed yet,
-# instead of the machine's temporary folder. DBUS runs the test inside its own session bus,
-# whose configuration is the standard session one plus LUMIS_TEST_DBUS_SERVICES, so the bus
-# starts the services built here by activation, never a copy installed on the system; it listens
-# on an abstract socket (LUMIS_TEST_DBUS_DAEMON), which leaves nothing behind however it ends.
+# Builds one QtTest executable and registers it with CTest; where Qt's private headers are missing,
+# a test that needs them is a stand-in that CTest reports skipped (see below). Every test runs on
+# the offscreen platform with a pinned locale and a private home, so no test reads or writes the
+# user's settings, configuration or lookup database; its temporary files go in that home too
+# (TMPDIR), where a test ended by a signal (Ctrl+C reaches every test) leaves what it had not
+# removed yet, instead of the machine's temporary folder. DBUS runs the test inside its own session
+# bus, whose configuration is the standard session one plus LUMIS_TEST_DBUS_SERVICES, so the bus
+# starts the services built here by activation, never a copy installed on the system; it listens on
+# an abstract socket (LUMIS_TEST_DBUS_DAEMON), which leaves nothing behind however it ends.
 # RATIOS
 # registers it again as <name>.ratio<ratio> for each device-pixel ratio given, on one offscreen
 # screen of 3840 × 2160 pixels (ratio_screen.json) that Qt scales by the ratio (QT_SCALE_FACTOR):
@@ -61,9 +62,12 @@ function(lumis_test_without_profile_qt_settings)
 endfunction()
 
 # Qt's private headers come with qt6-base-private-dev, which scripts/test.sh installs and the
-# build of the programs alone (scripts/run.sh) goes without. Where they are missing, a test that
-# links Qt6::GuiPrivate, itself or through a library of the tests that links it, stands as a test
-# that fails and names the package, and the rest builds.
+# build of the programs alone (scripts/run.sh) goes without: the programs use Qt's public API
+# only, and some tests reach into Qt. Where the headers are missing, a test that links a private
+# Qt module, itself or through a library of the tests, is built as a stand-in of the same name
+# that names the package, and CTest reports it skipped. Being a target and a test like any other,
+# the stand-in takes what follows its lumis_add_test (target_compile_definitions, a further test
+# running it), and the rest builds and runs.
 set(LUMIS_QT_PRIVATE_HEADERS TRUE)
 get_target_property(qt_gui_private_folders Qt6::GuiPrivate INTERFACE_INCLUDE_DIRECTORIES)
 foreach(folder IN LISTS qt_gui_private_folders)
@@ -71,18 +75,29 @@ foreach(folder IN LISTS qt_gui_private_folders)
         set(LUMIS_QT_PRIVATE_HEADERS FALSE)
     endif()
 endforeach()
+if(NOT LUMIS_QT_PRIVATE_HEADERS)
+    message(STATUS "Qt's private headers are not installed (qt6-base-private-dev): the tests that "
+        "need them are reported skipped")
+endif()
+set(LUMIS_QT_PRIVATE_HEADERS_MISSING "${CMAKE_CURRENT_LIST_DIR}/qt_private_headers_missing.cpp")
 
-# Sets $result to whether the libraries that follow need Qt's private headers.
+# Sets $result to whether the libraries that follow link a private Qt module, themselves or
+# through the libraries of the project they link.
 function(lumis_needs_qt_private_headers result)
     set(needs FALSE)
     foreach(library IN LISTS ARGN)
-        set(links ${library})
-        if(TARGET ${library})
-            get_target_property(interface ${library} INTERFACE_LINK_LIBRARIES)
-            list(APPEND links ${interface})
-        endif()
-        if("Qt6::GuiPrivate" IN_LIST links)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" library "${library}")
+        if(library MATCHES "^Qt6?::.+Private$")
             set(needs TRUE)
+        elseif(TARGET ${library})
+            get_target_property(imported ${library} IMPORTED)
+            get_target_property(links ${library} INTERFACE_LINK_LIBRARIES)
+            if(NOT imported AND links)
+                lumis_needs_qt_private_headers(needs ${links})
+            endif()
+        endif()
+        if(needs)
+            break()
         endif()
     endforeach()
     set(${result} ${needs} PARENT_SCOPE)
@@ -91,13 +106,16 @@ endfunction()
 function(lumis_add_test name)
     cmake_parse_arguments(ARG "DBUS" "" "SOURCES;LIBS;RATIOS" ${ARGN})
     lumis_needs_qt_private_headers(needs_private_headers ${ARG_LIBS})
+    set(stand_in FALSE)
     if(needs_private_headers AND NOT LUMIS_QT_PRIVATE_HEADERS)
-        add_test(NAME ${name} COMMAND sh -c
-            "echo '${name} needs the package qt6-base-private-dev' >&2; exit 1")
-        return()
+        set(stand_in TRUE)
+        add_executable(${name} ${LUMIS_QT_PRIVATE_HEADERS_MISSING})
+        target_compile_definitions(${name} PRIVATE LUMIS_TEST_NAME="${name}")
+        target_link_libraries(${name} PRIVATE lumis_warnings)
+    else()
+        add_executable(${name} ${ARG_SOURCES})
+        target_link_libraries(${name} PRIVATE Qt6::Test lumis_warnings ${ARG_LIBS})
     endif()
-    add_executable(${name} ${ARG_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test lumis_warnings ${ARG_LIBS})
     if(ARG_DBUS)
         find_program(DBUS_RUN_SESSION dbus-run-session REQUIRED)
         set(command ${DBUS_RUN_SESSION} --config-file=${PROJECT_BINARY_DIR}/test-dbus/session.conf
@@ -127,6 +145,9 @@ QTEST_FUNCTION_TIMEOUT=${LUMIS_TEST_FUNCTION_TIMEOUT_MS};LUMIS_TEST_DATA=${PROJE
         set_tests_properties(${test} PROPERTIES
             ENVIRONMENT_MODIFICATION "DBUS_SESSION_BUS_ADDRESS=unset:;DISPLAY=unset:")
         lumis_test_without_profile_qt_settings(${test})
+        if(stand_in)
+            set_tests_properties(${test} PROPERTIES SKIP_RETURN_CODE 77)
+        endif()
     endforeach()
     foreach(ratio IN LISTS ARG_RATIOS)
         set_property(TEST ${name}.ratio${ratio} APPEND PROPERTY ENVIRONMENT_MODIFICATION

@@ -1293,28 +1293,49 @@ void TestReaderHears::namelessObjectIsNeverFocused()
 void TestReaderHears::menuOpenedByAKeyIsHeardAtItsFirstItem_data()
 {
     QTest::addColumn<bool>("fileOpen");
-    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("item");
     const QStringList menuKey{u"Menu"_s};
-    QTest::newRow("Menu key in the text") << true << u"caret 2 3"_s << menuKey << u"Copiar"_s;
+    const QStringList altThenMenu{u"Alt"_s, u"Menu"_s};
+    const QStringList inText{u"caret 2 3"_s};
+    const QStringList inRecordBox{u"caret 2 3"_s, u"key Ctrl+Tab"_s};
+    const QStringList inFindBox{u"caret 2 3"_s, u"find"_s};
+    QTest::newRow("Menu key in the text") << true << inText << menuKey << u"Copiar"_s;
     QTest::newRow("Shift+F10 in the text")
-            << true << u"caret 2 3"_s << QStringList{u"Shift+F10"_s} << u"Copiar"_s;
-    QTest::newRow("Menu key in a table") << true << u"table"_s << menuKey << u"Copiar"_s;
+            << true << inText << QStringList{u"Shift+F10"_s} << u"Copiar"_s;
+    QTest::newRow("Menu key in a table")
+            << true << QStringList{u"table"_s} << menuKey << u"Copiar"_s;
     QTest::newRow("Ctrl+Menu in a table")
-            << true << u"table"_s << QStringList{u"Ctrl+Menu"_s} << u"Exbir Todas Colunas"_s;
+            << true << QStringList{u"table"_s} << QStringList{u"Ctrl+Menu"_s}
+            << u"Exbir Todas Colunas"_s;
     // The menu bar takes the keys from Alt, the focus where the program puts it without a file.
+    // Qt builds the bars' menu anew each time, of the bars' own items.
     QTest::newRow("Alt, then the Menu key")
-            << false << u"main"_s << QStringList{u"Alt"_s, u"Menu"_s} << u"Barra de ferramentas"_s;
+            << false << QStringList{u"main"_s} << altThenMenu << u"Barra de ferramentas"_s;
+    // Qt's own menu of a box, built anew each time: a record box shows a value, read-only, with
+    // nothing selected; the find box, the text it brought selected.
+    QTest::newRow("Menu key in a record box")
+            << true << inRecordBox << menuKey << u"Select All\tCtrl+A"_s;
+    QTest::newRow("Shift+F10 in a record box")
+            << true << inRecordBox << QStringList{u"Shift+F10"_s} << u"Select All\tCtrl+A"_s;
+    QTest::newRow("Shift+F10 in the find box")
+            << true << inFindBox << QStringList{u"Shift+F10"_s} << u"Cut\tCtrl+X"_s;
+    QTest::newRow("Ctrl+Menu in the find box")
+            << true << inFindBox << QStringList{u"Ctrl+Menu"_s} << u"Cut\tCtrl+X"_s;
+    // F10 leads to the menu bar as Alt does, at its first title.
+    QTest::newRow("F10 in the text") << true << inText << QStringList{u"F10"_s} << u"Arquivo"_s;
+    QTest::newRow("F10 in a record box")
+            << true << inRecordBox << QStringList{u"F10"_s} << u"Arquivo"_s;
 }
 
-// A menu the keys open is heard as it opens, as a menu of the menu bar is: at its first item,
-// told focused, which a reader says with the menu. Opened with no item current, it was heard as
-// nothing until an arrow reached an item.
+// A menu the keys open is heard as it opens, each time, as a menu of the menu bar is: at its first
+// item, told focused, which a reader says with the menu. Opened with no item current, it was heard
+// as nothing until an arrow reached an item.
 void TestReaderHears::menuOpenedByAKeyIsHeardAtItsFirstItem()
 {
     QFETCH(bool, fileOpen);
-    QFETCH(QString, before);
+    QFETCH(QStringList, before);
     QFETCH(QStringList, keys);
     QFETCH(QString, item);
     if (fileOpen) {
@@ -1323,14 +1344,27 @@ void TestReaderHears::menuOpenedByAKeyIsHeardAtItsFirstItem()
         QVERIFY(run(u"close"_s));
         m_openFile.clear();
     }
-    QVERIFY2(run(u"main"_s) && run(before), qPrintable(before));
-    m_reader.clear();
-    const auto close = qScopeGuard([this] { QVERIFY(run(u"key Escape"_s) && run(u"main"_s)); });
-    for (const QString &key : std::as_const(keys))
-        QVERIFY2(run(u"key "_s + key), qPrintable(key));
-    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
-    QVERIFY2(!gains.isEmpty(), "nothing was told focused as the menu opened");
-    QCOMPARE(gains.constLast().role + u": "_s + gains.constLast().name, u"menu item: "_s + item);
+    for (int time = 1; time <= 2; ++time) {
+        QVERIFY(run(u"main"_s));
+        for (const QString &command : std::as_const(before))
+            QVERIFY2(run(command), qPrintable(command));
+        m_reader.clear();
+        // Each key opened a level, which Esc closes.
+        const auto close = qScopeGuard([this, &keys] {
+            for (qsizetype level = 0; level < keys.size(); ++level)
+                QVERIFY(run(u"key Escape"_s));
+            QVERIFY(run(u"main"_s));
+        });
+        for (const QString &key : std::as_const(keys))
+            QVERIFY2(run(u"key "_s + key), qPrintable(key));
+        const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+        QVERIFY2(!gains.isEmpty(),
+                 qPrintable(u"nothing was told focused as the menu opened, time %1"_s.arg(time)));
+        // Which opening told what.
+        const QString at = u"time %1: "_s.arg(time);
+        QCOMPARE(at + gains.constLast().role + u": "_s + gains.constLast().name,
+                 at + u"menu item: "_s + item);
+    }
 }
 
 namespace {

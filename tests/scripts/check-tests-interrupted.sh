@@ -86,9 +86,10 @@ joined() {
 # Runs the test $2 of the row $1 through CTest, stops it once its bus listens, sends the signal $3
 # to CTest's group and checks what the test left. Fails where the test could be stopped with its
 # bus listening; answers 2, having checked what that try left and said what it saw once the test
-# was stopped, where it could not be.
+# was stopped, where it could not be, and keeps that in "seen".
 interrupt_test() {
-    local row=$1 test=$2 signal=$3 run programs sockets socket left seen=''
+    local row=$1 test=$2 signal=$3 run programs sockets socket left
+    seen=''
     set -m
     # A test program that Ctrl+\ ends has QtTest run gdb for its stack first, which on a busy
     # machine outlasts the wait below; what the program leaves running is what is checked here.
@@ -134,7 +135,7 @@ while read -r -u 9 row test signal; do
         end_started
         ((status == 2)) || break
         ((attempt < 3)) || fail "$row: $test could not be stopped with its bus listening in" \
-            "three tries; CTest printed: $(<"$files.log")"
+            "three tries; the last saw, once it was stopped, $seen; CTest printed: $(<"$files.log")"
     done
 done 9<<'ROWS'
 own-bus-ctrl-c                tst_auxrecovery  INT

@@ -32,21 +32,22 @@
 #include "gui/tables/frmLocalizar.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
-#include <QContextMenuEvent>
 #include <QDir>
 #include <QDBusConnection>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStatusBar>
 
 namespace Lumis {
@@ -91,6 +92,16 @@ QWidget *movableFrame(QWidget *window)
     return subWindow ? static_cast<QWidget *>(subWindow) : window;
 }
 
+// Qt's menu bar takes the keys, its first title current, as Alt is pressed and released alone in
+// its window, and gives them back at the next; it has no call that does so.
+void enterAsAltDoes(QMenuBar &bar)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(bar.window(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar.window(), &release);
+}
+
 } // namespace
 
 frmMDI *frmMDI::instance()
@@ -121,6 +132,14 @@ frmMDI::frmMDI()
     // it; a read-only box or text panel refuses what a reader writes.
     LineEditAccessible::install();
     PlainTextEditAccessible::install();
+    // Every menu, Qt's of a box too, opens at an item a reader is told.
+    openEveryMenuAtItsFirstItem(this);
+    // F10, which desktops give the menu bar, leads to it as Alt does: from this window, not from
+    // a tool window over it, where the main window's shortcuts answer too but Alt does not.
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, [this] {
+        if (isActiveWindow())
+            enterAsAltDoes(*menuBar());
+    });
     // A record dialog below the document stays within reach in a small window.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -336,14 +355,6 @@ QMenu *frmMDI::createPopupMenu()
     customize->setObjectName(QStringLiteral("Personalizar"));
     connect(customize, &QAction::triggered, this, &frmMDI::showCustomizeBars);
     return menu;
-}
-
-void frmMDI::contextMenuEvent(QContextMenuEvent *event)
-{
-    // Qt's opens the bars' menu with no item current, which a reader is told nothing of.
-    QMainWindow::contextMenuEvent(event);
-    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget()))
-        makeFirstItemCurrent(*menu);
 }
 
 bool frmMDI::ExecutaComandoTabela(const QString &nomeForm, const QString &comando)

@@ -101,8 +101,6 @@ protected:
     bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    /// Opens the bars' menu, from a bar or the menu bar, with its first item current.
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     frmMDI();

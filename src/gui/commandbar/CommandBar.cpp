@@ -1,7 +1,5 @@
 #include "gui/commandbar/CommandBar.h"
 
-#include "gui/common/MenuFirstItem.h"
-
 #include <QAction>
 #include <QDropEvent>
 #include <QMimeData>
@@ -191,7 +189,7 @@ void CommandBar::popUp(QStringView bandName, const QPoint &globalPlace) const
 {
     if (const CommandBand *found = band(bandName)) {
         if (auto *menu = qobject_cast<QMenu *>(found->widget))
-            popUpWithFirstItemCurrent(*menu, globalPlace);
+            menu->popup(globalPlace);
     }
 }
 

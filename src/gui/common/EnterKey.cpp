@@ -5,31 +5,37 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QRadioButton>
-#include <qpa/qplatformtheme.h>
-#include <private/qguiapplication_p.h>
 
 namespace Lumis {
 
 namespace {
 
-// Return and the keypad's Enter press a button only where the desktop's theme says so; elsewhere
-// the control takes them first, as a table cell's list box does to commit its choice.
-bool themeMakesButtonKey(Qt::Key key)
+// A push button that tells whether a key presses it: Qt's buttons go down on exactly the keys the
+// desktop's theme makes button keys (Space everywhere; Return and Enter too in Qt's GTK theme).
+// Never shown and in no window, it stays out of the focus and of what a screen reader sees, and
+// the key goes to its own handler alone, past the application and its event filters.
+class ButtonKeyProbe : public QPushButton
 {
-    const QPlatformTheme *theme = QGuiApplicationPrivate::platformTheme();
-    return theme
-           && theme->themeHint(QPlatformTheme::ButtonPressKeys)
-                      .value<QList<Qt::Key>>()
-                      .contains(key);
-}
+public:
+    bool goesDownOn(Qt::Key key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        keyPressEvent(&press);
+        return isDown();
+    }
+};
 
-bool isEnterPressingButtons(const QEvent &event)
+// Which of Return and the keypad's Enter the desktop's theme makes keys that press buttons.
+QList<int> enterKeysPressingButtons()
 {
-    if (event.type() != QEvent::KeyPress)
-        return false;
-    const auto key = Qt::Key(static_cast<const QKeyEvent &>(event).key());
-    return (key == Qt::Key_Return || key == Qt::Key_Enter) && themeMakesButtonKey(key);
+    QList<int> keys;
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        if (ButtonKeyProbe().goesDownOn(key))
+            keys.append(key);
+    }
+    return keys;
 }
 
 // The controls that take Enter as a press of their own only where the desktop's theme makes it
@@ -46,8 +52,14 @@ bool pressesOnButtonKeys(const QObject &control)
 
 void EnterReachesWindow::install(QObject *owner)
 {
-    QCoreApplication::instance()->installEventFilter(new EnterReachesWindow(owner));
+    QCoreApplication::instance()->installEventFilter(
+            new EnterReachesWindow(owner, enterKeysPressingButtons()));
 }
+
+EnterReachesWindow::EnterReachesWindow(QObject *owner, QList<int> enterButtonKeys)
+    : QObject(owner)
+    , m_enterButtonKeys(std::move(enterButtonKeys))
+{ }
 
 bool EnterReachesWindow::eventFilter(QObject *watched, QEvent *event)
 {
@@ -56,6 +68,12 @@ bool EnterReachesWindow::eventFilter(QObject *watched, QEvent *event)
     // Left unanswered, the application hands the key on to the control's parent.
     event->ignore();
     return true;
+}
+
+bool EnterReachesWindow::isEnterPressingButtons(const QEvent &event) const
+{
+    return event.type() == QEvent::KeyPress
+           && m_enterButtonKeys.contains(static_cast<const QKeyEvent &>(event).key());
 }
 
 } // namespace Lumis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 
 namespace Lumis {
@@ -13,7 +14,8 @@ namespace Lumis {
 /// box or a list box, does nothing. Installed once on the application, this hands those keys
 /// past such controls to the window, as Qt does on every other desktop; push buttons keep them.
 /// Where the theme leaves the keys alone, so does this: there a control takes Enter first (a
-/// table cell's list box commits its choice) and leaves the window what it does not want.
+/// table cell's list box commits its choice) and leaves the window what it does not want. The
+/// theme's button keys are learned once, as the filter is installed, from how a button takes them.
 class EnterReachesWindow : public QObject
 {
     Q_OBJECT
@@ -26,7 +28,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    using QObject::QObject;
+    EnterReachesWindow(QObject *owner, QList<int> enterButtonKeys);
+
+    /// Whether \a event presses Return or Enter where the theme makes that key a button key.
+    bool isEnterPressingButtons(const QEvent &event) const;
+
+    /// Return and Enter, where the theme makes them keys that press buttons.
+    const QList<int> m_enterButtonKeys;
 };
 
 } // namespace Lumis

@@ -1,12 +1,23 @@
 #include "gui/common/MenuFirstItem.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <algorithm>
 
 namespace Lumis {
 
+namespace {
+
+// As Qt does for a menu the menu bar opens by a key: a reader is told that item focused and says
+// the menu with it. A menu opened with no current item is told nothing until an arrow reaches an
+// item.
 void makeFirstItemCurrent(QMenu &menu)
 {
     const QList<QAction *> items = menu.actions();
@@ -17,10 +28,72 @@ void makeFirstItemCurrent(QMenu &menu)
         menu.setActiveAction(*first);
 }
 
-void popUpWithFirstItemCurrent(QMenu &menu, const QPoint &globalPlace)
+// An item that a menu built before also held (the bars' menu lists each bar's own action) keeps
+// the accessible object made for it there, which names that menu, gone, as its owner: Qt's bridge
+// drops whatever it is told of such an object, the focus of the item included.
+void forgetItemsToldForOtherMenus(QMenu &menu)
 {
-    menu.popup(globalPlace);
-    makeFirstItemCurrent(menu);
+    const QList<QAction *> items = menu.actions();
+    for (QAction *item : items) {
+        QAccessibleInterface *told = QAccessible::queryAccessibleInterface(item);
+        const QAccessibleInterface *owner = told ? told->parent() : nullptr;
+        if (told && (!owner || owner->object() != &menu))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+    }
+}
+
+// A box one types in: a line edit, or a combo box that holds one and hands it its keys and menu.
+bool isBox(const QObject *watched)
+{
+    const auto *combo = qobject_cast<const QComboBox *>(watched);
+    return qobject_cast<const QLineEdit *>(watched) || (combo && combo->isEditable());
+}
+
+// Qt opens a box's menu for the Menu key only; Shift+F10, the other key for it, opens it too,
+// where the keys are.
+bool opensTheMenuOfABox(QObject *watched, const QKeyEvent &key)
+{
+    if (!isBox(watched) || key.key() != Qt::Key_F10 || key.modifiers() != Qt::ShiftModifier)
+        return false;
+    auto *box = static_cast<QWidget *>(watched);
+    const QPoint at = box->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, box->mapToGlobal(at));
+    QCoreApplication::sendEvent(box, &request);
+    return true;
+}
+
+class MenuOpening : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            return opensTheMenuOfABox(watched, static_cast<const QKeyEvent &>(*event));
+        auto *menu = event->type() == QEvent::Show ? qobject_cast<QMenu *>(watched) : nullptr;
+        if (!menu)
+            return false;
+        forgetItemsToldForOtherMenus(*menu);
+        // Once it is on screen: a reader drops the focus of an item of a menu not yet shown. A key
+        // or the mouse that reached an item first keeps it.
+        QMetaObject::invokeMethod(
+                menu,
+                [menu] {
+                    if (menu->isVisible() && !menu->activeAction())
+                        makeFirstItemCurrent(*menu);
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+};
+
+} // namespace
+
+void openEveryMenuAtItsFirstItem(QObject *owner)
+{
+    QCoreApplication::instance()->installEventFilter(new MenuOpening(owner));
 }
 
 } // namespace Lumis

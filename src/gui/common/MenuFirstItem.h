@@ -1,16 +1,14 @@
 #pragma once
 
-class QMenu;
-class QPoint;
+class QObject;
 
 namespace Lumis {
 
-/// Makes the first enabled item of \a menu, open, its current item, as Qt does for a menu the
-/// menu bar opens by a key: a reader is told that item focused and says the menu with it. A menu
-/// opened with no current item is told nothing until an arrow reaches an item.
-void makeFirstItemCurrent(QMenu &menu);
-
-/// Opens \a menu at \a globalPlace, a point of the screen, its first enabled item current.
-void popUpWithFirstItemCurrent(QMenu &menu, const QPoint &globalPlace);
+/// While \a owner lives, every menu of the program opens at its first enabled item and is told a
+/// reader each time it opens: the program's own menus, the bars' menu built anew at each opening
+/// and Qt's menus of a box alike, whether a key or the mouse opened them. A mouse button released
+/// over the menu chooses nothing it did not press there. Shift+F10 in a box opens the box's menu,
+/// as the Menu key does.
+void openEveryMenuAtItsFirstItem(QObject *owner);
 
 } // namespace Lumis

@@ -45,6 +45,13 @@ const QString RecordInEditMessage
         = u"Há um registro em edição. Conclua a edição com \"Atualizar\" ou \"Cancelar\" "_s
           + u"antes de localizar ou substituir."_s;
 
+const QString NoOtherHitMessage = u"Não foi encontrada mais nenhuma ocorrência"_s;
+
+std::pair<qint64, qint64> selectionOf(const DocumentView &document)
+{
+    return {document.selectionStart(), document.selectionLength()};
+}
+
 QComboBox *newCombo(QWidget *parent, const QString &name, bool editable)
 {
     auto *combo = new QComboBox(parent);
@@ -364,7 +371,13 @@ void frmFind::cmdFind_Click(TabControls &tab)
     DocumentView *document = activeDocument();
     if (!document || !mayRun(tab, false))
         return;
-    runSearch([&] { m_search.LocalizarNoDocumento(*document, criteriaOf(tab), false); });
+    const std::pair<qint64, qint64> before = selectionOf(*document);
+    bool found = false;
+    runSearch([&] { found = m_search.LocalizarNoDocumento(*document, criteriaOf(tab), false); });
+    // A hit on the selection the search started from changes nothing on screen, and a reader
+    // hears nothing of it, as of a search that did nothing.
+    if (found && selectionOf(*document) == before)
+        frmMDI::instance()->announce(NoOtherHitMessage);
 }
 
 void frmFind::cmdReplace_Click()

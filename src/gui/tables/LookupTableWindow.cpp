@@ -105,6 +105,8 @@ LookupTableWindow::LookupTableWindow(QWidget *owner, const QString &className, d
         if (oldTopRow != newTopRow)
             modGeneral::FormataGrid(m_grid, newTopRow, 3);
     });
+    // A reader names the table as the window's title names it to the eye.
+    connect(this, &QWidget::windowTitleChanged, m_grid, &QWidget::setAccessibleName);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             &LookupTableWindow::onCellMenuRequested);

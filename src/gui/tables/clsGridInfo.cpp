@@ -1,6 +1,5 @@
 #include "gui/tables/clsGridInfo.h"
 
-#include "gui/common/MenuFirstItem.h"
 #include "gui/common/WarningBox.h"
 #include "gui/tables/FlexGrid.h"
 
@@ -126,7 +125,7 @@ void clsGridInfo::ShowPopupMenu(const QPoint &globalPlace)
 {
     QMenu *menu = createPopupMenu(m_grid);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    popUpWithFirstItemCurrent(*menu, globalPlace);
+    menu->popup(globalPlace);
 }
 
 void clsGridInfo::onPopupEntry(const QString &name, int code, bool checkedBefore)

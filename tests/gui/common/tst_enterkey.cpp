@@ -1,9 +1,11 @@
+#include "../ScreenReader.h"
 #include "gui/document/DocumentTestSupport.h"
 #include "testing/WindowManagedX.h"
 
 #include "core/document/TextDocument.h"
 #include "gui/commandbar/CommandBar.h"
 #include "gui/commandbar/CustomizeBarsDialog.h"
+#include "gui/common/EnterKey.h"
 #include "gui/common/FormLookup.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordEditing.h"
@@ -69,6 +71,27 @@ public:
         return list;
     }
 };
+
+// Counts the keys, shows and focus changes that reach the application's event filters.
+class NoticedEvents : public QObject
+{
+public:
+    NoticedEvents() { QCoreApplication::instance()->installEventFilter(this); }
+
+    QStringList noticed;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::Show
+            || event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            noticed << u"%1 of %2"_s.arg(
+                    QString::fromLatin1(
+                            QMetaEnum::fromType<QEvent::Type>().valueToKey(event->type())),
+                    QString::fromLatin1(watched->metaObject()->className()));
+        return false;
+    }
+};
 } // namespace
 
 // Enter (Return or the keypad's) typed in a box of a window presses the window's default button,
@@ -82,6 +105,7 @@ class TestEnterKey : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
+    void buttonKeysAreLearnedUnseen();
     void enterPressesTheDefaultButton_data();
     void enterPressesTheDefaultButton();
     void enterInTheBarNamePromptAccepts();
@@ -118,6 +142,26 @@ void TestEnterKey::cleanup()
         editing->cmdCancelar_Click();
     closeDocument();
     ModalSeam::clearAnswers();
+}
+
+// The filter learns the theme's button keys from a button as it is installed, unseen: no window
+// shows, the focus stays where it is, a screen reader hears nothing and no key reaches the
+// application's other filters.
+void TestEnterKey::buttonKeysAreLearnedUnseen()
+{
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY2(focused, "nothing holds the focus before the filter is installed");
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    NoticedEvents events;
+    ScreenReader reader;
+    QObject owner;
+    EnterReachesWindow::install(&owner);
+    QVERIFY2(events.noticed.isEmpty(), qPrintable(events.noticed.join(u", ")));
+    QVERIFY2(QTestAccessibility::events().isEmpty(), "a screen reader heard of the button");
+    QCOMPARE(QApplication::focusWidget(), focused);
+    const QWidgetList windowsAfter = QApplication::topLevelWidgets();
+    QCOMPARE(QSet<QWidget *>(windowsAfter.cbegin(), windowsAfter.cend()),
+             QSet<QWidget *>(windows.cbegin(), windows.cend()));
 }
 
 void TestEnterKey::enterPressesTheDefaultButton_data()

@@ -1,9 +1,14 @@
 #include "gui/common/MenuFirstItem.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
@@ -13,9 +18,21 @@ class TestMenuFirstItem : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void opensAtTheFirstEnabledItem_data();
     void opensAtTheFirstEnabledItem();
+    void itemOfAMenuGoneIsToldInTheNext();
+    void itemTheMouseReachedFirstStaysCurrent();
+    void releaseOverTheFirstItemChoosesNothing();
+
+private:
+    QObject m_owner;
 };
+
+void TestMenuFirstItem::initTestCase()
+{
+    openEveryMenuAtItsFirstItem(&m_owner);
+}
 
 void TestMenuFirstItem::opensAtTheFirstEnabledItem_data()
 {
@@ -43,9 +60,57 @@ void TestMenuFirstItem::opensAtTheFirstEnabledItem()
         action->setEnabled(!item.startsWith(u'-'));
         action->setVisible(!item.startsWith(u'~'));
     }
-    popUpWithFirstItemCurrent(menu, QPoint(40, 40));
+    menu.popup(QPoint(40, 40));
     QVERIFY(menu.isVisible());
-    QCOMPARE(menu.activeAction() ? menu.activeAction()->text() : QString(), current);
+    // Once on screen: a menu with no item to make current is left as it opened.
+    QCoreApplication::processEvents();
+    QTRY_COMPARE(menu.activeAction() ? menu.activeAction()->text() : QString(), current);
+}
+
+// Qt's bars' menu is built anew at each opening, of the bars' own items: the accessible object an
+// item kept from the menu before named that menu, gone, and a reader was told nothing of it.
+void TestMenuFirstItem::itemOfAMenuGoneIsToldInTheNext()
+{
+    QAccessible::setActive(true);
+    const auto inactive = qScopeGuard([] { QAccessible::setActive(false); });
+    QAction shared(u"Barra de ferramentas"_s);
+    for (int time = 1; time <= 2; ++time) {
+        auto menu = std::make_unique<QMenu>();
+        menu->addAction(&shared);
+        menu->popup(QPoint(40, 40));
+        QTRY_COMPARE(menu->activeAction(), &shared);
+        // As a reader asks for it.
+        QAccessibleInterface *item = QAccessible::queryAccessibleInterface(menu.get())->child(0);
+        QVERIFY2(item && item->isValid(), qPrintable(u"the item is void, time %1"_s.arg(time)));
+        QCOMPARE(item->parent() ? item->parent()->object() : nullptr, menu.get());
+        QVERIFY(item->state().focused);
+    }
+}
+
+// A menu the mouse opens at an item it points at keeps that item.
+void TestMenuFirstItem::itemTheMouseReachedFirstStaysCurrent()
+{
+    QMenu menu;
+    menu.addAction(u"Copiar"_s);
+    QAction *pointed = menu.addAction(u"Localizar"_s);
+    menu.popup(QPoint(40, 40));
+    menu.setActiveAction(pointed);
+    QCoreApplication::processEvents();
+    QCOMPARE(menu.activeAction(), pointed);
+}
+
+// A right button pressed outside the menu opens it under the pointer, over its first item, now
+// current; its release there chooses nothing.
+void TestMenuFirstItem::releaseOverTheFirstItemChoosesNothing()
+{
+    QMenu menu;
+    QAction *first = menu.addAction(u"Copiar"_s);
+    const QSignalSpy chosen(first, &QAction::triggered);
+    menu.popup(QPoint(40, 40));
+    QTRY_COMPARE(menu.activeAction(), first);
+    QTest::mouseRelease(&menu, Qt::RightButton, {}, menu.actionGeometry(first).center());
+    QCOMPARE(chosen.count(), 0);
+    QVERIFY(menu.isVisible());
 }
 
 QTEST_MAIN(TestMenuFirstItem)

@@ -1,4 +1,5 @@
 #include "gui/ScreenLayouts.h"
+#include "gui/ScreenReader.h"
 #include "gui/document/DocumentTestSupport.h"
 
 #include "core/document/TextDocument.h"
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void toolShowsOneWindowOwnedByTheMainWindow();
     void documentCloseUnloadsTheWindow();
     void preselectsFromTheCaretAndFindsTheNextLine();
+    void hitWhereTheSearchStartedIsSaid_data();
+    void hitWhereTheSearchStartedIsSaid();
     void blankCaretLineDisablesTheSearch();
     void switchingTabsCopiesTheCriteria();
     void ctrlTabSwitchesTheTabs_data();
@@ -208,6 +211,33 @@ void TestFrmFind::preselectsFromTheCaretAndFindsTheNextLine()
     // Ticking a check box starts a new cycle.
     child<QCheckBox>(window, u"chkWholeWord"_s)->click();
     QCOMPARE(find->text(), u"Localizar");
+}
+
+void TestFrmFind::hitWhereTheSearchStartedIsSaid_data()
+{
+    QTest::addColumn<qint32>("line");
+    QTest::addColumn<bool>("said");
+    // The CNPJ of line 2 is found again on line 5; line 4's is the only one of its kind.
+    QTest::newRow("a hit on another line") << 2 << false;
+    QTest::newRow("the only hit, where the search started") << 4 << true;
+}
+
+// A search that lands on the selection it started from changes nothing a reader hears: it says
+// so, apart from a search that did nothing.
+void TestFrmFind::hitWhereTheSearchStartedIsSaid()
+{
+    QFETCH(qint32, line);
+    QFETCH(bool, said);
+    const ScreenReader reader;
+    frmFind *window = showFind(line, 3);
+    QVERIFY(window);
+    const std::pair<qint64, qint64> started{document().selectionStart(),
+                                            document().selectionLength()};
+    ScreenReader::clear();
+    child<QPushButton>(window, u"cmdFind"_s)->click();
+    QCOMPARE(std::pair(document().selectionStart(), document().selectionLength()) == started, said);
+    QCOMPARE(ScreenReader::notices().contains(u"Não foi encontrada mais nenhuma ocorrência"_s),
+             said);
 }
 
 void TestFrmFind::blankCaretLineDisablesTheSearch()

@@ -17,6 +17,7 @@
 #include "gui/tables/frmLocalizar.h"
 
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -190,6 +191,7 @@ private Q_SLOTS:
     void columnLayoutPersistsPerWindow();
     void rowCountUsesTheThousandsSeparator();
     void findsByColumn();
+    void closingTheSearchTellsTheFoundRow_data();
     void closingTheSearchTellsTheFoundRow();
     void findListsOnlyVisibleColumns();
     void findWithoutItsTableHides();
@@ -271,6 +273,9 @@ void TestTableWindows::windowsFillFromTheirTables()
     QCOMPARE(window->parentWidget(), frmMDI::instance());
     QCOMPARE(window->windowTitle(), title);
     const FlexGrid *grid = window->VSFlexGrid1();
+    // A reader names the table as the title names it.
+    QCOMPARE(QAccessible::queryAccessibleInterface(window->VSFlexGrid1())->text(QAccessible::Name),
+             title);
     QCOMPARE(visibleCaptions(grid), captions);
     QCOMPARE(grid->cols(), captions.size());
     QCOMPARE(column(grid, grid->cols() - 1), lastColumn);
@@ -687,16 +692,28 @@ void TestTableWindows::findsByColumn()
     QCOMPARE(grid->textMatrix(grid->row(), 0), u"55"_s);
 }
 
+void TestTableWindows::closingTheSearchTellsTheFoundRow_data()
+{
+    QTest::addColumn<int>("searched");
+    QTest::addColumn<QString>("text");
+    // The code of the second row stands where the second column of the first would, row and
+    // column swapped.
+    QTest::newRow("a code") << 0 << u"2"_s;
+    QTest::newRow("a description") << 1 << u"nota fiscal eletrônica"_s;
+}
+
 // As the table's window takes the focus back, from the search dialog that Esc closed, a reader
 // hears the cell of the row found after the table, not the table alone.
 void TestTableWindows::closingTheSearchTellsTheFoundRow()
 {
+    QFETCH(int, searched);
+    QFETCH(QString, text);
     const ScreenReader reader;
     LookupTableWindow *window = open(u"TabModelos"_s, u"frmTabModelos"_s);
     FlexGrid *grid = window->VSFlexGrid1();
-    grid->setCol(1);
+    grid->setCol(searched);
     QVERIFY(activated(grid->window()));
-    const int found = int(column(grid, 1).indexOf(u"nota fiscal eletrônica"_s)) + grid->fixedRows();
+    const int found = int(column(grid, searched).indexOf(text)) + grid->fixedRows();
     QVERIFY(found > grid->fixedRows());
     window->Localizar(found);
     // Where the search dialog held it.
@@ -706,7 +723,7 @@ void TestTableWindows::closingTheSearchTellsTheFoundRow()
     QTRY_VERIFY2(ScreenReader::lastFocused()
                          && ScreenReader::lastFocused()->role() == QAccessible::Cell,
                  "the table, not its current cell, was told focused last");
-    QCOMPARE(ScreenReader::lastFocused()->text(QAccessible::Name), u"nota fiscal eletrônica"_s);
+    QCOMPARE(ScreenReader::lastFocused()->text(QAccessible::Name), text);
 }
 
 void TestTableWindows::findListsOnlyVisibleColumns()
