@@ -3,6 +3,7 @@
 #include "accessibility/UpdateHandlerChain.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 
 namespace Lumis {
 
@@ -12,14 +13,21 @@ FocusPassage *g_passage = nullptr;
 
 FocusPassage::FocusPassage(QWidget *window)
     : m_window(window)
-    , m_previous(QAccessible::installUpdateHandler(&FocusPassage::filter))
 {
-    Q_ASSERT(!g_passage);
+    // Installed over another, it would find the other's filter installed and hand it every
+    // event, which the other hands on to the passage alive: this one, for ever.
+    if (g_passage) {
+        qCritical("A focus passage began inside another; the first tells where the focus ends");
+        return;
+    }
+    m_previous = QAccessible::installUpdateHandler(&FocusPassage::filter);
     g_passage = this;
 }
 
 FocusPassage::~FocusPassage()
 {
+    if (g_passage != this)
+        return;
     QAccessible::installUpdateHandler(m_previous);
     g_passage = nullptr;
     QWidget *focused = QApplication::focusWidget();
@@ -41,6 +49,13 @@ void FocusPassage::filter(QAccessibleEvent *event)
 
 void FocusPassage::pass(QAccessibleEvent *event)
 {
+    // An event handed back to the passage as it passes it on would go round for ever.
+    static const QAccessibleEvent *passing = nullptr;
+    if (event == passing) {
+        qCritical("A focus passage looped: an event it passed on was handed back to it");
+        return;
+    }
+    const QScopedValueRollback<const QAccessibleEvent *> passingOn(passing, event);
     handOn(g_passage->m_previous, event);
 }
 

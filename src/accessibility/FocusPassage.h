@@ -17,7 +17,8 @@ namespace Lumis {
 /// by then (the empty document area a file replaces, the frame of the document a new one
 /// replaces) leaves it with nothing to say, and a common reader may stay there. Unlike a
 /// QuietPanelChange, a passage may span an event loop (the wait for a file read). One lives at a
-/// time.
+/// time: one begun inside another does nothing, and says so as a critical message, as does a
+/// passage handed back an event it passes on, which it drops rather than pass on for ever.
 class FocusPassage
 {
 public:
@@ -30,7 +31,7 @@ private:
     static void pass(QAccessibleEvent *event);
 
     QPointer<QWidget> m_window;
-    QAccessible::UpdateHandler m_previous;
+    QAccessible::UpdateHandler m_previous = nullptr;
     bool m_focusKept = false;
 };
 

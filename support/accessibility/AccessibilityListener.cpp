@@ -261,6 +261,19 @@ AccessibilityListener::nearby(const Event &event, const QString &role, const QSt
     return std::nullopt;
 }
 
+QList<AccessibilityListener::Event> AccessibilityListener::ancestors(const Event &event,
+                                                                     int timeoutMs) const
+{
+    QList<Event> found;
+    for (std::optional<Event> parent = parentOf(event.service, event.path, timeoutMs); parent;
+         parent = parentOf(parent->service, parent->path, timeoutMs)) {
+        parent->role = roleName(parent->service, parent->path);
+        parent->name = property(parent->service, parent->path, u"Name"_s);
+        found.append(*parent);
+    }
+    return found;
+}
+
 QList<AccessibilityListener::Event> AccessibilityListener::everyNamed(const Event &event,
                                                                       const QString &role,
                                                                       const QString &name,

@@ -107,6 +107,9 @@ public:
     /// of no kind that names it, or nothing.
     std::optional<Event> nearby(const Event &event, const QString &role, const QString &name,
                                 int levels, int timeoutMs) const;
+    /// The ancestors of \a event's object, its parent first, up to its program's root, each read
+    /// as a reader reads the way into the object (its role and name), as events of no kind.
+    QList<Event> ancestors(const Event &event, int timeoutMs) const;
     /// Every object of role \a role named \a name in the program of \a event's object, in its
     /// tree's order, shown or not, as a voice-control tool finds a button by its name.
     QList<Event> everyNamed(const Event &event, const QString &role, const QString &name,

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QString>
 #include <QtCore/qtestsupport_core.h>
 
 #include <csignal>
@@ -47,4 +48,22 @@ inline bool endsSoon(qint64 pid, int timeoutMs = 30'000)
     if (!ended)
         ::kill(pid_t(pid), SIGKILL);
     return ended;
+}
+
+/// Whether a line of \a process's output comes within \a timeoutMs; false at once when the
+/// process ends first, with a warning naming \a command, what it was doing (its own last words
+/// are on the error output the test forwards).
+inline bool answersBeforeItEnds(QProcess &process, const QString &command, int timeoutMs)
+{
+    const bool answered
+            = QTest::qWaitFor(
+                      [&process] {
+                          return process.canReadLine() || process.state() == QProcess::NotRunning;
+                      },
+                      timeoutMs)
+              && process.canReadLine();
+    if (!answered && process.state() == QProcess::NotRunning)
+        qWarning("the subject ended during \"%s\"; what it said last is above",
+                 qPrintable(command));
+    return answered;
 }

@@ -9,12 +9,21 @@
 //                      focus, and gives it back to the main window as it ends, as a window
 //                      manager does; the focus is left where the open puts it
 //   close              closes the open file through "Fechar"
+//   open-during-read <pipe> <path>
+//                      opens <pipe>, a named pipe, through "Abrir"; once the read waits on the
+//                      pipe, "Abrir" is triggered again, as a reader's action does (a file dialog
+//                      it asks for is cancelled), and then <path>'s lines go into the pipe. Done
+//                      when the first open ends with the file open and no second dialog was asked
 //   abrir <via> <path> opens the file as a user does, through "Abrir"'s key (Ctrl+O), menu item
 //                      (menu) or a toolbar button (toolbar): the file dialog runs its own loop
 //                      and, once its name box holds the focus, ends with <path> typed there as
-//                      Return ends it; the window manager hands the focus back. Done once the
-//                      document's text holds the focus, or 5 s on. A path "-" cancels the
+//                      Return ends it; the window manager hands the focus back before the open
+//                      goes on, as when a reader's questions make the dialog's end last. Done once
+//                      the document's text holds the focus, or 5 s on. A path "-" cancels the
 //                      dialog, as Esc does; done once the empty document area holds the focus
+//   abrir-changed <via> <path>
+//                      marks the open file changed and opens as abrir does: the question whether
+//                      to save the changes shows first, and is answered "Não" once it is active
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Shift+Tab, Right, Left, Home, End,
@@ -44,6 +53,7 @@
 #include "accessibility/WindowDeactivation.h"
 #include "aux_program/frmMsg.h"
 #include "calendar_control/kvCal.h"
+#include "core/document/DocumentState.h"
 #include "core/document/TextDocument.h"
 #include "gui/app/frmMDI.h"
 #include "gui/commandbar/CommandBar.h"
@@ -76,6 +86,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPointer>
+#include <QPushButton>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +96,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace Lumis;
 using namespace Qt::StringLiterals;
@@ -136,6 +150,37 @@ frmDocument *openThroughAbrir()
     return window;
 }
 
+// Once the read of \a pipe waits for a writer (the writer's open succeeds), triggers "Abrir"
+// again and then writes \a bytes into the pipe.
+void openAgainOnceTheReadWaits(const QString &pipe, const QByteArray &bytes)
+{
+    const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+    if (writer < 0) {
+        QTimer::singleShot(10, [pipe, bytes] { openAgainOnceTheReadWaits(pipe, bytes); });
+        return;
+    }
+    frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();
+    const bool written = ::write(writer, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    ::close(writer);
+    if (!written)
+        qWarning("the pipe did not take the file's lines");
+}
+
+bool openTwiceDuringTheRead(const QString &pipeAndPath)
+{
+    const QStringList paths = pipeAndPath.split(u' ');
+    QFile source(paths.constLast());
+    if (paths.size() != 2 || !source.open(QIODevice::ReadOnly))
+        return false;
+    DocumentTestSupport::answerFileDialog(paths.constFirst());
+    DocumentTestSupport::cancelDialog();
+    openAgainOnceTheReadWaits(paths.constFirst(), source.readAll());
+    const bool opened = openThroughAbrir() != nullptr;
+    const bool secondDialogAsked = ModalSeam::pendingAnswers() == 0;
+    ModalSeam::clearAnswers();
+    return opened && !secondDialogAsked;
+}
+
 bool openDocument(const QString &path)
 {
     QWidget *mainWindow = frmMDI::instance();
@@ -184,7 +229,12 @@ void answerFileDialogAsAUser(const QString &path)
             name->setText(path);
             dialog.accept();
         });
-        return dialog.exec();
+        const int result = dialog.exec();
+        // As a reader's questions make the dialog's end last, the window manager hands the focus
+        // back before the open goes on.
+        static_cast<void>(
+                QTest::qWaitFor([] { return frmMDI::instance()->isActiveWindow(); }, 5000));
+        return result;
     });
 }
 
@@ -308,6 +358,27 @@ bool openAsAUser(const QString &viaAndPath)
     return cancelled == !frmDocument::loaded();
 }
 
+// Opens as openAsAUser does, over the open file marked changed: the question whether to save the
+// changes comes first, answered "Não" as a user answers it once it holds the focus.
+bool openOverAChangedFile(const QString &viaAndPath)
+{
+    if (!frmDocument::loaded())
+        return false;
+    modDocument::gbAlterado = true;
+    ModalSeam::answerNext([](QDialog &box) {
+        QTimer::singleShot(0, &box, [&box] {
+            auto *no = box.findChild<QPushButton *>(u"CmdNao"_s);
+            if (!no || !QTest::qWaitFor([&box] { return box.isActiveWindow(); })) {
+                box.reject();
+                return;
+            }
+            no->click();
+        });
+        return box.exec();
+    });
+    return openAsAUser(viaAndPath);
+}
+
 bool fillRecordBox(const QString &boxAndText)
 {
     auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
@@ -352,6 +423,10 @@ public:
         }
         if (command == u"abrir")
             return openAsAUser(argument);
+        if (command == u"abrir-changed")
+            return openOverAChangedFile(argument);
+        if (command == u"open-during-read")
+            return openTwiceDuringTheRead(argument);
         if (command == u"open-cancelled") {
             DocumentTestSupport::cancelDialog();
             frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();

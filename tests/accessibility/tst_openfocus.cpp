@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 /// What a screen reader is told as a user opens a file through "Abrir", heard over the
@@ -30,12 +32,16 @@ private Q_SLOTS:
     void openGoesFromTheFileDialogToTheText();
     void closeOrCancelGoesToTheEmptyArea_data();
     void closeOrCancelGoesToTheEmptyArea();
+    void openOverAChangedFileTellsNothingNameless();
+    void openDuringAReadDoesNothing();
+    void theWayToTheFocusHasNothingToldByRoleAlone_data();
+    void theWayToTheFocusHasNothingToldByRoleAlone();
 
 private:
     bool run(const QString &command);
 
     QTemporaryDir m_folder;
-    QString m_largeFile;
+    const QString m_example = QStringLiteral(LUMIS_EXAMPLES_FOLDER "/exemplo-142-02.txt");
     VirtualXServer m_display;
     QProcess m_windowManager;
     PrivateSessionBus m_sessionBus;
@@ -69,25 +75,14 @@ void TestOpenFocus::initTestCase()
 
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_sessionBus.address());
+    // What the program takes for its own fault (a focus passage that loops) ends the subject.
+    environment.insert(u"QT_FATAL_CRITICALS"_s, u"1"_s);
     m_subject.setProcessEnvironment(environment);
     m_subject.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     endWithThisProcess(m_subject);
     m_subject.start(QStringLiteral(LUMIS_READER_SUBJECT), {});
     QVERIFY2(m_subject.waitForStarted(), qPrintable(m_subject.errorString()));
     QVERIFY(run(u"main"_s));
-
-    // Large enough that the window manager hands the focus back while the file still loads.
-    QFile example(QStringLiteral(LUMIS_EXAMPLES_FOLDER "/exemplo-76-03.txt"));
-    QVERIFY(example.open(QIODevice::ReadOnly));
-    QList<QByteArray> lines = example.readAll().split('\n');
-    const QByteArray record50 = lines.at(2) + '\n';
-    m_largeFile = m_folder.filePath(u"large.txt"_s);
-    QFile large(m_largeFile);
-    QVERIFY(large.open(QIODevice::WriteOnly));
-    large.write(lines.mid(0, 2).join('\n') + '\n');
-    for (int copy = 0; copy < 200000; ++copy)
-        large.write(record50);
-    large.write(lines.mid(2).join('\n'));
 }
 
 void TestOpenFocus::cleanupTestCase()
@@ -102,7 +97,7 @@ bool TestOpenFocus::run(const QString &command)
 {
     m_subject.write(command.toUtf8() + '\n');
     // A wait a busy machine does not outlast: the first command starts Qt's bridge.
-    if (!QTest::qWaitFor([this] { return m_subject.canReadLine(); }, 120000))
+    if (!answersBeforeItEnds(m_subject, command, 120000))
         return false;
     const bool done = m_subject.readLine().trimmed() == "done";
     // What the command made the subject send left it before its answer.
@@ -159,6 +154,18 @@ FocusHeard focusHeard(const QList<AccessibilityListener::Event> &events, bool di
     return heard;
 }
 
+/// Checks that a reader was told \a last focused last, and nothing \a heard picked out as wrong,
+/// which \a what describes.
+void verifyHeard(const FocusHeard &heard, const QString &last, const QString &what)
+{
+    QVERIFY2(!heard.told.isEmpty() && heard.told.constLast() == last,
+             qPrintable(u"told focused last not %1; told focused: "_s.arg(last)
+                        + heard.told.join(u", "_s)));
+    QVERIFY2(heard.wrong.isEmpty(),
+             qPrintable(u"told focused %1: "_s.arg(what) + heard.wrong.join(u", "_s)
+                        + u"; all told focused: "_s + heard.told.join(u", "_s)));
+}
+
 } // namespace
 
 // A reader turns to whatever it is told focused and reads it there: on the way from the file
@@ -168,19 +175,14 @@ void TestOpenFocus::openGoesFromTheFileDialogToTheText()
 {
     QFETCH(QString, via);
     QFETCH(bool, fileOpen);
-    QVERIFY(run(fileOpen ? u"abrir menu "_s + m_largeFile : u"close"_s));
+    QVERIFY(run(fileOpen ? u"abrir menu "_s + m_example : u"close"_s));
     m_reader.clear();
-    QVERIFY2(run(u"abrir %1 %2"_s.arg(via, m_largeFile)), "the file did not open");
-    const auto [told, onTheWay] = focusHeard(m_reader.events(), false, [](const auto &event) {
+    QVERIFY2(run(u"abrir %1 %2"_s.arg(via, m_example)), "the file did not open");
+    const FocusHeard heard = focusHeard(m_reader.events(), false, [](const auto &event) {
         return event.name.isEmpty() || event.name == u"Nenhum arquivo aberto"
                || event.role == u"frame" || event.role == u"layered pane";
     });
-    QVERIFY2(!told.isEmpty() && told.constLast() == u"text \"Documento\"",
-             qPrintable(u"the open left the focus away from the text; told focused: "_s
-                        + told.join(u", "_s)));
-    QVERIFY2(onTheWay.isEmpty(),
-             qPrintable(u"told focused on the way to the text: "_s + onTheWay.join(u", "_s)
-                        + u"; all told focused: "_s + told.join(u", "_s)));
+    verifyHeard(heard, u"text \"Documento\""_s, u"on the way to the text"_s);
 }
 
 void TestOpenFocus::closeOrCancelGoesToTheEmptyArea_data()
@@ -195,17 +197,82 @@ void TestOpenFocus::closeOrCancelGoesToTheEmptyArea_data()
 void TestOpenFocus::closeOrCancelGoesToTheEmptyArea()
 {
     QFETCH(QString, command);
-    QVERIFY(run(u"abrir menu "_s + m_largeFile));
+    QVERIFY(run(u"abrir menu "_s + m_example));
     m_reader.clear();
     QVERIFY2(run(command), qPrintable(u"the subject did not run \"%1\""_s.arg(command)));
-    const auto [told, nameless]
-            = focusHeard(m_reader.events(), command == u"close",
-                         [](const auto &event) { return event.name.isEmpty(); });
-    QVERIFY2(!told.isEmpty() && told.constLast() == u"layered pane \"Nenhum arquivo aberto\"",
-             qPrintable(u"told focused: "_s + told.join(u", "_s)));
-    QVERIFY2(nameless.isEmpty(),
-             qPrintable(u"told focused without a name: "_s + nameless.join(u", "_s)
-                        + u"; all told focused: "_s + told.join(u", "_s)));
+    const FocusHeard heard = focusHeard(m_reader.events(), command == u"close",
+                                        [](const auto &event) { return event.name.isEmpty(); });
+    verifyHeard(heard, u"filler \"Nenhum arquivo aberto\""_s, u"without a name"_s);
+}
+
+// The question whether to save a changed file ends into the file dialog, and the main window
+// takes the focus back between them: nothing without a name is told focused on the way, from the
+// question to the opened file's text.
+void TestOpenFocus::openOverAChangedFileTellsNothingNameless()
+{
+    QVERIFY(run(u"abrir menu "_s + m_example));
+    m_reader.clear();
+    QVERIFY2(run(u"abrir-changed Ctrl+O "_s + m_example), "the file did not open");
+    // The file dialog's controls, gone by the time they are read, are left out.
+    const FocusHeard heard = focusHeard(m_reader.events(), true, [](const auto &event) {
+        return !event.role.isEmpty() && event.name.isEmpty();
+    });
+    verifyHeard(heard, u"text \"Documento\""_s, u"without a name"_s);
+}
+
+// "Abrir" pressed by a reader's action while a file is read does nothing: the open under way ends
+// with its file open and the reader at its text, and no second file dialog is asked for.
+void TestOpenFocus::openDuringAReadDoesNothing()
+{
+    const QString pipe = m_folder.filePath(u"pipe.txt"_s);
+    QVERIFY2(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0, "no named pipe made");
+    m_reader.clear();
+    QVERIFY2(run(u"open-during-read %1 %2"_s.arg(pipe, m_example)),
+             "the open under way did not end with its file open, or a second one began");
+    verifyHeard(focusHeard(m_reader.events(), true, [](const auto &) { return false; }),
+                u"text \"Documento\""_s, QString());
+}
+
+void TestOpenFocus::theWayToTheFocusHasNothingToldByRoleAlone_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("focus");
+    const QString open = u"abrir menu "_s + m_example;
+    const QString text = u"text \"Documento\""_s;
+    QTest::newRow("open") << QStringList{u"close"_s, open} << text;
+    // Its first box, named by the text it holds.
+    QTest::newRow("find window opening") << QStringList{open, u"find"_s} << u"combo box"_s;
+    QTest::newRow("Esc from the find window")
+            << QStringList{open, u"find"_s, u"key Escape"_s} << text;
+}
+
+// A reader that turns to a focus in another window reads the way in: each container on the way
+// by its name, and a layered pane without a name by its role alone ("painel sobreposto"), which
+// tells a user nothing. Neither the document area, nameless while a file is open, nor the find
+// window's page stack is read so.
+void TestOpenFocus::theWayToTheFocusHasNothingToldByRoleAlone()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, focus);
+    const QString last = steps.takeLast();
+    for (const QString &step : std::as_const(steps))
+        QVERIFY2(run(step), qPrintable(u"the subject did not run \"%1\""_s.arg(step)));
+    m_reader.clear();
+    QVERIFY2(run(last), qPrintable(u"the subject did not run \"%1\""_s.arg(last)));
+    const auto toldLast = [this] {
+        const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+        return gains.isEmpty() ? AccessibilityListener::Event() : gains.constLast();
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(described(toldLast()).startsWith(focus),
+                              qPrintable(u"told focused last: "_s + described(toldLast())), 10000);
+    QStringList byRoleAlone;
+    for (const AccessibilityListener::Event &ancestor : m_reader.ancestors(toldLast(), 10000)) {
+        if (ancestor.name.isEmpty() && ancestor.role == u"layered pane")
+            byRoleAlone.append(ancestor.role);
+    }
+    QVERIFY2(byRoleAlone.isEmpty(),
+             qPrintable(u"on the way to %1, read by role alone: "_s.arg(focus)
+                        + byRoleAlone.join(u", "_s)));
 }
 
 QTEST_GUILESS_MAIN(TestOpenFocus)

@@ -171,6 +171,8 @@ bool TestReaderHears::startSubject()
     environment.insert(u"DISPLAY"_s, m_display.display());
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_sessionBus.address());
+    // What the program takes for its own fault (a focus passage that loops) ends the subject.
+    environment.insert(u"QT_FATAL_CRITICALS"_s, u"1"_s);
     m_subject = std::make_unique<QProcess>();
     m_subject->setProcessEnvironment(environment);
     m_subject->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -211,7 +213,7 @@ bool TestReaderHears::run(const QString &command)
 {
     m_subject->write(command.toUtf8() + '\n');
     // A wait a busy machine does not outlast: the first command starts Qt's bridge.
-    if (!QTest::qWaitFor([this] { return m_subject->canReadLine(); }, 120000))
+    if (!answersBeforeItEnds(*m_subject, command, 120000))
         return false;
     const bool done = m_subject->readLine().trimmed() == "done";
     // What the command made the subject send left it before its answer.

@@ -1,5 +1,6 @@
 #include "gui/app/frmMDI.h"
 
+#include "accessibility/ClientAreaAccessible.h"
 #include "accessibility/LineEditAccessible.h"
 #include "accessibility/MdiFrameAccessible.h"
 #include "accessibility/PlainTextEditAccessible.h"
@@ -124,6 +125,9 @@ frmMDI::frmMDI()
     m_mdiArea->setObjectName(QStringLiteral("mdiArea"));
     // Its frames are told focused only as they hold the focus, not for a control inside.
     MdiFrameAccessible::install();
+    // The area, unnamed while a file is open, and a page stack, as the find window's, are passed
+    // in silence on the way into a control inside.
+    ClientAreaAccessible::install();
     // Every box of the program and of the Qt dialogs it opens is read whole, once as Tab enters
     // it; a read-only box or text panel refuses what a reader writes.
     LineEditAccessible::install();

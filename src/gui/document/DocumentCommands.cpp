@@ -1,5 +1,6 @@
 #include "gui/document/DocumentCommands.h"
 
+#include "accessibility/FocusPassage.h"
 #include "core/document/DocumentState.h"
 #include "gui/app/frmMDI.h"
 #include "gui/common/ModalSeam.h"
@@ -9,6 +10,8 @@
 #include "gui/document/frmGoTo.h"
 #include "gui/document/modDocument.h"
 #include "gui/verification/frmVerificacoes.h"
+
+#include <QScopedValueRollback>
 
 namespace Lumis {
 
@@ -26,6 +29,16 @@ bool unloadDocument()
 
 void openDocument(frmMDI &mainWindow)
 {
+    // A reader's or voice tool's "Abrir" reaches the program while an open waits for its file
+    // dialog or reads its file, as a key does not: the open under way goes on undisturbed.
+    static bool opening = false;
+    if (opening)
+        return;
+    const QScopedValueRollback running(opening, true);
+    // The main window takes the focus back as the save question or the file dialog ends, the
+    // empty document area takes it as the window holds no document then, and the document's
+    // frame as it shows: a reader hears where the open leaves it.
+    const FocusPassage toWhereTheOpenEnds(&mainWindow);
     if (!unloadDocument() || modDocument::gbAlterado)
         return;
     mainWindow.AcertaMenuArquivo(false);
@@ -37,6 +50,8 @@ void openDocument(frmMDI &mainWindow)
 
 void closeDocument(frmMDI &mainWindow)
 {
+    // The text's focus passes to a control of a record panel as the document unloads.
+    const FocusPassage toTheEmptyArea(&mainWindow);
     if (unloadDocument() && !modDocument::gbAlterado) {
         mainWindow.AcertaMenuArquivo(false);
         mainWindow.focusWithoutDocument();

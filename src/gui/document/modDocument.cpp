@@ -1,6 +1,5 @@
 #include "gui/document/modDocument.h"
 
-#include "accessibility/FocusPassage.h"
 #include "accessibility/QuietPanelChange.h"
 #include "core/document/BackgroundLoad.h"
 #include "core/document/DocumentState.h"
@@ -98,9 +97,6 @@ void AbreArquivo()
                                     u"Text Files (*.txt)"_s);
     if (path.isEmpty())
         return;
-    // The main window takes the focus back as the dialog ends, and the document's frame takes it
-    // as it shows: a reader hears where the open leaves it.
-    const FocusPassage toTheText(frmMDI::instance());
     frmDocument *document = frmDocument::instance();
     if (!document->CarregaArquivo(path))
         return;
