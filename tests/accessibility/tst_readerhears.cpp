@@ -79,6 +79,7 @@ private Q_SLOTS:
     void namelessObjectIsNeverFocused();
     void menuOpenedByAKeyIsHeardAtItsFirstItem_data();
     void menuOpenedByAKeyIsHeardAtItsFirstItem();
+    void barsMenuOpensFromAltEveryTime();
     void boxOutsideRecordsIsHeardWholeAndOnce_data();
     void boxOutsideRecordsIsHeardWholeAndOnce();
     void readOnlyTextRefusesEveryWrite_data();
@@ -1364,6 +1365,32 @@ void TestReaderHears::menuOpenedByAKeyIsHeardAtItsFirstItem()
         const QString at = u"time %1: "_s.arg(time);
         QCOMPARE(at + gains.constLast().role + u": "_s + gains.constLast().name,
                  at + u"menu item: "_s + item);
+    }
+}
+
+// The bars' menu opens from the menu bar each time in a row, and each closing gives the focus
+// back to the empty document area, told to the reader: Qt tells nothing, and a reader heard the
+// window come back and no more.
+void TestReaderHears::barsMenuOpensFromAltEveryTime()
+{
+    QVERIFY(run(u"close"_s));
+    m_openFile.clear();
+    QVERIFY(run(u"main"_s));
+    const auto lastTold = [this] {
+        const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+        return gains.isEmpty() ? u"nothing"_s
+                               : gains.constLast().role + u": "_s + gains.constLast().name;
+    };
+    for (int time = 1; time <= 3; ++time) {
+        const QString at = u"time %1: "_s.arg(time);
+        m_reader.clear();
+        QVERIFY(run(u"key Alt"_s));
+        QVERIFY(run(u"key Menu"_s));
+        QCOMPARE(at + lastTold(), at + u"menu item: Barra de ferramentas"_s);
+        m_reader.clear();
+        QVERIFY(run(u"key Escape"_s));
+        QVERIFY2(lastTold().endsWith(u": Nenhum arquivo aberto"_s),
+                 qPrintable(at + u"closing the menu told "_s + lastTold()));
     }
 }
 

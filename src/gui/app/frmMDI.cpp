@@ -32,6 +32,7 @@
 #include "gui/tables/frmLocalizar.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDBusConnection>
@@ -102,6 +103,48 @@ void enterAsAltDoes(QMenuBar &bar)
     QCoreApplication::sendEvent(bar.window(), &release);
 }
 
+// A screen reader that listens to the keyboard has Qt's bridge hold each key the window system
+// brings and hand it over again, not marked as the window system's, once the reader lets it
+// through. The menu bar arms itself for Alt at each press and takes the keys at the release that
+// follows, so when the window system's release comes before the press handed over again, the bar
+// toggles twice, into itself and straight back out, and every other Alt is lost. The press handed
+// over again is kept from arming it once the bar has answered that Alt.
+class MenuBarTakesAltOnce : public QObject
+{
+public:
+    explicit MenuBarTakesAltOnce(QMenuBar &bar)
+        : QObject(&bar)
+        , m_bar(bar)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // As the press reaches the focus, before it goes up to the window, where the bar arms.
+        if (event->type() != QEvent::ShortcutOverride
+            || static_cast<const QKeyEvent *>(event)->key() != Qt::Key_Alt
+            || watched != QApplication::focusWidget())
+            return false;
+        if (event->spontaneous()) {
+            m_pressHeld = true;
+            m_barHadKeysAtPress = m_bar.hasFocus();
+            return false;
+        }
+        const bool barAnsweredIt = m_pressHeld && m_bar.hasFocus() != m_barHadKeysAtPress;
+        m_pressHeld = false;
+        if (barAnsweredIt)
+            event->accept(); // goes no further up
+        return barAnsweredIt;
+    }
+
+private:
+    QMenuBar &m_bar;
+    bool m_barHadKeysAtPress = false;
+    bool m_pressHeld = false;
+};
+
 } // namespace
 
 frmMDI *frmMDI::instance()
@@ -140,6 +183,7 @@ frmMDI::frmMDI()
         if (isActiveWindow())
             enterAsAltDoes(*menuBar());
     });
+    new MenuBarTakesAltOnce(*menuBar());
     // A record dialog below the document stays within reach in a small window.
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -2,12 +2,14 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 
 #include <algorithm>
 
@@ -62,6 +64,17 @@ bool opensTheMenuOfABox(QObject *watched, const QKeyEvent &key)
     return true;
 }
 
+// Qt gives the focus back to where it was as the last menu closes, telling a reader nothing: a
+// reader hears the window come back and no more. The menu bar tells its own title.
+void tellTheFocusBack()
+{
+    QWidget *focused = QApplication::focusWidget();
+    if (!focused || QApplication::activePopupWidget() || qobject_cast<QMenuBar *>(focused))
+        return;
+    QAccessibleEvent told(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&told);
+}
+
 class MenuOpening : public QObject
 {
 public:
@@ -72,6 +85,10 @@ protected:
     {
         if (event->type() == QEvent::KeyPress)
             return opensTheMenuOfABox(watched, static_cast<const QKeyEvent &>(*event));
+        if (event->type() == QEvent::Hide && qobject_cast<QMenu *>(watched)) {
+            QMetaObject::invokeMethod(this, &tellTheFocusBack, Qt::QueuedConnection);
+            return false;
+        }
         auto *menu = event->type() == QEvent::Show ? qobject_cast<QMenu *>(watched) : nullptr;
         if (!menu)
             return false;

@@ -105,8 +105,6 @@ LookupTableWindow::LookupTableWindow(QWidget *owner, const QString &className, d
         if (oldTopRow != newTopRow)
             modGeneral::FormataGrid(m_grid, newTopRow, 3);
     });
-    // A reader names the table as the window's title names it to the eye.
-    connect(this, &QWidget::windowTitleChanged, m_grid, &QWidget::setAccessibleName);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this,
             &LookupTableWindow::onCellMenuRequested);
@@ -123,6 +121,12 @@ void LookupTableWindow::centreOnOwner()
 {
     if (QWidget *owner = parentWidget())
         move(owner->frameGeometry().center() - rect().center());
+}
+
+void LookupTableWindow::setCaption(const QString &title, const QString &lists)
+{
+    setWindowTitle(title);
+    m_grid->setAccessibleName(lists);
 }
 
 void LookupTableWindow::fill(const QString &sql, const QVariantList &boundValues,

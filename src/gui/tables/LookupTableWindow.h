@@ -69,6 +69,9 @@ protected:
     /// The layout above the grid, for a window that adds a bar of its own.
     QVBoxLayout *windowLayout() const { return m_layout; }
     void centreOnOwner();
+    /// Shows \a title to the eye, which a reader hears as the window's name; the table is named
+    /// by what it \a lists, so that a reader does not hear the title twice as the window opens.
+    void setCaption(const QString &title, const QString &lists);
 
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

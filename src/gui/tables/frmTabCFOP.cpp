@@ -53,7 +53,7 @@ frmTabCFOP::frmTabCFOP(QWidget *owner)
     : LookupTableWindow(owner, QStringLiteral("frmTabCFOP"), 9015, 4680)
     , m_acbSelecao(new QMenuBar(this))
 {
-    setWindowTitle(QStringLiteral("Tabela de CFOP"));
+    setCaption(QStringLiteral("Tabela de CFOP"), QStringLiteral("CFOP"));
     createFilterBar();
     centreOnOwner();
     MontaDados();

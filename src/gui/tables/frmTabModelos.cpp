@@ -23,7 +23,8 @@ constexpr GridColumnDesign columns[] = {
 frmTabModelos::frmTabModelos(QWidget *owner)
     : LookupTableWindow(owner, QStringLiteral("frmTabModelos"), 7635, 4150)
 {
-    setWindowTitle(QStringLiteral("Tabela de Modelos de Documentos Fiscais"));
+    setCaption(QStringLiteral("Tabela de Modelos de Documentos Fiscais"),
+               QStringLiteral("Modelos de Documentos Fiscais"));
     forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
     // The design place, taken from the main window's corner so the window clears its bars.
     const QPoint corner = owner ? owner->geometry().topLeft() : QPoint();

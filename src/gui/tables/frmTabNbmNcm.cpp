@@ -30,8 +30,10 @@ void frmTabNbmNcm::MontaDados(const QString &pOpcao)
 {
     VSFlexGrid1()->setCursor(Qt::BusyCursor);
     mOpcao = qint16(pOpcao.toShort());
-    setWindowTitle(mOpcao == 0 ? QStringLiteral("Tabela de Produtos NBM")
-                               : QStringLiteral("Tabela de Produtos NCM"));
+    if (mOpcao == 0)
+        setCaption(QStringLiteral("Tabela de Produtos NBM"), QStringLiteral("Produtos NBM"));
+    else
+        setCaption(QStringLiteral("Tabela de Produtos NCM"), QStringLiteral("Produtos NCM"));
     fill(QStringLiteral("SELECT PNN_Codigo, PNN_Descricao FROM ProdutosNBM_NCM WHERE PNN_TIPO = ?"),
          {int(mOpcao)}, columns);
     VSFlexGrid1()->unsetCursor();

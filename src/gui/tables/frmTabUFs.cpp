@@ -18,7 +18,7 @@ constexpr GridColumnDesign columns[] = {
 frmTabUFs::frmTabUFs(QWidget *owner)
     : LookupTableWindow(owner, QStringLiteral("frmTabUFs"), 4845, 3015)
 {
-    setWindowTitle(QStringLiteral("Tabela de UFs"));
+    setCaption(QStringLiteral("Tabela de UFs"), QStringLiteral("Unidades da Federação"));
     centreOnOwner();
     forwardCommandBarKeys(this, *frmMDI::instance()->ActiveBar());
     fill(QStringLiteral("SELECT UFs_Sigla, UFs_Nome, UFs_Aliquota FROM UFs"), {}, columns);

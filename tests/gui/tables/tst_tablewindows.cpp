@@ -239,23 +239,24 @@ void TestTableWindows::windowsFillFromTheirTables_data()
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("lastColumn");
     QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("lists");
 
     // clang-format off
     QTest::newRow("models") << u"TabModelos"_s << u"frmTabModelos"_s << u"Tabela de Modelos de Documentos Fiscais"_s
                             << QStringList{u"Código"_s, u"Modelo"_s}
-                            << QStringList{u"Nota Fiscal"_s, u"D'Água 10%"_s, u"Cupom 100%"_s, u"nota fiscal eletrônica"_s} << u"4 linhas"_s;
+                            << QStringList{u"Nota Fiscal"_s, u"D'Água 10%"_s, u"Cupom 100%"_s, u"nota fiscal eletrônica"_s} << u"4 linhas"_s << u"Modelos de Documentos Fiscais"_s;
     QTest::newRow("CFOP")   << u"TabCFOP"_s << u"frmTabCFOP"_s << u"Tabela de CFOP"_s
                             << QStringList{u"Código"_s, u"Descrição"_s}
-                            << QStringList{u"Entrada antiga"_s, u"Saída antiga"_s, u"Outra saída antiga"_s, u"Compra"_s, u"Venda"_s} << u"5 linhas"_s;
+                            << QStringList{u"Entrada antiga"_s, u"Saída antiga"_s, u"Outra saída antiga"_s, u"Compra"_s, u"Venda"_s} << u"5 linhas"_s << u"CFOP"_s;
     QTest::newRow("NBM")    << u"TabNBM"_s << u"frmTabNbmNcm0"_s << u"Tabela de Produtos NBM"_s
                             << QStringList{u"Código"_s, u"Descrição"_s}
-                            << QStringList{u"Cavalos"_s, u"Bovinos"_s} << u"2 linhas"_s;
+                            << QStringList{u"Cavalos"_s, u"Bovinos"_s} << u"2 linhas"_s << u"Produtos NBM"_s;
     QTest::newRow("NCM")    << u"TabNCM"_s << u"frmTabNbmNcm1"_s << u"Tabela de Produtos NCM"_s
                             << QStringList{u"Código"_s, u"Descrição"_s}
-                            << QStringList{u"Cavalos reprodutores"_s} << u"1 linhas"_s;
+                            << QStringList{u"Cavalos reprodutores"_s} << u"1 linhas"_s << u"Produtos NCM"_s;
     QTest::newRow("UFs")    << u"TabUFs"_s << u"frmTabUFs"_s << u"Tabela de UFs"_s
                             << QStringList{u"Sigla"_s, u"Nome"_s, u"Alíquota"_s}
-                            << QStringList{u"18.00"_s, QString(), u"1,234.50"_s} << u"3 linhas"_s;
+                            << QStringList{u"18.00"_s, QString(), u"1,234.50"_s} << u"3 linhas"_s << u"Unidades da Federação"_s;
     // clang-format on
 }
 
@@ -267,15 +268,16 @@ void TestTableWindows::windowsFillFromTheirTables()
     QFETCH(QStringList, captions);
     QFETCH(QStringList, lastColumn);
     QFETCH(QString, rows);
+    QFETCH(QString, lists);
     LookupTableWindow *window = open(tool, nome);
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->parentWidget(), frmMDI::instance());
     QCOMPARE(window->windowTitle(), title);
     const FlexGrid *grid = window->VSFlexGrid1();
-    // A reader names the table as the title names it.
+    // A reader hears the title as the window's name, and the table by what it lists.
     QCOMPARE(QAccessible::queryAccessibleInterface(window->VSFlexGrid1())->text(QAccessible::Name),
-             title);
+             lists);
     QCOMPARE(visibleCaptions(grid), captions);
     QCOMPARE(grid->cols(), captions.size());
     QCOMPARE(column(grid, grid->cols() - 1), lastColumn);
