@@ -12,6 +12,7 @@
 #include <QMenuBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace Lumis {
 
@@ -65,7 +66,8 @@ bool opensTheMenuOfABox(QObject *watched, const QKeyEvent &key)
 }
 
 // Qt gives the focus back to where it was as the last menu closes, telling a reader nothing: a
-// reader hears the window come back and no more. The menu bar tells its own title.
+// reader hears the window come back and no more. The menu bar tells its own title. A menu left by
+// a chosen item is not told back: what the item does (a dialog, a window) comes next.
 void tellTheFocusBack()
 {
     QWidget *focused = QApplication::focusWidget();
@@ -83,10 +85,15 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::KeyPress)
-            return opensTheMenuOfABox(watched, static_cast<const QKeyEvent &>(*event));
+        if (event->type() == QEvent::KeyPress) {
+            const auto &key = static_cast<const QKeyEvent &>(*event);
+            if (key.key() == Qt::Key_Escape && qobject_cast<QMenu *>(watched))
+                m_dismissed = true;
+            return opensTheMenuOfABox(watched, key);
+        }
         if (event->type() == QEvent::Hide && qobject_cast<QMenu *>(watched)) {
-            QMetaObject::invokeMethod(this, &tellTheFocusBack, Qt::QueuedConnection);
+            if (std::exchange(m_dismissed, false))
+                QMetaObject::invokeMethod(this, &tellTheFocusBack, Qt::QueuedConnection);
             return false;
         }
         auto *menu = event->type() == QEvent::Show ? qobject_cast<QMenu *>(watched) : nullptr;
@@ -104,6 +111,10 @@ protected:
                 Qt::QueuedConnection);
         return false;
     }
+
+private:
+    // Esc reached a menu, which closes without a choice.
+    bool m_dismissed = false;
 };
 
 } // namespace

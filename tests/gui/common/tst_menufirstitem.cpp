@@ -1,8 +1,11 @@
 #include "gui/common/MenuFirstItem.h"
 
+#include "../ScreenReader.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -24,6 +27,8 @@ private Q_SLOTS:
     void itemOfAMenuGoneIsToldInTheNext();
     void itemTheMouseReachedFirstStaysCurrent();
     void releaseOverTheFirstItemChoosesNothing();
+    void focusIsToldBackOnlyAsEscClosesTheMenu_data();
+    void focusIsToldBackOnlyAsEscClosesTheMenu();
 
 private:
     QObject m_owner;
@@ -111,6 +116,43 @@ void TestMenuFirstItem::releaseOverTheFirstItemChoosesNothing()
     QTest::mouseRelease(&menu, Qt::RightButton, {}, menu.actionGeometry(first).center());
     QCOMPARE(chosen.count(), 0);
     QVERIFY(menu.isVisible());
+}
+
+void TestMenuFirstItem::focusIsToldBackOnlyAsEscClosesTheMenu_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("toldBack");
+    QTest::newRow("Esc") << int(Qt::Key_Escape) << true;
+    // The chosen item's own window is what a reader hears next.
+    QTest::newRow("an item chosen") << int(Qt::Key_Return) << false;
+}
+
+// Qt gives the focus back to the box as the menu closes and tells a reader nothing of it.
+void TestMenuFirstItem::focusIsToldBackOnlyAsEscClosesTheMenu()
+{
+    QFETCH(int, key);
+    QFETCH(bool, toldBack);
+    QLineEdit box;
+    box.show();
+    box.activateWindow();
+    box.setFocus();
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+    const ScreenReader reader;
+    QMenu menu;
+    QAction *first = menu.addAction(u"Copiar"_s);
+    const QSignalSpy chosen(first, &QAction::triggered);
+    menu.popup(box.mapToGlobal(QPoint(0, box.height())));
+    QTRY_COMPARE(menu.activeAction(), first);
+    ScreenReader::clear();
+    QTest::keyClick(&menu, Qt::Key(key));
+    QTRY_VERIFY(!menu.isVisible());
+    QCOMPARE(chosen.count(), toldBack ? 0 : 1);
+    // The telling is queued behind the menu's closing.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    QVERIFY2(ScreenReader::heard(QAccessibleEvent(&box, QAccessible::Focus)) == toldBack,
+             toldBack ? "Esc closed the menu and the box was not told focused again"
+                      : "the box was told focused again as a chosen item closed the menu");
 }
 
 QTEST_MAIN(TestMenuFirstItem)
