@@ -9,7 +9,7 @@
 //                      focus, and gives it back to the main window as it ends, as a window
 //                      manager does; the focus is left where the open puts it
 //   close              closes the open file through "Fechar"
-//   open-during-read <pipe> <path>
+//   open-during-read <pipe><Tab><path>
 //                      opens <pipe>, a named pipe, through "Abrir"; once the read waits on the
 //                      pipe, "Abrir" is triggered again, as a reader's action does (a file dialog
 //                      it asks for is cancelled), and then <path>'s lines go into the pipe. Done
@@ -168,7 +168,8 @@ void openAgainOnceTheReadWaits(const QString &pipe, const QByteArray &bytes)
 
 bool openTwiceDuringTheRead(const QString &pipeAndPath)
 {
-    const QStringList paths = pipeAndPath.split(u' ');
+    // Either path may hold blanks.
+    const QStringList paths = pipeAndPath.split(u'\t');
     QFile source(paths.constLast());
     if (paths.size() != 2 || !source.open(QIODevice::ReadOnly))
         return false;

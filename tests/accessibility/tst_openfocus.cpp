@@ -227,7 +227,7 @@ void TestOpenFocus::openDuringAReadDoesNothing()
     const QString pipe = m_folder.filePath(u"pipe.txt"_s);
     QVERIFY2(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0, "no named pipe made");
     m_reader.clear();
-    QVERIFY2(run(u"open-during-read %1 %2"_s.arg(pipe, m_example)),
+    QVERIFY2(run(u"open-during-read %1\t%2"_s.arg(pipe, m_example)),
              "the open under way did not end with its file open, or a second one began");
     verifyHeard(focusHeard(m_reader.events(), true, [](const auto &) { return false; }),
                 u"text \"Documento\""_s, QString());
