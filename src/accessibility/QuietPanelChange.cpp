@@ -1,5 +1,7 @@
 #include "accessibility/QuietPanelChange.h"
 
+#include "accessibility/UpdateHandlerChain.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 
@@ -122,17 +124,9 @@ bool QuietPanelChange::isQuieted(const QAccessibleEvent &event)
     });
 }
 
-// On to the handler found installed, else, with none installed for the moment, to the platform's
-// bridge, as Qt hands an event when no handler is installed.
 void QuietPanelChange::pass(QAccessibleEvent *event)
 {
-    if (g_previous) {
-        g_previous(event);
-        return;
-    }
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(&QuietPanelChange::filter);
+    handOn(g_previous, event);
 }
 
 } // namespace Lumis
