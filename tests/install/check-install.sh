@@ -95,13 +95,17 @@ printf '999999\nlumis-lookup-setup\nother-host\n' >"$locked_servers/.building.lo
 waiting="Waiting up to 120 s for another set-up: process 999999 (lumis-lookup-setup) on host"
 waiting+=" other-host holds $locked_servers/.building.lock."
 # Runs the command $2... as that user and fails, naming it $1, unless it says the waiting line
-# within 30 seconds; then ends it.
+# within 30 seconds; then ends it. Each program writes a log of its own, made empty before it
+# starts: a background command opens its redirection only after the fork, and the loop below
+# would otherwise read what the program before it said.
 says_it_waits() {
-    local what=$1 log=$work/waiting.log program tenths
+    local what=$1 log program tenths
     shift
+    log=$work/waiting-${1##*/}.log
+    : >"$log"
     "${as_user[@]}" HOME="$locked_home" XDG_CONFIG_HOME="$locked_home/config" \
         XDG_DATA_HOME="$locked_home/data" XDG_CACHE_HOME="$locked_home/cache" \
-        XDG_RUNTIME_DIR="$locked_home/runtime" "$@" >"$log" 2>&1 &
+        XDG_RUNTIME_DIR="$locked_home/runtime" "$@" >>"$log" 2>&1 &
     program=$!
     for ((tenths = 0; tenths < 300; ++tenths)); do
         grep -qF "$waiting" "$log" && break
