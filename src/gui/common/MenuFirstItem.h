@@ -8,7 +8,8 @@ namespace Lumis {
 /// reader each time it opens: the program's own menus, the bars' menu built anew at each opening
 /// and Qt's menus of a box alike, whether a key or the mouse opened them. A mouse button released
 /// over the menu chooses nothing it did not press there. Shift+F10 in a box opens the box's menu,
-/// as the Menu key does. As the last menu closes by Esc, the focus it gives back is told a reader again.
+/// as the Menu key does. As the last menu closes by Esc, the focus it gives back is told a reader
+/// again.
 void openEveryMenuAtItsFirstItem(QObject *owner);
 
 } // namespace Lumis

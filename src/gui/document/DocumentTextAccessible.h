@@ -3,7 +3,6 @@
 #include "accessibility/ShownWidgetAccessible.h"
 #include "accessibility/TextBoundaryInterface.h"
 
-
 namespace Lumis {
 
 class DocumentTextView;
