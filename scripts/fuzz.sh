@@ -14,7 +14,7 @@ seconds=${1:-600}
 shift || true
 targets=("$@")
 if ((${#targets[@]} == 0)); then
-    targets=(fuzz_document fuzz_record_line fuzz_file_checker fuzz_find_replace)
+    targets=(fuzz_document fuzz_record_line fuzz_file_checker fuzz_find_replace fuzz_building_lock)
 fi
 
 scripts/install-dependencies.sh sanitize
