@@ -7,7 +7,8 @@
 # program that ran without the recorder, whose record therefore does not name it, fails the row,
 # wherever the row names it.
 # A run's output checks take the bus's note of a service that SIGTERM ended as the bus started it
-# (a run's ending), not one that a fault signal ended.
+# (a run's ending) and of a configuration it read again, not one of a service that a fault signal
+# ended nor of a configuration it could not read again.
 # check-test-bus-ends.sh refuses a bus daemon that outlives its killed parent (one started without
 # the tests' daemon's wrapper), and check-temporary-folder-emptied.sh a test that leaves a file in
 # its temporary folder, and one that fails, also as it ends once its own time is up. A test hung in
@@ -88,20 +89,28 @@ unrecorded-last   true Lumis
 unrecorded-alone  Lumis
 ROWS
 
-# The bus's note of a service that SIGTERM ended as the bus started it is a run's ending; one that a
-# fault signal ended reads like a fault in a run's output.
-for signal in SIGTERM SIGSEGV SIGABRT; do
-    note="dbus-daemon[7]: [session uid=0 pid=7] Activated service 'br.lumis.NorvikAux' failed: \
-Process br.lumis.NorvikAux received signal $(kill -l "$signal")"
-    passed=$(grep -E "${bus_start_notes[@]}" "${bus_ended_start_notes[@]}" <<<"$note" || true)
-    if [[ $signal == SIGTERM ]]; then
-        [[ -n $passed ]] || fail "bus-note-$signal: the run's output checks refuse the bus's note" \
-            "of a service the ending terminated as it started: $note"
+# The bus's note of a service that SIGTERM ended as the bus started it is a run's ending, and its
+# note of a configuration read again (a package installed beside the run changed the system's
+# services) is no fault; a service that a fault signal ended, or a configuration it could not
+# read again, reads like a fault in a run's output.
+note_head='dbus-daemon[7]: [session uid=0 pid=7] '
+ended_note="Activated service 'br.lumis.NorvikAux' failed: Process br.lumis.NorvikAux received \
+signal"
+while IFS='|' read -r -u 9 row taken note; do
+    passed=$(grep -E "${bus_start_notes[@]}" "${bus_ended_start_notes[@]}" <<<"$note_head$note" \
+        || true)
+    if [[ $taken == taken ]]; then
+        [[ -n $passed ]] || fail "bus-note-$row: the output checks refuse the bus's note:" "$note"
     else
-        [[ -z $passed ]] || fail "bus-note-$signal: the run's output checks take the bus's note" \
-            "of a service that $signal ended for the ending's: $note"
+        [[ -z $passed ]] || fail "bus-note-$row: the output checks take for no fault:" "$note"
     fi
-done
+done 9<<ROWS
+SIGTERM|taken|$ended_note $(kill -l SIGTERM)
+SIGSEGV|refused|$ended_note $(kill -l SIGSEGV)
+SIGABRT|refused|$ended_note $(kill -l SIGABRT)
+reload|taken|Reloaded configuration
+reload-failed|refused|Unable to reload configuration: Failed to open "/etc/dbus-1/session.conf"
+ROWS
 
 # Runs the script test that follows, which must fail saying what matches the pattern $1; fails
 # the row $2 where it passes or says something else.
@@ -155,6 +164,6 @@ wait did not say what it waited for once its own time was up (3 s after it start
 timeout, 15 s, less 12 s), before CTest's timeout ended it; it printed: $said"
 
 finish "The scripts' checks refused each program ended by a fault signal, a program run without \
-the recorder, the bus's note of a service a fault signal ended, a bus daemon that outlived its \
-parent, a file left in a temporary folder and a failed test, and a hung test said what it waited \
-for in its own time."
+the recorder, the bus's note of a service a fault signal ended or of a configuration it could not \
+read again, a bus daemon that outlived its parent, a file left in a temporary folder and a failed \
+test, and a hung test said what it waited for in its own time."

@@ -150,11 +150,13 @@ children() {
 microseconds() { echo $((${EPOCHREALTIME//[!0-9]/} - ${1:-0})); }
 # The bus's notes of the services it starts, as patterns of grep -E: all that the bus of a run
 # may print; run as root where it may not raise its limit of open files, it also says so as it
-# starts.
+# starts, and it reads its configuration again whenever a package installed beside the run adds
+# or removes a service of the system's.
 bus_note='^dbus-daemon\[[0-9]+\]: \[session [^]]*\] '
 bus_start_notes=(-e "${bus_note}Activating service name="
                  -e "${bus_note}Successfully activated service "
-                 -e "${bus_note}[a-zA-Z.]+AccessDenied: Failed to set fd limit ")
+                 -e "${bus_note}[a-zA-Z.]+AccessDenied: Failed to set fd limit "
+                 -e "${bus_note}Reloaded configuration\$")
 # The bus's note of a service that the run's ending terminated while the bus still started it (a
 # run ended as it starts may get as far as Lumis asking for NorvikAux): the ending's SIGTERM, not a
 # fault.
