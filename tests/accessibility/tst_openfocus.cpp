@@ -166,11 +166,34 @@ void verifyHeard(const FocusHeard &heard, const QString &last, const QString &wh
                         + u"; all told focused: "_s + heard.told.join(u", "_s)));
 }
 
+/// The caret moves and selection changes of the object told focused last among \a events that
+/// came before it was told so: a reader speaks those of a text that holds the focused state at
+/// once, as the field an opened file starts on ("10 selecionado") before "Documento", which reads
+/// its line and selection again as it is told focused.
+QStringList marksToldBeforeFocus(const QList<AccessibilityListener::Event> &events)
+{
+    qsizetype focus = events.size();
+    while (--focus >= 0) {
+        const AccessibilityListener::Event &event = events.at(focus);
+        if (event.kind == u"StateChanged" && event.detail == u"focused" && event.detail1 == 1)
+            break;
+    }
+    QStringList told;
+    for (qsizetype index = 0; index < focus; ++index) {
+        const AccessibilityListener::Event &event = events.at(index);
+        if ((event.kind == u"TextSelectionChanged" || event.kind == u"TextCaretMoved")
+            && event.path == events.at(focus).path)
+            told.append(event.kind);
+    }
+    return told;
+}
+
 } // namespace
 
 // A reader turns to whatever it is told focused and reads it there: on the way from the file
 // dialog to the opened file's text it hears nothing else, neither the empty document area the
-// file replaces nor a frame or text of a window that comes or goes with the open.
+// file replaces nor a frame or text of a window that comes or goes with the open, nor the text's
+// first field before the text.
 void TestOpenFocus::openGoesFromTheFileDialogToTheText()
 {
     QFETCH(QString, via);
@@ -183,6 +206,9 @@ void TestOpenFocus::openGoesFromTheFileDialogToTheText()
                || event.role == u"frame" || event.role == u"layered pane";
     });
     verifyHeard(heard, u"text \"Documento\""_s, u"on the way to the text"_s);
+    const QStringList marks = marksToldBeforeFocus(m_reader.events());
+    QVERIFY2(marks.isEmpty(), qPrintable(u"the text told a reader before it was told focused: "_s
+                                         + marks.join(u", "_s)));
 }
 
 void TestOpenFocus::closeOrCancelGoesToTheEmptyArea_data()

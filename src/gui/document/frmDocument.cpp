@@ -198,7 +198,11 @@ bool frmDocument::CarregaArquivo(const QString &pFileName)
     }
     m_document->setBuffer(std::move(loaded).value());
     setActiveDocument(m_document);
+    // The text is read with its first field selected as it is told focused. Told now, before it
+    // shows, it would be heard first: a reader speaks the selection of a text holding the focus.
+    m_rtfText->holdMarks();
     m_document->setSelection(0, 2);
+    m_rtfText->passHeldMarks();
 
     const QString header = modGeneral::RetornaLinha(*m_document, 1);
     modDocument::gsConvenio = modTRs::IdentificaConvenio(modTRs::versionCode(header));
