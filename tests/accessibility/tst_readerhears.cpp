@@ -59,6 +59,7 @@ private Q_SLOTS:
     void editedBoxTakesAWriteAsTyping_data();
     void editedBoxTakesAWriteAsTyping();
     void atualizarOutsideEditModeWritesNothing();
+    void atualizarGivesTheTextBackToldOnce();
     void hiddenRecordDialogRefusesEditMode();
     void readerFocusesOnlyWhatTheScreenShows_data();
     void readerFocusesOnlyWhatTheScreenShows();
@@ -390,6 +391,18 @@ void addExampleOfEachVersion()
 QString described(const AccessibilityListener::TextPiece &piece)
 {
     return u"\"%1\" %2-%3"_s.arg(piece.text).arg(piece.start).arg(piece.end);
+}
+
+/// The caret moves and selection changes of the document's text among \a events, by kind.
+QStringList marksOfTheText(const QList<AccessibilityListener::Event> &events)
+{
+    QStringList told;
+    for (const AccessibilityListener::Event &event : events) {
+        if (event.name == u"Documento"
+            && (event.kind == u"TextSelectionChanged" || event.kind == u"TextCaretMoved"))
+            told.append(event.kind);
+    }
+    return told;
 }
 
 } // namespace
@@ -820,6 +833,34 @@ void TestReaderHears::atualizarOutsideEditModeWritesNothing()
     QVERIFY2(savedLines.join('\n') == before, "the saved file differs from the example");
 }
 
+// "Atualizar" writes the record back by selecting its line whole, then gives the user's selection
+// back, and the text takes the focus again, read with that selection. Told meanwhile, the
+// selection was heard before the text, against what a reader last heard selected there: a field
+// of another line "desmarcado", then the one given back "selecionado".
+void TestReaderHears::atualizarGivesTheTextBackToldOnce()
+{
+    const QString copy = copyOf66_98(u"written.txt"_s);
+    QVERIFY(!copy.isEmpty());
+    const std::optional<AccessibilityListener::Event> box
+            = focusRecordBox(copy, CnpjLine, CnpjColumn);
+    QVERIFY2(box, "Ctrl+Tab gave no box the focus");
+    QVERIFY(run(u"key Return"_s));
+    m_reader.clear();
+    QVERIFY(run(u"key Return"_s));
+    // The record written back leaves the file changed for the rows after.
+    const auto save = qScopeGuard([&] {
+        if (!run(u"save"_s))
+            QVERIFY(restartSubject());
+    });
+    const QStringList toldMarks = marksOfTheText(m_reader.events());
+    QVERIFY2(toldMarks.isEmpty(),
+             qPrintable(u"the write-back told the text's marks before its focus: "_s
+                        + toldMarks.join(u", ")));
+    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+    QVERIFY2(!gains.isEmpty() && gains.constLast().name == u"Documento",
+             "\"Atualizar\" did not give the focus back to the text");
+}
+
 // A voice-control tool presses "Editar" by its name, and the first in the tree is that of a dialog
 // left hidden from another file: nothing the tool presses or writes there reaches the file open.
 void TestReaderHears::hiddenRecordDialogRefusesEditMode()
@@ -1071,12 +1112,7 @@ void TestReaderHears::caretMoveIsHeardOnce()
     m_reader.clear();
     QVERIFY(run(u"key "_s + key));
     QCOMPARE(m_reader.notifications().join(u" | "), spoken);
-    QStringList toldMarks;
-    for (const AccessibilityListener::Event &event : m_reader.events()) {
-        if (event.name == u"Documento"
-            && (event.kind == u"TextSelectionChanged" || event.kind == u"TextCaretMoved"))
-            toldMarks.append(event.kind);
-    }
+    const QStringList toldMarks = marksOfTheText(m_reader.events());
     if (selects)
         QVERIFY2(toldMarks.contains(u"TextSelectionChanged"_s), "the selection was not told");
     else

@@ -15,8 +15,8 @@
 #include "gui/common/WarningBox.h"
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordEditing.h"
+#include "gui/document/DocumentTextView.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QGridLayout>
 #include <QHash>
@@ -75,16 +75,20 @@ void focusDocument()
 // Runs \a change, which moves the document's selection, and leaves the document box scrolled
 // where it stood: the box follows the caret, which a write-back takes to the end of the line
 // before it gives the user's selection back, and the user would no longer see where they were.
-void keepingDocumentScroll(const std::function<void()> &change)
+// A reader is told only where the selection ends: told on the way, it heard the selection given
+// back against the one it last heard there, a field the caret has long left "desmarcado".
+void keepingDocumentInPlace(const std::function<void()> &change)
 {
-    auto *box = qobject_cast<QAbstractScrollArea *>(modGeneral::documentBox());
+    auto *box = qobject_cast<DocumentTextView *>(modGeneral::documentBox());
     if (!box) {
         change();
         return;
     }
     const int across = box->horizontalScrollBar()->value();
     const int down = box->verticalScrollBar()->value();
+    box->holdMarks();
     change();
+    box->tellHeldMarks();
     box->horizontalScrollBar()->setValue(across);
     box->verticalScrollBar()->setValue(down);
 }
@@ -722,7 +726,7 @@ std::optional<QString> RecordDialog::writeBack(const QString &record)
     // Only LF ends a line: what stands past the record (a lone CR and the record after it, or
     // an over-long line's rest) is kept.
     const qint32 lineIndex = m_line - 1;
-    keepingDocumentScroll([&] {
+    keepingDocumentInPlace([&] {
         document->setSelection(document->lineStart(lineIndex),
                                std::min<qint32>(document->lineLength(lineIndex), RecordLineWidth));
         document->replaceSelectionThenSelect(record, start, length);
