@@ -46,6 +46,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
@@ -59,6 +60,9 @@ namespace {
 // "mnuEditar" follows them.
 constexpr QStringView documentTools[]
         = {u"Fechar", u"Salvar", u"SalvarComo", u"Propriedades", u"Localizar", u"Copiar"};
+
+// The tool that closes the window.
+const QString CloseTool = QStringLiteral("Sair");
 
 QPointer<frmMDI> &theInstance()
 {
@@ -329,6 +333,13 @@ void frmMDI::setToolAction(const QString &toolName, std::function<void()> action
 
 void frmMDI::runTool(const QString &toolName)
 {
+    // A reader's or voice tool's press reaches the tools while a command waits for a question, a
+    // file dialog or a read, as the keys and the mouse, held back meanwhile, do not. Run there,
+    // it would unload or replace the document, or close the window, under the command that holds
+    // them: it is refused, as Qt refuses the window system's close while a box waits.
+    if (!m_commandUnderWay.isEmpty())
+        return;
+    const QScopedValueRollback underWay(m_commandUnderWay, toolName);
     ScreenPointer::setHourglass();
     // A copy of the action: it may replace its own registration or unload this window.
     if (const auto action = m_toolActions.value(toolName))
@@ -342,7 +353,7 @@ void frmMDI::registerOwnTools()
         frmSobre about(this);
         ModalSeam::exec(about);
     });
-    setToolAction(QStringLiteral("Sair"), [this] { close(); });
+    setToolAction(CloseTool, [this] { close(); });
     setToolAction(QStringLiteral("Calculadora"), [this] { ExibeCalculadora(); });
     setToolAction(QStringLiteral("Calendario"), [this] {
         // The wait for the program lets events through: a close asked during the wait acts once
@@ -523,6 +534,13 @@ bool frmMDI::unloadOtherWindows()
 
 void frmMDI::closeEvent(QCloseEvent *event)
 {
+    // The window's close, whoever asks for it (Sair, the window manager, a reader), is the close
+    // tool's command, refused while another waits (see runTool()).
+    if (!m_commandUnderWay.isEmpty() && m_commandUnderWay != CloseTool) {
+        event->ignore();
+        return;
+    }
+    const QScopedValueRollback closing(m_commandUnderWay, CloseTool);
     // A window that refuses to close (a save the user cancelled) keeps the program running.
     if (!unloadOtherWindows()) {
         event->ignore();

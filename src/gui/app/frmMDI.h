@@ -76,7 +76,8 @@ public:
     QString Nome() const override;
 
     /// Makes a click on tool \a toolName (any copy) run \a action, under the hourglass. A tool
-    /// without an action does nothing.
+    /// without an action does nothing, and so does any tool, and the window's close, while
+    /// another tool's action runs (the window's close counts as tool "Sair"'s).
     void setToolAction(const QString &toolName, std::function<void()> action);
 
     /// Lays out the document window and the record dialog \a dialog in the MDI area; without a
@@ -123,6 +124,9 @@ private:
     SpokenNotice *m_notice;
     StatusPanelWidths m_panelWidths = DesignStatusPanelWidths;
     QHash<QString, std::function<void()>> m_toolActions;
+    /// The tool whose command runs, waiting perhaps (a question, a file dialog, a read); empty
+    /// when none does.
+    QString m_commandUnderWay;
     DesktopCalculator *m_calculator;
     QPointer<CustomizeBarsDialog> m_customizeBars;
     /// The auxiliary program's object while the window lives; none when the program cannot be

@@ -11,8 +11,6 @@
 #include "gui/document/modDocument.h"
 #include "gui/verification/frmVerificacoes.h"
 
-#include <QScopedValueRollback>
-
 namespace Lumis {
 
 using namespace Qt::StringLiterals;
@@ -29,12 +27,6 @@ bool unloadDocument()
 
 void openDocument(frmMDI &mainWindow)
 {
-    // A reader's or voice tool's "Abrir" reaches the program while an open waits for its file
-    // dialog or reads its file, as a key does not: the open under way goes on undisturbed.
-    static bool opening = false;
-    if (opening)
-        return;
-    const QScopedValueRollback running(opening, true);
     // The main window takes the focus back as the save question or the file dialog ends, the
     // empty document area takes it as the window holds no document then, and the document's
     // frame as it shows: a reader hears where the open leaves it.
