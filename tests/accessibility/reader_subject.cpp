@@ -24,6 +24,8 @@
 //   abrir-changed <via> <path>
 //                      marks the open file changed and opens as abrir does: the question whether
 //                      to save the changes shows first, and is answered "Não" once it is active
+//   close-changed      marks the open file changed and closes it through "Fechar": the question
+//                      whether to save the changes is answered "Não" once it is active
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Shift+Tab, Right, Left, Home, End,
@@ -359,9 +361,9 @@ bool openAsAUser(const QString &viaAndPath)
     return cancelled == !frmDocument::loaded();
 }
 
-// Opens as openAsAUser does, over the open file marked changed: the question whether to save the
-// changes comes first, answered "Não" as a user answers it once it holds the focus.
-bool openOverAChangedFile(const QString &viaAndPath)
+// Marks the open file changed and answers the question whether to save the changes, which comes
+// next, "Não", as a user answers it once it holds the focus.
+bool answerTheSaveQuestionNo()
 {
     if (!frmDocument::loaded())
         return false;
@@ -377,7 +379,25 @@ bool openOverAChangedFile(const QString &viaAndPath)
         });
         return box.exec();
     });
-    return openAsAUser(viaAndPath);
+    return true;
+}
+
+// Opens as openAsAUser does, over the open file marked changed: the question whether to save the
+// changes comes first, answered "Não".
+bool openOverAChangedFile(const QString &viaAndPath)
+{
+    return answerTheSaveQuestionNo() && openAsAUser(viaAndPath);
+}
+
+// Closes the open file, marked changed, through "Fechar": the question whether to save the
+// changes is answered "Não". Done once the empty document area holds the focus, or 5 s on.
+bool closeAChangedFile()
+{
+    if (!answerTheSaveQuestionNo())
+        return false;
+    frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Fechar")->trigger();
+    static_cast<void>(QTest::qWaitFor([] { return frmMDI::instance()->mdiArea()->hasFocus(); }));
+    return !frmDocument::loaded();
 }
 
 bool fillRecordBox(const QString &boxAndText)
@@ -426,6 +446,8 @@ public:
             return openAsAUser(argument);
         if (command == u"abrir-changed")
             return openOverAChangedFile(argument);
+        if (command == u"close-changed")
+            return closeAChangedFile();
         if (command == u"open-during-read")
             return openTwiceDuringTheRead(argument);
         if (command == u"open-cancelled") {

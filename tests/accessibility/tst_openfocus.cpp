@@ -215,11 +215,14 @@ void TestOpenFocus::closeOrCancelGoesToTheEmptyArea_data()
 {
     QTest::addColumn<QString>("command");
     QTest::newRow("Fechar") << u"close"_s;
+    // The main window takes the focus back as the question ends, and hands it to the text.
+    QTest::newRow("Fechar over a changed file") << u"close-changed"_s;
     QTest::newRow("Abrir cancelled") << u"abrir Ctrl+O -"_s;
 }
 
-// A file closed, or an open cancelled in its dialog, leaves a reader on the empty document area,
-// told by its name, with nothing without a name told focused on the way.
+// A file closed, over the question whether to save its changes too, or an open cancelled in its
+// dialog, leaves a reader on the empty document area, told by its name, with nothing without a
+// name told focused on the way; the question's own controls are gone by the time they are read.
 void TestOpenFocus::closeOrCancelGoesToTheEmptyArea()
 {
     QFETCH(QString, command);

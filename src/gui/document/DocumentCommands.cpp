@@ -42,7 +42,8 @@ void openDocument(frmMDI &mainWindow)
 
 void closeDocument(frmMDI &mainWindow)
 {
-    // The text's focus passes to a control of a record panel as the document unloads.
+    // The main window takes the focus back as the save question ends and hands it to the text
+    // the unload then takes away: a reader hears the empty area the close ends at.
     const FocusPassage toTheEmptyArea(&mainWindow);
     if (unloadDocument() && !modDocument::gbAlterado) {
         mainWindow.AcertaMenuArquivo(false);
