@@ -37,6 +37,8 @@
 //   calendar <date>    shows a calendar control on <date> (YYYY-MM-DD, whatever the locale) and
 //                      gives its days the focus
 //   main               activates the main window
+//   minimise           minimises the main window
+//   restore            restores the main window from minimised, active
 //   find               opens the find window through "Localizar", as Ctrl+F does, and waits
 //                      until it is active; "main" leaves it open behind the main window
 //   wait <message>     shows the wait window with <message>
@@ -441,6 +443,14 @@ public:
             return showCalendar(argument);
         if (command == u"main")
             return showActive(frmMDI::instance());
+        if (command == u"minimise") {
+            frmMDI::instance()->showMinimized();
+            return frmMDI::instance()->isMinimized();
+        }
+        if (command == u"restore") {
+            frmMDI::instance()->showNormal();
+            return showActive(frmMDI::instance());
+        }
         if (command == u"find")
             return openFindWindow();
         if (command == u"wait")

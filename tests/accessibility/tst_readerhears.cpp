@@ -907,25 +907,32 @@ void TestReaderHears::readerFocusesOnlyWhatTheScreenShows_data()
     // Whether a hidden one answers that it refused: Qt's own interface of a button answers that
     // it took the focus, whatever became of it.
     QTest::addColumn<bool>("answersRefusal");
+    // Whether the main window is minimised as the request comes: what it shows is out of sight.
+    QTest::addColumn<bool>("minimised");
     // Line 1 shows record 10's dialog; line 2's record 11 dialog waits hidden, built as the file
     // opened.
     for (const bool byAction : {false, true}) {
         const char *how = byAction ? "SetFocus" : "GrabFocus";
         QTest::addRow("hidden box, %s", how)
-                << u"text"_s << u"Logradouro:"_s << false << byAction << true;
+                << u"text"_s << u"Logradouro:"_s << false << byAction << true << false;
         QTest::addRow("hidden button, %s", how)
-                << u"push button"_s << u"Editar"_s << false << byAction << false;
+                << u"push button"_s << u"Editar"_s << false << byAction << false << false;
         // Hidden itself in view mode: Qt leaves the focus, but told a reader it moved there.
         QTest::addRow("button hidden itself, %s", how)
-                << u"push button"_s << u"Atualizar"_s << false << byAction << false;
+                << u"push button"_s << u"Atualizar"_s << false << byAction << false << false;
         QTest::addRow("shown box, %s", how)
-                << u"text"_s << u"Inscrição Estadual:"_s << true << byAction << false;
+                << u"text"_s << u"Inscrição Estadual:"_s << true << byAction << false << false;
+        QTest::addRow("box of a minimised window, %s", how)
+                << u"text"_s << u"Inscrição Estadual:"_s << true << byAction << true << true;
+        QTest::addRow("button of a minimised window, %s", how)
+                << u"push button"_s << u"Editar"_s << true << byAction << false << true;
     }
 }
 
 // A voice-control tool focuses an object by its name, and the first in the tree may belong to a
-// dialog no one sees: a hidden object refuses the focus, which stays where the user left it, and
-// a reader hears nothing; an object in sight takes it and is heard.
+// dialog no one sees, or to a window the user minimised: such an object refuses the focus, which
+// stays where the user left it (where the window gives it back as it is restored), and a reader
+// hears nothing; an object in sight takes it and is heard.
 void TestReaderHears::readerFocusesOnlyWhatTheScreenShows()
 {
     QFETCH(QString, role);
@@ -933,7 +940,9 @@ void TestReaderHears::readerFocusesOnlyWhatTheScreenShows()
     QFETCH(bool, shown);
     QFETCH(bool, byAction);
     QFETCH(bool, answersRefusal);
-    // A focus left in a hidden dialog would hold the keys of the rows after.
+    QFETCH(bool, minimised);
+    // A focus left in a hidden dialog would hold the keys of the rows after, and a minimised
+    // window the rows' keys.
     const auto restart = qScopeGuard([&] {
         if (QTest::currentTestFailed())
             QVERIFY(restartSubject());
@@ -946,12 +955,14 @@ void TestReaderHears::readerFocusesOnlyWhatTheScreenShows()
             [&](const AccessibilityListener::Event &target) { return target.showing != shown; });
     QVERIFY2(!targets.isEmpty(), qPrintable(u"no such %1 \"%2\" in the tree"_s.arg(role, name)));
     const AccessibilityListener::Event target = targets.constFirst();
+    if (minimised)
+        QVERIFY(run(u"minimise"_s));
     m_reader.clear();
     const std::optional<bool> answer
             = byAction ? m_reader.doAction(target, u"SetFocus"_s, AnswerBound)
                        : m_reader.grabFocus(target, AnswerBound);
     QVERIFY(run(u"main"_s));
-    if (shown) {
+    if (shown && !minimised) {
         QCOMPARE(answer, std::optional<bool>(true));
         QVERIFY2(!m_reader.focusGains().isEmpty(), "the reader heard no focus");
         QCOMPARE(m_reader.focusGains().constLast().name, name);
@@ -965,8 +976,10 @@ void TestReaderHears::readerFocusesOnlyWhatTheScreenShows()
         return names;
     }();
     QVERIFY2(heard.isEmpty(), qPrintable(u"the reader heard "_s + heard.join(u" | "_s)));
-    QVERIFY2(!holdsFocusedState(target), "the hidden object took the focus");
-    QVERIFY2(holdsFocusedState(*box), "the box in sight lost the focus");
+    if (minimised)
+        QVERIFY(run(u"restore"_s));
+    QVERIFY2(!holdsFocusedState(target), "the object out of sight took the focus");
+    QVERIFY2(holdsFocusedState(*box), "the box the user left lost the focus");
     // A bus call that answers says it refused; the action is not offered at all.
     if (answersRefusal)
         QVERIFY2(answer != std::optional<bool>(true), "the hidden object answered that it took it");
