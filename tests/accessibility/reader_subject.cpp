@@ -28,7 +28,8 @@
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Shift+Tab, Right, Left, Home, End,
 //                      Ctrl+Home, Ctrl+End, Shift+Left, Shift+Right, Shift+End, Shift+F1,
-//                      Ctrl+Tab, Ctrl+O, Return, Escape, Alt, F10, Shift+F10, Menu or Ctrl+Menu
+//                      Ctrl+Tab, Ctrl+O, Return, Escape, Alt, Alt+C, Alt+R, F10, Shift+F10, Menu or
+//                      Ctrl+Menu
 //                      where the focus is, or in the pop-up open
 //   fill <box> <text>  shows <text> in the box named <box> of the record dialog in sight, as the
 //                      program fills a box
@@ -126,6 +127,8 @@ const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Return"_s, Qt::Key_Return},
                                            {u"Escape"_s, Qt::Key_Escape},
                                            {u"Alt"_s, Qt::Key_Alt},
+                                           {u"Alt+C"_s, Qt::AltModifier | Qt::Key_C},
+                                           {u"Alt+R"_s, Qt::AltModifier | Qt::Key_R},
                                            {u"F10"_s, Qt::Key_F10},
                                            {u"Shift+F10"_s, Qt::ShiftModifier | Qt::Key_F10},
                                            {u"Menu"_s, Qt::Key_Menu},

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void caretMoveIsHeardOnce_data();
     void caretMoveIsHeardOnce();
     void findBoxIsHeardOnceWithItsText();
+    void listBoxSaysItsValue();
     void closeTellsTheRecordDialogGone_data();
     void closeTellsTheRecordDialogGone();
     void frameIsNeverFocusedForItsBox_data();
@@ -1165,6 +1166,34 @@ void TestReaderHears::findBoxIsHeardOnceWithItsText()
     QVERIFY2(boxChanges == 0,
              qPrintable(u"the find box's text was told %1 times as the window put it there, "
                         "beside the box's focus"_s.arg(boxChanges)));
+}
+
+// A box that chooses from a list is read with its value as it takes the focus (a reader takes a
+// combo box's value from its text, not from its name), and a key that changes the value has it
+// said, once: Localizar's "Campo" and "Tipo Registro", reached by their labels' mnemonics.
+void TestReaderHears::listBoxSaysItsValue()
+{
+    QVERIFY(openFixture());
+    QVERIFY(run(u"caret 2 3"_s));
+    QVERIFY2(run(u"find"_s), "the find window did not come up active");
+    // Hidden behind the main window, whatever the test found.
+    const auto hide = qScopeGuard([this] { QVERIFY(run(u"main"_s)); });
+    for (const QString &mnemonic : {u"Alt+C"_s, u"Alt+R"_s}) {
+        m_reader.clear();
+        QVERIFY(run(u"key "_s + mnemonic));
+        const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+        QVERIFY2(!gains.isEmpty() && gains.constLast().role == u"combo box",
+                 qPrintable(mnemonic + u" left no combo box told focused"_s));
+        const AccessibilityListener::Event box = gains.constLast();
+        const std::optional<QString> before = m_reader.text(box, AnswerBound);
+        QVERIFY2(before && !before->isEmpty(), "the box answers no text for its value");
+        QCOMPARE(*before, box.name);
+        m_reader.clear();
+        QVERIFY(run(u"key Down"_s));
+        const std::optional<QString> after = m_reader.text(box, AnswerBound);
+        QVERIFY2(after && *after != *before, "Down changed nothing, or the box answers no text");
+        QCOMPARE(m_reader.notifications(), QStringList{*after});
+    }
 }
 
 void TestReaderHears::closeTellsTheRecordDialogGone_data()
