@@ -1,9 +1,11 @@
 #include "accessibility/HiddenFocusRefusal.h"
 
+#include "accessibility/ShownWidgetAccessible.h"
 #include "accessibility/UpdateHandlerChain.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QList>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -20,6 +22,9 @@ namespace {
 struct Request
 {
     QPointer<QWidget> focusBefore;
+    // The widget each window out of sight would give the focus to as the user returns to it: a
+    // request changes it without a word (the window is not active).
+    QList<std::pair<QPointer<QWidget>, QPointer<QWidget>>> returnFocusBefore;
     bool restoring = false;
     // Deleted as the request ends; an event loop run before ends the request.
     std::unique_ptr<QObject> loopProbe;
@@ -31,7 +36,7 @@ std::optional<QAccessible::UpdateHandler> g_handedTo;
 
 bool isShown(const QWidget *widget)
 {
-    return !widget || widget->isVisible();
+    return !widget || ShownWidgetAccessible::isInSight(*widget);
 }
 
 bool isFocusEvent(QEvent::Type type)
@@ -80,6 +85,15 @@ void endRequest()
         else
             focused->clearFocus();
     }
+    for (const auto &[window, returnFocus] : std::as_const(g_request->returnFocusBefore)) {
+        QWidget *changed = window ? window->focusWidget() : nullptr;
+        if (!changed || changed == returnFocus)
+            continue;
+        if (returnFocus)
+            returnFocus->setFocus(Qt::OtherFocusReason);
+        else
+            changed->clearFocus();
+    }
     stopFilteringTheFocus();
     g_request.reset();
 }
@@ -88,6 +102,11 @@ void beginRequest()
 {
     g_request = std::make_unique<Request>();
     g_request->focusBefore = QApplication::focusWidget();
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!isShown(window))
+            g_request->returnFocusBefore.append(
+                    std::pair(QPointer(window), QPointer(window->focusWidget())));
+    }
     g_request->loopProbe = std::make_unique<QObject>();
     QTimer::singleShot(0, g_request->loopProbe.get(), &endRequest);
 }

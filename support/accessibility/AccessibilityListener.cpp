@@ -42,6 +42,12 @@ AccessibilityListener::Event objectNamedBy(const QDBusArgument &reference)
     return object;
 }
 
+// An object as its program's service and path name it.
+QString objectKey(const AccessibilityListener::Event &object)
+{
+    return object.service + u' ' + object.path;
+}
+
 bool holdsState(const QDBusMessage &states, int state)
 {
     if (states.type() != QDBusMessage::ReplyMessage || states.arguments().isEmpty())
@@ -151,7 +157,50 @@ void AccessibilityListener::receive(const QDBusMessage &message)
         event.line = lineAtCaret(service, path);
     event.service = service;
     event.path = path;
+    if (m_learnsAncestries)
+        learnAncestry(service, path);
     m_events.append(event);
+}
+
+void AccessibilityListener::learnAncestry(const QString &service, const QString &path)
+{
+    Event object;
+    object.service = service;
+    object.path = path;
+    while (!m_parentsLearned.contains(objectKey(object))) {
+        const std::optional<Event> parent = parentOf(object.service, object.path);
+        m_parentsLearned.insert(objectKey(object), parent);
+        if (!parent)
+            return;
+        object = *parent;
+    }
+}
+
+void AccessibilityListener::readRoleAndName(Event &object) const
+{
+    object.role = roleName(object.service, object.path);
+    object.name = property(object.service, object.path, u"Name"_s);
+}
+
+QList<AccessibilityListener::Event> AccessibilityListener::ancestorsAsLearned(const Event &event,
+                                                                              int timeoutMs) const
+{
+    // A way that loops (a parent kept long ago) ends somewhere.
+    constexpr int MostLevels = 64;
+    QList<Event> found;
+    Event object = event;
+    while (found.size() < MostLevels) {
+        const auto learned = m_parentsLearned.constFind(objectKey(object));
+        std::optional<Event> parent = learned != m_parentsLearned.cend()
+                                              ? *learned
+                                              : parentOf(object.service, object.path, timeoutMs);
+        if (!parent)
+            break;
+        readRoleAndName(*parent);
+        found.append(*parent);
+        object = *parent;
+    }
+    return found;
 }
 
 QDBusMessage AccessibilityListener::ask(const QString &service, const QString &path,
@@ -267,8 +316,7 @@ QList<AccessibilityListener::Event> AccessibilityListener::ancestors(const Event
     QList<Event> found;
     for (std::optional<Event> parent = parentOf(event.service, event.path, timeoutMs); parent;
          parent = parentOf(parent->service, parent->path, timeoutMs)) {
-        parent->role = roleName(parent->service, parent->path);
-        parent->name = property(parent->service, parent->path, u"Name"_s);
+        readRoleAndName(*parent);
         found.append(*parent);
     }
     return found;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
@@ -110,6 +111,14 @@ public:
     /// The ancestors of \a event's object, its parent first, up to its program's root, each read
     /// as a reader reads the way into the object (its role and name), as events of no kind.
     QList<Event> ancestors(const Event &event, int timeoutMs) const;
+    /// Has the listener keep, from now on, the way up from each object an event names to its
+    /// program's root as it first reads it, as a screen reader does: it reads an object's parent
+    /// once and keeps it, and reads it again only when told it changed.
+    void learnAncestries() { m_learnsAncestries = true; }
+    /// The ancestors of \a event's object as the listener learned them (learnAncestries()), its
+    /// parent first, each read now as ancestors() reads it: the way a reader takes into the
+    /// object. An object whose parent was never learned has its parent read now.
+    QList<Event> ancestorsAsLearned(const Event &event, int timeoutMs) const;
     /// Every object of role \a role named \a name in the program of \a event's object, in its
     /// tree's order, shown or not, as a voice-control tool finds a button by its name.
     QList<Event> everyNamed(const Event &event, const QString &role, const QString &name,
@@ -138,8 +147,15 @@ private:
     QList<Event> childrenOf(const Event &object, int timeoutMs) const;
     QString roleName(const QString &service, const QString &path) const;
     QString lineAtCaret(const QString &service, const QString &path) const;
+    /// Keeps the parents of the object at \a path of \a service, up to the first already kept.
+    void learnAncestry(const QString &service, const QString &path);
+    /// Reads the role and name of \a object, as a reader reads the way into an object.
+    void readRoleAndName(Event &object) const;
 
     QString m_connectionName;
     QList<Event> m_events;
     QSet<QString> m_senders;
+    bool m_learnsAncestries = false;
+    /// By service and path (objectKey()): the parent first read, nothing for a root.
+    QHash<QString, std::optional<Event>> m_parentsLearned;
 };

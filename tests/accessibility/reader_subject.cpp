@@ -14,6 +14,10 @@
 //                      pipe, "Abrir" is triggered again, as a reader's action does (a file dialog
 //                      it asks for is cancelled), and then <path>'s lines go into the pipe. Done
 //                      when the first open ends with the file open and no second dialog was asked
+//   open-late <pipe><Tab><path>
+//                      opens <pipe>, a named pipe, through "Abrir"; half a second after the read
+//                      began to wait on the pipe, <path>'s lines go into it. Done once the file
+//                      is open
 //   abrir <via> <path> opens the file as a user does, through "Abrir"'s key (Ctrl+O), menu item
 //                      (menu) or a toolbar button (toolbar): the file dialog runs its own loop
 //                      and, once its name box holds the focus, ends with <path> typed there as
@@ -30,7 +34,8 @@
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Shift+Tab, Right, Left, Home, End,
 //                      Ctrl+Home, Ctrl+End, Shift+Left, Shift+Right, Shift+End, Shift+F1,
-//                      Ctrl+Tab, Ctrl+O, Return, Escape, Alt, F10, Shift+F10, Menu or Ctrl+Menu
+//                      Ctrl+Tab, Ctrl+O, Return, Escape, Alt, Alt+C, Alt+R, F10, Shift+F10, Menu or
+//                      Ctrl+Menu
 //                      where the focus is, or in the pop-up open
 //   fill <box> <text>  shows <text> in the box named <box> of the record dialog in sight, as the
 //                      program fills a box
@@ -39,6 +44,8 @@
 //   calendar <date>    shows a calendar control on <date> (YYYY-MM-DD, whatever the locale) and
 //                      gives its days the focus
 //   main               activates the main window
+//   minimise           minimises the main window
+//   restore            restores the main window from minimised, active
 //   find               opens the find window through "Localizar", as Ctrl+F does, and waits
 //                      until it is active; "main" leaves it open behind the main window
 //   wait <message>     shows the wait window with <message>
@@ -97,7 +104,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -126,6 +135,8 @@ const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Return"_s, Qt::Key_Return},
                                            {u"Escape"_s, Qt::Key_Escape},
                                            {u"Alt"_s, Qt::Key_Alt},
+                                           {u"Alt+C"_s, Qt::AltModifier | Qt::Key_C},
+                                           {u"Alt+R"_s, Qt::AltModifier | Qt::Key_R},
                                            {u"F10"_s, Qt::Key_F10},
                                            {u"Shift+F10"_s, Qt::ShiftModifier | Qt::Key_F10},
                                            {u"Menu"_s, Qt::Key_Menu},
@@ -152,32 +163,61 @@ frmDocument *openThroughAbrir()
     return window;
 }
 
-// Once the read of \a pipe waits for a writer (the writer's open succeeds), triggers "Abrir"
-// again and then writes \a bytes into the pipe.
-void openAgainOnceTheReadWaits(const QString &pipe, const QByteArray &bytes)
+// Once the read of \a pipe waits for a writer (the writer's open succeeds), runs \a meanwhile,
+// and \a delayMs later writes \a bytes into the pipe.
+void feedOnceTheReadWaits(const QString &pipe, const QByteArray &bytes, int delayMs,
+                          const std::function<void()> &meanwhile)
 {
     const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
     if (writer < 0) {
-        QTimer::singleShot(10, [pipe, bytes] { openAgainOnceTheReadWaits(pipe, bytes); });
+        QTimer::singleShot(10, [=] { feedOnceTheReadWaits(pipe, bytes, delayMs, meanwhile); });
         return;
     }
-    frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();
-    const bool written = ::write(writer, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    ::close(writer);
-    if (!written)
-        qWarning("the pipe did not take the file's lines");
+    meanwhile();
+    QTimer::singleShot(delayMs, [writer, bytes] {
+        const bool written
+                = ::write(writer, bytes.constData(), size_t(bytes.size())) == bytes.size();
+        ::close(writer);
+        if (!written)
+            qWarning("the pipe did not take the file's lines");
+    });
 }
 
-bool openTwiceDuringTheRead(const QString &pipeAndPath)
+// The lines of the file named last in \a pipeAndPath, "<pipe><Tab><path>"; nothing without both.
+std::optional<QByteArray> linesToFeed(const QString &pipeAndPath)
 {
     // Either path may hold blanks.
     const QStringList paths = pipeAndPath.split(u'\t');
     QFile source(paths.constLast());
     if (paths.size() != 2 || !source.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return source.readAll();
+}
+
+// Opens the pipe named first in \a pipeAndPath through "Abrir", its lines fed half a second
+// after the read began to wait for them, as a slow share holds an open up.
+bool openReadLate(const QString &pipeAndPath)
+{
+    const std::optional<QByteArray> lines = linesToFeed(pipeAndPath);
+    if (!lines)
         return false;
-    DocumentTestSupport::answerFileDialog(paths.constFirst());
+    const QString pipe = pipeAndPath.section(u'\t', 0, 0);
+    DocumentTestSupport::answerFileDialog(pipe);
+    feedOnceTheReadWaits(pipe, *lines, 500, [] {});
+    return openThroughAbrir() != nullptr;
+}
+
+bool openTwiceDuringTheRead(const QString &pipeAndPath)
+{
+    const std::optional<QByteArray> lines = linesToFeed(pipeAndPath);
+    if (!lines)
+        return false;
+    const QString pipe = pipeAndPath.section(u'\t', 0, 0);
+    DocumentTestSupport::answerFileDialog(pipe);
     DocumentTestSupport::cancelDialog();
-    openAgainOnceTheReadWaits(paths.constFirst(), source.readAll());
+    feedOnceTheReadWaits(pipe, *lines, 0, [] {
+        frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();
+    });
     const bool opened = openThroughAbrir() != nullptr;
     const bool secondDialogAsked = ModalSeam::pendingAnswers() == 0;
     ModalSeam::clearAnswers();
@@ -450,6 +490,8 @@ public:
             return closeAChangedFile();
         if (command == u"open-during-read")
             return openTwiceDuringTheRead(argument);
+        if (command == u"open-late")
+            return openReadLate(argument);
         if (command == u"open-cancelled") {
             DocumentTestSupport::cancelDialog();
             frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Abrir")->trigger();
@@ -463,6 +505,14 @@ public:
             return showCalendar(argument);
         if (command == u"main")
             return showActive(frmMDI::instance());
+        if (command == u"minimise") {
+            frmMDI::instance()->showMinimized();
+            return frmMDI::instance()->isMinimized();
+        }
+        if (command == u"restore") {
+            frmMDI::instance()->showNormal();
+            return showActive(frmMDI::instance());
+        }
         if (command == u"find")
             return openFindWindow();
         if (command == u"wait")

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void closeOrCancelGoesToTheEmptyArea();
     void openOverAChangedFileTellsNothingNameless();
     void openDuringAReadDoesNothing();
+    void slowReadLeavesTheWayToTheTextAsItStays();
     void theWayToTheFocusHasNothingToldByRoleAlone_data();
     void theWayToTheFocusHasNothingToldByRoleAlone();
 
@@ -72,6 +73,7 @@ void TestOpenFocus::initTestCase()
     QVERIFY2(m_accessibilityBus.start(m_display.display(), WindowManagedX::StartMs),
              qPrintable(m_accessibilityBus.errorString()));
     QVERIFY(m_reader.listen(m_accessibilityBus.address()));
+    m_reader.learnAncestries();
 
     environment.insert(u"QT_QPA_PLATFORM"_s, u"xcb"_s);
     environment.insert(u"DBUS_SESSION_BUS_ADDRESS"_s, m_sessionBus.address());
@@ -260,6 +262,40 @@ void TestOpenFocus::openDuringAReadDoesNothing()
              "the open under way did not end with its file open, or a second one began");
     verifyHeard(focusHeard(m_reader.events(), true, [](const auto &) { return false; }),
                 u"text \"Documento\""_s, QString());
+}
+
+namespace {
+
+/// The way from a program's root to an object, as a reader reads it (\a ancestors, the parent
+/// first): each object by its role, name and place.
+QString wayReadInto(const QList<AccessibilityListener::Event> &ancestors)
+{
+    QStringList way;
+    for (const AccessibilityListener::Event &ancestor : ancestors)
+        way.prepend(u"%1 \"%2\" (%3)"_s.arg(ancestor.role, ancestor.name, ancestor.path));
+    return way.join(u" > "_s);
+}
+
+} // namespace
+
+// A file whose read takes a while (a large one, one on a slow share) reaches its text for a
+// reader as a small one does: the way to the text a reader learned as the document was first told
+// is the way the text sits in once open, inside the main window. Learned elsewhere (a window of
+// its own during the read), the reader follows no later focus of the text.
+void TestOpenFocus::slowReadLeavesTheWayToTheTextAsItStays()
+{
+    const QString pipe = m_folder.filePath(u"slow.txt"_s);
+    QVERIFY2(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0, "no named pipe made");
+    QVERIFY(run(u"close"_s));
+    m_reader.clear();
+    QVERIFY2(run(u"open-late %1\t%2"_s.arg(pipe, m_example)), "the file did not open");
+    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+    QVERIFY2(!gains.isEmpty() && described(gains.constLast()) == u"text \"Documento\"",
+             "the opened file's text was not told focused last");
+    const QString learned = wayReadInto(m_reader.ancestorsAsLearned(gains.constLast(), 10000));
+    const QString standing = wayReadInto(m_reader.ancestors(gains.constLast(), 10000));
+    QVERIFY2(learned == standing, qPrintable(u"a reader learned the way to the text as "_s + learned
+                                             + u"; the text stands in "_s + standing));
 }
 
 void TestOpenFocus::theWayToTheFocusHasNothingToldByRoleAlone_data()

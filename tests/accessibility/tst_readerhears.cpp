@@ -70,6 +70,7 @@ private Q_SLOTS:
     void caretMoveIsHeardOnce_data();
     void caretMoveIsHeardOnce();
     void findBoxIsHeardOnceWithItsText();
+    void listBoxSaysItsValue();
     void closeTellsTheRecordDialogGone_data();
     void closeTellsTheRecordDialogGone();
     void frameIsNeverFocusedForItsBox_data();
@@ -907,25 +908,32 @@ void TestReaderHears::readerFocusesOnlyWhatTheScreenShows_data()
     // Whether a hidden one answers that it refused: Qt's own interface of a button answers that
     // it took the focus, whatever became of it.
     QTest::addColumn<bool>("answersRefusal");
+    // Whether the main window is minimised as the request comes: what it shows is out of sight.
+    QTest::addColumn<bool>("minimised");
     // Line 1 shows record 10's dialog; line 2's record 11 dialog waits hidden, built as the file
     // opened.
     for (const bool byAction : {false, true}) {
         const char *how = byAction ? "SetFocus" : "GrabFocus";
         QTest::addRow("hidden box, %s", how)
-                << u"text"_s << u"Logradouro:"_s << false << byAction << true;
+                << u"text"_s << u"Logradouro:"_s << false << byAction << true << false;
         QTest::addRow("hidden button, %s", how)
-                << u"push button"_s << u"Editar"_s << false << byAction << false;
+                << u"push button"_s << u"Editar"_s << false << byAction << false << false;
         // Hidden itself in view mode: Qt leaves the focus, but told a reader it moved there.
         QTest::addRow("button hidden itself, %s", how)
-                << u"push button"_s << u"Atualizar"_s << false << byAction << false;
+                << u"push button"_s << u"Atualizar"_s << false << byAction << false << false;
         QTest::addRow("shown box, %s", how)
-                << u"text"_s << u"Inscrição Estadual:"_s << true << byAction << false;
+                << u"text"_s << u"Inscrição Estadual:"_s << true << byAction << false << false;
+        QTest::addRow("box of a minimised window, %s", how)
+                << u"text"_s << u"Inscrição Estadual:"_s << true << byAction << true << true;
+        QTest::addRow("button of a minimised window, %s", how)
+                << u"push button"_s << u"Editar"_s << true << byAction << false << true;
     }
 }
 
 // A voice-control tool focuses an object by its name, and the first in the tree may belong to a
-// dialog no one sees: a hidden object refuses the focus, which stays where the user left it, and
-// a reader hears nothing; an object in sight takes it and is heard.
+// dialog no one sees, or to a window the user minimised: such an object refuses the focus, which
+// stays where the user left it (where the window gives it back as it is restored), and a reader
+// hears nothing; an object in sight takes it and is heard.
 void TestReaderHears::readerFocusesOnlyWhatTheScreenShows()
 {
     QFETCH(QString, role);
@@ -933,7 +941,9 @@ void TestReaderHears::readerFocusesOnlyWhatTheScreenShows()
     QFETCH(bool, shown);
     QFETCH(bool, byAction);
     QFETCH(bool, answersRefusal);
-    // A focus left in a hidden dialog would hold the keys of the rows after.
+    QFETCH(bool, minimised);
+    // A focus left in a hidden dialog would hold the keys of the rows after, and a minimised
+    // window the rows' keys.
     const auto restart = qScopeGuard([&] {
         if (QTest::currentTestFailed())
             QVERIFY(restartSubject());
@@ -946,12 +956,14 @@ void TestReaderHears::readerFocusesOnlyWhatTheScreenShows()
             [&](const AccessibilityListener::Event &target) { return target.showing != shown; });
     QVERIFY2(!targets.isEmpty(), qPrintable(u"no such %1 \"%2\" in the tree"_s.arg(role, name)));
     const AccessibilityListener::Event target = targets.constFirst();
+    if (minimised)
+        QVERIFY(run(u"minimise"_s));
     m_reader.clear();
     const std::optional<bool> answer
             = byAction ? m_reader.doAction(target, u"SetFocus"_s, AnswerBound)
                        : m_reader.grabFocus(target, AnswerBound);
     QVERIFY(run(u"main"_s));
-    if (shown) {
+    if (shown && !minimised) {
         QCOMPARE(answer, std::optional<bool>(true));
         QVERIFY2(!m_reader.focusGains().isEmpty(), "the reader heard no focus");
         QCOMPARE(m_reader.focusGains().constLast().name, name);
@@ -965,8 +977,10 @@ void TestReaderHears::readerFocusesOnlyWhatTheScreenShows()
         return names;
     }();
     QVERIFY2(heard.isEmpty(), qPrintable(u"the reader heard "_s + heard.join(u" | "_s)));
-    QVERIFY2(!holdsFocusedState(target), "the hidden object took the focus");
-    QVERIFY2(holdsFocusedState(*box), "the box in sight lost the focus");
+    if (minimised)
+        QVERIFY(run(u"restore"_s));
+    QVERIFY2(!holdsFocusedState(target), "the object out of sight took the focus");
+    QVERIFY2(holdsFocusedState(*box), "the box the user left lost the focus");
     // A bus call that answers says it refused; the action is not offered at all.
     if (answersRefusal)
         QVERIFY2(answer != std::optional<bool>(true), "the hidden object answered that it took it");
@@ -1152,6 +1166,34 @@ void TestReaderHears::findBoxIsHeardOnceWithItsText()
     QVERIFY2(boxChanges == 0,
              qPrintable(u"the find box's text was told %1 times as the window put it there, "
                         "beside the box's focus"_s.arg(boxChanges)));
+}
+
+// A box that chooses from a list is read with its value as it takes the focus (a reader takes a
+// combo box's value from its text, not from its name), and a key that changes the value has it
+// said, once: Localizar's "Campo" and "Tipo Registro", reached by their labels' mnemonics.
+void TestReaderHears::listBoxSaysItsValue()
+{
+    QVERIFY(openFixture());
+    QVERIFY(run(u"caret 2 3"_s));
+    QVERIFY2(run(u"find"_s), "the find window did not come up active");
+    // Hidden behind the main window, whatever the test found.
+    const auto hide = qScopeGuard([this] { QVERIFY(run(u"main"_s)); });
+    for (const QString &mnemonic : {u"Alt+C"_s, u"Alt+R"_s}) {
+        m_reader.clear();
+        QVERIFY(run(u"key "_s + mnemonic));
+        const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+        QVERIFY2(!gains.isEmpty() && gains.constLast().role == u"combo box",
+                 qPrintable(mnemonic + u" left no combo box told focused"_s));
+        const AccessibilityListener::Event box = gains.constLast();
+        const std::optional<QString> before = m_reader.text(box, AnswerBound);
+        QVERIFY2(before && !before->isEmpty(), "the box answers no text for its value");
+        QCOMPARE(*before, box.name);
+        m_reader.clear();
+        QVERIFY(run(u"key Down"_s));
+        const std::optional<QString> after = m_reader.text(box, AnswerBound);
+        QVERIFY2(after && *after != *before, "Down changed nothing, or the box answers no text");
+        QCOMPARE(m_reader.notifications(), QStringList{*after});
+    }
 }
 
 void TestReaderHears::closeTellsTheRecordDialogGone_data()

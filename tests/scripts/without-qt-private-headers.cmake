@@ -4,7 +4,11 @@
 # but their folders are missing, and fails where a program (a target under src/) links a private
 # Qt module or a source under src/ includes a private Qt header.
 
-# Each private Qt module, once found, names a folder that is not there as its headers'.
+set(LUMIS_QT_PRIVATE_HEADERS_NOT_INSTALLED "${CMAKE_BINARY_DIR}/qt-private-headers-not-installed")
+
+# Each private Qt module, once found, names a folder that is not there as its headers', and so do
+# the variables Qt sets for them (Qt6Gui_PRIVATE_INCLUDE_DIRS). The folders they named are kept
+# (LUMIS_QT_PRIVATE_HEADER_FOLDERS), so that a program naming one by its path is found too.
 macro(find_package)
     _find_package(${ARGV})
     lumis_hide_qt_private_headers()
@@ -13,8 +17,18 @@ function(lumis_hide_qt_private_headers)
     get_property(targets DIRECTORY PROPERTY IMPORTED_TARGETS)
     list(FILTER targets INCLUDE REGEX "^Qt6::.+Private$")
     foreach(target IN LISTS targets)
+        get_target_property(folders ${target} INTERFACE_INCLUDE_DIRECTORIES)
+        if(folders)
+            list(REMOVE_ITEM folders "${LUMIS_QT_PRIVATE_HEADERS_NOT_INSTALLED}")
+            set_property(GLOBAL APPEND PROPERTY LUMIS_QT_PRIVATE_HEADER_FOLDERS ${folders})
+        endif()
         set_property(TARGET ${target} PROPERTY INTERFACE_INCLUDE_DIRECTORIES
-            "${CMAKE_BINARY_DIR}/qt-private-headers-not-installed")
+            "${LUMIS_QT_PRIVATE_HEADERS_NOT_INSTALLED}")
+    endforeach()
+    get_cmake_property(variables VARIABLES)
+    list(FILTER variables INCLUDE REGEX "^Qt6?[A-Za-z]*_PRIVATE_INCLUDE_DIRS$")
+    foreach(variable IN LISTS variables)
+        set(${variable} "${LUMIS_QT_PRIVATE_HEADERS_NOT_INSTALLED}" PARENT_SCOPE)
     endforeach()
 endfunction()
 
@@ -29,12 +43,56 @@ function(lumis_targets_under folder result)
     set(${result} ${targets} PARENT_SCOPE)
 endfunction()
 
-# The programs use Qt's public API only: no target under src/ links a private Qt module, and no
-# source there includes a private header (private/, qpa/), which would tie every build to one
+# Sets $result to the folders of Qt's private headers among $folders: one a private module
+# names, or one hidden as such.
+function(lumis_qt_private_folders_among folders result)
+    get_property(private GLOBAL PROPERTY LUMIS_QT_PRIVATE_HEADER_FOLDERS)
+    set(found)
+    foreach(folder IN LISTS folders)
+        string(FIND "${folder}" "${LUMIS_QT_PRIVATE_HEADERS_NOT_INSTALLED}" hidden)
+        if(NOT hidden EQUAL -1 OR folder IN_LIST private)
+            list(APPEND found "${folder}")
+        endif()
+    endforeach()
+    set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# Sets $result to the sources of $program that are files, as full paths.
+function(lumis_source_files program result)
+    get_target_property(sources ${program} SOURCES)
+    get_target_property(folder ${program} SOURCE_DIR)
+    set(files)
+    foreach(source IN LISTS sources)
+        get_filename_component(file "${source}" ABSOLUTE BASE_DIR "${folder}")
+        if(NOT source MATCHES "\\$<" AND EXISTS "${file}" AND NOT IS_DIRECTORY "${file}")
+            list(APPEND files "${file}")
+        endif()
+    endforeach()
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+# The programs use Qt's public API only: no target under src/ links a private Qt module or takes
+# the folders of Qt's private headers, and no source of theirs includes a private header (under
+# private/ or qpa/, or one named bare, as qguiapplication_p.h), which would tie every build to one
 # exact Qt version.
 function(lumis_check_programs_use_public_qt)
     lumis_targets_under("${CMAKE_SOURCE_DIR}/src" programs)
+    file(GLOB_RECURSE sources "${CMAKE_SOURCE_DIR}/src/*.h" "${CMAKE_SOURCE_DIR}/src/*.cpp")
     foreach(program IN LISTS programs)
+        lumis_source_files(${program} own)
+        list(APPEND sources ${own})
+        set(folders)
+        foreach(property IN ITEMS INCLUDE_DIRECTORIES INTERFACE_INCLUDE_DIRECTORIES)
+            get_target_property(more ${program} ${property})
+            if(more)
+                list(APPEND folders ${more})
+            endif()
+        endforeach()
+        lumis_qt_private_folders_among("${folders}" private)
+        if(private)
+            message(SEND_ERROR "${program} takes the folders of Qt's private headers (${private}):"
+                " the programs use Qt's public API only")
+        endif()
         get_target_property(links ${program} LINK_LIBRARIES)
         get_target_property(interface ${program} INTERFACE_LINK_LIBRARIES)
         list(APPEND links ${interface})
@@ -46,10 +104,10 @@ function(lumis_check_programs_use_public_qt)
                 "use Qt's public API only")
         endif()
     endforeach()
-    file(GLOB_RECURSE sources "${CMAKE_SOURCE_DIR}/src/*.h" "${CMAKE_SOURCE_DIR}/src/*.cpp")
+    list(REMOVE_DUPLICATES sources)
     foreach(source IN LISTS sources)
-        file(STRINGS "${source}" includes
-            REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]([A-Za-z]+/)?(private|qpa)/")
+        file(STRINGS "${source}" includes REGEX
+            "^[ \t]*#[ \t]*include[ \t]*[<\"](([A-Za-z]+/)?(private|qpa)/|([A-Za-z]+/)?q[a-z0-9_]*_p\\.h[>\"])")
         if(includes)
             message(SEND_ERROR "${source} includes a private Qt header (${includes}): the "
                 "programs use Qt's public API only")

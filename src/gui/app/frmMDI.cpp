@@ -1,6 +1,7 @@
 #include "gui/app/frmMDI.h"
 
 #include "accessibility/ClientAreaAccessible.h"
+#include "accessibility/ComboBoxAccessible.h"
 #include "accessibility/LineEditAccessible.h"
 #include "accessibility/MdiFrameAccessible.h"
 #include "accessibility/PlainTextEditAccessible.h"
@@ -179,6 +180,9 @@ frmMDI::frmMDI()
     // it; a read-only box or text panel refuses what a reader writes.
     LineEditAccessible::install();
     PlainTextEditAccessible::install();
+    // Every box that chooses from a list is read with its value, and says the value the keys
+    // give it.
+    ComboBoxAccessible::install([](const QString &value) { instance()->announce(value); });
     // Every menu, Qt's of a box too, opens at an item a reader is told.
     openEveryMenuAtItsFirstItem(this);
     // F10, which desktops give the menu bar, leads to it as Alt does: from this window, not from

@@ -28,6 +28,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimer>
@@ -121,10 +122,20 @@ void dropFocusFrom(const QList<QWidget *> &panels)
 
 } // namespace
 
+// Built where it will be shown, before anything of it is told: a reader keeps the way to an
+// object it first learns, and a window told as a top level of its own during a long read would
+// leave the text outside the main window for it, its focus never heard. The frame is hidden until
+// the file is read, and stays so as the main window shows.
 frmDocument *frmDocument::instance()
 {
-    if (!theInstance())
-        theInstance() = new frmDocument;
+    if (!theInstance()) {
+        QMdiArea *area = frmMDI::instance()->mdiArea();
+        auto *frame = new QMdiSubWindow(area->viewport(), Qt::FramelessWindowHint);
+        frame->hide();
+        area->addSubWindow(frame);
+        theInstance() = new frmDocument(frame);
+        frame->setWidget(theInstance());
+    }
     return theInstance();
 }
 
@@ -133,8 +144,9 @@ frmDocument *frmDocument::loaded()
     return theInstance();
 }
 
-frmDocument::frmDocument()
-    : NamedWindow(this)
+frmDocument::frmDocument(QWidget *frame)
+    : QWidget(frame)
+    , NamedWindow(this)
     , m_document(new TextDocument(this))
     , m_frame(new QFrame(this))
     , m_rtfText(new DocumentTextView(*m_document, m_frame))

@@ -34,7 +34,8 @@ class frmDocument
     Q_OBJECT
 
 public:
-    /// The document window, created (hidden) on first use.
+    /// The document window, created (hidden) on first use, in a frame of its own in the main
+    /// window's document area, where it stays.
     static frmDocument *instance();
     /// The document window when one is loaded, else nullptr.
     static frmDocument *loaded();
@@ -65,7 +66,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    frmDocument();
+    /// The window inside \a frame, its MDI frame.
+    explicit frmDocument(QWidget *frame);
     void AtualizaPosicaoCursor();
     void DevolveFoco();
     void showRecord(bool movedLeft);

@@ -17,7 +17,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QScrollBar>
 
 #include <optional>
@@ -71,7 +70,7 @@ void showDocumentWindow(frmDocument *document)
     // its first line and record dialog in view.
     area->horizontalScrollBar()->setValue(0);
     area->verticalScrollBar()->setValue(0);
-    area->addSubWindow(document, Qt::FramelessWindowHint)->show();
+    document->parentWidget()->show();
 }
 
 bool saveTo(const QString &path)

@@ -250,9 +250,13 @@ void FlexGrid::tellReaderOfCurrentCell()
     if (!QAccessible::isActive() || !hasFocus() || !current.isValid() || !table
         || !table->tableInterface())
         return;
+    // Qt's table takes the cell's place among its children without checking that there is one.
+    const QAccessibleInterface *cell
+            = table->tableInterface()->cellAt(current.row(), current.column());
+    if (!cell)
+        return;
     QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(
-            table->indexOfChild(table->tableInterface()->cellAt(current.row(), current.column())));
+    event.setChild(table->indexOfChild(cell));
     QAccessible::updateAccessibility(&event);
 }
 

@@ -191,6 +191,8 @@ private Q_SLOTS:
     void columnLayoutPersistsPerWindow();
     void rowCountUsesTheThousandsSeparator();
     void findsByColumn();
+    void searchListBoxesSayTheirValue_data();
+    void searchListBoxesSayTheirValue();
     void closingTheSearchTellsTheFoundRow_data();
     void closingTheSearchTellsTheFoundRow();
     void findListsOnlyVisibleColumns();
@@ -692,6 +694,42 @@ void TestTableWindows::findsByColumn()
     text->setEditText(u"5"_s);
     next->click();
     QCOMPARE(grid->textMatrix(grid->row(), 0), u"55"_s);
+}
+
+void TestTableWindows::searchListBoxesSayTheirValue_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("Examinar em") << u"cboExaminar"_s;
+    QTest::newRow("Direção") << u"cboDirecao"_s;
+    QTest::newRow("Coincidir") << u"cboCoincidir"_s;
+}
+
+// The search's list boxes are read with their value, and a key that changes it, the box holding
+// the focus, has the new value said once: the user hears which column is searched.
+void TestTableWindows::searchListBoxesSayTheirValue()
+{
+    QFETCH(QString, box);
+    const ScreenReader reader;
+    // Its notice, which says the value, shows with it.
+    frmMDI::instance()->show();
+    LookupTableWindow *window = open(u"TabModelos"_s, u"frmTabModelos"_s);
+    window->ExibirLocalizar();
+    QWidget *dialog = modGeneral::RetornaForm(u"frmLocalizar"_s);
+    QVERIFY(dialog && activated(dialog));
+    auto *list = dialog->findChild<QComboBox *>(box);
+    QVERIFY(list);
+    list->setCurrentIndex(0);
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    const QAccessibleTextInterface *value
+            = QAccessible::queryAccessibleInterface(list)->textInterface();
+    QVERIFY2(value, "the box answers no text for its value");
+    QCOMPARE(value->text(0, value->characterCount()), list->currentText());
+    ScreenReader::clear();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), 1);
+    QCOMPARE(value->text(0, value->characterCount()), list->currentText());
+    QCOMPARE(ScreenReader::notices(), QStringList{list->currentText()});
 }
 
 void TestTableWindows::closingTheSearchTellsTheFoundRow_data()
