@@ -5,12 +5,12 @@
 #include "testing/VirtualXServer.h"
 
 #include <QDBusArgument>
-#include <QFileInfo>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMap>
 #include <QPoint>
