@@ -85,6 +85,7 @@ private Q_SLOTS:
     void chordOpensItsMenuHoweverItsKeysCome_data();
     void chordOpensItsMenuHoweverItsKeysCome();
     void chordChoosesAnItemAtMachineSpeed();
+    void escFromATablesMenuTellsItsCurrentCell();
     void boxOutsideRecordsIsHeardWholeAndOnce_data();
     void boxOutsideRecordsIsHeardWholeAndOnce();
     void readOnlyTextRefusesEveryWrite_data();
@@ -1491,6 +1492,25 @@ void TestReaderHears::chordChoosesAnItemAtMachineSpeed()
     QVERIFY2(
             QTest::qWaitFor([&] { return QFileInfo(path).lastModified() != longAgo; }, AnswerBound),
             "Alt+A S did not save the file");
+}
+
+// Esc from a table's pop-up menu gives the focus back to the table, told at the cell the user was
+// on: told the table alone, a reader said the table's name and size, not the row.
+void TestReaderHears::escFromATablesMenuTellsItsCurrentCell()
+{
+    QVERIFY(run(u"table"_s));
+    const auto close = qScopeGuard([this] { QVERIFY(run(u"main"_s)); });
+    m_reader.clear();
+    QVERIFY(run(u"key Down"_s));
+    const QList<AccessibilityListener::Event> moved = m_reader.focusGains();
+    QVERIFY2(!moved.isEmpty(), "Down told no cell focused");
+    const QString cell = moved.constLast().role + u": "_s + moved.constLast().name;
+    QVERIFY(run(u"key Menu"_s));
+    m_reader.clear();
+    QVERIFY(run(u"key Escape"_s));
+    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
+    QVERIFY2(!gains.isEmpty(), "nothing was told focused as Esc closed the menu");
+    QCOMPARE(gains.constLast().role + u": "_s + gains.constLast().name, cell);
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "gui/common/MenuFirstItem.h"
 
+#include "accessibility/CurrentItemFocus.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -67,14 +69,14 @@ bool opensTheMenuOfABox(QObject *watched, const QKeyEvent &key)
 
 // Qt gives the focus back to where it was as the last menu closes, telling a reader nothing: a
 // reader hears the window come back and no more. The menu bar tells its own title. A menu left by
-// a chosen item is not told back: what the item does (a dialog, a window) comes next.
+// a chosen item is not told back: what the item does (a dialog, a window) comes next. A table is
+// told at its current cell, the row the user was on, as it tells the cell taking the focus.
 void tellTheFocusBack()
 {
     QWidget *focused = QApplication::focusWidget();
     if (!focused || QApplication::activePopupWidget() || qobject_cast<QMenuBar *>(focused))
         return;
-    QAccessibleEvent told(focused, QAccessible::Focus);
-    QAccessible::updateAccessibility(&told);
+    tellFocusAtCurrentItem(*focused);
 }
 
 class MenuOpening : public QObject

@@ -1,8 +1,8 @@
 #include "gui/tables/FlexGrid.h"
 
+#include "accessibility/CurrentItemFocus.h"
 #include "core/common/Twips.h"
 
-#include <QAccessible>
 #include <QHeaderView>
 #include <QAbstractItemDelegate>
 #include <QScrollBar>
@@ -245,15 +245,8 @@ void FlexGrid::focusInEvent(QFocusEvent *event)
 
 void FlexGrid::tellReaderOfCurrentCell()
 {
-    const QModelIndex current = currentIndex();
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
-    if (!QAccessible::isActive() || !hasFocus() || !current.isValid() || !table
-        || !table->tableInterface())
-        return;
-    QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(
-            table->indexOfChild(table->tableInterface()->cellAt(current.row(), current.column())));
-    QAccessible::updateAccessibility(&event);
+    if (hasFocus() && currentIndex().isValid())
+        tellFocusAtCurrentItem(*this);
 }
 
 void FlexGrid::followScrollBar(int value)
