@@ -79,6 +79,31 @@ void tellTheFocusBack()
     tellFocusAtCurrentItem(*focused);
 }
 
+enum class Input { None, Key, Mouse };
+
+// What the user's input came from: a key (its shortcut override, its press, or the context menu
+// it asks for), or the mouse (its buttons and moves the window system brings). Keys count
+// however they come, as a screen reader's bridge hands them over again unmarked.
+Input inputOf(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        return Input::Key;
+    case QEvent::ContextMenu:
+        return static_cast<const QContextMenuEvent &>(event).reason() == QContextMenuEvent::Mouse
+                       ? Input::Mouse
+                       : Input::Key;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        return event.spontaneous() ? Input::Mouse : Input::None;
+    default:
+        return Input::None;
+    }
+}
+
 class MenuOpening : public QObject
 {
 public:
@@ -87,6 +112,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (const Input input = inputOf(*event); input != Input::None)
+            m_lastInput = input;
         if (event->type() == QEvent::KeyPress) {
             const auto &key = static_cast<const QKeyEvent &>(*event);
             if (key.key() == Qt::Key_Escape && qobject_cast<QMenu *>(watched))
@@ -102,6 +129,10 @@ protected:
         if (!menu)
             return false;
         forgetItemsToldForOtherMenus(*menu);
+        // As Qt's and GTK's menus do, one the mouse opened has no item current until the mouse or
+        // an arrow reaches one.
+        if (m_lastInput == Input::Mouse)
+            return false;
         // Once it is on screen: a reader drops the focus of an item of a menu not yet shown. A key
         // or the mouse that reached an item first keeps it.
         QMetaObject::invokeMethod(
@@ -117,6 +148,8 @@ protected:
 private:
     // Esc reached a menu, which closes without a choice.
     bool m_dismissed = false;
+    // What the menu shown next was opened by.
+    Input m_lastInput = Input::None;
 };
 
 } // namespace
