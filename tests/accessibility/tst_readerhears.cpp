@@ -1409,6 +1409,18 @@ void TestReaderHears::menuOpenedByAKeyIsHeardAtItsFirstItem()
     }
 }
 
+namespace {
+
+// The object a reader was last told focused, as its role and name.
+QString lastToldFocused(const AccessibilityListener &reader)
+{
+    const QList<AccessibilityListener::Event> gains = reader.focusGains();
+    return gains.isEmpty() ? u"nothing"_s
+                           : gains.constLast().role + u": "_s + gains.constLast().name;
+}
+
+} // namespace
+
 // The bars' menu opens from the menu bar each time in a row, and each closing gives the focus
 // back to the empty document area, told to the reader: Qt tells nothing, and a reader heard the
 // window come back and no more.
@@ -1417,11 +1429,7 @@ void TestReaderHears::barsMenuOpensFromAltEveryTime()
     QVERIFY(run(u"close"_s));
     m_openFile.clear();
     QVERIFY(run(u"main"_s));
-    const auto lastTold = [this] {
-        const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
-        return gains.isEmpty() ? u"nothing"_s
-                               : gains.constLast().role + u": "_s + gains.constLast().name;
-    };
+    const auto lastTold = [this] { return lastToldFocused(m_reader); };
     for (int time = 1; time <= 3; ++time) {
         const QString at = u"time %1: "_s.arg(time);
         m_reader.clear();
@@ -1452,9 +1460,7 @@ void TestReaderHears::chordOpensItsMenuHoweverItsKeysCome()
     QVERIFY(openFixture());
     const auto lastTold = [this] {
         m_reader.catchUp();
-        const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
-        return gains.isEmpty() ? u"nothing"_s
-                               : gains.constLast().role + u": "_s + gains.constLast().name;
+        return lastToldFocused(m_reader);
     };
     for (int time = 1; time <= 3; ++time) {
         QVERIFY(run(u"main"_s));
@@ -1502,15 +1508,12 @@ void TestReaderHears::escFromATablesMenuTellsItsCurrentCell()
     const auto close = qScopeGuard([this] { QVERIFY(run(u"main"_s)); });
     m_reader.clear();
     QVERIFY(run(u"key Down"_s));
-    const QList<AccessibilityListener::Event> moved = m_reader.focusGains();
-    QVERIFY2(!moved.isEmpty(), "Down told no cell focused");
-    const QString cell = moved.constLast().role + u": "_s + moved.constLast().name;
+    const QString cell = lastToldFocused(m_reader);
+    QVERIFY2(cell.startsWith(u"cell: "), qPrintable(u"Down told "_s + cell));
     QVERIFY(run(u"key Menu"_s));
     m_reader.clear();
     QVERIFY(run(u"key Escape"_s));
-    const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
-    QVERIFY2(!gains.isEmpty(), "nothing was told focused as Esc closed the menu");
-    QCOMPARE(gains.constLast().role + u": "_s + gains.constLast().name, cell);
+    QCOMPARE(lastToldFocused(m_reader), cell);
 }
 
 namespace {
