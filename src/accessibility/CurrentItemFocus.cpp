@@ -7,8 +7,10 @@ namespace Lumis {
 
 void tellFocusAtCurrentItem(QWidget &widget)
 {
+    if (!QAccessible::isActive())
+        return;
     QAccessibleInterface *told = QAccessible::queryAccessibleInterface(&widget);
-    if (!QAccessible::isActive() || !told)
+    if (!told)
         return;
     QAccessibleEvent event(&widget, QAccessible::Focus);
     // Qt's view answers its current item as the child that holds the focus.
