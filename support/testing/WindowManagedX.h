@@ -58,6 +58,18 @@ inline bool windowManagerRuns(const QString &display, int timeoutMs)
     return runs;
 }
 
+/// Presses \a keys on this run's display as a keyboard does (xdotool's arguments), the program's
+/// events read meanwhile; false when they were not pressed within \a timeoutMs.
+inline bool pressKeys(const QStringList &keys, int timeoutMs)
+{
+    QProcess xdotool;
+    endWithThisProcess(xdotool);
+    xdotool.start(QStringLiteral("xdotool"), keys);
+    return QTest::qWaitFor([&xdotool] { return xdotool.state() == QProcess::NotRunning; },
+                           timeoutMs)
+           && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+}
+
 /// Starts the X server and the window manager and runs this program again on them with the
 /// arguments \a argc, \a argv; returns that run's exit status. Without Xvfb or openbox the run
 /// is told why (unavailable()), on Qt's offscreen platform.

@@ -37,6 +37,12 @@
 //                      Ctrl+Tab, Ctrl+O, Return, Escape, Alt, Alt+C, Alt+R, F10, Shift+F10, Menu or
 //                      Ctrl+Menu
 //                      where the focus is, or in the pop-up open
+//   sent <keys>        has the window system bring keys as voice-control tools and macros send
+//                      them, each pressed and released at once: "Alt+A" presses Alt, A, and
+//                      releases both; "Down" or a letter is pressed and released. All come
+//                      before the program reads what a reader answers of them, which Qt's bridge
+//                      waits for before it hands each key over; "held:Alt+A" holds Alt 150 ms,
+//                      the program reading meanwhile, before A comes
 //   fill <box> <text>  shows <text> in the box named <box> of the record dialog in sight, as the
 //                      program fills a box
 //   clipboard <text>   puts <text> on the clipboard
@@ -373,6 +379,40 @@ bool pressKey(const QString &name)
     return true;
 }
 
+// Brought by the window system to the active window, at once: Qt's shortcuts see each press first,
+// and its bridge holds the key for a reader from then on.
+void bringKey(QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    const QString text = key >= Qt::Key_A && key <= Qt::Key_Z
+                                 ? QString(QChar(u'a' + (key - Qt::Key_A)))
+                                 : QString();
+    qt_handleKeyEvent(QGuiApplication::focusWindow(), type, key, modifiers, text);
+}
+
+// A key pressed and released at once, or a chord with Alt ("Alt+A", "held:Alt+A").
+bool bringKeys(const QString &keys)
+{
+    for (const QString &each : keys.split(u' ')) {
+        const bool held = each.startsWith(u"held:");
+        const QString name = held ? each.mid(5) : each;
+        const bool withAlt = name.startsWith(u"Alt+");
+        const QKeySequence sequence(withAlt ? name.mid(4) : name);
+        if (sequence.count() != 1 || !QGuiApplication::focusWindow())
+            return false;
+        const Qt::Key key = sequence[0].key();
+        const Qt::KeyboardModifiers modifiers = withAlt ? Qt::AltModifier : Qt::NoModifier;
+        if (withAlt)
+            bringKey(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        if (held)
+            QTest::qWait(150);
+        bringKey(QEvent::KeyPress, key, modifiers);
+        bringKey(QEvent::KeyRelease, key, modifiers);
+        if (withAlt)
+            bringKey(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    }
+    return true;
+}
+
 bool openAsAUser(const QString &viaAndPath)
 {
     const qsizetype blank = viaAndPath.indexOf(u' ');
@@ -501,6 +541,8 @@ public:
             return placeCaret(argument);
         if (command == u"key")
             return pressKey(argument);
+        if (command == u"sent")
+            return bringKeys(argument);
         if (command == u"calendar")
             return showCalendar(argument);
         if (command == u"main")

@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMap>
 #include <QPoint>
@@ -82,6 +83,10 @@ private Q_SLOTS:
     void menuOpenedByAKeyIsHeardAtItsFirstItem_data();
     void menuOpenedByAKeyIsHeardAtItsFirstItem();
     void barsMenuOpensFromAltEveryTime();
+    void chordOpensItsMenuHoweverItsKeysCome_data();
+    void chordOpensItsMenuHoweverItsKeysCome();
+    void chordChoosesAnItemAtMachineSpeed();
+    void escFromATablesMenuTellsItsCurrentCell();
     void boxOutsideRecordsIsHeardWholeAndOnce_data();
     void boxOutsideRecordsIsHeardWholeAndOnce();
     void readOnlyTextRefusesEveryWrite_data();
@@ -1446,6 +1451,18 @@ void TestReaderHears::menuOpenedByAKeyIsHeardAtItsFirstItem()
     }
 }
 
+namespace {
+
+// The object a reader was last told focused, as its role and name.
+QString lastToldFocused(const AccessibilityListener &reader)
+{
+    const QList<AccessibilityListener::Event> gains = reader.focusGains();
+    return gains.isEmpty() ? u"nothing"_s
+                           : gains.constLast().role + u": "_s + gains.constLast().name;
+}
+
+} // namespace
+
 // The bars' menu opens from the menu bar each time in a row, and each closing gives the focus
 // back to the empty document area, told to the reader: Qt tells nothing, and a reader heard the
 // window come back and no more.
@@ -1454,11 +1471,7 @@ void TestReaderHears::barsMenuOpensFromAltEveryTime()
     QVERIFY(run(u"close"_s));
     m_openFile.clear();
     QVERIFY(run(u"main"_s));
-    const auto lastTold = [this] {
-        const QList<AccessibilityListener::Event> gains = m_reader.focusGains();
-        return gains.isEmpty() ? u"nothing"_s
-                               : gains.constLast().role + u": "_s + gains.constLast().name;
-    };
+    const auto lastTold = [this] { return lastToldFocused(m_reader); };
     for (int time = 1; time <= 3; ++time) {
         const QString at = u"time %1: "_s.arg(time);
         m_reader.clear();
@@ -1470,6 +1483,79 @@ void TestReaderHears::barsMenuOpensFromAltEveryTime()
         QVERIFY2(lastTold().endsWith(u": Nenhum arquivo aberto"_s),
                  qPrintable(at + u"closing the menu told "_s + lastTold()));
     }
+}
+
+void TestReaderHears::chordOpensItsMenuHoweverItsKeysCome_data()
+{
+    QTest::addColumn<QString>("chord");
+    // As voice-control tools and macros send a chord: Alt, A and their releases at once.
+    QTest::newRow("Alt+A at machine speed") << u"Alt+A"_s;
+    QTest::newRow("Alt held, then A") << u"held:Alt+A"_s;
+}
+
+// Alt+A opens "Arquivo" however its keys come, with a reader holding each key and handing it over
+// again: Down then reaches its second item. Sent at once, Alt's press handed over came after A had
+// opened the menu, and closed it; Down went to the text.
+void TestReaderHears::chordOpensItsMenuHoweverItsKeysCome()
+{
+    QFETCH(QString, chord);
+    QVERIFY(openFixture());
+    const auto lastTold = [this] {
+        m_reader.catchUp();
+        return lastToldFocused(m_reader);
+    };
+    for (int time = 1; time <= 3; ++time) {
+        QVERIFY(run(u"main"_s));
+        m_reader.clear();
+        const auto close = qScopeGuard([this] {
+            QVERIFY(run(u"key Escape"_s));
+            QVERIFY(run(u"key Escape"_s));
+            QVERIFY(run(u"main"_s));
+        });
+        QVERIFY(run(u"sent "_s + chord + u" Down"_s));
+        // The text's caret moves tell no focus: the last told is an item of the menu, or the
+        // window the menu gave the focus back to.
+        const QString at = u"time %1: "_s.arg(time);
+        QVERIFY2(QTest::qWaitFor([&] { return lastTold() == u"menu item: Fechar"_s; }, AnswerBound),
+                 qPrintable(at + u"Down reached no second item of \"Arquivo\"; last told "_s
+                            + lastTold()));
+    }
+}
+
+// Alt+A S, sent at once, saves the open file.
+void TestReaderHears::chordChoosesAnItemAtMachineSpeed()
+{
+    const QString path = copyOf66_98(u"salvo.txt"_s);
+    QVERIFY(!path.isEmpty());
+    // Written long ago: "Salvar" writes it now.
+    const QDateTime longAgo(QDate(2020, 1, 1), QTime(0, 0), Qt::UTC);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite)
+            && file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+    file.close();
+    QVERIFY(openFile(path));
+    QVERIFY(run(u"main"_s));
+    const auto close = qScopeGuard([this] { QVERIFY(run(u"main"_s)); });
+    QVERIFY(run(u"sent Alt+A S"_s));
+    QVERIFY2(
+            QTest::qWaitFor([&] { return QFileInfo(path).lastModified() != longAgo; }, AnswerBound),
+            "Alt+A S did not save the file");
+}
+
+// Esc from a table's pop-up menu gives the focus back to the table, told at the cell the user was
+// on: told the table alone, a reader said the table's name and size, not the row.
+void TestReaderHears::escFromATablesMenuTellsItsCurrentCell()
+{
+    QVERIFY(run(u"table"_s));
+    const auto close = qScopeGuard([this] { QVERIFY(run(u"main"_s)); });
+    m_reader.clear();
+    QVERIFY(run(u"key Down"_s));
+    const QString cell = lastToldFocused(m_reader);
+    QVERIFY2(cell.startsWith(u"cell: "), qPrintable(u"Down told "_s + cell));
+    QVERIFY(run(u"key Menu"_s));
+    m_reader.clear();
+    QVERIFY(run(u"key Escape"_s));
+    QCOMPARE(lastToldFocused(m_reader), cell);
 }
 
 namespace {

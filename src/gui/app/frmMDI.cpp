@@ -108,12 +108,29 @@ void enterAsAltDoes(QMenuBar &bar)
     QCoreApplication::sendEvent(bar.window(), &release);
 }
 
+// Where Qt sends the keys of the window system: to the pop-up open, else to the focus.
+QWidget *widgetTakingKeys()
+{
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return popup->focusWidget() ? popup->focusWidget() : popup;
+    return QApplication::focusWidget();
+}
+
+bool isAltPress(const QEvent &event)
+{
+    return (event.type() == QEvent::ShortcutOverride || event.type() == QEvent::KeyPress)
+           && static_cast<const QKeyEvent &>(event).key() == Qt::Key_Alt;
+}
+
 // A screen reader that listens to the keyboard has Qt's bridge hold each key the window system
 // brings and hand it over again, not marked as the window system's, once the reader lets it
-// through. The menu bar arms itself for Alt at each press and takes the keys at the release that
-// follows, so when the window system's release comes before the press handed over again, the bar
-// toggles twice, into itself and straight back out, and every other Alt is lost. The press handed
-// over again is kept from arming it once the bar has answered that Alt.
+// through. By then Qt has answered the window system's press in part: the menu bar has armed
+// itself for Alt, and Qt's shortcuts have taken the keys that followed. So when the window
+// system's release comes before the press handed over again, the bar, which takes the keys at the
+// release after each press, toggles twice, into itself and straight back out; and when the
+// chord's letter has opened one of the bar's menus (Alt+A sent at once, as voice-control tools and
+// macros send a chord), the press handed over reaches that menu, which closes at Alt. The press
+// handed over again is dropped, whole, once the bar has answered that Alt.
 class MenuBarTakesAltOnce : public QObject
 {
 public:
@@ -127,18 +144,19 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // As the press reaches the focus, before it goes up to the window, where the bar arms.
-        if (event->type() != QEvent::ShortcutOverride
-            || static_cast<const QKeyEvent *>(event)->key() != Qt::Key_Alt
-            || watched != QApplication::focusWidget())
+        // Where the keys go, before the press goes up to the window, where the bar arms.
+        if (!isAltPress(*event) || watched != widgetTakingKeys())
             return false;
         if (event->spontaneous()) {
-            m_pressHeld = true;
+            // The window system's press comes as a shortcut override first, and as a press only
+            // where no reader holds it.
+            m_pressHeld = event->type() == QEvent::ShortcutOverride;
             m_barHadKeysAtPress = m_bar.hasFocus();
             return false;
         }
         const bool barAnsweredIt = m_pressHeld && m_bar.hasFocus() != m_barHadKeysAtPress;
-        m_pressHeld = false;
+        if (event->type() == QEvent::KeyPress)
+            m_pressHeld = false;
         if (barAnsweredIt)
             event->accept(); // goes no further up
         return barAnsweredIt;

@@ -1,5 +1,7 @@
 #include "gui/common/MenuFirstItem.h"
 
+#include "accessibility/CurrentItemFocus.h"
+
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
@@ -67,14 +69,39 @@ bool opensTheMenuOfABox(QObject *watched, const QKeyEvent &key)
 
 // Qt gives the focus back to where it was as the last menu closes, telling a reader nothing: a
 // reader hears the window come back and no more. The menu bar tells its own title. A menu left by
-// a chosen item is not told back: what the item does (a dialog, a window) comes next.
+// a chosen item is not told back: what the item does (a dialog, a window) comes next. A table is
+// told at its current cell, the row the user was on, as it tells the cell taking the focus.
 void tellTheFocusBack()
 {
     QWidget *focused = QApplication::focusWidget();
     if (!focused || QApplication::activePopupWidget() || qobject_cast<QMenuBar *>(focused))
         return;
-    QAccessibleEvent told(focused, QAccessible::Focus);
-    QAccessible::updateAccessibility(&told);
+    tellFocusAtCurrentItem(*focused);
+}
+
+enum class Input { None, Key, Mouse };
+
+// What the user's input came from: a key (its shortcut override, its press, or the context menu
+// it asks for), or the mouse (its buttons and moves the window system brings). Keys count
+// however they come, as a screen reader's bridge hands them over again unmarked.
+Input inputOf(const QEvent &event)
+{
+    switch (event.type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress:
+        return Input::Key;
+    case QEvent::ContextMenu:
+        return static_cast<const QContextMenuEvent &>(event).reason() == QContextMenuEvent::Mouse
+                       ? Input::Mouse
+                       : Input::Key;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        return event.spontaneous() ? Input::Mouse : Input::None;
+    default:
+        return Input::None;
+    }
 }
 
 class MenuOpening : public QObject
@@ -85,6 +112,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (const Input input = inputOf(*event); input != Input::None)
+            m_lastInput = input;
         if (event->type() == QEvent::KeyPress) {
             const auto &key = static_cast<const QKeyEvent &>(*event);
             if (key.key() == Qt::Key_Escape && qobject_cast<QMenu *>(watched))
@@ -100,6 +129,10 @@ protected:
         if (!menu)
             return false;
         forgetItemsToldForOtherMenus(*menu);
+        // As Qt's and GTK's menus do, one the mouse opened has no item current until the mouse or
+        // an arrow reaches one.
+        if (m_lastInput == Input::Mouse)
+            return false;
         // Once it is on screen: a reader drops the focus of an item of a menu not yet shown. A key
         // or the mouse that reached an item first keeps it.
         QMetaObject::invokeMethod(
@@ -115,6 +148,8 @@ protected:
 private:
     // Esc reached a menu, which closes without a choice.
     bool m_dismissed = false;
+    // What the menu shown next was opened by.
+    Input m_lastInput = Input::None;
 };
 
 } // namespace

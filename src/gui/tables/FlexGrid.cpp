@@ -1,8 +1,8 @@
 #include "gui/tables/FlexGrid.h"
 
+#include "accessibility/CurrentItemFocus.h"
 #include "core/common/Twips.h"
 
-#include <QAccessible>
 #include <QHeaderView>
 #include <QAbstractItemDelegate>
 #include <QScrollBar>
@@ -245,19 +245,8 @@ void FlexGrid::focusInEvent(QFocusEvent *event)
 
 void FlexGrid::tellReaderOfCurrentCell()
 {
-    const QModelIndex current = currentIndex();
-    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(this);
-    if (!QAccessible::isActive() || !hasFocus() || !current.isValid() || !table
-        || !table->tableInterface())
-        return;
-    // Qt's table takes the cell's place among its children without checking that there is one.
-    const QAccessibleInterface *cell
-            = table->tableInterface()->cellAt(current.row(), current.column());
-    if (!cell)
-        return;
-    QAccessibleEvent event(this, QAccessible::Focus);
-    event.setChild(table->indexOfChild(cell));
-    QAccessible::updateAccessibility(&event);
+    if (hasFocus() && currentIndex().isValid())
+        tellFocusAtCurrentItem(*this);
 }
 
 void FlexGrid::followScrollBar(int value)

@@ -35,12 +35,17 @@ namespace {
 // A wait that a busy machine does not outlast: a window shown and active.
 constexpr int SlowMs = 60'000;
 
-bool returnPressesButtons()
+bool pressesButtons(Qt::Key key)
 {
     return QGuiApplicationPrivate::platformTheme()
             ->themeHint(QPlatformTheme::ButtonPressKeys)
             .value<QList<Qt::Key>>()
-            .contains(Qt::Key_Return);
+            .contains(key);
+}
+
+bool returnPressesButtons()
+{
+    return pressesButtons(Qt::Key_Return);
 }
 
 void addEnterColumns()
@@ -69,6 +74,23 @@ public:
         auto *list = new QComboBox(parent);
         list->addItems({u"Sim"_s, u"Não"_s});
         return list;
+    }
+};
+
+// Counts the key presses that reach the object it watches, past the application's event filters.
+class KeyPressesReaching : public QObject
+{
+public:
+    explicit KeyPressesReaching(QObject &watched) { watched.installEventFilter(this); }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            ++count;
+        return false;
     }
 };
 
@@ -105,6 +127,8 @@ class TestEnterKey : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanup();
+    void enterKeysAreLearnedFromTheTheme_data();
+    void enterKeysAreLearnedFromTheTheme();
     void buttonKeysAreLearnedUnseen();
     void enterPressesTheDefaultButton_data();
     void enterPressesTheDefaultButton();
@@ -142,6 +166,32 @@ void TestEnterKey::cleanup()
         editing->cmdCancelar_Click();
     closeDocument();
     ModalSeam::clearAnswers();
+}
+
+void TestEnterKey::enterKeysAreLearnedFromTheTheme_data()
+{
+    addEnterColumns();
+    addEnterRows(u"check box"_s);
+}
+
+// The filter the main window installed hands Enter past a check box to the window exactly where
+// the theme makes it a key that presses buttons, and leaves it to the check box elsewhere: the
+// Enter keys it learned are the theme's, in either run.
+void TestEnterKey::enterKeysAreLearnedFromTheTheme()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QWidget window;
+    QCheckBox box(&window);
+    const KeyPressesReaching reaching(box);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(&box, &press);
+    const bool themePresses = pressesButtons(key);
+    QVERIFY2((reaching.count == 0) == themePresses,
+             themePresses ? "Enter reached a check box where the theme makes it press buttons: "
+                            "the filter did not learn it as a button key"
+                          : "Enter was kept from a check box where the theme leaves it to the "
+                            "controls: the filter learned it as a button key");
 }
 
 // The filter learns the theme's button keys from a button as it is installed, unseen: no window

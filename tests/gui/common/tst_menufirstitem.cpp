@@ -6,10 +6,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
 
 #include <memory>
 
@@ -27,6 +32,8 @@ private Q_SLOTS:
     void itemOfAMenuGoneIsToldInTheNext();
     void itemTheMouseReachedFirstStaysCurrent();
     void releaseOverTheFirstItemChoosesNothing();
+    void opensAtAnItemOnlyFromAKey_data();
+    void opensAtAnItemOnlyFromAKey();
     void focusIsToldBackOnlyAsEscClosesTheMenu_data();
     void focusIsToldBackOnlyAsEscClosesTheMenu();
 
@@ -118,6 +125,105 @@ void TestMenuFirstItem::releaseOverTheFirstItemChoosesNothing()
     QVERIFY(menu.isVisible());
 }
 
+namespace {
+
+// A main window with the program's kinds of menus: the menu bar's, a pop-up of the central widget
+// and a toolbar button's.
+class MenusWindow : public QMainWindow
+{
+public:
+    MenusWindow()
+    {
+        menuBar()->addMenu(u"&Arquivo"_s)->addAction(u"Abrir"_s);
+        tables = menuBar()->addMenu(u"&Tabelas"_s);
+        tables->addAction(u"CFOP"_s);
+        tables->addAction(u"Modelos de Documentos Fiscais"_s);
+        popUp.addAction(u"Copiar"_s);
+        central.setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(&central, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint &at) { popUp.popup(central.mapToGlobal(at)); });
+        setCentralWidget(&central);
+        tools.addAction(u"Localizar"_s);
+        QToolBar *bar = addToolBar(u"Ferramentas"_s);
+        bar->addWidget(&toolButton);
+        toolButton.setMenu(&tools);
+        toolButton.setPopupMode(QToolButton::InstantPopup);
+    }
+
+    QLineEdit central;
+    QMenu popUp;
+    QMenu *tables = nullptr;
+    QMenu tools;
+    QToolButton toolButton;
+};
+
+// The central widget's pop-up, asked for by the Menu key, as the window system asks after it.
+void pressMenuKey(QWidget &widget)
+{
+    QTest::keyClick(&widget, Qt::Key_Menu);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                              widget.mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(&widget, &request);
+}
+
+} // namespace
+
+void TestMenuFirstItem::opensAtAnItemOnlyFromAKey_data()
+{
+    QTest::addColumn<QString>("opening");
+    QTest::addColumn<QString>("current");
+    // clang-format off
+    QTest::newRow("menu bar title clicked") << u"click Tabelas"_s     << QString();
+    QTest::newRow("Alt+T")                  << u"Alt+T"_s             << u"CFOP"_s;
+    QTest::newRow("right click")            << u"right click"_s       << QString();
+    QTest::newRow("Menu key")               << u"Menu key"_s          << u"Copiar"_s;
+    QTest::newRow("toolbar menu clicked")   << u"click tool button"_s << QString();
+    // clang-format on
+}
+
+// A menu the mouse opens opens with no item current, as Qt's and GTK's do: Down then reaches its
+// first item. One a key opens opens at its first item, told a reader.
+void TestMenuFirstItem::opensAtAnItemOnlyFromAKey()
+{
+    QFETCH(QString, opening);
+    QFETCH(QString, current);
+    MenusWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.central.setFocus();
+    // Read once the menu is on screen, a tick after it showed, and closed: a toolbar button runs
+    // its menu's own loop.
+    QString seen;
+    bool read = false;
+    int ticksShown = 0;
+    QTimer reader;
+    connect(&reader, &QTimer::timeout, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu || ++ticksShown < 2)
+            return;
+        seen = menu->activeAction() ? menu->activeAction()->text() : QString();
+        read = true;
+        reader.stop();
+        menu->hide();
+    });
+    reader.start(20);
+    if (opening == u"click Tabelas")
+        QTest::mouseClick(window.menuBar(), Qt::LeftButton, {},
+                          window.menuBar()->actionGeometry(window.tables->menuAction()).center());
+    else if (opening == u"Alt+T")
+        QTest::keyClick(&window.central, Qt::Key_T, Qt::AltModifier);
+    else if (opening == u"right click") // as the window system brings it, which asks for the pop-up
+        QTest::mouseClick(window.windowHandle(), Qt::RightButton, {},
+                          window.central.mapTo(&window, QPoint(4, 4)));
+    else if (opening == u"Menu key")
+        pressMenuKey(window.central);
+    else
+        QTest::mouseClick(&window.toolButton, Qt::LeftButton);
+    QTRY_VERIFY2(read, "no menu opened");
+    QCOMPARE(seen, current);
+}
+
 void TestMenuFirstItem::focusIsToldBackOnlyAsEscClosesTheMenu_data()
 {
     QTest::addColumn<int>("key");
@@ -141,6 +247,8 @@ void TestMenuFirstItem::focusIsToldBackOnlyAsEscClosesTheMenu()
     QMenu menu;
     QAction *first = menu.addAction(u"Copiar"_s);
     const QSignalSpy chosen(first, &QAction::triggered);
+    // The box's menu, asked for by its key.
+    QTest::keyClick(&box, Qt::Key_Menu);
     menu.popup(box.mapToGlobal(QPoint(0, box.height())));
     QTRY_COMPARE(menu.activeAction(), first);
     ScreenReader::clear();

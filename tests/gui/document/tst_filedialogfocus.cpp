@@ -44,15 +44,9 @@ private:
 
 namespace {
 
-/// Presses \a keys on the test's X display as a keyboard does (xdotool's arguments); false when
-/// they were not pressed.
 bool pressKeys(const QStringList &keys)
 {
-    QProcess xdotool;
-    endWithThisProcess(xdotool);
-    xdotool.start(u"xdotool"_s, keys);
-    return QTest::qWaitFor([&xdotool] { return xdotool.state() == QProcess::NotRunning; }, SlowMs)
-           && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    return WindowManagedX::pressKeys(keys, SlowMs);
 }
 
 /// Types \a typed in the name box of the file dialog \a dialog, once it is active, and waits
