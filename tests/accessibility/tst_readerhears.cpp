@@ -1089,11 +1089,10 @@ void TestReaderHears::caretMoveIsHeardOnce_data()
     // clang-format on
 }
 
-// A reader hears a key's move in the text once: the notice naming the field reached with its
-// value. Told as a text selection (or as a caret move with the field selected, which a reader
-// reads the selection from), the move was heard three times over: the field left "desmarcado",
-// the one reached "selecionado", then the notice. A selection the keys make is still told as
-// one, and a reader that asks reads the field as the selection.
+// A key's move in the text is told to a reader where it lands, once: the selection and the caret
+// (at the offset the text answers), then the notice naming the field reached with its value. A
+// selection the keys make is told as it is made, then the field selected again as the key goes
+// up; a reader that asks reads the field as the selection.
 void TestReaderHears::caretMoveIsHeardOnce()
 {
     QFETCH(QString, example);
@@ -1113,11 +1112,10 @@ void TestReaderHears::caretMoveIsHeardOnce()
     QVERIFY(run(u"key "_s + key));
     QCOMPARE(m_reader.notifications().join(u" | "), spoken);
     const QStringList toldMarks = marksOfTheText(m_reader.events());
-    if (selects)
-        QVERIFY2(toldMarks.contains(u"TextSelectionChanged"_s), "the selection was not told");
-    else
-        QVERIFY2(toldMarks.isEmpty(),
-                 qPrintable(u"the move was told beside its notice: "_s + toldMarks.join(u", ")));
+    const qsizetype steps = selects ? 2 : 1;
+    QVERIFY2(toldMarks.count(u"TextSelectionChanged"_s) == steps
+                     && toldMarks.count(u"TextCaretMoved"_s) == steps,
+             qPrintable(u"the move was not told once where it lands: "_s + toldMarks.join(u", ")));
     const QList<AccessibilityListener::Event> texts = m_reader.everyNamed(
             m_reader.shownNotifications().constFirst(), u"text"_s, u"Documento"_s, AnswerBound);
     QVERIFY2(texts.size() == 1, "the reader found no one text named \"Documento\"");
@@ -1127,6 +1125,13 @@ void TestReaderHears::caretMoveIsHeardOnce()
     QVERIFY2(selection && text, "the text did not answer");
     const qsizetype length = std::max(selection->end - selection->start, 0);
     QCOMPARE(text->mid(selection->start, length).trimmed(), selected);
+    const auto lastCaretMove
+            = std::find_if(m_reader.events().crbegin(), m_reader.events().crend(),
+                           [](const AccessibilityListener::Event &event) {
+                               return event.kind == u"TextCaretMoved" && event.name == u"Documento";
+                           });
+    QVERIFY(lastCaretMove != m_reader.events().crend());
+    QCOMPARE(lastCaretMove->detail1, m_reader.caret(texts.constFirst(), AnswerBound).value_or(-1));
 }
 
 // The find window opens at its find box, holding the text of the caret's field: a reader reads
