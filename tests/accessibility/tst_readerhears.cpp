@@ -1152,7 +1152,8 @@ void TestReaderHears::findBoxIsHeardOnceWithItsText()
     const QList<AccessibilityListener::Event> &events = m_reader.events();
     const qsizetype boxChanges = std::count_if(
             events.cbegin(), events.cend(), [](const AccessibilityListener::Event &event) {
-                return event.kind == u"TextChanged" && event.parentRole == u"combo box";
+                return (event.kind == u"TextChanged" || event.kind == u"TextSelectionChanged")
+                       && event.parentRole == u"combo box";
             });
     QVERIFY2(boxChanges == 0,
              qPrintable(u"the find box's text was told %1 times as the window put it there, "
