@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 
+#include <utility>
+
 namespace Lumis {
 
 namespace {
@@ -38,11 +40,33 @@ SpokenNotice::SpokenNotice(QWidget *parent)
 
 void SpokenNotice::say(const QString &message)
 {
+    if (m_deferrals > 0)
+        m_waiting << message;
+    else
+        showMessage(message);
+}
+
+void SpokenNotice::showMessage(const QString &message)
+{
     // A reader speaks a notification as it shows, and reads its name then: hidden first, the
     // notice shows again for a message said a second time.
     hide();
     setAccessibleName(message);
     show();
+}
+
+SpokenNotice::Deferral::Deferral(SpokenNotice &notice)
+    : m_notice(notice)
+{
+    ++m_notice.m_deferrals;
+}
+
+SpokenNotice::Deferral::~Deferral()
+{
+    if (--m_notice.m_deferrals > 0)
+        return;
+    for (const QString &message : std::exchange(m_notice.m_waiting, {}))
+        m_notice.showMessage(message);
 }
 
 } // namespace Lumis

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <QWidget>
 
 namespace Lumis {
@@ -18,6 +19,26 @@ public:
 
     /// Has a screen reader speak \a message, once the window holding the notice shows.
     void say(const QString &message);
+
+    /// While one lives, the notice's messages wait and are said in turn as it ends, so that a
+    /// reader hears them after what it is told meanwhile (where a caret lands).
+    class Deferral
+    {
+    public:
+        explicit Deferral(SpokenNotice &notice);
+        ~Deferral();
+        Deferral(const Deferral &) = delete;
+        Deferral &operator=(const Deferral &) = delete;
+
+    private:
+        SpokenNotice &m_notice;
+    };
+
+private:
+    void showMessage(const QString &message);
+
+    int m_deferrals = 0;
+    QStringList m_waiting;
 };
 
 } // namespace Lumis

@@ -33,9 +33,9 @@
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
 //                      focus, as a click does
 //   key <name>         presses and releases Down, Up, Tab, Shift+Tab, Right, Left, Home, End,
-//                      Ctrl+Home, Ctrl+End, Shift+Left, Shift+Right, Shift+End, Shift+F1,
-//                      Ctrl+Tab, Ctrl+O, Return, Escape, Alt, Alt+C, Alt+R, F10, Shift+F10, Menu or
-//                      Ctrl+Menu
+//                      Backspace, Delete, Ctrl+Home, Ctrl+End, Shift+Left, Shift+Right, Shift+End,
+//                      Shift+F1, Ctrl+Tab, Ctrl+O, Return, Escape, Alt, Alt+C, Alt+R, F10,
+//                      Shift+F10, Menu or Ctrl+Menu
 //                      where the focus is, or in the pop-up open
 //   sent <keys>        has the window system bring keys as voice-control tools and macros send
 //                      them, each pressed and released at once: "Alt+A" presses Alt, A, and
@@ -130,6 +130,8 @@ const QHash<QString, QKeyCombination> Keys{{u"Down"_s, Qt::Key_Down},
                                            {u"Left"_s, Qt::Key_Left},
                                            {u"Home"_s, Qt::Key_Home},
                                            {u"End"_s, Qt::Key_End},
+                                           {u"Backspace"_s, Qt::Key_Backspace},
+                                           {u"Delete"_s, Qt::Key_Delete},
                                            {u"Ctrl+Home"_s, Qt::ControlModifier | Qt::Key_Home},
                                            {u"Ctrl+End"_s, Qt::ControlModifier | Qt::Key_End},
                                            {u"Shift+Left"_s, Qt::ShiftModifier | Qt::Key_Left},

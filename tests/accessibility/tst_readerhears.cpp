@@ -1085,34 +1085,38 @@ void TestReaderHears::caretMoveIsHeardOnce_data()
     QTest::addColumn<QString>("start"); // the caret's line and column, or "open" for a fresh open
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("spoken");
-    QTest::addColumn<QString>("selected"); // what a reader that asks reads as selected
-    QTest::addColumn<bool>("selects");     // the key makes a selection of its own
+    QTest::addColumn<QString>("selected");   // what a reader that asks reads as selected
+    QTest::addColumn<int>("selectionsTold"); // how often the selection is told
     const QString v31 = examplePath("31-99");
     // Line 1 holds the header, line 2 the address (Logradouro from column 3, Número "00450" from
-    // 37, Complemento "GALPAO 2" from 42), line 3 a record 50; the last line is empty.
+    // 37, Complemento "GALPAO 2" from 42), line 3 a record 50; the last line is empty. Line 4 of
+    // the fixture is of no known type.
     // clang-format off
-    QTest::newRow("31/99, first Down after an open") << v31 << u"open"_s << u"Down"_s      << u"TR, 11"_s << u"11"_s << false;
-    QTest::newRow("31/99, Down")                     << v31 << u"2 1"_s  << u"Down"_s      << u"TR, 50"_s << u"50"_s << false;
-    QTest::newRow("31/99, Up")                       << v31 << u"3 1"_s  << u"Up"_s        << u"TR, 11"_s << u"11"_s << false;
-    QTest::newRow("31/99, Tab")                      << v31 << u"1 1"_s  << u"Tab"_s       << u"CNPJ, 11222333000181"_s << u"11222333000181"_s << false;
-    QTest::newRow("31/99, Shift+Tab")                << v31 << u"2 38"_s << u"Shift+Tab"_s << u"Complemento, GALPAO 2"_s << u"GALPAO 2"_s << false;
-    QTest::newRow("31/99, Right")                    << v31 << u"2 3"_s  << u"Right"_s     << u"Número, 00450"_s << u"00450"_s << false;
-    QTest::newRow("31/99, Left")                     << v31 << u"2 45"_s << u"Left"_s      << u"Número, 00450"_s << u"00450"_s << false;
-    QTest::newRow("31/99, Ctrl+Home")                << v31 << u"3 45"_s << u"Ctrl+Home"_s << u"TR, 10"_s << u"10"_s << false;
-    QTest::newRow("31/99, Ctrl+End")                 << v31 << u"3 45"_s << u"Ctrl+End"_s  << u"Tipo de Registro Inválido"_s << u""_s << false;
-    QTest::newRow("66/98, Down")                     << examplePath("66-98")  << u"1 1"_s << u"Down"_s << u"TR, 11"_s << u"11"_s << false;
-    QTest::newRow("142/02, Down")                    << examplePath("142-02") << u"2 1"_s << u"Down"_s << u"Tipo, 50"_s << u"50"_s << false;
-    QTest::newRow("76/03, Tab")                      << examplePath("76-03")  << u"2 1"_s << u"Tab"_s  << u"Logradouro, RUA DAS INDUSTRIAS"_s << u"RUA DAS INDUSTRIAS"_s << false;
-    // The release selects the field again, and names it again.
-    QTest::newRow("31/99, Shift+Right")              << v31 << u"2 38"_s << u"Shift+Right"_s << u"Número, 00450"_s << u"00450"_s << true;
+    QTest::newRow("31/99, first Down after an open") << v31 << u"open"_s << u"Down"_s      << u"TR, 11"_s << u"11"_s << 1;
+    QTest::newRow("31/99, Down")                     << v31 << u"2 1"_s  << u"Down"_s      << u"TR, 50"_s << u"50"_s << 1;
+    QTest::newRow("31/99, Up")                       << v31 << u"3 1"_s  << u"Up"_s        << u"TR, 11"_s << u"11"_s << 1;
+    QTest::newRow("31/99, Tab")                      << v31 << u"1 1"_s  << u"Tab"_s       << u"CNPJ, 11222333000181"_s << u"11222333000181"_s << 1;
+    QTest::newRow("31/99, Shift+Tab")                << v31 << u"2 38"_s << u"Shift+Tab"_s << u"Complemento, GALPAO 2"_s << u"GALPAO 2"_s << 1;
+    QTest::newRow("31/99, Right")                    << v31 << u"2 3"_s  << u"Right"_s     << u"Número, 00450"_s << u"00450"_s << 1;
+    QTest::newRow("31/99, Left")                     << v31 << u"2 45"_s << u"Left"_s      << u"Número, 00450"_s << u"00450"_s << 1;
+    QTest::newRow("31/99, Backspace")                << v31 << u"2 45"_s << u"Backspace"_s << u"Número, 00450"_s << u"00450"_s << 1;
+    QTest::newRow("31/99, Ctrl+Home")                << v31 << u"3 45"_s << u"Ctrl+Home"_s << u"TR, 10"_s << u"10"_s << 1;
+    QTest::newRow("31/99, Ctrl+End")                 << v31 << u"3 45"_s << u"Ctrl+End"_s  << u"Tipo de Registro Inválido"_s << u""_s << 1;
+    QTest::newRow("66/98, Down")                     << examplePath("66-98")  << u"1 1"_s << u"Down"_s << u"TR, 11"_s << u"11"_s << 1;
+    QTest::newRow("142/02, Down")                    << examplePath("142-02") << u"2 1"_s << u"Down"_s << u"Tipo, 50"_s << u"50"_s << 1;
+    QTest::newRow("76/03, Tab")                      << examplePath("76-03")  << u"2 1"_s << u"Tab"_s  << u"Logradouro, RUA DAS INDUSTRIAS"_s << u"RUA DAS INDUSTRIAS"_s << 1;
+    // Along a line that is no record nothing is selected, and nothing new is named.
+    QTest::newRow("a line of no known type, Right")  << m_fixture << u"4 5"_s << u"Right"_s  << u""_s << u""_s << 0;
+    QTest::newRow("a line of no known type, Delete") << m_fixture << u"4 5"_s << u"Delete"_s << u""_s << u""_s << 0;
+    // The key selects as it goes down; the release selects the field again, and names it again.
+    QTest::newRow("31/99, Shift+Right")              << v31 << u"2 38"_s << u"Shift+Right"_s << u"Número, 00450"_s << u"00450"_s << 2;
     // clang-format on
 }
 
-// A reader hears a key's move in the text once: the notice naming the field reached with its
-// value. Told as a text selection (or as a caret move with the field selected, which a reader
-// reads the selection from), the move was heard three times over: the field left "desmarcado",
-// the one reached "selecionado", then the notice. A selection the keys make is still told as
-// one, and a reader that asks reads the field as the selection.
+// A key's move in the text is told to a reader where it lands, once: the selection and the caret
+// (at the offset the text answers), then the notice naming the field reached with its value. A
+// selection the keys make is told as it is made, then the field selected again as the key goes
+// up; a reader that asks reads the field as the selection.
 void TestReaderHears::caretMoveIsHeardOnce()
 {
     QFETCH(QString, example);
@@ -1120,7 +1124,7 @@ void TestReaderHears::caretMoveIsHeardOnce()
     QFETCH(QString, key);
     QFETCH(QString, spoken);
     QFETCH(QString, selected);
-    QFETCH(bool, selects);
+    QFETCH(int, selectionsTold);
     if (start == u"open") {
         QVERIFY(run(u"open "_s + example));
         m_openFile = example;
@@ -1132,20 +1136,24 @@ void TestReaderHears::caretMoveIsHeardOnce()
     QVERIFY(run(u"key "_s + key));
     QCOMPARE(m_reader.notifications().join(u" | "), spoken);
     const QStringList toldMarks = marksOfTheText(m_reader.events());
-    if (selects)
-        QVERIFY2(toldMarks.contains(u"TextSelectionChanged"_s), "the selection was not told");
-    else
-        QVERIFY2(toldMarks.isEmpty(),
-                 qPrintable(u"the move was told beside its notice: "_s + toldMarks.join(u", ")));
-    const QList<AccessibilityListener::Event> texts = m_reader.everyNamed(
-            m_reader.shownNotifications().constFirst(), u"text"_s, u"Documento"_s, AnswerBound);
-    QVERIFY2(texts.size() == 1, "the reader found no one text named \"Documento\"");
+    QVERIFY2(toldMarks.count(u"TextSelectionChanged"_s) == selectionsTold
+                     && toldMarks.count(u"TextCaretMoved"_s) == std::max(selectionsTold, 1),
+             qPrintable(u"the move was not told once where it lands: "_s + toldMarks.join(u", ")));
+    // The text as the last caret move told it, where it answers for itself.
+    const auto lastCaretMove
+            = std::find_if(m_reader.events().crbegin(), m_reader.events().crend(),
+                           [](const AccessibilityListener::Event &event) {
+                               return event.kind == u"TextCaretMoved" && event.name == u"Documento";
+                           });
+    QVERIFY(lastCaretMove != m_reader.events().crend());
+    const AccessibilityListener::Event moved = *lastCaretMove;
+    QCOMPARE(moved.detail1, m_reader.caret(moved, AnswerBound).value_or(-1));
     const std::optional<AccessibilityListener::TextPiece> selection
-            = m_reader.selection(texts.constFirst(), AnswerBound);
-    const std::optional<QString> text = m_reader.text(texts.constFirst(), AnswerBound);
+            = m_reader.selection(moved, AnswerBound);
+    const std::optional<QString> text = m_reader.text(moved, AnswerBound);
     QVERIFY2(selection && text, "the text did not answer");
     const qsizetype length = std::max(selection->end - selection->start, 0);
-    QCOMPARE(text->mid(selection->start, length).trimmed(), selected);
+    QCOMPARE(text->mid(std::max(selection->start, 0), length).trimmed(), selected);
 }
 
 // The find window opens at its find box, holding the text of the caret's field: a reader reads
@@ -1166,7 +1174,8 @@ void TestReaderHears::findBoxIsHeardOnceWithItsText()
     const QList<AccessibilityListener::Event> &events = m_reader.events();
     const qsizetype boxChanges = std::count_if(
             events.cbegin(), events.cend(), [](const AccessibilityListener::Event &event) {
-                return event.kind == u"TextChanged" && event.parentRole == u"combo box";
+                return (event.kind == u"TextChanged" || event.kind == u"TextSelectionChanged")
+                       && event.parentRole == u"combo box";
             });
     QVERIFY2(boxChanges == 0,
              qPrintable(u"the find box's text was told %1 times as the window put it there, "

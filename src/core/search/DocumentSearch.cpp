@@ -484,10 +484,13 @@ void DocumentSearch::takeHit(DocumentView &document, const SearchCriteria &crite
     m_interaction.cycleChanged(true);
     mbAchou = true;
     mlCampoAchado = field;
-    // The navigator works on the line of the selection, so the hit is selected first.
+    // The navigator works on the line of the selection, so the hit is selected first. The window
+    // and a reader learn of the hit selected once, not of each step.
+    document.holdSelectionChanges();
     document.setSelection(start, criteria.texto.size());
     m_interaction.showHit(line + 1, qint16(fieldStart + 1), criteria.tipo);
     document.setSelection(start, criteria.texto.size());
+    document.releaseSelectionChanges();
     m_interaction.setBusy(false);
 }
 
@@ -576,6 +579,7 @@ void DocumentSearch::Substituir(DocumentView &document, const SearchCriteria &cr
         const qint64 length = document.selectionLength();
         replaceHit(document, valor);
         document.setSelection(start, length);
+        m_interaction.hitReplaced();
     }
     LocalizarNoDocumento(document, criteria, false);
 }

@@ -41,6 +41,8 @@ public:
     virtual void setBusy(bool busy) = 0;
     /// The version's rules trimmed the replacement text to \a text.
     virtual void replacementTextChanged(const QString &text) = 0;
+    /// "Substituir" replaced the hit selected.
+    virtual void hitReplaced() { }
     /// Asked now and then while a long search or replacement runs, so that the window can
     /// answer; false when the user asked to stop. Nothing may change the document meanwhile.
     /// A stopped search changes nothing.

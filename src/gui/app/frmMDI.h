@@ -54,6 +54,8 @@ public:
     double panelWidth(int panel) const;
     /// Has a screen reader speak \a message as the status bar's news, the focus left where it is.
     void announce(const QString &message);
+    /// What announce() speaks through.
+    SpokenNotice &notice() const { return *m_notice; }
 
     /// Enables or disables the tools that need an open document.
     void AcertaMenuArquivo(bool pValue);

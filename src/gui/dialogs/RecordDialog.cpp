@@ -75,8 +75,8 @@ void focusDocument()
 // Runs \a change, which moves the document's selection, and leaves the document box scrolled
 // where it stood: the box follows the caret, which a write-back takes to the end of the line
 // before it gives the user's selection back, and the user would no longer see where they were.
-// A reader is told only where the selection ends: told on the way, it heard the selection given
-// back against the one it last heard there, a field the caret has long left "desmarcado".
+// A reader is told where the selection ends, as one landing of the caret: told on the way, it
+// heard the line selected whole and the selection given back against it.
 void keepingDocumentInPlace(const std::function<void()> &change)
 {
     auto *box = qobject_cast<DocumentTextView *>(modGeneral::documentBox());
@@ -86,9 +86,10 @@ void keepingDocumentInPlace(const std::function<void()> &change)
     }
     const int across = box->horizontalScrollBar()->value();
     const int down = box->verticalScrollBar()->value();
-    box->holdMarks();
-    change();
-    box->tellHeldMarks();
+    {
+        const DocumentTextView::Landing landing(*box);
+        change();
+    }
     box->horizontalScrollBar()->setValue(across);
     box->verticalScrollBar()->setValue(down);
 }

@@ -173,8 +173,14 @@ void DocumentTextView::updateChangedMarks()
 
 void DocumentTextView::announceMarks()
 {
-    if (m_marksHeld || !QAccessible::isActive())
+    if (m_landings > 0 || !QAccessible::isActive())
         return;
+    // A reader follows no text out of sight; it reads the caret and the selection of one that
+    // shows as it turns to it (an opened file's text, its first field selected).
+    if (!isVisible()) {
+        m_announcedMarks = currentMarks();
+        return;
+    }
     const Marks before = std::exchange(m_announcedMarks, currentMarks());
     const Marks &now = m_announcedMarks;
     // A caret that moves with nothing selected before or after changes no selection.
@@ -192,22 +198,16 @@ void DocumentTextView::announceMarks()
     }
 }
 
-void DocumentTextView::holdMarks()
+DocumentTextView::Landing::Landing(DocumentTextView &view)
+    : m_view(view)
 {
-    m_marksHeld = true;
+    ++m_view.m_landings;
 }
 
-void DocumentTextView::tellHeldMarks()
+DocumentTextView::Landing::~Landing()
 {
-    if (!std::exchange(m_marksHeld, false))
-        return;
-    announceMarks();
-}
-
-void DocumentTextView::passHeldMarks()
-{
-    if (std::exchange(m_marksHeld, false))
-        m_announcedMarks = currentMarks();
+    if (--m_view.m_landings == 0)
+        m_view.announceMarks();
 }
 
 void DocumentTextView::announceReplacement(qint64 position, qint64 removedLength,
@@ -486,7 +486,6 @@ void DocumentTextView::focusInEvent(QFocusEvent *event)
 void DocumentTextView::focusOutEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusOutEvent(event);
-    tellHeldMarks();
     viewport()->update();
 }
 

@@ -13,7 +13,7 @@ class TextDocument;
 /// caret and selection with the mouse and the keyboard, copies the selection and takes back
 /// replacements with Ctrl+Z; typed text is refused. A screen reader reads it through
 /// DocumentTextAccessible, told of every change of the text and every move of the caret and
-/// selection that holdMarks() does not keep from it.
+/// selection, a landing's moves once where they end (Landing).
 class DocumentTextView : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -31,13 +31,22 @@ public:
     static bool movesCaret(int key);
     /// Whether \a key moves the caret to another line (Up, Down, PageUp, PageDown).
     static bool movesVertically(int key);
-    /// Keeps the caret's and selection's moves from a screen reader until tellHeldMarks() or
-    /// passHeldMarks(), or until the view loses the focus, which tells them.
-    void holdMarks();
-    /// Tells a screen reader the moves held since holdMarks().
-    void tellHeldMarks();
-    /// Takes the moves held since holdMarks() as told: the reader heard where they end otherwise.
-    void passHeldMarks();
+    /// One move of the caret made of several steps (a key's move and the field selected where it
+    /// lands, a search's hit, a record written back): a screen reader is told where the caret
+    /// and the selection stand as the outermost landing ends, once, not each step on the way. No
+    /// event loop runs inside one: the reader is told within the same step of the program.
+    class Landing
+    {
+    public:
+        explicit Landing(DocumentTextView &view);
+        ~Landing();
+        Landing(const Landing &) = delete;
+        Landing &operator=(const Landing &) = delete;
+
+    private:
+        DocumentTextView &m_view;
+    };
+
     /// Puts the selected text on the clipboard.
     void copy() const;
     /// The character position under a point of the viewport.
@@ -82,7 +91,8 @@ private:
     void updateLines(qint32 first, qint32 last);
     /// Repaints only the lines whose selection or caret differ from the last ones drawn.
     void updateChangedMarks();
-    /// Tells a screen reader of the caret's and selection's moves since it was last told.
+    /// Tells a screen reader of the caret's and selection's moves since it was last told, the
+    /// selection first: a reader reads a caret move with a selection standing as the selection.
     void announceMarks();
     /// Tells a screen reader of a change of the text: as it is when small, a large one as the
     /// change of length and the lines in sight.
@@ -114,7 +124,8 @@ private:
     TextDocument &m_document;
     Marks m_marks;
     Marks m_announcedMarks;
-    bool m_marksHeld = false;
+    /// How many landings are under way (Landing).
+    int m_landings = 0;
     VerticalMove m_verticalMove;
     /// The stretch of large changes whose text in sight is not yet told; start -1 for none.
     DocumentBuffer::Span m_changeNotInSight{-1, 0};

@@ -1,6 +1,7 @@
 #include "gui/document/frmDocument.h"
 
 #include "accessibility/QuietPanelChange.h"
+#include "accessibility/SpokenNotice.h"
 #include "core/common/Blanks.h"
 #include "core/dictionary/modConvenios.h"
 #include "core/document/BackgroundLoad.h"
@@ -30,6 +31,7 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -210,11 +212,7 @@ bool frmDocument::CarregaArquivo(const QString &pFileName)
     }
     m_document->setBuffer(std::move(loaded).value());
     setActiveDocument(m_document);
-    // The text is read with its first field selected as it is told focused. Told now, before it
-    // shows, it would be heard first: a reader speaks the selection of a text holding the focus.
-    m_rtfText->holdMarks();
     m_document->setSelection(0, 2);
-    m_rtfText->passHeldMarks();
 
     const QString header = modGeneral::RetornaLinha(*m_document, 1);
     modDocument::gsConvenio = modTRs::IdentificaConvenio(modTRs::versionCode(header));
@@ -242,6 +240,42 @@ void frmDocument::AtualizaPosicaoCursor()
 
 void frmDocument::showRecord(bool movedLeft)
 {
+    land([this, movedLeft] { selectCaretField(movedLeft); }, Landing::Move);
+}
+
+void frmDocument::jumpTo(qint64 start, qint64 length)
+{
+    land(
+            [this, start, length] {
+                m_document->setSelection(start, length);
+                selectCaretField(false);
+            },
+            Landing::Jump);
+}
+
+void frmDocument::announceJump()
+{
+    announceFieldReached(Landing::Jump);
+}
+
+// The caret's and selection's moves of one landing are told to a reader once, where they end,
+// and the notice naming the field after them: a reader speaks a selection change as the text
+// left "desmarcado" and the text reached "selecionado", and the notice, spoken last, is what it
+// ends on. The status bar and the record dialog follow the caret within the landing.
+void frmDocument::land(const std::function<void()> &move, Landing landing)
+{
+    {
+        // The invalid-record panel says its message as it comes up, after the landing too.
+        const SpokenNotice::Deferral notices(frmMDI::instance()->notice());
+        const DocumentTextView::Landing marks(*m_rtfText);
+        move();
+    }
+    announceFieldReached(landing);
+    DevolveFoco();
+}
+
+void frmDocument::selectCaretField(bool movedLeft)
+{
     AtualizaPosicaoCursor();
     // A line of no known type, an empty one or a column outside every field selects nothing,
     // and then the caret is not inside a selected field that a vertical key would drop.
@@ -252,29 +286,34 @@ void frmDocument::showRecord(bool movedLeft)
     DocumentNavigators::navigator(modDocument::gsConvenio)(*m_document, m_caretLine, mCurrentColumn,
                                                            m_caretRecordKey, movedLeft);
     disconnect(fieldWatch);
-    announceFieldReached();
-    DevolveFoco();
 }
 
 // A reader hears the selected value alone; the help panel beside it names the field, which a
 // sighted user reads at a glance, so a reader hears the name with the value. The name is that of
 // the field selected, not read back from the panel: on the record key of a legacy version the
-// panel shows the box the keyboard enters the dialog at.
-void frmDocument::announceFieldReached()
+// panel shows the box the keyboard enters the dialog at. A jump is said even onto the field
+// last named: the user asked to be taken somewhere, and hears where.
+void frmDocument::announceFieldReached(Landing landing)
 {
     const auto *dialog = qobject_cast<const RecordDialog *>(modGeneral::gfrmTRAtual.data());
     const std::pair<qint64, qint64> field = selectedSpan();
-    if (!dialog || field.second == 0) {
+    const bool inField = dialog && field.second > 0;
+    if (!inField)
         m_announcedField = {};
+    if (landing == Landing::Move && (!inField || field == m_announcedField))
         return;
+    QStringList said;
+    if (landing == Landing::Jump)
+        said << u"Linha "_s + QLocale().toString(modGeneral::RetornaLinhaAtual(*m_document));
+    if (inField) {
+        m_announcedField = field;
+        const qint32 lineStart = modGeneral::RetornaInicioLinha(*m_document);
+        said << fieldNameAt(modGeneral::RetornaTRLinhaAtual(*m_document),
+                            int(field.first - lineStart) + 1)
+             << trimBlanks(m_document->selectedText());
     }
-    if (field == m_announcedField)
-        return;
-    m_announcedField = field;
-    const QString value = trimBlanks(m_document->selectedText());
-    const int column = int(field.first - modGeneral::RetornaInicioLinha(*m_document)) + 1;
-    const QString name = fieldNameAt(m_caretRecordKey, column);
-    frmMDI::instance()->announce(value.isEmpty() ? name : name + u", "_s + value);
+    said.removeAll(QString());
+    frmMDI::instance()->announce(said.join(u", "_s));
 }
 
 // A reader hears a selection the user makes (Shift+End) in place of the field it heard last, so
@@ -340,22 +379,34 @@ bool frmDocument::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    if (watched == m_rtfText->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto *mouseEvent = static_cast<QMouseEvent *>(event);
+        if (mouseEvent->button() == Qt::LeftButton) {
+            landClick(*mouseEvent);
+            return true;
+        }
+    }
     if (watched == m_rtfText) {
         if (event->type() == QEvent::KeyPress) {
-            auto *keyEvent = static_cast<QKeyEvent *>(event);
+            const auto *keyEvent = static_cast<QKeyEvent *>(event);
             // Their release lands elsewhere or means nothing here.
             if (leaveTheText(*keyEvent))
                 return true;
+            // Its move ends at its press, whatever becomes of its release: the focus may have
+            // left the text (Ctrl+Tab while Down is still down, another window) or the release
+            // may name another key (Shift let go first turns Shift+Tab's release into Tab's).
+            if (movesCaretWithoutSelecting(*keyEvent)) {
+                moveByKey(*keyEvent);
+                return true;
+            }
             m_keysPressedHere.insert(keyEvent->key());
-            return handleKeyPress(keyEvent);
+            return false;
         }
         // A key pressed elsewhere (the Enter that closed a message box) moves nothing here.
         if (event->type() == QEvent::KeyRelease) {
             const auto *keyEvent = static_cast<QKeyEvent *>(event);
-            if (!keyEvent->isAutoRepeat() && m_keysPressedHere.remove(keyEvent->key())) {
+            if (!keyEvent->isAutoRepeat() && m_keysPressedHere.remove(keyEvent->key()))
                 handleKeyRelease(keyEvent->key());
-                endHeldMove();
-            }
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -382,31 +433,53 @@ bool frmDocument::leaveTheText(const QKeyEvent &event)
     return false;
 }
 
-bool frmDocument::handleKeyPress(QKeyEvent *event)
+// The press does what the key's press and release did one after the other: the caret moves,
+// and the field under the caret's column where it lands is selected and its record shown.
+void frmDocument::moveByKey(const QKeyEvent &event)
 {
-    // The key's release shows the record of the field the caret reaches, which a notice names;
-    // the caret's and selection's moves on the way wait until then (endHeldMove).
-    if (movesCaretWithoutSelecting(*event)) {
-        m_rtfText->holdMarks();
-        m_lineBeforeHeldMove = m_caretLine;
+    land(
+            [this, &event] {
+                moveCaretForKey(event);
+                selectFieldReachedByKey(event.key());
+            },
+            Landing::Move);
+}
+
+// Tab and Backspace first select the field under the caret's column again, so that the caret
+// leaves it from its end (Tab) or start (Backspace) and reaches the field after or before it.
+void frmDocument::moveCaretForKey(const QKeyEvent &event)
+{
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+        selectCaretField(true);
+        m_rtfText->moveCaretByKey(Qt::Key_Left, Qt::NoModifier);
+        return;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        selectCaretField(false);
+        m_rtfText->moveCaretByKey(Qt::Key_Right, Qt::NoModifier);
+        return;
+    case Qt::Key_Delete:
+        m_rtfText->moveCaretByKey(Qt::Key_Left, Qt::NoModifier);
+        return;
+    default:
+        if (DocumentTextView::movesVertically(event.key()) && m_fieldSelected) {
+            m_document->setSelection(verticalKeyStart(), 0);
+            m_fieldSelected = false;
+        }
+        m_rtfText->moveCaretByKey(event.key(), event.modifiers());
     }
-    int key = event->key();
-    if (key == Qt::Key_Backspace) {
-        key = Qt::Key_Left;
-        handleKeyRelease(key);
-    } else if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        key = Qt::Key_Right;
-        handleKeyRelease(key);
-    } else if (DocumentTextView::movesVertically(key) && m_fieldSelected) {
-        m_document->setSelection(verticalKeyStart(), 0);
-        m_fieldSelected = false;
-    } else if (key == Qt::Key_Delete) {
-        key = Qt::Key_Left;
-    }
-    if (key == event->key())
-        return false;
-    m_rtfText->moveCaretByKey(key, Qt::NoModifier);
-    return true;
+}
+
+void frmDocument::landClick(const QMouseEvent &event)
+{
+    land(
+            [this, &event] {
+                m_document->moveCaret(m_rtfText->positionAt(event.position().toPoint()),
+                                      event.modifiers() & Qt::ShiftModifier);
+                selectCaretField(false);
+            },
+            Landing::Move);
 }
 
 // The first vertical key drops the field selection so that the caret keeps its column inside
@@ -421,25 +494,17 @@ qint64 frmDocument::verticalKeyStart() const
     return m_document->selectionStart() + inside;
 }
 
+// A key that selects (Shift and an arrow) shows the record as it is let go.
 void frmDocument::handleKeyRelease(int key)
 {
-    const qint64 landing = m_document->caretPosition();
-    showRecord(key == Qt::Key_Left);
-    m_verticalRunLanding = DocumentTextView::movesVertically(key) ? landing : -1;
+    land([this, key] { selectFieldReachedByKey(key); }, Landing::Move);
 }
 
-// A move onto another line or field is heard by the notice that names where it lands: the field
-// with its value, or a line that is no record. Told as well, it was heard twice more: a reader
-// says the field left "desmarcado" and the one reached "selecionado", and, when it looks before
-// the release selects the field, "Texto não selecionado" and the whole line reached. A move along
-// a line that names nothing new is told as it is.
-void frmDocument::endHeldMove()
+void frmDocument::selectFieldReachedByKey(int key)
 {
-    const bool fieldNamed = m_document->selectionLength() > 0 && selectedSpan() == m_announcedField;
-    if (fieldNamed || m_caretLine != m_lineBeforeHeldMove)
-        m_rtfText->passHeldMarks();
-    else
-        m_rtfText->tellHeldMarks();
+    const qint64 landing = m_document->caretPosition();
+    selectCaretField(key == Qt::Key_Left);
+    m_verticalRunLanding = DocumentTextView::movesVertically(key) ? landing : -1;
 }
 
 void frmDocument::showPopUp(const QPoint &globalPlace)

@@ -6,9 +6,11 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <utility>
 
 class QFrame;
+class QMouseEvent;
 class QTimer;
 
 namespace Lumis {
@@ -18,9 +20,10 @@ class TextDocument;
 
 /// The one document window: a frameless child of the main window that holds the open fiscal
 /// file in its read-only box "rtfText" (inside the frame "Frame1") and turns every click and
-/// key release in it into showing the record of the caret line, through the navigator its
-/// version registered (DocumentNavigators). Only a key pressed in the box moves the record: the
-/// release of a key that closed a box elsewhere does nothing. Right, Tab and Shift+Tab move the
+/// caret key in it into showing the record of the caret line, through the navigator its
+/// version registered (DocumentNavigators): a caret key at its press, another key as it is let
+/// go. Only a key pressed in the box moves the record: the release of a key that closed a box
+/// elsewhere does nothing. Right, Tab and Shift+Tab move the
 /// caret to the next field, Left and Backspace to the one before; Ctrl+Tab, Ctrl+Shift+Tab and F6
 /// (with or without Shift) take the keyboard to the record dialog shown under the document,
 /// Shift+F1 to the help of the caret's field there, and the Menu key and Shift+F10 open the
@@ -49,6 +52,14 @@ public:
     /// Updates the caret state and shows the record of the caret line.
     void rtfText_Click();
     void Posiciona();
+    /// Puts the caret at \a start, \a length characters selected, and shows the record there, as
+    /// a command that takes the user elsewhere in the text does: a screen reader is told where the
+    /// caret and the selection land, then hears the line with the field reached ("Linha 7, CNPJ,
+    /// 12345678000195").
+    void jumpTo(qint64 start, qint64 length = 0);
+    /// Has a screen reader hear the line with the selection a command took the user to, named by
+    /// the field under its start, as jumpTo() says it: a search's hit.
+    void announceJump();
     /// Shows the document's line count in the status bar ("Total de Linhas: "); from then on
     /// the count follows every change of the text.
     void showLineCount();
@@ -71,17 +82,32 @@ private:
     void AtualizaPosicaoCursor();
     void DevolveFoco();
     void showRecord(bool movedLeft);
-    void announceFieldReached();
+    /// Takes the caret state and has the navigator select the field under the caret's column
+    /// and show its record.
+    void selectCaretField(bool movedLeft);
+    /// How a landing is said: a move by a key or a click names the field, a command's jump the
+    /// line first.
+    enum class Landing { Move, Jump };
+    /// Runs \a move inside one landing of the caret, then says where it landed.
+    void land(const std::function<void()> &move, Landing landing);
+    void announceFieldReached(Landing landing);
     void forgetToldFieldOnOtherSelection();
     /// The selection as (start, length).
     std::pair<qint64, qint64> selectedSpan() const;
     /// Takes the keys that lead out of the text (to the record dialog or the pop-up menu);
     /// answers whether \a event was one.
     bool leaveTheText(const QKeyEvent &event);
-    bool handleKeyPress(QKeyEvent *event);
+    /// Moves the caret as a key that selects nothing does, and shows the record where it lands,
+    /// all at the key's press.
+    void moveByKey(const QKeyEvent &event);
+    /// Moves the caret as \a event's key does in the text, which turns Tab and Shift+Tab into
+    /// Right, and Backspace and Delete into Left.
+    void moveCaretForKey(const QKeyEvent &event);
     void handleKeyRelease(int key);
-    /// Ends the hold a caret key put on what a screen reader is told of the caret's moves.
-    void endHeldMove();
+    /// Selects the field \a key's move reached; a vertical key notes where it left the caret.
+    void selectFieldReachedByKey(int key);
+    /// A click's press lands the caret where it is pressed, the field there selected.
+    void landClick(const QMouseEvent &event);
     /// Where a vertical key starts from when a field is selected.
     qint64 verticalKeyStart() const;
     void showPopUp(const QPoint &globalPlace);
@@ -102,8 +128,6 @@ private:
     /// stands in no field.
     std::pair<qint64, qint64> m_announcedField;
     QSet<int> m_keysPressedHere;
-    /// The caret's line as a caret key's held move began.
-    qint32 m_lineBeforeHeldMove = 0;
     /// Where the last vertical key left the caret; the next vertical key goes on from there while
     /// the selection that key left stands. -1 when no run of vertical keys goes on.
     qint64 m_verticalRunLanding = -1;

@@ -108,9 +108,10 @@ void frmGoTo::cmdGo_Click()
         modGeneral::Mensagem(u"Informe um número de linha válido!"_s, m_txtGo);
         return;
     }
-    document->documento().setSelection(start, 0);
-    document->Posiciona();
+    // Closed first, so that the text has the focus again as the caret lands there and a reader
+    // hears the landing in the text, not in the dialog going.
     close();
+    document->jumpTo(start);
 }
 
 } // namespace Lumis

@@ -19,8 +19,7 @@ using TypeLineFinder = qint32 (*)(const DocumentView &document, const QString &c
 /// Puts the caret at the start of the 0-based line and shows its record.
 void moveToLine(frmDocument &document, qint32 lineIndex)
 {
-    document.documento().setSelection(document.documento().lineStart(lineIndex), 0);
-    document.Posiciona();
+    document.jumpTo(document.documento().lineStart(lineIndex));
 }
 
 void moveToRecordType(TypeLineFinder findLine, const QString &noneMessage)

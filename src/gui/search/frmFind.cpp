@@ -15,6 +15,7 @@
 #include "gui/common/WindowScreens.h"
 #include "gui/common/frmMsgBox.h"
 #include "gui/dialogs/RecordEditing.h"
+#include "gui/document/frmDocument.h"
 #include "gui/navigation/Navigators.h"
 #include "gui/search/FindCombos.h"
 
@@ -46,15 +47,33 @@ const QString RecordInEditMessage
           + u"antes de localizar ou substituir."_s;
 
 const QString NoOtherHitMessage = u"Não foi encontrada mais nenhuma ocorrência"_s;
+/// What a reader hears as "Substituir" replaces the hit selected.
+const QString ReplacedMessage = u"Substituído"_s;
 
 std::pair<qint64, qint64> selectionOf(const DocumentView &document)
 {
     return {document.selectionStart(), document.selectionLength()};
 }
 
+// Qt's editable box selects its text as the focus enters it, before the focus is told: a reader
+// heard the text selected before the window, then the box with it. It hears it selected with the
+// focus, as a record box's.
+class TextBox : public QComboBox
+{
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void focusInEvent(QFocusEvent *event) override
+    {
+        const QuietPanelChange entered({this});
+        QComboBox::focusInEvent(event);
+    }
+};
+
 QComboBox *newCombo(QWidget *parent, const QString &name, bool editable)
 {
-    auto *combo = new QComboBox(parent);
+    QComboBox *combo = editable ? new TextBox(parent) : new QComboBox(parent);
     combo->setObjectName(name);
     combo->setEditable(editable);
     if (editable) {
@@ -374,10 +393,20 @@ void frmFind::cmdFind_Click(TabControls &tab)
     const std::pair<qint64, qint64> before = selectionOf(*document);
     bool found = false;
     runSearch([&] { found = m_search.LocalizarNoDocumento(*document, criteriaOf(tab), false); });
-    // A hit on the selection the search started from changes nothing on screen, and a reader
-    // hears nothing of it, as of a search that did nothing.
-    if (found && selectionOf(*document) == before)
+    announceHit(before, found);
+}
+
+// A hit on the selection the search started from changes nothing on screen, and a reader hears
+// nothing of it, as of a search that did nothing; another is said as a jump there is.
+void frmFind::announceHit(const std::pair<qint64, qint64> &before, bool found) const
+{
+    DocumentView *document = activeDocument();
+    if (!found || !document)
+        return;
+    if (selectionOf(*document) == before)
         frmMDI::instance()->announce(NoOtherHitMessage);
+    else if (frmDocument *window = frmDocument::loaded())
+        window->announceJump();
 }
 
 void frmFind::cmdReplace_Click()
@@ -385,9 +414,17 @@ void frmFind::cmdReplace_Click()
     DocumentView *document = activeDocument();
     if (!document || !mayRun(m_replace, true))
         return;
+    const std::pair<qint64, qint64> before = selectionOf(*document);
     runSearch([&] {
         m_search.Substituir(*document, criteriaOf(m_replace), cboReplace->currentText());
     });
+    // The hit replaced is said, then the next one the replacement goes on to.
+    announceHit(before, m_search.continuing());
+}
+
+void frmFind::hitReplaced()
+{
+    frmMDI::instance()->announce(ReplacedMessage);
 }
 
 void frmFind::cmdReplaceAll_Click()

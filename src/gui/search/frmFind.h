@@ -83,6 +83,10 @@ private:
     void cycleChanged(bool continuing) override;
     void setBusy(bool busy) override;
     void replacementTextChanged(const QString &text) override;
+    void hitReplaced() override;
+    /// Has a reader hear where a search that found \a found left the caret, the selection having
+    /// stood at \a before.
+    void announceHit(const std::pair<qint64, qint64> &before, bool found) const;
     bool keepGoing() override;
 
     BusyEventPass m_events;

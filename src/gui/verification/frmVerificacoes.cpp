@@ -308,9 +308,10 @@ void frmVerificacoes::cmdCorrigir_Click()
     const qint64 start = document->lineStart(line - 1);
     if (start < 0)
         return;
-    document->setSelection(start, 2);
     if (documentWindow)
-        documentWindow->rtfText_Click();
+        documentWindow->jumpTo(start, 2);
+    else
+        document->setSelection(start, 2);
 }
 
 /// Keeps the selection off the status row and off the last row, and highlights it.

@@ -9,6 +9,7 @@
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/RecordDialogSet.h"
 #include "gui/navigation/DictionaryNavigation.h"
+#include "gui/navigation/RecordNavigation.h"
 #include "gui/document/DocumentTextView.h"
 #include "gui/search/frmFind.h"
 #include "gui/versions/VersionRegistrations.h"
@@ -125,6 +126,57 @@ QString selectedColumns(const TextDocument &text)
     return u"%1-%2"_s.arg(first).arg(first + text.selectionLength() - 1);
 }
 
+// What a reader was told of \a view's caret and selection, and the notices, in order: "caret 12",
+// "selection 10-24", "notice TR, 10".
+QStringList toldLanding(const DocumentTextView &view)
+{
+    QStringList told;
+    for (QAccessibleEvent *event : QTestAccessibility::events()) {
+        if (event->type() == QAccessible::TextCaretMoved && event->object() == &view)
+            told << u"caret %1"_s.arg(
+                    static_cast<const QAccessibleTextCursorEvent *>(event)->cursorPosition());
+        if (event->type() == QAccessible::TextSelectionChanged && event->object() == &view) {
+            const auto *selection = static_cast<const QAccessibleTextSelectionEvent *>(event);
+            told << u"selection %1-%2"_s.arg(selection->selectionStart())
+                            .arg(selection->selectionEnd());
+        }
+        QAccessibleInterface *object = event->accessibleInterface();
+        if (event->type() == QAccessible::ObjectShow && object
+            && object->role() == QAccessible::Notification)
+            told << u"notice "_s + object->text(QAccessible::Name);
+    }
+    return told;
+}
+
+// Does to \a window's text what a user does: a key ("Down", "Shift+Tab"), a click on a 1-based
+// "line column", or a command of the menus ("Ir para o Início", "Ir para o Final", "Próximo TR",
+// "Ir para a linha 7").
+void act(frmDocument &window, const QString &action)
+{
+    DocumentTextView *view = window.rtfText();
+    const QStringList words = action.split(u' ');
+    if (words.first() == u"click") {
+        const qint64 position
+                = window.documento().lineStart(words.at(1).toInt() - 1) + words.at(2).toInt() - 1;
+        view->ensureVisible(position);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->characterRect(position).center() - QPoint(2, 0));
+    } else if (action == u"Ir para o Início") {
+        RecordNavigation::IrParaInicio();
+    } else if (action == u"Ir para o Final") {
+        RecordNavigation::IrParaFinal();
+    } else if (action == u"Próximo TR") {
+        RecordNavigation::ExibeProximoTr();
+    } else if (action.startsWith(u"Ir para a linha ")) {
+        window.jumpTo(window.documento().lineStart(words.last().toInt() - 1));
+    } else if (action == u"Shift+Tab") {
+        pressAndRelease(view, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+        const QKeyCombination combination = QKeySequence::fromString(action)[0];
+        pressAndRelease(view, combination.key(), combination.keyboardModifiers());
+    }
+}
+
 // Clicks \a point of \a dialog, on the widget there, as the window sends it.
 void clickAt(QWidget *dialog, const QPoint &point)
 {
@@ -171,6 +223,10 @@ private Q_SLOTS:
     void theFieldSelectedInTheEndIsTold();
     void theFieldTheCaretReachesIsNamed_data();
     void theFieldTheCaretReachesIsNamed();
+    void everyLandingTellsWhereTheCaretStands_data();
+    void everyLandingTellsWhereTheCaretStands();
+    void aCaretKeysMoveEndsAtItsPress_data();
+    void aCaretKeysMoveEndsAtItsPress();
     void everyTabStopOfARecordDialogIsANamedControl_data();
     void everyTabStopOfARecordDialogIsANamedControl();
 
@@ -875,6 +931,127 @@ void TestDocumentKeyboard::theFieldTheCaretReachesIsNamed()
         ScreenReader::clear();
     }
     QCOMPARE(heard.join(u" | "), spoken.join(u" | "));
+}
+
+void TestDocumentKeyboard::everyLandingTellsWhereTheCaretStands_data()
+{
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("spoken"); // the notice, empty for none
+    const QString v31 = u"exemplo-31-99.txt"_s;
+    // Line 1 holds the header, line 2 the address (Logradouro from column 3, Número "00450" from
+    // 37, Complemento "GALPAO 2" from 42), line 3 a record 50; lines 4 and 5 (in the example with
+    // odd lines) are of no known type.
+    // clang-format off
+    QTest::newRow("Down")                  << v31 << 1 << 1  << u"Down"_s      << u"TR, 11"_s;
+    QTest::newRow("Up")                    << v31 << 3 << 1  << u"Up"_s        << u"TR, 11"_s;
+    QTest::newRow("Tab")                   << v31 << 1 << 1  << u"Tab"_s       << u"CNPJ, 11222333000181"_s;
+    QTest::newRow("Shift+Tab")             << v31 << 2 << 38 << u"Shift+Tab"_s << u"Complemento, GALPAO 2"_s;
+    QTest::newRow("Right")                 << v31 << 2 << 3  << u"Right"_s     << u"Número, 00450"_s;
+    QTest::newRow("Left")                  << v31 << 2 << 45 << u"Left"_s      << u"Número, 00450"_s;
+    QTest::newRow("Backspace")             << v31 << 2 << 45 << u"Backspace"_s << u"Número, 00450"_s;
+    QTest::newRow("End")                   << v31 << 2 << 3  << u"End"_s       << u""_s;
+    QTest::newRow("Ctrl+Home")             << v31 << 3 << 45 << u"Ctrl+Home"_s << u"TR, 10"_s;
+    QTest::newRow("a click")               << v31 << 3 << 1  << u"click 2 40"_s << u"Número, 00450"_s;
+    QTest::newRow("along a line of no known type") << u"odd"_s << 4 << 5 << u"Right"_s << u""_s;
+    QTest::newRow("Delete along it")               << u"odd"_s << 4 << 5 << u"Delete"_s << u""_s;
+    QTest::newRow("onto a line of no known type")  << u"odd"_s << 3 << 1 << u"Down"_s  << u"Tipo de Registro Inválido"_s;
+    QTest::newRow("Ir para o Início")      << v31 << 3 << 45 << u"Ir para o Início"_s << u"Linha 1, TR, 10"_s;
+    QTest::newRow("Próximo TR")            << v31 << 1 << 1  << u"Próximo TR"_s << u"Linha 2, TR, 11"_s;
+    QTest::newRow("Ir para a linha")       << v31 << 1 << 1  << u"Ir para a linha 3"_s << u"Linha 3, TR, 50"_s;
+    QTest::newRow("Ir para a linha, the line of the caret") << v31 << 3 << 1 << u"Ir para a linha 3"_s << u"Linha 3, TR, 50"_s;
+    // clang-format on
+}
+
+// Every move of the caret tells a reader where the caret and the selection land, once each, with
+// the offsets the text answers, and then the notice naming the field reached (with the line for
+// a command's jump): a reader reads the caret's line and the selection from them, and its review
+// follows them.
+void TestDocumentKeyboard::everyLandingTellsWhereTheCaretStands()
+{
+    QFETCH(QString, example);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, action);
+    QFETCH(QString, spoken);
+    const ScreenReader reader;
+    const QString file = example == u"odd" ? writeFile(m_folder, u"odd.txt"_s,
+                                                       exampleWithOddLines(u"exemplo-31-99.txt"_s))
+                                           : writeFile(m_folder, example, exampleBytes(example));
+    frmDocument *window = open(file);
+    QVERIFY(window);
+    DocumentTextView *view = window->rtfText();
+    view->setFocus();
+    TextDocument &text = window->documento();
+    clickInTheText(*window, text.lineStart(line - 1) + column - 1);
+    const qint64 caretBefore = text.caretPosition();
+    const auto selectionNow = [&text] {
+        return u"selection %1-%2"_s.arg(text.selectionStart())
+                .arg(text.selectionStart() + text.selectionLength());
+    };
+    const QString selectionBefore = selectionNow();
+    const bool selectedBefore = text.selectionLength() > 0;
+    ScreenReader::clear();
+
+    act(*window, action);
+    // A caret that moves with nothing selected before or after changes no selection.
+    QStringList expected;
+    if (selectionNow() != selectionBefore && (selectedBefore || text.selectionLength() > 0))
+        expected << selectionNow();
+    if (text.caretPosition() != caretBefore)
+        expected << u"caret %1"_s.arg(text.caretPosition());
+    if (!spoken.isEmpty())
+        expected << u"notice "_s + spoken;
+    QCOMPARE(toldLanding(*view).join(u" | "), expected.join(u" | "));
+}
+
+void TestDocumentKeyboard::aCaretKeysMoveEndsAtItsPress_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("releasedKey");
+    QTest::addColumn<bool>("focusLeaves"); // the focus leaves the text before the release
+    QTest::addColumn<int>("caretLine");
+    QTest::addColumn<QString>("spoken");
+    QTest::newRow("Down, released after the focus left the text")
+            << int(Qt::Key_Down) << int(Qt::Key_Down) << true << 2
+            << u"Logradouro, RUA DAS INDUSTRIAS"_s;
+    QTest::newRow("Shift+Tab, Shift let go first")
+            << int(Qt::Key_Backtab) << int(Qt::Key_Tab) << false << 1
+            << u"Inscrição Estadual, 110042490114"_s;
+}
+
+// A caret key's move is whole at its press: the status bar and the record dialog show the line
+// the caret reached, and a reader has heard where it landed, whatever becomes of the key's
+// release (the focus gone elsewhere, or another key named by it).
+void TestDocumentKeyboard::aCaretKeysMoveEndsAtItsPress()
+{
+    QFETCH(int, key);
+    QFETCH(int, releasedKey);
+    QFETCH(bool, focusLeaves);
+    QFETCH(int, caretLine);
+    QFETCH(QString, spoken);
+    const ScreenReader reader;
+    DocumentTextView *view = openAt(u"exemplo-31-99.txt"_s, 1, 3);
+    QVERIFY(view);
+    TextDocument &text = frmDocument::loaded()->documento();
+    ScreenReader::clear();
+
+    const Qt::KeyboardModifiers modifiers
+            = key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier;
+    QTest::keyPress(view, Qt::Key(key), modifiers);
+    if (focusLeaves)
+        frmMDI::instance()->setFocus();
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key(releasedKey));
+    QCOMPARE(text.lineFromPosition(text.caretPosition()) + 1, caretLine);
+    QCOMPARE(frmMDI::instance()->panelText(1), u"Linha: %1"_s.arg(caretLine));
+    QVERIFY(currentDialog());
+    QCOMPARE(currentDialog()->filledLine(), caretLine);
+    const QStringList told = toldLanding(*view);
+    QVERIFY2(told.size() >= 2 && told.last() == u"notice "_s + spoken
+                     && told.at(told.size() - 2) == u"caret %1"_s.arg(text.caretPosition()),
+             qPrintable(told.join(u" | ")));
 }
 
 void TestDocumentKeyboard::everyTabStopOfARecordDialogIsANamedControl_data()

@@ -156,6 +156,7 @@ void TestDocumentReaderChanges::readerFollowsAReplaceAll()
     document.setBuffer(DocumentBuffer(records(recordCount, recordsPerLine)));
     DocumentTextView view(document);
     view.resize(800, 300);
+    view.show();
     view.grab();
     document.moveCaret(130, false);
     const QString before = document.textRange(0, document.buffer().characterCount());
@@ -207,6 +208,7 @@ void TestDocumentReaderChanges::replaceAllInPassesTellsWhereItEnds()
     document.setBuffer(DocumentBuffer(records(RecordCount, 1)));
     DocumentTextView view(document);
     view.resize(800, 300);
+    view.show();
     view.grab();
     modDocument::gsConvenio = u"3199"_s;
     const std::unique_ptr<SearchLayout> layout = searchLayoutFor(modDocument::gsConvenio);

@@ -39,6 +39,7 @@ private Q_SLOTS:
     void readerHearsTheCaretTheSelectionAndTheText();
     void readerReadsABackwardSelectionInOrder_data();
     void readerReadsABackwardSelectionInOrder();
+    void aTextOutOfSightTellsNothingOfItsMarks();
     void readerReadsAccentedWordsWhole_data();
     void readerReadsAccentedWordsWhole();
     void scrolledViewFindsCharactersWhereTheyAreDrawn_data();
@@ -497,6 +498,7 @@ void TestDocumentTextView::readerHearsTheCaretTheSelectionAndTheText()
     TextDocument document;
     document.setBuffer(DocumentBuffer(ReadText));
     DocumentTextView view(document);
+    view.show();
     const ScreenReader reader;
     makeChange(QString::fromLatin1(QTest::currentDataTag()), document);
     QStringList events;
@@ -505,6 +507,28 @@ void TestDocumentTextView::readerHearsTheCaretTheSelectionAndTheText()
             events += described(*event);
     }
     QCOMPARE(events, heard);
+}
+
+// A reader follows no text out of sight: it reads the caret and the selection of one that shows
+// as it turns to it (an opened file's, its first field selected as it is read). The moves after
+// it shows are told from where they stood then.
+void TestDocumentTextView::aTextOutOfSightTellsNothingOfItsMarks()
+{
+    TextDocument document;
+    document.setBuffer(DocumentBuffer(ReadText));
+    DocumentTextView view(document);
+    const ScreenReader reader;
+    document.setSelection(0, 2);
+    QVERIFY(QTestAccessibility::events().isEmpty());
+    view.show();
+    ScreenReader::clear();
+    document.setSelection(12, 3);
+    QStringList events;
+    for (const QAccessibleEvent *event : QTestAccessibility::events()) {
+        if (event->object() == &view)
+            events += described(*event);
+    }
+    QCOMPARE(events, (QStringList{u"selection 12-15"_s, u"caret 15"_s}));
 }
 
 void TestDocumentTextView::readerReadsABackwardSelectionInOrder_data()
@@ -529,6 +553,7 @@ void TestDocumentTextView::readerReadsABackwardSelectionInOrder()
     TextDocument document;
     document.setBuffer(DocumentBuffer(ReadText));
     DocumentTextView view(document);
+    view.show();
     document.moveCaret(caret, false);
     const ScreenReader reader;
     for (const int key : keys)

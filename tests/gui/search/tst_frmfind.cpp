@@ -9,6 +9,7 @@
 #include "gui/dialogs/RecordBox.h"
 #include "gui/dialogs/RecordDialog.h"
 #include "gui/dialogs/v142_02/RecordDialogs142_02.h"
+#include "accessibility/SpokenNotice.h"
 #include "gui/search/frmFind.h"
 
 #include <QAction>
@@ -83,6 +84,22 @@ QPoint whereQtCentresADialog(const QSize &size, QScreen *screen)
 
 } // namespace
 
+/// The messages a notice says while it lives, each as it shows.
+class NoticeWatch : public QObject
+{
+public:
+    explicit NoticeWatch(QWidget &notice) { notice.installEventFilter(this); }
+    QStringList messages;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            messages << static_cast<QWidget *>(watched)->accessibleName();
+        return false;
+    }
+};
+
 class TestFrmFind : public QObject
 {
     Q_OBJECT
@@ -105,6 +122,7 @@ private Q_SLOTS:
     void opensAtTheFindBoxOfThePageShown();
     void typedTextsBecomeHistory();
     void replacesThroughTheDocumentAndUndoRestores();
+    void aReplacementIsSaidThenTheNextHit();
     void refusedReplacementShowsTheFieldsMessage();
     void textsNoRecordHoldsAreRefused_data();
     void textsNoRecordHoldsAreRefused();
@@ -217,17 +235,21 @@ void TestFrmFind::hitWhereTheSearchStartedIsSaid_data()
 {
     QTest::addColumn<qint32>("line");
     QTest::addColumn<bool>("said");
+    QTest::addColumn<QString>("spoken");
     // The CNPJ of line 2 is found again on line 5; line 4's is the only one of its kind.
-    QTest::newRow("a hit on another line") << 2 << false;
-    QTest::newRow("the only hit, where the search started") << 4 << true;
+    QTest::newRow("a hit on another line")
+            << 2 << false << u"Linha 5, CNPJ, "_s + QString::fromLatin1(Cnpj1);
+    QTest::newRow("the only hit, where the search started")
+            << 4 << true << u"Não foi encontrada mais nenhuma ocorrência"_s;
 }
 
 // A search that lands on the selection it started from changes nothing a reader hears: it says
-// so, apart from a search that did nothing.
+// so, apart from a search that did nothing. A hit elsewhere is said as a jump there, with its line.
 void TestFrmFind::hitWhereTheSearchStartedIsSaid()
 {
     QFETCH(qint32, line);
     QFETCH(bool, said);
+    QFETCH(QString, spoken);
     const ScreenReader reader;
     frmFind *window = showFind(line, 3);
     QVERIFY(window);
@@ -236,8 +258,7 @@ void TestFrmFind::hitWhereTheSearchStartedIsSaid()
     ScreenReader::clear();
     child<QPushButton>(window, u"cmdFind"_s)->click();
     QCOMPARE(std::pair(document().selectionStart(), document().selectionLength()) == started, said);
-    QCOMPARE(ScreenReader::notices().contains(u"Não foi encontrada mais nenhuma ocorrência"_s),
-             said);
+    QCOMPARE(ScreenReader::notices(), QStringList{spoken});
 }
 
 void TestFrmFind::blankCaretLineDisablesTheSearch()
@@ -366,6 +387,23 @@ void TestFrmFind::replacesThroughTheDocumentAndUndoRestores()
              u"Fim da pesquisa. Deseja continuar a pesquisa no início do texto?");
     QCOMPARE(document().lineText(1), QString::fromLatin1(record50(Cnpj2)));
     QCOMPARE(document().lineText(4), QString::fromLatin1(record50(Cnpj2)));
+}
+
+// A reader hears the hit replaced, briefly, then the hit the search goes on to.
+void TestFrmFind::aReplacementIsSaidThenTheNextHit()
+{
+    const ScreenReader reader;
+    frmFind *window = showFind(2, 3);
+    child<QTabWidget>(window, u"SSTab1"_s)->setCurrentIndex(1);
+    child<QComboBox>(window, u"cboReplace"_s)->setEditText(QString::fromLatin1(Cnpj2));
+    auto *replace = child<QPushButton>(window, u"cmdReplace"_s);
+    replace->click(); // no hit yet: only searches
+    answerQuestion(true);
+    // The notice is one object, named anew for each message as it shows again.
+    NoticeWatch said(frmMDI::instance()->notice());
+    replace->click();
+    QCOMPARE(said.messages,
+             (QStringList{u"Substituído"_s, u"Linha 2, CNPJ, "_s + QString::fromLatin1(Cnpj1)}));
 }
 
 void TestFrmFind::refusedReplacementShowsTheFieldsMessage()
