@@ -125,7 +125,8 @@ private:
     /// empty when it could not be made.
     QString copyOf66_98(const QString &name);
     /// Presses the record dialog's button named \a name, near \a box, by its action, as a
-    /// voice-control tool does; false when there is no such button or it did not answer.
+    /// voice-control tool does: whether it answered True (false when there is no such button,
+    /// it offers no press, or it refused it).
     bool pressByAction(const AccessibilityListener::Event &box, const QString &name);
     /// Opens a copy of the 142/02 example, 43 records and the empty line after them, whose
     /// "Propriedades" show the times PropertiesModified and PropertiesAccessed, set once it is
@@ -719,7 +720,7 @@ bool TestReaderHears::pressByAction(const AccessibilityListener::Event &box, con
 {
     const std::optional<AccessibilityListener::Event> button
             = m_reader.nearby(box, u"push button"_s, name, 3, AnswerBound);
-    return button && m_reader.doAction(*button, u"Press"_s, AnswerBound).has_value();
+    return button && m_reader.doAction(*button, u"Press"_s, AnswerBound).value_or(false);
 }
 
 namespace {
@@ -809,13 +810,13 @@ void TestReaderHears::editedBoxTakesAWriteAsTyping()
             QVERIFY(restartSubject());
     });
     QVERIFY(run(u"main"_s));
-    QVERIFY2(m_reader.write(*box, method, arguments, AnswerBound),
-             qPrintable(method + u" had no answer"_s));
+    QCOMPARE(m_reader.write(*box, method, arguments, AnswerBound), std::optional<bool>(true));
     QCOMPARE(m_reader.text(*box, AnswerBound).value_or(u"(no answer)"_s), value);
 }
 
-// "Atualizar" writes a record back from its dialog's boxes in edit mode only: pressed by its
-// action while hidden in view mode, it leaves the record and the saved file as they were.
+// "Atualizar" writes a record back from its dialog's boxes in edit mode only: hidden in view mode,
+// it refuses a press by its action, answering a failure, and the record and the saved file stay as
+// they were.
 void TestReaderHears::atualizarOutsideEditModeWritesNothing()
 {
     const QString copy = copyOf66_98(u"atualizar.txt"_s);
@@ -828,8 +829,8 @@ void TestReaderHears::atualizarOutsideEditModeWritesNothing()
     QVERIFY2(box, "Ctrl+Tab gave no box the focus");
     // A value the record does not hold, shown as the program shows one.
     QVERIFY(run(u"fill txtCNPJ 99"_s));
-    QVERIFY2(pressByAction(*box, u"Atualizar"_s),
-             "\"Atualizar\" could not be pressed by its action");
+    QVERIFY2(!pressByAction(*box, u"Atualizar"_s),
+             "\"Atualizar\", hidden in view mode, answered its press True");
     QVERIFY(run(u"save"_s));
     QFile saved(copy);
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -868,7 +869,8 @@ void TestReaderHears::atualizarGivesTheTextBackToldOnce()
 }
 
 // A voice-control tool presses "Editar" by its name, and the first in the tree is that of a dialog
-// left hidden from another file: nothing the tool presses or writes there reaches the file open.
+// left hidden from another file: nothing the tool presses or writes there reaches the file open,
+// and a press there answers the tool a failure, not True.
 void TestReaderHears::hiddenRecordDialogRefusesEditMode()
 {
     QVERIFY2(startFreshSubject(), qPrintable(m_subject->errorString()));
@@ -888,14 +890,16 @@ void TestReaderHears::hiddenRecordDialogRefusesEditMode()
             = m_reader.everyNamed(*box, u"push button"_s, u"Editar"_s, AnswerBound);
     editar.removeIf([](const AccessibilityListener::Event &button) { return button.showing; });
     QVERIFY2(!editar.isEmpty(), "no hidden \"Editar\" in the tree");
-    QVERIFY(m_reader.doAction(editar.constFirst(), u"Press"_s, AnswerBound).has_value());
+    QVERIFY2(!m_reader.doAction(editar.constFirst(), u"Press"_s, AnswerBound).value_or(false),
+             "a hidden dialog's \"Editar\" answered its press True");
     QVERIFY(run(u"main"_s));
     QVERIFY(m_reader.everyNamed(*box, u"push button"_s, u"Cancelar"_s, AnswerBound).isEmpty());
     const std::optional<AccessibilityListener::Event> cnpj
             = m_reader.nearby(editar.constFirst(), u"text"_s, u"CNPJ:"_s, 3, AnswerBound);
     QVERIFY2(cnpj, "the hidden dialog has no box named \"CNPJ:\"");
     QVERIFY(m_reader.write(*cnpj, u"SetTextContents"_s, {u"99999999000191"_s}, AnswerBound));
-    QVERIFY(pressByAction(*cnpj, u"Atualizar"_s));
+    QVERIFY2(!pressByAction(*cnpj, u"Atualizar"_s),
+             "a hidden dialog's \"Atualizar\" answered its press True");
     QVERIFY(run(u"save"_s));
     QFile example(examplePath("31-99"));
     QFile saved(copy);

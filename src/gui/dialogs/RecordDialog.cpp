@@ -14,6 +14,7 @@
 #include "gui/common/FocusFramedTextEdit.h"
 #include "gui/common/WarningBox.h"
 #include "gui/dialogs/RecordBox.h"
+#include "gui/dialogs/RecordButtonAccessible.h"
 #include "gui/dialogs/RecordEditing.h"
 #include "gui/document/DocumentTextView.h"
 
@@ -169,6 +170,7 @@ RecordDialog::RecordDialog(const RecordDialogDesign &design, RecordRules rules, 
     , m_rules(std::move(rules))
     , m_firstBox(design.firstBox.toString())
 {
+    RecordButtonAccessible::install();
     setObjectName(design.formName.toString());
     resize(twipsToPixels(DialogWidth), twipsToPixels(DialogHeight));
     followDesktopPalette(this, [this] { applyDesktopColours(); });
