@@ -9,7 +9,8 @@ namespace Lumis {
 /// and Qt's menus of a box alike, whether a key or the mouse opened them. A mouse button released
 /// over the menu chooses nothing it did not press there. Shift+F10 in a box opens the box's menu,
 /// as the Menu key does. As the last menu closes by Esc, the focus it gives back is told a reader
-/// again.
+/// again; closed otherwise (an item chosen), it gives the focus back once the item's command has
+/// run, and only where the command left it nowhere.
 void openEveryMenuAtItsFirstItem(QObject *owner);
 
 } // namespace Lumis

@@ -501,8 +501,12 @@ void frmDocument::unloadDocument()
     theInstance() = nullptr;
     setActiveDocument(nullptr);
     // The text goes now, not with the window: the next open reads its file in a nested event
-    // loop, where the deferred deletion cannot run, and both texts would be held at once.
-    releaseInBackground(m_document->takeBuffer());
+    // loop, where the deferred deletion cannot run, and both texts would be held at once. The
+    // view, hidden, tells no reader its caret and selection going with it.
+    {
+        const QuietPanelChange releasing;
+        releaseInBackground(m_document->takeBuffer());
+    }
     modGeneral::gfrmTRAtual = nullptr;
     for (const int panel : {1, 4, 5})
         frmMDI::instance()->setPanelText(panel, QString());
