@@ -156,6 +156,20 @@ FocusHeard focusHeard(const QList<AccessibilityListener::Event> &events, bool di
     return heard;
 }
 
+/// The objects among \a events told to have moved their caret or selection once the file dialog
+/// had ended (from the first event when \a dialogEnded).
+QStringList marksTold(const QList<AccessibilityListener::Event> &events, bool dialogEnded)
+{
+    QStringList told;
+    for (const AccessibilityListener::Event &event : events) {
+        dialogEnded = dialogEnded || endsTheFileDialog(event);
+        if (dialogEnded
+            && (event.kind == u"TextSelectionChanged" || event.kind == u"TextCaretMoved"))
+            told.append(described(event));
+    }
+    return told;
+}
+
 /// Checks that a reader was told \a last focused last, and nothing \a heard picked out as wrong,
 /// which \a what describes.
 void verifyHeard(const FocusHeard &heard, const QString &last, const QString &what)
@@ -215,25 +229,36 @@ void TestOpenFocus::openGoesFromTheFileDialogToTheText()
 
 void TestOpenFocus::closeOrCancelGoesToTheEmptyArea_data()
 {
-    QTest::addColumn<QString>("command");
-    QTest::newRow("Fechar") << u"close"_s;
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<bool>("throughADialog");
+    QTest::newRow("Fechar") << QStringList{u"close"_s} << false;
+    // The menu hands the focus back to the text as it closes, before the item's command runs:
+    // F10 takes the menu bar as Alt does, Down opens "Arquivo", Down reaches "Fechar".
+    QTest::newRow("Fechar from the menu")
+            << QStringList{u"key F10"_s, u"key Down"_s, u"key Down"_s, u"key Return"_s} << false;
     // The main window takes the focus back as the question ends, and hands it to the text.
-    QTest::newRow("Fechar over a changed file") << u"close-changed"_s;
-    QTest::newRow("Abrir cancelled") << u"abrir Ctrl+O -"_s;
+    QTest::newRow("Fechar over a changed file") << QStringList{u"close-changed"_s} << true;
+    QTest::newRow("Abrir cancelled") << QStringList{u"abrir Ctrl+O -"_s} << true;
 }
 
-// A file closed, over the question whether to save its changes too, or an open cancelled in its
-// dialog, leaves a reader on the empty document area, told by its name, with nothing without a
-// name told focused on the way; the question's own controls are gone by the time they are read.
+// A file closed, from the menu or over the question whether to save its changes too, or an open
+// cancelled in its dialog, leaves a reader on the empty document area, told by its name, with
+// nothing without a name told focused on the way, nor the closed text's caret or selection going
+// with it; the question's own controls are gone by the time they are read.
 void TestOpenFocus::closeOrCancelGoesToTheEmptyArea()
 {
-    QFETCH(QString, command);
+    QFETCH(QStringList, commands);
+    QFETCH(bool, throughADialog);
     QVERIFY(run(u"abrir menu "_s + m_example));
     m_reader.clear();
-    QVERIFY2(run(command), qPrintable(u"the subject did not run \"%1\""_s.arg(command)));
-    const FocusHeard heard = focusHeard(m_reader.events(), command == u"close",
+    for (const QString &command : std::as_const(commands))
+        QVERIFY2(run(command), qPrintable(u"the subject did not run \"%1\""_s.arg(command)));
+    const FocusHeard heard = focusHeard(m_reader.events(), !throughADialog,
                                         [](const auto &event) { return event.name.isEmpty(); });
     verifyHeard(heard, u"filler \"Nenhum arquivo aberto\""_s, u"without a name"_s);
+    const QStringList marks = marksTold(m_reader.events(), !throughADialog);
+    QVERIFY2(marks.isEmpty(),
+             qPrintable(u"told a caret or selection on the way: "_s + marks.join(u", "_s)));
 }
 
 // The question whether to save a changed file ends into the file dialog, and the main window

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <algorithm>
 #include <utility>
@@ -104,16 +105,43 @@ Input inputOf(const QEvent &event)
     }
 }
 
+// Whether no menu but \a menu is open: the last to close gives the focus back to its window.
+bool isTheLastMenuOpen(const QWidget &menu)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::none_of(windows.cbegin(), windows.cend(), [&menu](const QWidget *window) {
+        return window != &menu && window->isVisible() && window->windowType() == Qt::Popup;
+    });
+}
+
+// Gives the focus back to \a widget where the command a menu item ran left it nowhere.
+void giveTheFocusBack(QWidget *widget)
+{
+    if (widget && widget->isVisible() && !widget->window()->focusWidget())
+        widget->setFocus(Qt::PopupFocusReason);
+}
+
 class MenuOpening : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit MenuOpening(QObject *owner)
+        : QObject(owner)
+    {
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && !qobject_cast<QMenuBar *>(now) && now->window()->windowType() != Qt::Popup)
+                m_focusBeforeMenus = now;
+        });
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (const Input input = inputOf(*event); input != Input::None)
             m_lastInput = input;
+        if (auto *closing
+            = event->type() == QEvent::Close ? qobject_cast<QMenu *>(watched) : nullptr;
+            closing && !m_dismissed && isTheLastMenuOpen(*closing))
+            holdTheFocusPastTheChosenCommand(*closing);
         if (event->type() == QEvent::KeyPress) {
             const auto &key = static_cast<const QKeyEvent &>(*event);
             if (key.key() == Qt::Key_Escape && qobject_cast<QMenu *>(watched))
@@ -146,10 +174,39 @@ protected:
     }
 
 private:
+    // Qt gives the focus back to its window as the last menu closes, before the chosen item's
+    // command runs, and the menu bar that took the keys hands it on to the widget it took it from:
+    // a reader is told that widget focused, which the command may then take away or unload (the
+    // text "Fechar" closes, gone by the time a reader reads it). The window keeps no focus to give
+    // back as the menu closes, and takes it back once the command has run, only where the command
+    // left it nowhere. The focus goes to the closing menu first, which Qt tells no reader as it
+    // tells none of a menu's: the window's widget is then cleared without the application's focus,
+    // which tells no reader either.
+    void holdTheFocusPastTheChosenCommand(QMenu &menu)
+    {
+        QWidget *window = QApplication::activeWindow();
+        QWidget *windowFocus = window ? window->focusWidget() : nullptr;
+        // A widget that kept the focus under the menu is given nothing back, nor told.
+        const bool isBar = qobject_cast<QMenuBar *>(windowFocus);
+        if (!windowFocus || (windowFocus->hasFocus() && !isBar))
+            return;
+        const QPointer<QWidget> back = isBar ? m_focusBeforeMenus.data() : windowFocus;
+        if (!back || back->window() != window)
+            return;
+        menu.setFocus(Qt::PopupFocusReason);
+        if (windowFocus->hasFocus())
+            return;
+        windowFocus->clearFocus();
+        QMetaObject::invokeMethod(
+                this, [back] { giveTheFocusBack(back); }, Qt::QueuedConnection);
+    }
+
     // Esc reached a menu, which closes without a choice.
     bool m_dismissed = false;
     // What the menu shown next was opened by.
     Input m_lastInput = Input::None;
+    // The widget focused last outside the menu bar and the menus.
+    QPointer<QWidget> m_focusBeforeMenus;
 };
 
 } // namespace
