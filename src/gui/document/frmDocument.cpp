@@ -31,12 +31,15 @@
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace Lumis {
 
@@ -265,12 +268,16 @@ void frmDocument::announceJump()
 void frmDocument::land(const std::function<void()> &move, Landing landing)
 {
     {
-        // The invalid-record panel says its message as it comes up, after the landing too.
-        const SpokenNotice::Deferral notices(frmMDI::instance()->notice());
-        const DocumentTextView::Landing marks(*m_rtfText);
-        move();
+        // The focus that comes back to the text on the way hears where the caret lands.
+        const QScopedValueRollback landingUnderWay(m_landing, true);
+        {
+            // The invalid-record panel says its message as it comes up, after the landing too.
+            const SpokenNotice::Deferral notices(frmMDI::instance()->notice());
+            const DocumentTextView::Landing marks(*m_rtfText);
+            move();
+        }
+        announceFieldReached(landing);
     }
-    announceFieldReached(landing);
     DevolveFoco();
 }
 
@@ -300,8 +307,11 @@ void frmDocument::announceFieldReached(Landing landing)
     const bool inField = dialog && field.second > 0;
     if (!inField)
         m_announcedField = {};
-    if (landing == Landing::Move && (!inField || field == m_announcedField))
+    if (landing != Landing::Jump && !inField)
         return;
+    if (landing == Landing::Move && field == m_announcedField)
+        return;
+    m_leftUntold = false;
     QStringList said;
     if (landing == Landing::Jump)
         said << u"Linha "_s + QLocale().toString(modGeneral::RetornaLinhaAtual(*m_document));
@@ -322,6 +332,37 @@ void frmDocument::forgetToldFieldOnOtherSelection()
 {
     if (m_document->selectionLength() > 0 && selectedSpan() != m_announcedField)
         m_announcedField = {};
+}
+
+// A reader reads the text it returns to as its whole line at the caret, and the record line is
+// long: the field is said first, so the user hears where the caret stands at once. Said before
+// the text is told focused, as it is told after the focus event's handlers have run. A focus
+// that comes back within a landing hears the landing's own words. Qt gives the focus back from a
+// menu untold: one closed by Esc tells a reader the focus back after (MenuFirstItem), one closed
+// by a chosen item hands it to the item's command, which may take it elsewhere.
+void frmDocument::followTextFocus(const QEvent &event)
+{
+    if (event.type() == QEvent::FocusOut) {
+        m_leftUntold = true;
+        return;
+    }
+    if (event.type() != QEvent::FocusIn || !m_leftUntold || m_landing)
+        return;
+    const bool fromMenu = static_cast<const QFocusEvent &>(event).reason() == Qt::PopupFocusReason;
+    if (fromMenu && !std::exchange(m_menuDismissed, false))
+        return;
+    m_leftUntold = false;
+    announceFieldReached(Landing::Return);
+}
+
+void frmDocument::noteMenuDismissal(const QObject *watched, const QEvent &event)
+{
+    if (!qobject_cast<const QMenu *>(watched))
+        return;
+    if (event.type() == QEvent::KeyPress)
+        m_menuDismissed = static_cast<const QKeyEvent &>(event).key() == Qt::Key_Escape;
+    else if (event.type() == QEvent::MouseButtonPress)
+        m_menuDismissed = false;
 }
 
 std::pair<qint64, qint64> frmDocument::selectedSpan() const
@@ -386,7 +427,9 @@ bool frmDocument::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     }
+    noteMenuDismissal(watched, *event);
     if (watched == m_rtfText) {
+        followTextFocus(*event);
         if (event->type() == QEvent::KeyPress) {
             const auto *keyEvent = static_cast<QKeyEvent *>(event);
             // Their release lands elsewhere or means nothing here.

@@ -86,12 +86,17 @@ private:
     /// and show its record.
     void selectCaretField(bool movedLeft);
     /// How a landing is said: a move by a key or a click names the field, a command's jump the
-    /// line first.
-    enum class Landing { Move, Jump };
+    /// line first, a return of the focus to the text the field it stands on.
+    enum class Landing { Move, Jump, Return };
     /// Runs \a move inside one landing of the caret, then says where it landed.
     void land(const std::function<void()> &move, Landing landing);
     void announceFieldReached(Landing landing);
     void forgetToldFieldOnOtherSelection();
+    /// Notes the text losing the focus, and names the field the caret stands on as the focus
+    /// comes back to be told to a reader, unless a landing was said meanwhile.
+    void followTextFocus(const QEvent &event);
+    /// Notes whether the menu open was last pressed Esc, which closes it without a choice.
+    void noteMenuDismissal(const QObject *watched, const QEvent &event);
     /// The selection as (start, length).
     std::pair<qint64, qint64> selectedSpan() const;
     /// Takes the keys that lead out of the text (to the record dialog or the pop-up menu);
@@ -127,6 +132,12 @@ private:
     /// Where the field a reader last heard named lies (start, length); none while the caret
     /// stands in no field.
     std::pair<qint64, qint64> m_announcedField;
+    /// Whether the text lost the focus and no landing was said since.
+    bool m_leftUntold = false;
+    /// Whether a landing is under way (land()).
+    bool m_landing = false;
+    /// Whether Esc was the last key pressed in a menu.
+    bool m_menuDismissed = false;
     QSet<int> m_keysPressedHere;
     /// Where the last vertical key left the caret; the next vertical key goes on from there while
     /// the selection that key left stands. -1 when no run of vertical keys goes on.

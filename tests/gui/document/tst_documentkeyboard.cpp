@@ -126,12 +126,14 @@ QString selectedColumns(const TextDocument &text)
     return u"%1-%2"_s.arg(first).arg(first + text.selectionLength() - 1);
 }
 
-// What a reader was told of \a view's caret and selection, and the notices, in order: "caret 12",
-// "selection 10-24", "notice TR, 10".
+// What a reader was told of \a view's caret, selection and focus, and the notices, in order:
+// "caret 12", "selection 10-24", "focus", "notice TR, 10".
 QStringList toldLanding(const DocumentTextView &view)
 {
     QStringList told;
     for (QAccessibleEvent *event : QTestAccessibility::events()) {
+        if (event->type() == QAccessible::Focus && event->object() == &view)
+            told << u"focus"_s;
         if (event->type() == QAccessible::TextCaretMoved && event->object() == &view)
             told << u"caret %1"_s.arg(
                     static_cast<const QAccessibleTextCursorEvent *>(event)->cursorPosition());
@@ -229,6 +231,8 @@ private Q_SLOTS:
     void aCaretKeysMoveEndsAtItsPress();
     void everyTabStopOfARecordDialogIsANamedControl_data();
     void everyTabStopOfARecordDialogIsANamedControl();
+    void aReturnToTheTextNamesTheFieldFirst_data();
+    void aReturnToTheTextNamesTheFieldFirst();
 
 private:
     /// Opens \a example in the shown main window, with the caret on the second field of line 3
@@ -1097,6 +1101,92 @@ void TestDocumentKeyboard::everyTabStopOfARecordDialogIsANamedControl()
             QVERIFY2(!told->text(QAccessible::Name).isEmpty(), qPrintable(where));
         }
     }
+}
+
+void TestDocumentKeyboard::aReturnToTheTextNamesTheFieldFirst_data()
+{
+    QTest::addColumn<bool>("oddLine");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("told");
+    const QString street = u"notice Logradouro, RUA DAS INDUSTRIAS"_s;
+    const QString streetThenText = street + u" | focus"_s;
+    // clang-format off
+    QTest::newRow("Ctrl+Tab to the record dialog and back") << false << u"Ctrl+Tab"_s << streetThenText;
+    QTest::newRow("Esc from the record dialog")             << false << u"Esc"_s << streetThenText;
+    QTest::newRow("Editar, Atualizar")                      << false << u"Atualizar"_s << streetThenText;
+    QTest::newRow("the main window activated again")        << false << u"window"_s << streetThenText;
+    // A jump made meanwhile said where the caret went: from the record dialog, whose box it hides,
+    // it brings the focus back on the way; from another window (Localizar) as it closes.
+    QTest::newRow("a jump made from the record dialog")     << false << u"jump"_s << u"focus | notice Linha 3, TR, 50"_s;
+    QTest::newRow("a jump made from another window")        << false << u"window jump"_s << u"notice Linha 3, TR, 50 | focus"_s;
+    QTest::newRow("the pop-up menu closed by Esc")          << false << u"pop-up"_s << streetThenText;
+    // The focus a chosen item's command leaves in the text is told no reader.
+    QTest::newRow("an item of the pop-up menu chosen")      << false << u"pop-up item"_s << QString();
+    QTest::newRow("onto a line of no known type")           << true  << u"window"_s << u"focus"_s;
+    // clang-format on
+}
+
+// The text a reader returns to is read as its whole line at the caret: the field the caret
+// stands on is said before, once, wherever the focus comes back from.
+void TestDocumentKeyboard::aReturnToTheTextNamesTheFieldFirst()
+{
+    QFETCH(bool, oddLine);
+    QFETCH(QString, way);
+    QFETCH(QString, told);
+    const ScreenReader reader;
+    const QString example = u"exemplo-31-99.txt"_s;
+    frmDocument *window
+            = open(oddLine ? writeFile(m_folder, u"odd.txt"_s, exampleWithOddLines(example))
+                           : writeFile(m_folder, example, exampleBytes(example)));
+    QVERIFY(window);
+    DocumentTextView *view = window->rtfText();
+    view->setFocus();
+    clickInTheText(*window, window->documento().lineStart(oddLine ? 3 : 1) + 2);
+    QWidget elsewhere;
+
+    if (way.startsWith(u"pop-up")) {
+        QTest::keyClick(view, Qt::Key_Menu);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QVERIFY2(menu, "no pop-up menu");
+        QTRY_VERIFY(menu->activeAction());
+    } else if (way.startsWith(u"window")) {
+        elsewhere.show();
+        QApplication::setActiveWindow(&elsewhere);
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    } else {
+        pressAndRelease(view, Qt::Key_Tab, Qt::ControlModifier);
+        QVERIFY2(!view->hasFocus(), "the focus stays in the text");
+        if (way == u"Atualizar")
+            currentDialog()->cmdCancelar()->click(); // "Editar"
+    }
+    ScreenReader::clear();
+    QWidget *away = QApplication::focusWidget();
+    if (way.startsWith(u"pop-up")) {
+        QTest::keyClick(QApplication::activePopupWidget(),
+                        way.endsWith(u"item") ? Qt::Key_Return : Qt::Key_Escape);
+    } else if (way.startsWith(u"window")) {
+        if (way.endsWith(u"jump"))
+            window->jumpTo(window->documento().lineStart(2));
+        QApplication::setActiveWindow(frmMDI::instance());
+        QVERIFY(QTest::qWaitForWindowActive(frmMDI::instance()));
+    } else if (way == u"Ctrl+Tab") {
+        pressAndRelease(away, Qt::Key_Tab, Qt::ControlModifier);
+    } else if (way == u"jump") {
+        window->jumpTo(window->documento().lineStart(2));
+    } else if (way == u"Atualizar") {
+        currentDialog()->cmdAtualizar()->click();
+        answerQuestion(false); // closing the file, with the line written back
+    } else {
+        pressAndRelease(away, Qt::Key_Escape, Qt::NoModifier);
+    }
+
+    QTRY_VERIFY(view->hasFocus());
+    // The focus back from a menu is told once the menu has gone.
+    QCoreApplication::processEvents();
+    QStringList heard = toldLanding(*view);
+    heard.removeIf(
+            [](const QString &event) { return !event.startsWith(u"notice") && event != u"focus"; });
+    QCOMPARE(heard.join(u" | "), told);
 }
 
 QTEST_MAIN(TestDocumentKeyboard)
