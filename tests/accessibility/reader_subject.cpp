@@ -28,6 +28,14 @@
 //   abrir-changed <via> <path>
 //                      marks the open file changed and opens as abrir does: the question whether
 //                      to save the changes shows first, and is answered "Não" once it is active
+//   ask-close          marks the open file changed and, a moment after its answer, starts
+//                      "Fechar": the question whether to save the changes waits for an answer,
+//                      and the commands that follow run inside its loop
+//   asking             done when a question of the program's is active over the open file, still
+//                      marked changed, the main window shown
+//   answer-no          answers the question active "Não"
+//   cancel-next        cancels the next box or file dialog the program shows
+//   no-file            done once no file is open and no answer for a box waits
 //   close-changed      marks the open file changed and closes it through "Fechar": the question
 //                      whether to save the changes is answered "Não" once it is active
 //   caret <line> <col> puts the caret before column <col> of line <line> and gives the text the
@@ -482,6 +490,35 @@ bool closeAChangedFile()
     return !frmDocument::loaded();
 }
 
+// Marks the open file changed and starts "Fechar" once this command has answered: a loop run
+// inside a command would hold its answer until the question ends.
+bool startClosingAChangedFile()
+{
+    if (!frmDocument::loaded())
+        return false;
+    modDocument::gbAlterado = true;
+    QTimer::singleShot(100, [] {
+        frmMDI::instance()->ActiveBar()->tool(u"mnuArquivo", u"Fechar")->trigger();
+    });
+    return true;
+}
+
+bool isAskingOverTheChangedFile()
+{
+    const QWidget *question = QApplication::activeModalWidget();
+    return question && question->isActiveWindow() && frmDocument::loaded()
+           && modDocument::gbAlterado && frmMDI::instance()->isVisible();
+}
+
+bool answerNo()
+{
+    QWidget *question = QApplication::activeModalWidget();
+    auto *no = question ? question->findChild<QPushButton *>(u"CmdNao"_s) : nullptr;
+    if (no)
+        no->click();
+    return no != nullptr;
+}
+
 bool fillRecordBox(const QString &boxAndText)
 {
     auto *dialog = qobject_cast<RecordDialog *>(modGeneral::gfrmTRAtual.data());
@@ -530,6 +567,20 @@ public:
             return openOverAChangedFile(argument);
         if (command == u"close-changed")
             return closeAChangedFile();
+        if (command == u"ask-close")
+            return startClosingAChangedFile();
+        if (command == u"asking")
+            return isAskingOverTheChangedFile();
+        if (command == u"answer-no")
+            return answerNo();
+        if (command == u"cancel-next") {
+            DocumentTestSupport::cancelDialog();
+            return true;
+        }
+        if (command == u"no-file") {
+            return QTest::qWaitFor(
+                    [] { return !frmDocument::loaded() && ModalSeam::pendingAnswers() == 0; });
+        }
         if (command == u"open-during-read")
             return openTwiceDuringTheRead(argument);
         if (command == u"open-late")

@@ -62,6 +62,8 @@ private Q_SLOTS:
     void atualizarOutsideEditModeWritesNothing();
     void atualizarGivesTheTextBackToldOnce();
     void hiddenRecordDialogRefusesEditMode();
+    void toolAnswersItsPressAsItActs_data();
+    void toolAnswersItsPressAsItActs();
     void readerFocusesOnlyWhatTheScreenShows_data();
     void readerFocusesOnlyWhatTheScreenShows();
     void editarSelectsTheFirstBoxAndIsHeard_data();
@@ -906,6 +908,80 @@ void TestReaderHears::hiddenRecordDialogRefusesEditMode()
     QVERIFY(example.open(QIODevice::ReadOnly) && saved.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromLatin1(saved.readLine()), QString::fromLatin1(example.readLine()));
     QVERIFY2(saved.readAll() == example.readAll(), "the saved file differs from the example");
+}
+
+void TestReaderHears::toolAnswersItsPressAsItActs_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("atQuestion");
+    QTest::addColumn<bool>("acts");
+    const QString item = u"menu item"_s;
+    for (const QString &tool : {u"Sair"_s, u"Fechar"_s, u"Abrir"_s}) {
+        QTest::addRow("%s at Fechar's save question", qPrintable(tool))
+                << item << tool << true << false;
+        QTest::addRow("%s with no command waiting", qPrintable(tool))
+                << item << tool << false << true;
+    }
+    QTest::newRow("toolbar's Calculadora at Fechar's save question")
+            << u"push button"_s << u"Calculadora"_s << true << false;
+    QTest::newRow("Verificar, disabled") << item << u"Verificar(suspenso)"_s << false << false;
+}
+
+// A voice-control tool presses a menu item or a toolbar button by its name, whatever holds back
+// the keys and the mouse: the answer is True where the press runs the command, and a failure
+// where it does nothing (the item disabled, or another command waiting for the save question).
+void TestReaderHears::toolAnswersItsPressAsItActs()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, name);
+    QFETCH(bool, atQuestion);
+    QFETCH(bool, acts);
+    // A question left unanswered would hold the rows after.
+    const auto restart = qScopeGuard([&] {
+        if (QTest::currentTestFailed())
+            QVERIFY(restartSubject());
+    });
+    m_openFile.clear();
+    QVERIFY(openFile(examplePath("142-02")));
+    QVERIFY(!m_reader.events().isEmpty());
+    const QList<AccessibilityListener::Event> tools
+            = m_reader.everyNamed(m_reader.events().constLast(), role, name, AnswerBound);
+    QVERIFY2(tools.size() == 1, qPrintable(u"%1 found named \"%2\""_s.arg(tools.size()).arg(name)));
+    if (atQuestion) {
+        m_reader.clear();
+        QVERIFY(run(u"ask-close"_s));
+        QVERIFY2(QTest::qWaitFor(
+                         [&] {
+                             const QList<AccessibilityListener::Event> gains
+                                     = m_reader.focusGains();
+                             return !gains.isEmpty() && gains.constLast().role == u"push button";
+                         },
+                         AnswerBound),
+                 "the save question's button was never told focused");
+        QVERIFY(run(u"asking"_s));
+    } else if (name == u"Abrir") {
+        QVERIFY(run(u"cancel-next"_s));
+    }
+    const std::optional<bool> answer
+            = m_reader.doAction(tools.constFirst(), u"Press"_s, AnswerBound);
+    m_openFile.clear();
+    if (acts)
+        QCOMPARE(answer, std::optional<bool>(true));
+    else
+        QVERIFY2(!answer.value_or(false), "a press that did nothing answered True");
+    if (atQuestion) {
+        QVERIFY2(run(u"asking"_s), "the press did not leave the question over the changed file");
+        QVERIFY(run(u"answer-no"_s));
+        QVERIFY(run(u"no-file"_s));
+    } else if (acts && name == u"Sair") {
+        QVERIFY2(m_subject->waitForFinished(60000), "\"Sair\" left the program running");
+        QCOMPARE(m_subject->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(m_subject->exitCode(), 0);
+        QVERIFY(startSubject());
+    } else if (acts) {
+        QVERIFY2(run(u"no-file"_s), "the file is still open");
+    }
 }
 
 void TestReaderHears::readerFocusesOnlyWhatTheScreenShows_data()

@@ -4,8 +4,10 @@
 #include "accessibility/ComboBoxAccessible.h"
 #include "accessibility/LineEditAccessible.h"
 #include "accessibility/MdiFrameAccessible.h"
+#include "accessibility/MenuItemAccessible.h"
 #include "accessibility/PlainTextEditAccessible.h"
 #include "accessibility/SpokenNotice.h"
+#include "accessibility/ToolBarButtonAccessible.h"
 #include "core/common/Twips.h"
 #include "gui/app/DesktopCalculator.h"
 #include "gui/app/FocusScroller.h"
@@ -201,6 +203,13 @@ frmMDI::frmMDI()
     // Every box that chooses from a list is read with its value, and says the value the keys
     // give it.
     ComboBoxAccessible::install([](const QString &value) { instance()->announce(value); });
+    // A menu item or toolbar button whose command is refused offers a reader no press, so a
+    // voice tool's press of it is answered a failure rather than done.
+    const CommandRefusal refusedNow = [window = QPointer(this)](const QAction &tool) {
+        return window && window->refusesCommandOf(tool);
+    };
+    MenuItemAccessible::install(refusedNow);
+    ToolBarButtonAccessible::install(refusedNow);
     // Every menu, Qt's of a box too, opens at an item a reader is told.
     openEveryMenuAtItsFirstItem(this);
     // F10, which desktops give the menu bar, leads to it as Alt does: from this window, not from
@@ -359,7 +368,7 @@ void frmMDI::runTool(const QString &toolName)
     // file dialog or a read, as the keys and the mouse, held back meanwhile, do not. Run there,
     // it would unload or replace the document, or close the window, under the command that holds
     // them: it is refused, as Qt refuses the window system's close while a box waits.
-    if (!m_commandUnderWay.isEmpty())
+    if (refusesTools())
         return;
     const QScopedValueRollback underWay(m_commandUnderWay, toolName);
     ScreenPointer::setHourglass();
@@ -367,6 +376,16 @@ void frmMDI::runTool(const QString &toolName)
     if (const auto action = m_toolActions.value(toolName))
         action();
     ScreenPointer::setDefault();
+}
+
+bool frmMDI::refusesTools() const
+{
+    return !m_commandUnderWay.isEmpty();
+}
+
+bool frmMDI::refusesCommandOf(const QAction &tool) const
+{
+    return refusesTools() && m_activeBar->runsCommand(tool);
 }
 
 void frmMDI::registerOwnTools()
@@ -558,7 +577,7 @@ void frmMDI::closeEvent(QCloseEvent *event)
 {
     // The window's close, whoever asks for it (Sair, the window manager, a reader), is the close
     // tool's command, refused while another waits (see runTool()).
-    if (!m_commandUnderWay.isEmpty() && m_commandUnderWay != CloseTool) {
+    if (refusesTools() && m_commandUnderWay != CloseTool) {
         event->ignore();
         return;
     }

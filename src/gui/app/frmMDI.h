@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 
+class QAction;
 class QLabel;
 class QMdiArea;
 
@@ -113,6 +114,10 @@ private:
     int widestLinePanelWidth() const;
     void registerOwnTools();
     void runTool(const QString &toolName);
+    /// Whether a tool's command is refused now: another tool's runs, waiting perhaps.
+    bool refusesTools() const;
+    /// Whether the command of \a tool, a copy on a menu or a toolbar, is refused now.
+    bool refusesCommandOf(const QAction &tool) const;
     bool ExecutaComandoTabela(const QString &nomeForm, const QString &comando);
     bool unloadOtherWindows();
     void layOutDocumentWindow(const QRectF &geometry);

@@ -320,6 +320,14 @@ QAction *CommandBar::appendToolCopy(CommandBand &band, QStringView toolName)
     return action;
 }
 
+bool CommandBar::runsCommand(const QAction &action) const
+{
+    if (action.menu())
+        return false;
+    return std::ranges::any_of(
+            m_bands, [&action](const CommandBand &band) { return band.tools.contains(&action); });
+}
+
 QList<QAction *> CommandBar::keyboardTools() const
 {
     QList<QAction *> found;

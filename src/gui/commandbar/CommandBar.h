@@ -91,6 +91,10 @@ public:
     /// of the band's design tools.
     bool acceptsTool(QStringView bandName, QStringView toolName) const;
 
+    /// Whether \a action is a copy of one of the bar's tools whose click reports a command
+    /// (toolClicked), not one that only opens a band.
+    bool runsCommand(const QAction &action) const;
+
     /// The copies whose shortcut answers while the main window is active.
     QList<QAction *> keyboardTools() const;
 

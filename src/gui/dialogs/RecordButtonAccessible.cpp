@@ -1,10 +1,10 @@
 #include "gui/dialogs/RecordButtonAccessible.h"
 
 #include "accessibility/InterfaceFactory.h"
+#include "accessibility/MnemonicText.h"
 #include "gui/dialogs/RecordDialog.h"
 
 #include <QPushButton>
-#include <QRegularExpression>
 
 using namespace Qt::StringLiterals;
 
@@ -20,13 +20,6 @@ const RecordDialog *dialogOf(const QWidget &widget)
             return dialog;
     }
     return nullptr;
-}
-
-// A button's text as it reads: its mnemonic marks dropped, a doubled one read as one.
-QString withoutMnemonicMarks(QString text)
-{
-    static const QRegularExpression mark(u"&(?!&)"_s);
-    return text.remove(mark);
 }
 
 } // namespace
@@ -50,7 +43,7 @@ bool RecordButtonAccessible::serves(const QPushButton &button)
 QString RecordButtonAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Name && button()->accessibleName().isEmpty())
-        return withoutMnemonicMarks(button()->text());
+        return withoutMnemonicMark(button()->text());
     return ShownWidgetAccessible::text(type);
 }
 
