@@ -8,6 +8,7 @@
 #include "accessibility/PlainTextEditAccessible.h"
 #include "accessibility/SpokenNotice.h"
 #include "accessibility/ToolBarButtonAccessible.h"
+#include "accessibility/ViewportAccessible.h"
 #include "core/common/Twips.h"
 #include "gui/app/DesktopCalculator.h"
 #include "gui/app/FocusScroller.h"
@@ -200,6 +201,8 @@ frmMDI::frmMDI()
     // it; a read-only box or text panel refuses what a reader writes.
     LineEditAccessible::install();
     PlainTextEditAccessible::install();
+    // A click on a text reaches a reader as the text, not as the viewport it is drawn in.
+    ViewportAccessible::install();
     // Every box that chooses from a list is read with its value, and says the value the keys
     // give it.
     ComboBoxAccessible::install([](const QString &value) { instance()->announce(value); });

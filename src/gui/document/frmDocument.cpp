@@ -348,8 +348,11 @@ void frmDocument::followTextFocus(const QEvent &event)
     }
     if (event.type() != QEvent::FocusIn || !m_leftUntold || m_landing)
         return;
-    const bool fromMenu = static_cast<const QFocusEvent &>(event).reason() == Qt::PopupFocusReason;
-    if (fromMenu && !std::exchange(m_menuDismissed, false))
+    const Qt::FocusReason reason = static_cast<const QFocusEvent &>(event).reason();
+    if (reason == Qt::PopupFocusReason && !std::exchange(m_menuDismissed, false))
+        return;
+    // The click that gives the focus lands the caret where it is pressed, and says that field.
+    if (reason == Qt::MouseFocusReason)
         return;
     m_leftUntold = false;
     announceFieldReached(Landing::Return);

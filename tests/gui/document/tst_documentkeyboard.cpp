@@ -1119,6 +1119,8 @@ void TestDocumentKeyboard::aReturnToTheTextNamesTheFieldFirst_data()
     // it brings the focus back on the way; from another window (Localizar) as it closes.
     QTest::newRow("a jump made from the record dialog")     << false << u"jump"_s << u"focus | notice Linha 3, TR, 50"_s;
     QTest::newRow("a jump made from another window")        << false << u"window jump"_s << u"notice Linha 3, TR, 50 | focus"_s;
+    // A click lands the caret, and names the field it lands on.
+    QTest::newRow("a click from the record dialog")         << false << u"click"_s << u"focus | notice Número, 00450"_s;
     QTest::newRow("the pop-up menu closed by Esc")          << false << u"pop-up"_s << streetThenText;
     // The focus a chosen item's command leaves in the text is told no reader.
     QTest::newRow("an item of the pop-up menu chosen")      << false << u"pop-up item"_s << QString();
@@ -1171,6 +1173,10 @@ void TestDocumentKeyboard::aReturnToTheTextNamesTheFieldFirst()
         QVERIFY(QTest::qWaitForWindowActive(frmMDI::instance()));
     } else if (way == u"Ctrl+Tab") {
         pressAndRelease(away, Qt::Key_Tab, Qt::ControlModifier);
+    } else if (way == u"click") {
+        // A click's press gives the focus first, as the window system brings it.
+        view->setFocus(Qt::MouseFocusReason);
+        act(*window, u"click 2 40"_s);
     } else if (way == u"jump") {
         window->jumpTo(window->documento().lineStart(2));
     } else if (way == u"Atualizar") {
