@@ -2,6 +2,7 @@
 #include "accessibility/WindowDeactivation.h"
 #include "aux_program/AuxService.h"
 #include "aux_program/AuxWindows.h"
+#include "aux_program/ReaderSupport.h"
 #include "platform/XPlatform.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
     commandLine.applicationStarted();
     Lumis::tellReadersOnlyTheDeactivationOfWindowsLosingTheFocus(application);
     Lumis::refuseReadersFocusOnHiddenWidgets(application);
+    readBoxesWithTheirValue();
     QApplication::setApplicationName(QStringLiteral("NorvikAux"));
     QApplication::setQuitOnLastWindowClosed(false);
 

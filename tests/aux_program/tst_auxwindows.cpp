@@ -3,6 +3,7 @@
 
 #include "aux_program/AuxCallQueue.h"
 #include "aux_program/AuxWindows.h"
+#include "aux_program/ReaderSupport.h"
 #include "aux_program/WindowPlacement.h"
 #include "aux_program/WorkingScreen.h"
 #include "aux_program/clsAux.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void calendarsChooseWithTheKeys_data();
     void calendarsChooseWithTheKeys();
     void waitWindowIsAnnounced();
+    void calendarBoxesSayTheirValue_data();
+    void calendarBoxesSayTheirValue();
 
 private:
     static void processDeletions();
@@ -830,6 +833,33 @@ void TestAuxWindows::waitWindowIsAnnounced()
     object.AtualizaMsgAguarde(u"Conferindo registros"_s);
     QCOMPARE(screenReader.notices(), QStringList{u"Conferindo registros"_s});
     QCOMPARE(reader->text(QAccessible::Description), u"Conferindo registros"_s);
+}
+
+void TestAuxWindows::calendarBoxesSayTheirValue_data()
+{
+    addCalendarWindowRows();
+}
+
+// The month box reads with its value as a text, where a reader takes a box's value from, and
+// says the month the keys give it, once.
+void TestAuxWindows::calendarBoxesSayTheirValue()
+{
+    QFETCH(bool, dropDown);
+    readBoxesWithTheirValue();
+    const ScreenReader screenReader;
+    clsAux opener(*m_windows);
+    QPointer<QWidget> window = showCalendar(opener, dropDown);
+    window->findChild<Diarix::kvCal *>()->SetData(u"01/08/2026"_s);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *month = window->findChild<QComboBox *>(u"cboMonth"_s);
+    month->setFocus();
+    QAccessibleTextInterface *value = QAccessible::queryAccessibleInterface(month)->textInterface();
+    QVERIFY2(value, "the month box has no text to read");
+    QCOMPARE(value->text(0, value->characterCount()), month->itemText(7));
+
+    QTest::keyClick(month, Qt::Key_Down);
+    QCOMPARE(month->currentIndex(), 8);
+    QCOMPARE(screenReader.notices(), QStringList{month->itemText(8)});
 }
 
 QTEST_MAIN(TestAuxWindows)
