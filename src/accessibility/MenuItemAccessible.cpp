@@ -15,12 +15,6 @@ namespace Lumis {
 
 namespace {
 
-CommandRefusal &commandRefusal()
-{
-    static CommandRefusal isRefused;
-    return isRefused;
-}
-
 bool isMenuOrMenuBar(const QObject *object)
 {
     return qobject_cast<const QMenu *>(object) || qobject_cast<const QMenuBar *>(object);
@@ -32,9 +26,8 @@ MenuItemAccessible::MenuItemAccessible(QAction *item)
     : m_item(item)
 { }
 
-void MenuItemAccessible::install(CommandRefusal isRefused)
+void MenuItemAccessible::install()
 {
-    commandRefusal() = std::move(isRefused);
     installInterfaceFor<QAction, MenuItemAccessible>();
 }
 
@@ -171,7 +164,7 @@ QAccessible::State MenuItemAccessible::state() const
 
 bool MenuItemAccessible::isPressable() const
 {
-    return m_item->isEnabled() && !(commandRefusal() && commandRefusal()(*m_item));
+    return m_item->isEnabled() && !isCommandRefused(*m_item);
 }
 
 QStringList MenuItemAccessible::actionNames() const

@@ -26,9 +26,9 @@ public:
     explicit MenuItemAccessible(QAction *item);
 
     /// Makes Qt's accessibility give every item of a menu or menu bar this interface (once a
-    /// run), and has each offer no press while \a isRefused answers true for its action. Call it
-    /// before such items are read: Qt keeps the interface it first made for an item.
-    static void install(CommandRefusal isRefused);
+    /// run), each offering no press while isCommandRefused() answers true for its action. Call
+    /// it before such items are read: Qt keeps the interface it first made for an item.
+    static void install();
 
     /// Whether \a item stands in a menu or a menu bar.
     static bool serves(const QAction &item);

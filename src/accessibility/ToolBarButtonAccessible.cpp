@@ -11,25 +11,14 @@ using namespace Qt::StringLiterals;
 
 namespace Lumis {
 
-namespace {
-
-CommandRefusal &commandRefusal()
-{
-    static CommandRefusal isRefused;
-    return isRefused;
-}
-
-} // namespace
-
 ToolBarButtonAccessible::ToolBarButtonAccessible(QToolButton *button)
     : ShownWidgetAccessible(button, QAccessible::PushButton)
 {
     addControllingSignal(u"clicked()"_s);
 }
 
-void ToolBarButtonAccessible::install(CommandRefusal isRefused)
+void ToolBarButtonAccessible::install()
 {
-    commandRefusal() = std::move(isRefused);
     installInterfaceFor<QToolButton, ToolBarButtonAccessible>();
 }
 
@@ -81,7 +70,7 @@ QAccessibleInterface *ToolBarButtonAccessible::child(int) const
 bool ToolBarButtonAccessible::isPressable() const
 {
     const QAction *command = button()->defaultAction();
-    return !(command && commandRefusal() && commandRefusal()(*command));
+    return !(command && isCommandRefused(*command));
 }
 
 // A disabled button offers nothing, as Qt's.

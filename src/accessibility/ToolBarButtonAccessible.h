@@ -18,10 +18,10 @@ class ToolBarButtonAccessible : public ShownWidgetAccessible
 public:
     explicit ToolBarButtonAccessible(QToolButton *button);
 
-    /// Makes Qt's accessibility give every such button this interface (once a run), and has
-    /// each offer no press while \a isRefused answers true for its action. Call it before such
-    /// buttons are read: Qt keeps the interface it first made for a button.
-    static void install(CommandRefusal isRefused);
+    /// Makes Qt's accessibility give every such button this interface (once a run), each
+    /// offering no press while isCommandRefused() answers true for its action. Call it before
+    /// such buttons are read: Qt keeps the interface it first made for a button.
+    static void install();
 
     /// Whether \a button is a toolbar's button that runs a command.
     static bool serves(const QToolButton &button);

@@ -136,10 +136,9 @@ void TestCommandItemsAccessible::initTestCase()
     for (const QString &item : m_items.keys())
         QAccessible::deleteAccessibleInterface(
                 QAccessible::uniqueId(QAccessible::queryAccessibleInterface(readObject(item))));
-    const CommandRefusal isRefused
-            = [this](const QAction &action) { return m_refused.contains(&action); };
-    MenuItemAccessible::install(isRefused);
-    ToolBarButtonAccessible::install(isRefused);
+    setCommandRefusal([this](const QAction &action) { return m_refused.contains(&action); });
+    MenuItemAccessible::install();
+    ToolBarButtonAccessible::install();
 }
 
 void TestCommandItemsAccessible::cleanupTestCase()

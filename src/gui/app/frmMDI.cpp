@@ -208,11 +208,11 @@ frmMDI::frmMDI()
     ComboBoxAccessible::install([](const QString &value) { instance()->announce(value); });
     // A menu item or toolbar button whose command is refused offers a reader no press, so a
     // voice tool's press of it is answered a failure rather than done.
-    const CommandRefusal refusedNow = [window = QPointer(this)](const QAction &tool) {
+    setCommandRefusal([window = QPointer(this)](const QAction &tool) {
         return window && window->refusesCommandOf(tool);
-    };
-    MenuItemAccessible::install(refusedNow);
-    ToolBarButtonAccessible::install(refusedNow);
+    });
+    MenuItemAccessible::install();
+    ToolBarButtonAccessible::install();
     // Every menu, Qt's of a box too, opens at an item a reader is told.
     openEveryMenuAtItsFirstItem(this);
     // F10, which desktops give the menu bar, leads to it as Alt does: from this window, not from
